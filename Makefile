@@ -1,0 +1,37 @@
+# Thin wrapper around CMake: `make` builds, `make run` starts vantrel in run/,
+# `make test` builds and runs every test twice (plain, then with ASan and UBSan),
+# `make bench` builds and runs the benchmarks.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE ?= cmake
+BUILD_TYPE ?= RelWithDebInfo
+
+.PHONY: all build run test test-plain test-sanitize bench clean
+
+all: build
+
+build:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	$(CMAKE) --build build -j $(JOBS)
+
+run: build
+	mkdir -p run
+	cd run && ../build/vantrel
+
+test: test-plain test-sanitize
+
+test-plain: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
+	$(CMAKE) --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(CMAKE) --build build -j $(JOBS) --target benchmarks
+	cd build && ./bench/vantrel_bench
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,2 @@
+// vantrel: the stock-market record keeper.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// vantshow: shows a PCX picture for three seconds.
+int main() { return 0; }
