@@ -1,0 +1,66 @@
+// The shared records, handles and file names of the database.
+#include "db/database.h"
+
+#include "db/text_field.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+StartupSettings Settings;
+StockEntry CurrentStock;
+PriceRecord CurrentPrice;
+
+StockIndexFile IndexFile;
+StockPriceFile PriceFile;
+SettingsFile StartupFile;
+
+std::string StartDir;
+
+bool endsWithSeparator(std::string_view path) {
+    return !path.empty() && (path.back() == '/' || path.back() == '\\');
+}
+
+std::string withTrailingSeparator(std::string_view path) {
+    std::string out(path);
+    if (out.empty()) return out;
+    if (out.back() == '\\') {
+        out.back() = '/';
+    } else if (out.back() != '/') {
+        out.push_back('/');
+    }
+    return out;
+}
+
+std::string PriceFileNameFor(std::string_view ticker) {
+    return Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
+}
+
+std::string IndexFilePath() { return Settings.DataPath + std::string(IndexFileName); }
+std::string OldIndexFilePath() { return Settings.DataPath + std::string(OldIndexFileName); }
+std::string TempFilePath() { return Settings.DataPath + std::string(TempFileName); }
+
+namespace {
+
+// Closes a shared handle before it is named again. Only the close's own error is dropped: a
+// code left by earlier work stays pending for the command's check.
+template <typename File>
+void closeForBinding(File& file) {
+    int earlier = platform::takeIoResult();
+    file.close();
+    platform::takeIoResult();
+    platform::failIo(earlier);
+}
+
+}  // namespace
+
+void BindIndexFile() {
+    closeForBinding(IndexFile);
+    IndexFile.assign(IndexFilePath());
+}
+
+void BindPriceFile() {
+    closeForBinding(PriceFile);
+    PriceFile.assign(PriceFileNameFor(CurrentStock.Ticker));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// The shared state of the database: the one in-memory record of each kind, the shared file
+// handles, the start and data directories, and the names of the data files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/price_record.h"
+#include "db/startup_settings.h"
+#include "db/stock_entry.h"
+#include "db/typed_record_file.h"
+
+namespace vantrel {
+
+using StockIndexFile = TypedRecordFile<StockEntry>;
+using StockPriceFile = TypedRecordFile<PriceRecord>;
+using SettingsFile = TypedRecordFile<StartupSettings>;
+
+// The ticker of record 0 of stock.idx; its price file holds the market-index history.
+inline constexpr std::string_view MarketIndexTicker = "######";
+
+// File names, one spelling each.
+inline constexpr std::string_view StartupFileName = "startup.dat";
+inline constexpr std::string_view IndexFileName = "stock.idx";
+inline constexpr std::string_view OldIndexFileName = "OLD.IDX";
+inline constexpr std::string_view TempFileName = "temp.$$$";
+inline constexpr std::string_view PriceFileExtension = ".pce";
+
+// The shared buffers: reads fill them and writes take them.
+extern StartupSettings Settings;  // Settings.DataPath is the data directory (DataPath)
+extern StockEntry CurrentStock;
+extern PriceRecord CurrentPrice;
+
+// The shared handles.
+extern StockIndexFile IndexFile;
+extern StockPriceFile PriceFile;
+extern SettingsFile StartupFile;
+
+// The directory current at program start, without a separator at the end.
+extern std::string StartDir;
+
+// The data directory, always ending with "/" (Settings.DataPath).
+inline std::string& DataPath() { return Settings.DataPath; }
+
+// `path` with one "/" at its end; a final "\" (from DOS) becomes "/". "" stays "".
+std::string withTrailingSeparator(std::string_view path);
+// True when the path ends with "/" or "\".
+bool endsWithSeparator(std::string_view path);
+
+// The price file name of a ticker inside the data directory: the ticker without its trailing
+// blanks, then ".pce" ("BHM   " -> DataPath + "BHM.pce").
+std::string PriceFileNameFor(std::string_view ticker);
+// DataPath + "stock.idx", DataPath + "OLD.IDX", DataPath + "temp.$$$".
+std::string IndexFilePath();
+std::string OldIndexFilePath();
+std::string TempFilePath();
+
+// Closes IndexFile (an error of the close is dropped) and names it DataPath + "stock.idx".
+// Does not open it.
+void BindIndexFile();
+// Closes PriceFile (an error of the close is dropped) and names it after the Ticker of
+// CurrentStock. Does not open it.
+void BindPriceFile();
+
+}  // namespace vantrel

@@ -1,0 +1,133 @@
+// Day numbers, date texts and the checks of typed dates.
+#include "db/dates.h"
+
+#include "db/database.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+bool isSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
+
+// Characters `from` (counted from 1) onwards, `count` of them at most, as Pascal's Copy does:
+// nothing when the start lies beyond the text.
+std::string copyText(const std::string& s, std::size_t from, std::size_t count = std::string::npos) {
+    if (from < 1 || from > s.size()) return {};
+    return s.substr(from - 1, count);
+}
+
+// A decimal whole number with leading blanks and a sign allowed; 0 when the text is not one.
+std::int64_t wholeNumberOrZero(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i >= s.size()) return 0;
+    std::int64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return 0;
+        value = value * 10 + (s[i] - '0');
+        if (value > 1000000000) return 0;  // far out of any range a date field can take
+    }
+    return negative ? -value : value;
+}
+
+// Steps 1 to 3: one-digit day and month, two-digit year.
+void normalise(std::string& text) {
+    if (text.size() >= 2 && isSeparator(text[1])) text = ("0" + text).substr(0, 10);
+    if (text.size() >= 5 && isSeparator(text[4])) {
+        text = (copyText(text, 1, 3) + "0" + copyText(text, 4)).substr(0, 10);
+    }
+    std::string century = copyText(text, 7, 2);
+    if (text.size() != 10 && century != "19" && century != "20") {
+        std::string lastTwo = text.size() >= 2 ? text.substr(text.size() - 2) : text;
+        std::int64_t yy = wholeNumberOrZero(lastTwo);
+        text = copyText(text, 1, 6) + (yy < 51 ? "20" : "19") + lastTwo;
+    }
+}
+
+// Steps 4 to 9 on a normalised text.
+bool check(const std::string& text, bool notAfterToday, std::uint16_t& year, std::uint16_t& month,
+           std::uint16_t& day) {
+    if (text.size() != 10) return false;
+    std::int64_t y = wholeNumberOrZero(copyText(text, 7, 4));
+    std::int64_t first = wholeNumberOrZero(copyText(text, 1, 2));
+    std::int64_t second = wholeNumberOrZero(copyText(text, 4, 2));
+    std::int64_t m = Settings.DateFormat == 1 ? first : second;
+    std::int64_t d = Settings.DateFormat == 1 ? second : first;
+    for (std::int64_t v : {y, m, d}) {
+        if (v < 0 || v > 65535) return false;
+    }
+    year = static_cast<std::uint16_t>(y);
+    month = static_cast<std::uint16_t>(m);
+    day = static_cast<std::uint16_t>(d);
+    if (notAfterToday) {
+        platform::CalendarDate t = platform::today();
+        if (y > t.year) return false;
+        if (m > t.month && y >= t.year) return false;
+        if (d > t.day && m >= t.month && y >= t.year) return false;
+    }
+    if (y < 1900) return false;
+    if (m == 0 || m > 12) return false;
+    if (m == 2 && d > 29) return false;
+    if (d == 0 || d > 31) return false;
+    return true;
+}
+
+}  // namespace
+
+double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    std::int64_t y = year;
+    std::int64_t m = month;
+    if (month < 3) {
+        m = month + 12;
+        y = year - 1;
+    }
+    std::int64_t s = floorDiv(1461 * y, 4) + floorDiv(306001 * (m + 1), 10000) + day - 723244;
+    if (s >= -145068) {
+        std::int64_t a = floorDiv(y, 100);
+        s = s + 2 - a + floorDiv(a, 4);
+    }
+    return static_cast<double>(s);
+}
+
+std::string TwoDigits(unsigned number) {
+    std::string digits = std::to_string(number);
+    return digits.size() == 1 ? "0" + digits : digits;
+}
+
+std::string FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    if (Settings.DateFormat == 1) {
+        return TwoDigits(month) + "-" + TwoDigits(day) + "-" + TwoDigits(year);
+    }
+    return TwoDigits(day) + "-" + TwoDigits(month) + "-" + TwoDigits(year);
+}
+
+void PadTwo(std::string& dayText, std::string& monthText) {
+    if (dayText.size() == 1) dayText = "0" + dayText;
+    if (monthText.size() == 1) monthText = "0" + monthText;
+}
+
+bool ParseDate(std::string& text, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
+    normalise(text);
+    return check(text, false, year, month, day);
+}
+
+bool ParsePastDate(std::string& text, std::uint16_t& year, std::uint16_t& month,
+                   std::uint16_t& day) {
+    normalise(text);
+    return check(text, true, year, month, day);
+}
+
+bool ParsePastDateExact(const std::string& text, std::uint16_t& year, std::uint16_t& month,
+                        std::uint16_t& day) {
+    return check(text, true, year, month, day);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+// Dates: day numbers (DateSerial, 1 January 1980 = 1), the ten-character date texts in the
+// user's DateFormat, and the normalising and checking of dates the user types.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// The day number of a date, Gregorian from 15 October 1582 on, Julian before. Days beyond the
+// month are not refused (31 April gives 1 May's number).
+double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// The digits of `number`, with a "0" in front of a single digit.
+std::string TwoDigits(unsigned number);
+
+// DD-MM-YYYY with DateFormat 0, MM-DD-YYYY with DateFormat 1 (Settings.DateFormat).
+std::string FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+// Puts a "0" in front of each of the two texts that is exactly one character long.
+void PadTwo(std::string& dayText, std::string& monthText);
+
+// Normalises `text` in place (one-digit day and month, two-digit year) and reads it in the
+// current DateFormat; true when it is a valid date. Future dates are accepted.
+bool ParseDate(std::string& text, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
+// As ParseDate, and the date must not be after today.
+bool ParsePastDate(std::string& text, std::uint16_t& year, std::uint16_t& month,
+                   std::uint16_t& day);
+// The text must already be in the full ten-character form, valid and not after today; it is
+// not changed.
+bool ParsePastDateExact(const std::string& text, std::uint16_t& year, std::uint16_t& month,
+                        std::uint16_t& day);
+
+}  // namespace vantrel

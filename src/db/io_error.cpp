@@ -1,0 +1,113 @@
+// The error-code texts, CheckIO and Terminate.
+#include "db/io_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+MessageSink& sinkSlot() {
+    static MessageSink sink;
+    return sink;
+}
+
+std::function<void()>& restoreSlot() {
+    static std::function<void()> restore;
+    return restore;
+}
+
+struct CodeText {
+    int code;
+    const char* text;
+};
+
+constexpr CodeText kTexts[] = {
+    {1, "File Does Not Exist"},
+    {2, "File Not Found"},
+    {3, "Path Not Found"},
+    {4, "Too Many Open Files"},
+    {5, "File Access Denied"},
+    {6, "Invalid file handle"},
+    {16, "Error In Numeric Format"},
+    {100, "Disk Read Error"},
+    {101, "Disk Full"},
+    {144, "Record Length Mismatch"},
+    {145, "Seek Beyond End Of File"},
+    {150, "Disk Is Write Protected"},
+    {151, "Bad Drive Request Struct Length"},
+    {152, "Drive Not Ready"},
+    {154, "Data On Disk Is Corrupted"},
+    {156, "Disk Sector Not Found"},
+    {157, "Unknown Media Type"},
+    {158, "Disk Sector Not Found"},
+    {159, "Printer Out Of Paper"},
+    {160, "Cannot Write To Device"},
+    {161, "Cannot Read From Device"},
+    {162, "Hardware Failure"},
+    {202, "Stack Overflow Error"},
+    {203, "Heap Overflow Error"},
+    {204, "Invalid pointer operation"},
+    {208, "Overlay Manager Not Installed - Cannot Initialise"},
+    {209, "Overlay File Read Error - Cannot Locate File"},
+    {210, "Object Not Initialised"},
+    {240, "Disk Write Error"},
+    {241, "Directory Is Full"},
+    {243, "Too Many Open Files"},
+};
+
+}  // namespace
+
+MessageSink setMessageSink(MessageSink sink) {
+    MessageSink old = std::move(sinkSlot());
+    sinkSlot() = std::move(sink);
+    return old;
+}
+
+void ShowMessageThroughSink(const std::string& text, const std::string& title) {
+    if (sinkSlot()) {
+        sinkSlot()(text, title);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+std::string IOErrorDescription(int code) {
+    for (const auto& entry : kTexts) {
+        if (entry.code == code) return entry.text;
+    }
+    return "Unknown Cause.";
+}
+
+std::string IOErrorText(int code) {
+    if (code < 1 || code > 255) return {};
+    return "*** I/O Error #" + std::to_string(code) + " : " + IOErrorDescription(code);
+}
+
+void ShowIOError(int code) {
+    if (code < 1 || code > 255) return;
+    ShowMessageThroughSink(IOErrorText(code), "Error");
+}
+
+bool CheckIO() {
+    int code = platform::takeIoResult();
+    if (code == 0) return true;
+    ShowIOError(code);
+    return false;
+}
+
+std::function<void()> setTerminalRestore(std::function<void()> restore) {
+    std::function<void()> old = std::move(restoreSlot());
+    restoreSlot() = std::move(restore);
+    return old;
+}
+
+void Terminate() {
+    if (restoreSlot()) restoreSlot()();
+    std::fflush(nullptr);
+    std::exit(0);
+}
+
+}  // namespace vantrel

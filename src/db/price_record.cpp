@@ -1,0 +1,52 @@
+// Byte layout of PriceRecord.
+#include "db/price_record.h"
+
+#include <algorithm>
+
+#include "db/real6.h"
+#include "db/text_field.h"
+
+namespace vantrel {
+namespace {
+constexpr std::size_t kDateText = 0;
+constexpr std::size_t kDateSerial = 11;
+constexpr std::size_t kHigh = 17;
+constexpr std::size_t kLow = 23;
+constexpr std::size_t kClose = 29;
+constexpr std::size_t kVolume = 35;
+
+void putReal6(std::span<std::uint8_t> b, std::size_t offset, double value) {
+    Real6Bytes r = encodeReal6(value);
+    std::copy(r.begin(), r.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+double getReal6(std::span<const std::uint8_t> b, std::size_t offset) {
+    return decodeReal6(b.subspan(offset).first<6>());
+}
+
+}  // namespace
+
+PriceRecord::Bytes PriceRecord::encode() const {
+    Bytes b{};
+    encodeTextField(std::span(b).subspan(kDateText, DateTextCapacity + 1), DateTextCapacity,
+                    DateText);
+    putReal6(b, kDateSerial, DateSerial);
+    putReal6(b, kHigh, High);
+    putReal6(b, kLow, Low);
+    putReal6(b, kClose, Close);
+    writeLong(b, kVolume, Volume);
+    return b;
+}
+
+PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
+    PriceRecord r;
+    r.DateText = decodeTextField(bytes.subspan(kDateText, DateTextCapacity + 1), DateTextCapacity);
+    r.DateSerial = getReal6(bytes, kDateSerial);
+    r.High = getReal6(bytes, kHigh);
+    r.Low = getReal6(bytes, kLow);
+    r.Close = getReal6(bytes, kClose);
+    r.Volume = readLong(bytes, kVolume);
+    return r;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+// PriceRecord: one record of a price file (39 bytes), one day's prices of a stock or the
+// market index.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace vantrel {
+
+struct PriceRecord {
+    static constexpr std::size_t Size = 39;
+    static constexpr std::size_t DateTextCapacity = 10;
+    using Bytes = std::array<std::uint8_t, Size>;
+
+    std::string DateText;     // offset 0, text of 10: the date in the DateFormat of its writing
+    double DateSerial = 0.0;  // offset 11, Real6: day number, the ordering key
+    double High = 0.0;        // offset 17, Real6
+    double Low = 0.0;         // offset 23, Real6
+    double Close = 0.0;       // offset 29, Real6; the index value in the market-index file
+    std::int32_t Volume = 0;  // offset 35, long: shares traded
+
+    // The numbers go to the nearest Real6.
+    Bytes encode() const;
+    static PriceRecord decode(std::span<const std::uint8_t, Size> bytes);
+
+    bool operator==(const PriceRecord&) const = default;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,49 @@
+// Directories and paths: the current directory, changing and making directories, whether a
+// file exists, expanding a name to a full path, and listing names that match a wildcard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel::platform {
+
+inline constexpr char DirSeparator = '/';
+
+// The current directory as a full path, without a separator at the end ("/" for the root).
+std::string currentDirectory();
+// Make `path` the current directory. Sets the pending code on failure (3 when missing).
+bool changeDirectory(const std::string& path);
+// Creates one directory. Sets the pending code on failure (5 when it exists already).
+bool makeDirectory(const std::string& path);
+
+// True when `path` names an existing file (not a directory). Touches no pending code.
+bool fileExists(const std::string& path);
+// True when `path` names an existing directory. Touches no pending code.
+bool directoryExists(const std::string& path);
+
+// `path` as a full path: the current directory in front of a relative name, "." and ".."
+// parts resolved, repeated separators merged, letter case kept. A path ending with a
+// separator keeps it; "" gives the current directory with a separator at the end.
+std::string expandPath(const std::string& path);
+
+// True when the name matches a wildcard pattern: "*" any run of characters, "?" any one
+// character, letters compared without regard to case. "*.*" matches every name, also one
+// without an extension.
+bool matchesWildcard(const std::string& name, const std::string& pattern);
+
+struct DirEntry {
+    std::string name;
+    bool isDirectory = false;
+    std::uint64_t size = 0;
+};
+
+// What a directory search lists.
+enum class SearchKind { Files, Directories, Both };
+
+// The entries of `directory` whose names match `pattern`, sorted by name; "." and ".." are
+// left out. A directory that cannot be read gives an empty list and sets the pending code.
+std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
+                                SearchKind kind = SearchKind::Files);
+
+}  // namespace vantrel::platform

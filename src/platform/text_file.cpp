@@ -1,0 +1,191 @@
+// Line-at-a-time text files on POSIX descriptors, buffered.
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/io_result.h"
+
+namespace vantrel::platform {
+namespace {
+constexpr std::size_t kBufferSize = 16384;
+}
+
+TextFile::~TextFile() { closeQuietly(); }
+
+void TextFile::closeQuietly() {
+    if (fd_ < 0) return;
+    if (mode_ == Mode::Writing && !buffer_.empty()) {
+        // Out of the pending-code rule: what was accepted for writing still reaches the file.
+        std::size_t done = 0;
+        while (done < buffer_.size()) {
+            ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd_);
+    fd_ = -1;
+    mode_ = Mode::Closed;
+    buffer_.clear();
+    next_ = 0;
+    atEnd_ = false;
+}
+
+void TextFile::assign(std::string name) {
+    closeQuietly();
+    name_ = std::move(name);
+}
+
+bool TextFile::openRead() {
+    closeQuietly();
+    int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failIoFromErrno(name_.empty() ? ENOENT : errno, name_);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        failIo(io::AccessDenied);
+        return false;
+    }
+    fd_ = fd;
+    mode_ = Mode::Reading;
+    return true;
+}
+
+bool TextFile::create() {
+    closeQuietly();
+    int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failIoFromErrno(name_.empty() ? ENOENT : errno, name_);
+        return false;
+    }
+    fd_ = fd;
+    mode_ = Mode::Writing;
+    return true;
+}
+
+bool TextFile::close() {
+    if (fd_ < 0) {
+        failIo(io::FileNotOpen);
+        return false;
+    }
+    bool ok = mode_ != Mode::Writing || flush();
+    int rc = ::close(fd_);
+    int err = errno;
+    fd_ = -1;
+    mode_ = Mode::Closed;
+    buffer_.clear();
+    next_ = 0;
+    atEnd_ = false;
+    if (rc != 0 && err != EINTR && ok) {
+        failIoFromErrno(err, name_);
+        ok = false;
+    }
+    return ok;
+}
+
+bool TextFile::fill() {
+    if (atEnd_) return false;
+    buffer_.erase(0, next_);
+    next_ = 0;
+    std::size_t old = buffer_.size();
+    buffer_.resize(old + kBufferSize);
+    ssize_t n;
+    do {
+        n = ::read(fd_, buffer_.data() + old, kBufferSize);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        int err = errno;
+        buffer_.resize(old);
+        atEnd_ = true;
+        failIoFromErrno(err, name_);
+        return false;
+    }
+    buffer_.resize(old + static_cast<std::size_t>(n));
+    if (n == 0) atEnd_ = true;
+    return n > 0;
+}
+
+std::string TextFile::readLine() {
+    if (pendingIoResult() != 0) return {};
+    if (fd_ < 0) {
+        failIo(io::FileNotOpen);
+        return {};
+    }
+    if (mode_ != Mode::Reading) {
+        failIo(io::NotOpenForInput);
+        return {};
+    }
+    std::string line;
+    bool lastWasCr = false;
+    std::size_t count = 0;  // characters of the line before its LF
+    for (;;) {
+        if (next_ >= buffer_.size() && !fill()) break;
+        char c = buffer_[next_++];
+        if (c == '\n') break;
+        ++count;
+        lastWasCr = c == '\r';
+        // One beyond the limit is kept so that a CR just before the LF can still be dropped.
+        if (line.size() <= MaxLine) line.push_back(c);
+    }
+    if (lastWasCr && count <= MaxLine + 1) line.resize(count - 1);
+    if (line.size() > MaxLine) line.resize(MaxLine);
+    return line;
+}
+
+bool TextFile::eof() {
+    if (pendingIoResult() != 0) return true;
+    if (fd_ < 0) {
+        failIo(io::FileNotOpen);
+        return true;
+    }
+    if (mode_ != Mode::Reading) return true;
+    if (next_ < buffer_.size()) return false;
+    return !fill();
+}
+
+void TextFile::write(std::string_view text) {
+    if (pendingIoResult() != 0) return;
+    if (fd_ < 0) {
+        failIo(io::FileNotOpen);
+        return;
+    }
+    if (mode_ != Mode::Writing) {
+        failIo(io::NotOpenForOutput);
+        return;
+    }
+    buffer_.append(text);
+    if (buffer_.size() >= kBufferSize) flush();
+}
+
+void TextFile::writeLine(std::string_view text) {
+    if (pendingIoResult() != 0) return;
+    write(text);
+    write("\r\n");
+}
+
+bool TextFile::flush() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int err = n < 0 ? errno : ENOSPC;
+            buffer_.clear();
+            failIoFromErrno(err, name_);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+    return true;
+}
+
+}  // namespace vantrel::platform

@@ -1,0 +1,58 @@
+// A named text file read or written a line at a time; lines are at most 255 characters, written
+// with CR LF, and a pending file error code stops every read and write of a line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantrel::platform {
+
+class TextFile {
+public:
+    static constexpr std::size_t MaxLine = 255;
+
+    TextFile() = default;
+    explicit TextFile(std::string name) : name_(std::move(name)) {}
+    ~TextFile();  // closes (and writes out) an open file, leaving the pending code alone
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Names the file; an open file is closed first.
+    void assign(std::string name);
+    const std::string& name() const { return name_; }
+
+    // Opens the named file for reading from its start.
+    bool openRead();
+    // Creates the named file, or empties it, for writing.
+    bool create();
+    // Writes out what is buffered and closes; a file that is not open fails with 103.
+    bool close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // The next line without its line end (LF or CR LF). Characters after the 255th are skipped
+    // up to the line end. Gives "" and does nothing while a code is pending.
+    std::string readLine();
+    // True at the end of the file, and always while a code is pending.
+    bool eof();
+
+    // Writes the text followed by CR LF. Does nothing while a code is pending.
+    void writeLine(std::string_view text);
+    // Writes the text as it stands. Does nothing while a code is pending.
+    void write(std::string_view text);
+
+private:
+    enum class Mode { Closed, Reading, Writing };
+    bool fill();  // reads more into the buffer; false at the end or on failure
+    bool flush();
+    void closeQuietly();
+
+    std::string name_;
+    int fd_ = -1;
+    Mode mode_ = Mode::Closed;
+    std::string buffer_;
+    std::size_t next_ = 0;  // reading: next unread byte of buffer_
+    bool atEnd_ = false;    // reading: the file has nothing more after buffer_
+};
+
+}  // namespace vantrel::platform
