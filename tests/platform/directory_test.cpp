@@ -1,0 +1,100 @@
+// Directories, path expansion and the directory search.
+#include "platform/directory.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/io_result.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::platform {
+namespace {
+
+class DirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { takeIoResult(); }
+    void TearDown() override { takeIoResult(); }
+    test::TempDir dir;
+};
+
+TEST_F(DirectoryTest, ChangesAndMakesDirectories) {
+    test::ScopedCwd keep(dir.path());
+    EXPECT_EQ(currentDirectory(), dir.path().string());
+    EXPECT_TRUE(makeDirectory("Data"));
+    EXPECT_TRUE(directoryExists("Data"));
+    EXPECT_FALSE(makeDirectory("Data"));
+    EXPECT_EQ(takeIoResult(), 5);
+    EXPECT_FALSE(makeDirectory("no/such"));
+    EXPECT_EQ(takeIoResult(), 3);
+
+    EXPECT_TRUE(changeDirectory("Data"));
+    EXPECT_EQ(currentDirectory(), dir.prefix() + "Data");
+    EXPECT_FALSE(changeDirectory("missing"));
+    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_TRUE(changeDirectory(".."));
+    EXPECT_EQ(currentDirectory(), dir.path().string());
+}
+
+TEST_F(DirectoryTest, FileExistsOnlyForFiles) {
+    dir.write("a.pce", "x");
+    EXPECT_TRUE(fileExists(dir.prefix() + "a.pce"));
+    EXPECT_FALSE(fileExists(dir.prefix() + "b.pce"));
+    EXPECT_FALSE(fileExists(dir.path().string()));
+    EXPECT_EQ(pendingIoResult(), 0);
+}
+
+TEST_F(DirectoryTest, ExpandsToAFullPathKeepingCase) {
+    test::ScopedCwd keep(dir.path());
+    std::string cwd = dir.path().string();
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"Stock.IDX", cwd + "/Stock.IDX"},
+        {"./a/../B/c.txt", cwd + "/B/c.txt"},
+        {"sub/", cwd + "/sub/"},
+        {"", cwd + "/"},
+        {".", cwd + "/"},
+        {"/x//y/./z/../w", "/x/y/w"},
+        {"/../..", "/"},
+        {"/data/", "/data/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(expandPath(c.in), c.out) << "\"" << c.in << "\"";
+}
+
+TEST(Wildcard, MatchesLikeDos) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"BHM.pce", "*.pce", true},   {"BHM.PCE", "*.pce", true},   {"BHM.pce", "*.idx", false},
+        {"README", "*.*", true},      {"a.b.c", "*.*", true},       {"FCO.pce", "???.pce", true},
+        {"FC.pce", "???.pce", false}, {"stock.idx", "stock.*", true}, {"stock", "stock.*", true},
+        {"stocks", "stock.*", false}, {"x", "*", true},             {"abcabd", "*abd", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+    }
+}
+
+TEST_F(DirectoryTest, FindFilesListsMatchingNamesSorted) {
+    dir.write("FCO.pce", "1234");
+    dir.write("BHM.pce", "");
+    dir.write("stock.idx", "");
+    makeDirectory(dir.prefix() + "sub.pce");
+    auto files = findFiles(dir.path().string(), "*.pce");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].name, "BHM.pce");
+    EXPECT_EQ(files[1].name, "FCO.pce");
+    EXPECT_EQ(files[1].size, 4u);
+    auto dirs = findFiles(dir.path().string(), "*.*", SearchKind::Directories);
+    ASSERT_EQ(dirs.size(), 1u);
+    EXPECT_TRUE(dirs[0].isDirectory);
+    EXPECT_EQ(findFiles(dir.path().string(), "*", SearchKind::Both).size(), 4u);
+    EXPECT_EQ(pendingIoResult(), 0);
+
+    EXPECT_TRUE(findFiles(dir.prefix() + "missing", "*.*").empty());
+    EXPECT_EQ(takeIoResult(), 3);
+}
+
+}  // namespace
+}  // namespace vantrel::platform

@@ -1,0 +1,68 @@
+// The printer channel, sent to a file or a command by VANTREL_PRINTER.
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/io_result.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::platform {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { takeIoResult(); }
+    void TearDown() override {
+        ::unsetenv("VANTREL_PRINTER");
+        takeIoResult();
+    }
+    test::TempDir dir;
+};
+
+TEST_F(PrinterTest, LinesAndPagesGoToTheFileEndedByCrLf) {
+    ::setenv("VANTREL_PRINTER", (dir.prefix() + "lpt1.txt").c_str(), 1);
+    {
+        Printer p;
+        p.writeLine("Page 1");
+        p.formFeed();
+    }
+    Printer second;  // a later job adds to the same file
+    second.writeLine("again");
+    second.endJob();
+    EXPECT_EQ(dir.read("lpt1.txt"), "Page 1\r\n\f\r\nagain\r\n");
+}
+
+TEST_F(PrinterTest, APipeCommandReceivesTheLines) {
+    ::setenv("VANTREL_PRINTER", ("|cat > '" + dir.prefix() + "piped.txt'").c_str(), 1);
+    Printer p;
+    p.writeLine("through the pipe");
+    p.endJob();
+    EXPECT_EQ(dir.read("piped.txt"), "through the pipe\r\n");
+}
+
+TEST_F(PrinterTest, NothingIsPrintedWhileACodeIsPendingAndErrorsAreNotDetected) {
+    ::setenv("VANTREL_PRINTER", (dir.prefix() + "lpt1.txt").c_str(), 1);
+    Printer p;
+    failIo(2);
+    p.writeLine("lost");
+    EXPECT_EQ(takeIoResult(), 2);
+    p.writeLine("kept");
+    p.endJob();
+    EXPECT_EQ(dir.read("lpt1.txt"), "kept\r\n");
+
+    ::setenv("VANTREL_PRINTER", (dir.prefix() + "nodir/lpt1.txt").c_str(), 1);
+    Printer nowhere;
+    nowhere.writeLine("dropped");
+    nowhere.endJob();
+    EXPECT_EQ(pendingIoResult(), 0);
+}
+
+TEST(PrinterDestination, DefaultsToTheSpooler) {
+    ::unsetenv("VANTREL_PRINTER");
+    EXPECT_EQ(Printer::destination(), "|lp");
+}
+
+}  // namespace
+}  // namespace vantrel::platform

@@ -1,0 +1,207 @@
+// Fixed-record files on real files in a temporary directory.
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "platform/io_result.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::platform {
+namespace {
+
+using Rec = std::array<std::uint8_t, 4>;
+
+Rec rec(std::uint8_t v) { return {v, static_cast<std::uint8_t>(v + 1), 0xAA, 0x55}; }
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { takeIoResult(); }
+    void TearDown() override { takeIoResult(); }
+
+    // A file of `count` records 0, 1, 2, ...
+    std::string makeFile(const std::string& name, int count) {
+        RecordFile f(dir.prefix() + name);
+        EXPECT_TRUE(f.rewrite(4));
+        for (int i = 0; i < count; ++i) EXPECT_TRUE(f.write(rec(static_cast<std::uint8_t>(i))));
+        EXPECT_TRUE(f.close());
+        return dir.prefix() + name;
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(RecordFileTest, WritesWholeRecordsAndReadsThemBackInPlace) {
+    std::string name = makeFile("a.dat", 3);
+    EXPECT_EQ(dir.read("a.dat"), std::string("\x00\x01\xAA\x55\x01\x02\xAA\x55\x02\x03\xAA\x55", 12));
+
+    RecordFile f(name);
+    ASSERT_TRUE(f.open(4));  // keeps the content, at record 0
+    EXPECT_EQ(f.size(), 3);
+    EXPECT_EQ(f.position(), 0);
+    Rec r{};
+    ASSERT_TRUE(f.read(r));
+    EXPECT_EQ(r, rec(0));
+    EXPECT_EQ(f.position(), 1);
+    ASSERT_TRUE(f.seek(2));
+    ASSERT_TRUE(f.read(r));
+    EXPECT_EQ(r, rec(2));
+    EXPECT_TRUE(f.eof());
+    // Overwrite record 1, append one at the end.
+    ASSERT_TRUE(f.seek(1));
+    ASSERT_TRUE(f.write(rec(9)));
+    ASSERT_TRUE(f.seek(f.size()));
+    ASSERT_TRUE(f.write(rec(7)));
+    EXPECT_EQ(f.size(), 4);
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(takeIoResult(), 0);
+    EXPECT_EQ(dir.read("a.dat").substr(4, 4), std::string("\x09\x0A\xAA\x55", 4));
+}
+
+TEST_F(RecordFileTest, RewriteEmptiesAnExistingFile) {
+    std::string name = makeFile("a.dat", 3);
+    RecordFile f(name);
+    ASSERT_TRUE(f.rewrite(4));
+    EXPECT_EQ(f.size(), 0);
+    f.close();
+    EXPECT_EQ(dir.read("a.dat"), "");
+}
+
+TEST_F(RecordFileTest, ReadPastTheEndGives100AndLeavesTheRecord) {
+    std::string name = makeFile("a.dat", 1);
+    // Half a record more at the end: it does not count and does not read.
+    { std::string bytes = dir.read("a.dat") + "xy"; dir.write("a.dat", bytes); }
+    RecordFile f(name);
+    ASSERT_TRUE(f.open(4));
+    EXPECT_EQ(f.size(), 1);
+    Rec r{};
+    ASSERT_TRUE(f.read(r));
+    Rec before = {1, 2, 3, 4};
+    r = before;
+    EXPECT_FALSE(f.read(r));
+    EXPECT_EQ(r, before);
+    EXPECT_EQ(takeIoResult(), 100);
+}
+
+TEST_F(RecordFileTest, OpeningFailsWithTheDosCodeOfTheCause) {
+    RecordFile missing(dir.prefix() + "absent.dat");
+    EXPECT_FALSE(missing.open(4));
+    EXPECT_EQ(takeIoResult(), 2);
+
+    RecordFile noDir(dir.prefix() + "nodir/absent.dat");
+    EXPECT_FALSE(noDir.open(4));
+    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_FALSE(noDir.rewrite(4));
+    EXPECT_EQ(takeIoResult(), 3);
+
+    ASSERT_EQ(::mkdir((dir.prefix() + "sub").c_str(), 0755), 0);
+    RecordFile aDirectory(dir.prefix() + "sub");
+    EXPECT_FALSE(aDirectory.open(4));
+    EXPECT_EQ(takeIoResult(), 5);
+}
+
+TEST_F(RecordFileTest, OperationsOnAClosedFileGive103) {
+    RecordFile f(dir.prefix() + "a.dat");
+    Rec r{};
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(takeIoResult(), 103);
+    EXPECT_FALSE(f.read(r));
+    EXPECT_EQ(takeIoResult(), 103);
+    EXPECT_FALSE(f.write(r));
+    EXPECT_EQ(takeIoResult(), 103);
+    EXPECT_EQ(f.size(), 0);
+    EXPECT_EQ(takeIoResult(), 103);
+}
+
+TEST_F(RecordFileTest, APendingCodeDoesNotStopRecordOperations) {
+    failIo(2);
+    RecordFile f(dir.prefix() + "a.dat");
+    ASSERT_TRUE(f.rewrite(4));
+    ASSERT_TRUE(f.write(rec(5)));
+    ASSERT_TRUE(f.seek(0));
+    Rec r{};
+    ASSERT_TRUE(f.read(r));
+    EXPECT_EQ(r, rec(5));
+    EXPECT_EQ(f.size(), 1);
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(takeIoResult(), 2);  // left as it was by the successes
+}
+
+TEST_F(RecordFileTest, SeekFurtherThanTheEndGives145) {
+    std::string name = makeFile("a.dat", 2);
+    RecordFile f(name);
+    ASSERT_TRUE(f.open(4));
+    EXPECT_TRUE(f.seek(2));  // just after the last record: where an append goes
+    EXPECT_FALSE(f.seek(3));
+    EXPECT_EQ(takeIoResult(), 145);
+    EXPECT_EQ(f.position(), 2);
+}
+
+TEST_F(RecordFileTest, RenameKeepsTheNewNameAndNeverReplacesAFile) {
+    std::string a = makeFile("a.dat", 1);
+    std::string b = makeFile("b.dat", 2);
+    RecordFile f(a);
+    EXPECT_FALSE(f.rename(b));
+    EXPECT_EQ(takeIoResult(), 5);
+    EXPECT_EQ(dir.read("b.dat").size(), 8u);
+
+    ASSERT_TRUE(f.rename(dir.prefix() + "c.dat"));
+    EXPECT_EQ(f.name(), dir.prefix() + "c.dat");
+    EXPECT_FALSE(dir.exists("a.dat"));
+    ASSERT_TRUE(f.open(4));
+    EXPECT_EQ(f.size(), 1);
+    f.close();
+
+    RecordFile absent(dir.prefix() + "absent.dat");
+    EXPECT_FALSE(absent.rename(dir.prefix() + "d.dat"));
+    EXPECT_EQ(takeIoResult(), 2);
+    EXPECT_FALSE(f.rename(dir.prefix() + "nodir/c.dat"));
+    EXPECT_EQ(takeIoResult(), 3);
+}
+
+TEST_F(RecordFileTest, EraseRemovesTheFileAndReportsAMissingOne) {
+    std::string a = makeFile("a.dat", 1);
+    RecordFile f(a);
+    ASSERT_TRUE(f.open(4));
+    EXPECT_TRUE(f.erase());
+    EXPECT_FALSE(dir.exists("a.dat"));
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_FALSE(f.erase());
+    EXPECT_EQ(takeIoResult(), 2);
+}
+
+TEST_F(RecordFileTest, AFullDiskGives101) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    RecordFile f("/dev/full");
+    ASSERT_TRUE(f.open(4));
+    EXPECT_FALSE(f.write(rec(1)));
+    EXPECT_EQ(takeIoResult(), 101);
+    f.close();
+}
+
+// Permissions do not bind root, so the denied case runs as an unprivileged user in a child.
+TEST_F(RecordFileTest, AReadOnlyFileDeniesAccessWith5) {
+    std::string name = makeFile("ro.dat", 1);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
+    if (::geteuid() != 0) {
+        RecordFile f(name);
+        EXPECT_FALSE(f.open(4));
+        EXPECT_EQ(takeIoResult(), 5);
+        return;
+    }
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+            RecordFile f(name);
+            f.open(4);
+            ::_exit(takeIoResult());
+        },
+        ::testing::ExitedWithCode(5), "");
+}
+
+}  // namespace
+}  // namespace vantrel::platform

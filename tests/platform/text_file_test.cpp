@@ -1,0 +1,100 @@
+// Text files: line ends, the 255-character limit, and the pending-code rule.
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/io_result.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::platform {
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { takeIoResult(); }
+    void TearDown() override { takeIoResult(); }
+
+    std::vector<std::string> readAll(const std::string& name) {
+        TextFile f(dir.prefix() + name);
+        EXPECT_TRUE(f.openRead());
+        std::vector<std::string> lines;
+        while (!f.eof()) lines.push_back(f.readLine());
+        f.close();
+        return lines;
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(TextFileTest, ReadsLinesEndedByLfOrCrLfAndALastLineWithoutEnd) {
+    dir.write("in.txt", "one\r\ntwo\nthree\r\n\nlast");
+    EXPECT_EQ(readAll("in.txt"), (std::vector<std::string>{"one", "two", "three", "", "last"}));
+    dir.write("empty.txt", "");
+    EXPECT_TRUE(readAll("empty.txt").empty());
+    EXPECT_EQ(takeIoResult(), 0);
+}
+
+TEST_F(TextFileTest, LongLinesAreCutAt255AndTheRestSkipped) {
+    std::string l255(255, 'a'), l256 = std::string(255, 'b') + "X", l300(300, 'c');
+    std::string crAt256 = std::string(255, 'd') + "\r";  // CR LF right after 255 characters
+    dir.write("in.txt", l255 + "\n" + l256 + "\r\n" + l300 + "\n" + crAt256 + "\nnext\n");
+    auto lines = readAll("in.txt");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], l255);
+    EXPECT_EQ(lines[1], std::string(255, 'b'));
+    EXPECT_EQ(lines[2], std::string(255, 'c'));
+    EXPECT_EQ(lines[3], std::string(255, 'd'));
+    EXPECT_EQ(lines[4], "next");
+}
+
+TEST_F(TextFileTest, WritesLinesEndedByCrLf) {
+    TextFile f(dir.prefix() + "out.txt");
+    ASSERT_TRUE(f.create());
+    f.writeLine("first");
+    f.write("a,");
+    f.writeLine("b");
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(dir.read("out.txt"), "first\r\na,b\r\n");
+}
+
+TEST_F(TextFileTest, APendingCodeStopsReadingAndWriting) {
+    dir.write("in.txt", "one\ntwo\n");
+    TextFile in(dir.prefix() + "in.txt");
+    ASSERT_TRUE(in.openRead());
+    TextFile out(dir.prefix() + "out.txt");
+    ASSERT_TRUE(out.create());
+
+    failIo(5);
+    EXPECT_TRUE(in.eof());
+    EXPECT_EQ(in.readLine(), "");
+    out.writeLine("lost");
+    EXPECT_EQ(takeIoResult(), 5);
+
+    // Once taken, work goes on where it stood.
+    EXPECT_FALSE(in.eof());
+    EXPECT_EQ(in.readLine(), "one");
+    out.writeLine("kept");
+    out.close();
+    EXPECT_EQ(dir.read("out.txt"), "kept\r\n");
+}
+
+TEST_F(TextFileTest, ErrorsOfTextFilesUseTheDosCodes) {
+    TextFile missing(dir.prefix() + "absent.txt");
+    EXPECT_FALSE(missing.openRead());
+    EXPECT_EQ(takeIoResult(), 2);
+    TextFile noDir(dir.prefix() + "nodir/out.txt");
+    EXPECT_FALSE(noDir.create());
+    EXPECT_EQ(takeIoResult(), 3);
+
+    TextFile closed(dir.prefix() + "x.txt");
+    closed.readLine();
+    EXPECT_EQ(takeIoResult(), 103);
+
+    TextFile out(dir.prefix() + "out.txt");
+    ASSERT_TRUE(out.create());
+    out.readLine();
+    EXPECT_EQ(takeIoResult(), 104);
+}
+
+}  // namespace
+}  // namespace vantrel::platform
