@@ -1,0 +1,564 @@
+#include "ui/terminal/input_decoder.h"
+
+#include <vector>
+
+#include "ui/terminal/cp437.h"
+
+namespace vantrel::ui::terminal {
+
+namespace {
+
+constexpr std::size_t kMaxSequence = 256;
+
+// PC scan codes of the US layout's printable keys other than letters (shifted or not).
+std::uint8_t printableScanCode(std::uint8_t c) {
+    if (std::uint8_t s = letterScanCode(static_cast<char>(c))) return s;
+    if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(0x02 + (c - '1'));
+    switch (c) {
+        case '0': case ')': return 0x0B;
+        case '!': return 0x02;
+        case '@': return 0x03;
+        case '#': return 0x04;
+        case '$': return 0x05;
+        case '%': return 0x06;
+        case '^': return 0x07;
+        case '&': return 0x08;
+        case '*': return 0x09;
+        case '(': return 0x0A;
+        case '-': case '_': return 0x0C;
+        case '=': case '+': return 0x0D;
+        case '[': case '{': return 0x1A;
+        case ']': case '}': return 0x1B;
+        case ';': case ':': return 0x27;
+        case '\'': case '"': return 0x28;
+        case '`': case '~': return 0x29;
+        case '\\': case '|': return 0x2B;
+        case ',': case '<': return 0x33;
+        case '.': case '>': return 0x34;
+        case '/': case '?': return 0x35;
+        case ' ': return 0x39;
+        default: return 0;
+    }
+}
+
+// The keys that have PC codes of their own with Shift, Ctrl or Alt held.
+enum class Special : std::uint8_t {
+    Up, Down, Right, Left, Home, End, PgUp, PgDn, Ins, Del, Tab,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
+};
+
+struct Variants {
+    KeyCode plain, shift, ctrl, alt;
+};
+
+constexpr Variants kVariants[] = {
+    {0x4800, 0x4800, 0x8D00, 0x9800},  // Up
+    {0x5000, 0x5000, 0x9100, 0xA000},  // Down
+    {0x4D00, 0x4D00, 0x7400, 0x9D00},  // Right
+    {0x4B00, 0x4B00, 0x7300, 0x9B00},  // Left
+    {0x4700, 0x4700, 0x7700, 0x9700},  // Home
+    {0x4F00, 0x4F00, 0x7500, 0x9F00},  // End
+    {0x4900, 0x4900, 0x8400, 0x9900},  // PgUp
+    {0x5100, 0x5100, 0x7600, 0xA100},  // PgDn
+    {0x5200, 0x5200, 0x9200, 0xA200},  // Ins
+    {0x5300, 0x5300, 0x9300, 0xA300},  // Del
+    {0x0F09, 0x0F00, 0x9400, 0xA500},  // Tab
+    {0x3B00, 0x5400, 0x5E00, 0x6800},  // F1
+    {0x3C00, 0x5500, 0x5F00, 0x6900},
+    {0x3D00, 0x5600, 0x6000, 0x6A00},
+    {0x3E00, 0x5700, 0x6100, 0x6B00},
+    {0x3F00, 0x5800, 0x6200, 0x6C00},
+    {0x4000, 0x5900, 0x6300, 0x6D00},
+    {0x4100, 0x5A00, 0x6400, 0x6E00},
+    {0x4200, 0x5B00, 0x6500, 0x6F00},
+    {0x4300, 0x5C00, 0x6600, 0x7000},
+    {0x4400, 0x5D00, 0x6700, 0x7100},  // F10
+    {0x8500, 0x8700, 0x8900, 0x8B00},  // F11
+    {0x8600, 0x8800, 0x8A00, 0x8C00},  // F12
+};
+
+// The modifier parameter of xterm's sequences is 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+struct Mods {
+    bool shift = false, alt = false, ctrl = false;
+};
+Mods decodeMods(int param) {
+    Mods m;
+    if (param < 2) return m;
+    int bits = param - 1;
+    m.shift = bits & 1;
+    m.alt = (bits & 2) || (bits & 8);
+    m.ctrl = bits & 4;
+    return m;
+}
+
+KeyCode specialKey(Special k, Mods m) {
+    const Variants& v = kVariants[static_cast<int>(k)];
+    if (m.alt) return v.alt;
+    if (m.ctrl) return v.ctrl;
+    if (m.shift) return v.shift;
+    return v.plain;
+}
+
+std::optional<Special> tildeKey(int n) {
+    switch (n) {
+        case 1: case 7: return Special::Home;
+        case 2: return Special::Ins;
+        case 3: return Special::Del;
+        case 4: case 8: return Special::End;
+        case 5: return Special::PgUp;
+        case 6: return Special::PgDn;
+        case 11: return Special::F1;
+        case 12: return Special::F2;
+        case 13: return Special::F3;
+        case 14: return Special::F4;
+        case 15: return Special::F5;
+        case 17: return Special::F6;
+        case 18: return Special::F7;
+        case 19: return Special::F8;
+        case 20: return Special::F9;
+        case 21: return Special::F10;
+        case 23: return Special::F11;
+        case 24: return Special::F12;
+        default: return std::nullopt;
+    }
+}
+
+// Final bytes shared by CSI and SS3: arrows, Home/End, F1..F4.
+std::optional<Special> letterKey(std::uint8_t final) {
+    switch (final) {
+        case 'A': return Special::Up;
+        case 'B': return Special::Down;
+        case 'C': return Special::Right;
+        case 'D': return Special::Left;
+        case 'H': return Special::Home;
+        case 'F': return Special::End;
+        case 'P': return Special::F1;
+        case 'Q': return Special::F2;
+        case 'R': return Special::F3;
+        case 'S': return Special::F4;
+        default: return std::nullopt;
+    }
+}
+
+// Numeric parameters of a sequence; sub-parameters after ':' are ignored, missing ones are 0.
+std::vector<int> parseParams(std::string_view s) {
+    std::vector<int> out;
+    int value = 0;
+    bool sub = false;
+    for (char c : s) {
+        if (c == ';') {
+            out.push_back(value);
+            value = 0;
+            sub = false;
+        } else if (c == ':') {
+            sub = true;
+        } else if (c >= '0' && c <= '9' && !sub) {
+            if (value < 100000) value = value * 10 + (c - '0');
+        }
+    }
+    if (!s.empty()) out.push_back(value);
+    return out;
+}
+
+int param(const std::vector<int>& p, std::size_t i, int fallback) {
+    return (i < p.size() && p[i] != 0) ? p[i] : fallback;
+}
+
+// Alt+key for a printable character typed with the Esc prefix.
+KeyCode altPrintable(std::uint8_t c) {
+    if (KeyCode k = altCodeFor(static_cast<char>(c))) return k;
+    switch (c) {
+        case '-': return 0x8200;
+        case '=': return 0x8300;
+        case ' ': return key::AltSpace;
+        case '[': return 0x1A00;
+        case ']': return 0x1B00;
+        case ';': return 0x2700;
+        case '\'': return 0x2800;
+        case '`': return 0x2900;
+        case '\\': return 0x2B00;
+        case ',': return 0x3300;
+        case '.': return 0x3400;
+        case '/': return 0x3500;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::optional<Event> InputDecoder::next() {
+    if (events_.empty()) return std::nullopt;
+    Event e = events_.front();
+    events_.pop_front();
+    return e;
+}
+
+void InputDecoder::reset() {
+    state_ = State::Ground;
+    seq_.clear();
+    overflow_ = false;
+    utf8Need_ = 0;
+    held_ = 0;
+    lastWasDouble_ = false;
+    lastDownAt_ = {-1, -1};
+}
+
+void InputDecoder::emitKey(KeyCode code) { events_.push_back(Event::keyDown(code)); }
+
+void InputDecoder::emitPrintable(std::uint8_t ch, bool alt) {
+    if (alt) {
+        if (KeyCode k = altPrintable(ch)) {
+            emitKey(k);
+            return;
+        }
+    }
+    emitKey(static_cast<KeyCode>((printableScanCode(ch) << 8) | ch));
+}
+
+void InputDecoder::emitControl(std::uint8_t b) {
+    switch (b) {
+        case 0x0D: case 0x0A: emitKey(key::Enter); return;
+        case 0x09: emitKey(key::Tab); return;
+        case 0x08: case 0x7F: emitKey(key::Back); return;
+        case 0x00: emitKey(0x0300); return;  // Ctrl+@ (Ctrl+Space on most terminals)
+        case 0x1C: emitKey(0x2B1C); return;  // Ctrl+backslash
+        case 0x1D: emitKey(0x1B1D); return;  // Ctrl+]
+        case 0x1E: emitKey(0x071E); return;  // Ctrl+^
+        case 0x1F: emitKey(0x0C1F); return;  // Ctrl+_
+        default: break;
+    }
+    if (b >= 0x01 && b <= 0x1A)  // Ctrl+A .. Ctrl+Z
+        emitKey(static_cast<KeyCode>((letterScanCode(static_cast<char>('a' + b - 1)) << 8) | b));
+}
+
+std::int64_t InputDecoder::deadline() const {
+    switch (state_) {
+        case State::Ground:
+            return -1;
+        case State::Esc:
+            return lastByteMs_ + escTimeoutMs_;
+        case State::Csi:
+        case State::Ss3:
+        case State::String:
+            // ESC [, ESC O, ESC P ... with nothing after them may be Alt+[ , Alt+O, Alt+P.
+            if (seq_.empty() && !overflow_) return lastByteMs_ + escTimeoutMs_;
+            return lastByteMs_ + kSequenceTimeoutMs;
+        default:
+            return lastByteMs_ + kSequenceTimeoutMs;
+    }
+}
+
+void InputDecoder::tick(std::int64_t nowMs) {
+    std::int64_t due = deadline();
+    if (due < 0 || nowMs < due) return;
+    bool bare = seq_.empty() && !overflow_;
+    switch (state_) {
+        case State::Esc:
+            emitKey(key::Esc);
+            break;
+        case State::Csi:
+            if (bare) emitKey(altPrintable('['));
+            break;
+        case State::Ss3:
+            if (bare) emitKey(key::AltO);
+            break;
+        case State::String:
+            if (bare) {
+                if (KeyCode k = altPrintable(introducer_)) emitKey(k);
+            }
+            break;
+        default:
+            break;  // an unfinished sequence or character is dropped
+    }
+    state_ = State::Ground;
+    seq_.clear();
+    overflow_ = false;
+    utf8Need_ = 0;
+}
+
+void InputDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
+    for (char c : bytes) feed(static_cast<std::uint8_t>(c), nowMs);
+}
+
+void InputDecoder::feed(std::uint8_t b, std::int64_t nowMs) {
+    tick(nowMs);  // what was pending before this byte came may already be settled
+    lastByteMs_ = nowMs;
+    switch (state_) {
+        case State::Ground:
+            ground(b, nowMs);
+            break;
+        case State::Esc:
+            afterEsc(b, nowMs);
+            break;
+        case State::Csi:
+            csiByte(b, nowMs);
+            break;
+        case State::Ss3:
+            ss3Byte(b, nowMs);
+            break;
+        case State::LinuxFn:
+            state_ = State::Ground;
+            if (b >= 'A' && b <= 'E')
+                emitKey(specialKey(static_cast<Special>(static_cast<int>(Special::F1) + (b - 'A')),
+                                   {}));
+            break;
+        case State::Utf8:
+            if ((b & 0xC0) != 0x80) {  // broken character: drop it, take the byte afresh
+                state_ = State::Ground;
+                ground(b, nowMs);
+                break;
+            }
+            utf8Cp_ = (utf8Cp_ << 6) | (b & 0x3F);
+            if (--utf8Need_ == 0) {
+                state_ = State::Ground;
+                static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+                if (utf8Cp_ >= kMin[utf8Len_] && utf8Cp_ <= 0x10FFFF) {
+                    if (std::uint8_t ch = unicodeToCp437(utf8Cp_))
+                        emitKey(static_cast<KeyCode>(ch));
+                }
+            }
+            break;
+        case State::String:
+            if (b == 0x07) {
+                state_ = State::Ground;
+            } else if (b == 0x1B) {
+                state_ = State::StringEsc;
+            } else if (seq_.size() < kMaxSequence) {
+                seq_.push_back(static_cast<char>(b));
+            } else {
+                overflow_ = true;
+            }
+            break;
+        case State::StringEsc:
+            if (b == '\\') {
+                state_ = State::Ground;
+            } else {
+                afterEsc(b, nowMs);  // the string was cut off by a new sequence
+            }
+            break;
+    }
+    if (state_ == State::Ground) {
+        seq_.clear();
+        overflow_ = false;
+    }
+}
+
+void InputDecoder::ground(std::uint8_t b, std::int64_t) {
+    if (b == 0x1B) {
+        state_ = State::Esc;
+    } else if (b < 0x20 || b == 0x7F) {
+        emitControl(b);
+    } else if (b < 0x7F) {
+        emitPrintable(b, false);
+    } else if (b >= 0xC2 && b <= 0xF4) {
+        utf8Len_ = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        utf8Need_ = utf8Len_ - 1;
+        utf8Cp_ = b & (b >= 0xF0 ? 0x07 : b >= 0xE0 ? 0x0F : 0x1F);
+        state_ = State::Utf8;
+    }
+    // Anything else (a stray continuation byte, an invalid lead byte) is dropped.
+}
+
+void InputDecoder::afterEsc(std::uint8_t b, std::int64_t nowMs) {
+    state_ = State::Ground;
+    seq_.clear();
+    switch (b) {
+        case 0x1B:
+            emitKey(key::Esc);  // Esc pressed twice
+            state_ = State::Esc;
+            return;
+        case '[':
+            state_ = State::Csi;
+            return;
+        case 'O':
+            state_ = State::Ss3;
+            return;
+        case 'P': case ']': case '_': case '^': case 'X':
+            introducer_ = b;
+            state_ = State::String;
+            return;
+        case 0x0D: case 0x0A:
+            emitKey(key::Enter);
+            return;
+        case 0x7F: case 0x08:
+            emitKey(0x0E00);  // Alt+Backspace
+            return;
+        case 0x09:
+            emitKey(0xA500);  // Alt+Tab
+            return;
+        default:
+            break;
+    }
+    if (b >= 0x20 && b < 0x7F)
+        emitPrintable(b, true);
+    else
+        ground(b, nowMs);  // Alt with a control key or a non-ASCII character: the key alone
+}
+
+void InputDecoder::csiByte(std::uint8_t b, std::int64_t nowMs) {
+    if (b == '[' && seq_.empty() && !overflow_) {
+        state_ = State::LinuxFn;
+        return;
+    }
+    if (b >= 0x20 && b <= 0x3F) {  // parameters and intermediates
+        if (seq_.size() < kMaxSequence)
+            seq_.push_back(static_cast<char>(b));
+        else
+            overflow_ = true;
+        return;
+    }
+    if (b >= 0x40 && b <= 0x7E) {
+        state_ = State::Ground;
+        if (!overflow_) dispatchCsi(b, nowMs);
+        return;
+    }
+    // A control byte inside a sequence cuts it off; the byte itself counts.
+    state_ = State::Ground;
+    seq_.clear();
+    overflow_ = false;
+    ground(b, nowMs);
+}
+
+void InputDecoder::ss3Byte(std::uint8_t b, std::int64_t nowMs) {
+    if (b >= '0' && b <= ';') {  // old forms carry a modifier: ESC O 5 P, ESC O 1 ; 5 P
+        if (seq_.size() < kMaxSequence) seq_.push_back(static_cast<char>(b));
+        return;
+    }
+    state_ = State::Ground;
+    if (b < 0x20 || b == 0x7F) {
+        if (seq_.empty()) emitKey(key::AltO);  // Alt+Shift+O followed by a control key
+        seq_.clear();
+        ground(b, nowMs);
+        return;
+    }
+    std::vector<int> p = parseParams(seq_);
+    Mods m = decodeMods(p.empty() ? 1 : p.back());
+    if (auto k = letterKey(b)) {
+        emitKey(specialKey(*k, m));
+        return;
+    }
+    // The keypad in application mode.
+    if (b == 'M') {
+        emitKey(key::Enter);
+    } else if (b >= 'p' && b <= 'y') {
+        emitPrintable(static_cast<std::uint8_t>('0' + (b - 'p')), false);
+    } else {
+        static constexpr char kPad[] = "*+,-./";  // 'j'..'o'
+        if (b >= 'j' && b <= 'o') emitPrintable(static_cast<std::uint8_t>(kPad[b - 'j']), false);
+        if (b == 'X') emitPrintable('=', false);
+    }
+}
+
+void InputDecoder::dispatchCsi(std::uint8_t final, std::int64_t nowMs) {
+    std::string_view s = seq_;
+    char priv = 0;
+    if (!s.empty() && s[0] >= '<' && s[0] <= '?') {
+        priv = s[0];
+        s.remove_prefix(1);
+    }
+    bool intermediates = false;
+    for (char c : s)
+        if (c >= 0x20 && c <= 0x2F) intermediates = true;
+    std::vector<int> p = parseParams(s);
+
+    if (priv == '<' && (final == 'M' || final == 'm') && !intermediates) {
+        seq_ = std::string(s);
+        mouse(final == 'm', nowMs);
+        return;
+    }
+    if (priv != 0 || intermediates) return;  // replies to queries and the like
+
+    Mods m = decodeMods(param(p, 1, 1));
+    if (final == '~') {
+        int n = param(p, 0, 0);
+        if (n == 27 && p.size() >= 3) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; char ~
+            int ch = p[2];
+            Mods mm = decodeMods(p[1]);
+            if (ch >= 0x20 && ch < 0x7F) {
+                if (mm.ctrl && ch >= 0x40) emitControl(static_cast<std::uint8_t>(ch & 0x1F));
+                else emitPrintable(static_cast<std::uint8_t>(ch), mm.alt);
+            } else if (ch == 9) {
+                emitKey(specialKey(Special::Tab, mm));
+            } else if (ch == 27) {
+                emitKey(key::Esc);
+            } else if (ch == 13 || ch == 127 || ch == 8) {
+                emitControl(static_cast<std::uint8_t>(ch));
+            }
+            return;
+        }
+        if (auto k = tildeKey(n)) emitKey(specialKey(*k, m));
+        return;  // bracketed paste marks (200, 201) and unknown keys are dropped
+    }
+    if (final == 'Z') {
+        emitKey(key::ShiftTab);
+        return;
+    }
+    if (final == 'u') {  // CSI code ; mods u
+        int ch = param(p, 0, 0);
+        if (ch == 27) emitKey(key::Esc);
+        else if (ch == 13) emitKey(key::Enter);
+        else if (ch == 9) emitKey(specialKey(Special::Tab, m));
+        else if (ch == 127 || ch == 8) emitKey(m.alt ? 0x0E00 : key::Back);
+        else if (ch >= 0x20 && ch < 0x7F) {
+            if (m.ctrl && ch >= 0x40) emitControl(static_cast<std::uint8_t>(ch & 0x1F));
+            else emitPrintable(static_cast<std::uint8_t>(ch), m.alt);
+        }
+        return;
+    }
+    if (auto k = letterKey(final)) {
+        // CSI row ; col R is also the cursor position report; only 1 ; mods R can be F3.
+        bool fkey = final == 'P' || final == 'Q' || final == 'R' || final == 'S';
+        if (fkey && p.size() >= 1 && param(p, 0, 1) != 1) return;
+        emitKey(specialKey(*k, m));
+    }
+    // Anything else (focus reports, keypad 5, unknown finals) is swallowed.
+}
+
+void InputDecoder::mouse(bool release, std::int64_t nowMs) {
+    std::vector<int> p = parseParams(seq_);
+    if (p.size() < 3) return;
+    int b = p[0];
+    Point where{p[1] > 0 ? p[1] - 1 : 0, p[2] > 0 ? p[2] - 1 : 0};
+    if (b & 128) return;  // buttons 8..11
+    int which = b & 3;
+    Event e;
+    e.mouse.where = where;
+    if (b & 64) {  // wheel; 66 and 67 are the sideways wheel
+        if (which > 1) return;
+        e.what = EventKind::MouseWheel;
+        e.mouse.wheel = which == 0 ? -1 : 1;
+        e.mouse.buttons = held_;
+        events_.push_back(e);
+        return;
+    }
+    std::uint8_t bit = which == 0 ? button::Left : which == 1 ? button::Middle
+                       : which == 2 ? button::Right : 0;
+    if (b & 32) {  // motion
+        if (bit) held_ |= bit;
+        e.what = EventKind::MouseMove;
+        e.mouse.buttons = held_;
+        events_.push_back(e);
+        return;
+    }
+    if (release) {
+        held_ &= static_cast<std::uint8_t>(~bit);
+        e.what = EventKind::MouseUp;
+        e.mouse.buttons = held_;
+        events_.push_back(e);
+        return;
+    }
+    if (!bit) return;
+    held_ |= bit;
+    bool dbl = !lastWasDouble_ && bit == lastDownButton_ && where == lastDownAt_ &&
+               nowMs - lastDownMs_ <= kDoubleClickMs;
+    lastWasDouble_ = dbl;
+    lastDownButton_ = bit;
+    lastDownAt_ = where;
+    lastDownMs_ = nowMs;
+    e.what = EventKind::MouseDown;
+    e.mouse.buttons = held_;
+    e.mouse.doubleClick = dbl;
+    events_.push_back(e);
+}
+
+}  // namespace vantrel::ui::terminal

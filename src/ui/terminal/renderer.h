@@ -1,0 +1,46 @@
+// Turns frames of cells into the bytes that bring a terminal from what it shows to the new frame.
+#pragma once
+
+#include <string>
+
+#include "ui/screen_buffer.h"
+#include "ui/terminal/sgr.h"
+
+namespace vantrel::ui::terminal {
+
+// Knows what the terminal shows (cells, colours, cursor position and shape) and sends only the
+// difference. It never touches a terminal itself: render() returns the bytes, which the caller
+// writes in one piece. The terminal is expected to have automatic wrap switched off.
+class Renderer {
+public:
+    explicit Renderer(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
+
+    // Bytes that show `screen` with `cursor`; empty when nothing changed. Afterwards the
+    // renderer takes `screen` as shown. A frame of another size than the last repaints whole.
+    std::string render(const ScreenBuffer& screen, const CursorState& cursor);
+
+    // What the terminal shows is unknown (after a shell, a picture, a resize): the next render
+    // clears the screen and writes every cell.
+    void invalidate();
+
+    ColourMode colourMode() const { return mode_; }
+    void setColourMode(ColourMode mode);
+
+private:
+    void moveTo(std::string& out, int x, int y);
+    void putCell(std::string& out, int x, int y, const Cell& cell, int width);
+    void repaintAll(std::string& out, const ScreenBuffer& screen);
+    void sendChanges(std::string& out, const ScreenBuffer& screen);
+    void placeCursor(std::string& out, const ScreenBuffer& screen, const CursorState& cursor);
+
+    ColourMode mode_;
+    ScreenBuffer shown_;
+    bool valid_ = false;
+    int attr_ = -1;   // colours the terminal is set to, -1 unknown
+    int curX_ = -1;   // where the terminal's cursor is, -1 unknown
+    int curY_ = -1;
+    int visible_ = -1;  // cursor visible 1, hidden 0, unknown -1
+    CursorShape shape_ = CursorShape::Hidden;  // last shape sent; Hidden: none sent yet
+};
+
+}  // namespace vantrel::ui::terminal

@@ -1,0 +1,209 @@
+#include "ui/terminal/terminal_backend.h"
+
+#include <poll.h>
+
+#include <chrono>
+
+#include "ui/terminal/frame_layout.h"
+
+namespace vantrel::ui::terminal {
+
+namespace {
+
+// Modes taken at start, each with its undo. Bracketed paste is switched off so that pasted
+// text arrives as typed keys.
+struct Mode {
+    const char* on;
+    const char* off;
+};
+constexpr Mode kModes[] = {
+    {"\x1b[?1049h", "\x1b[?1049l"},                          // alternate screen
+    {"\x1b[?7l", "\x1b[?7h"},                                // no automatic wrap
+    {"\x1b[?25l", "\x1b[0m\x1b[0 q\x1b[?25h"},               // cursor hidden until wanted
+    {"\x1b[?1000h\x1b[?1002h\x1b[?1006h", "\x1b[?1006l\x1b[?1002l\x1b[?1000l"},  // SGR mouse, drags
+    {"\x1b[?2004l", ""},                                     // bracketed paste off
+};
+
+constexpr KeyCode kCtrlZ = 0x2C1A;
+
+std::int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend()
+    : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()) {}
+
+TerminalBackend::~TerminalBackend() { stop(); }
+
+bool TerminalBackend::start() {
+    if (started_) return true;
+    if (!tty_.available()) return false;
+    tty_.watchSignals();
+    tty_.takeSignals();
+    takeModes();
+    started_ = true;
+    suspended_ = false;
+    platform::TtySize s = tty_.size();
+    termColumns_ = s.columns > 0 ? s.columns : kMinColumns;
+    termRows_ = s.rows > 0 ? s.rows : kMinRows;
+    renderer_.invalidate();
+    if (haveLast_ || tooSmall()) draw();
+    return true;
+}
+
+void TerminalBackend::stop() {
+    if (!started_) return;
+    if (!suspended_) tty_.restoreAll();
+    started_ = false;
+    suspended_ = false;
+}
+
+void TerminalBackend::takeModes() {
+    tty_.enterRaw();
+    std::string on;
+    for (const Mode& m : kModes) {
+        on += m.on;
+        if (*m.off) tty_.pushRestore(m.off);
+    }
+    tty_.writeAll(on);
+}
+
+bool TerminalBackend::tooSmall() const { return terminalTooSmall(termColumns_, termRows_); }
+
+int TerminalBackend::columns() const { return tooSmall() ? kMinColumns : termColumns_; }
+int TerminalBackend::rows() const { return tooSmall() ? kMinRows : termRows_; }
+
+void TerminalBackend::present(const ScreenBuffer& screen, const CursorState& cursor) {
+    last_ = screen;
+    lastCursor_ = cursor;
+    haveLast_ = true;
+    draw();
+}
+
+void TerminalBackend::draw() {
+    if (!started_ || suspended_) return;
+    std::string bytes;
+    if (tooSmall()) {
+        bytes = renderer_.render(makeSizeNotice(termColumns_, termRows_), CursorState{});
+    } else if (last_.width() == termColumns_ && last_.height() == termRows_) {
+        bytes = renderer_.render(last_, lastCursor_);
+    } else {
+        bytes = renderer_.render(fitFrame(last_, termColumns_, termRows_), lastCursor_);
+    }
+    if (!bytes.empty()) tty_.writeAll(bytes);
+}
+
+void TerminalBackend::invalidate() { renderer_.invalidate(); }
+
+void TerminalBackend::updateSize() {
+    platform::TtySize s = tty_.size();
+    int c = s.columns > 0 ? s.columns : kMinColumns;
+    int r = s.rows > 0 ? s.rows : kMinRows;
+    if (c == termColumns_ && r == termRows_) return;
+    termColumns_ = c;
+    termRows_ = r;
+    // The terminal rearranges its contents on a resize: what it shows is no longer known.
+    renderer_.invalidate();
+    queue_.push_back(Event::broadcast(cm::ScreenResized));
+    draw();
+}
+
+void TerminalBackend::stopForCtrlZ() {
+    suspend();
+    tty_.stopProcess();
+    tty_.takeSignals();  // the SIGCONT that woke us is answered by resume()
+    resume();
+}
+
+void TerminalBackend::handleSignals() {
+    platform::TtySignals s = tty_.takeSignals();
+    if (s.stopRequested && !suspended_) {
+        stopForCtrlZ();
+        return;
+    }
+    if (s.resized) updateSize();
+    if (s.continued && !suspended_) {
+        // Stopped and continued from outside: the shell may have drawn over the screen.
+        renderer_.invalidate();
+        draw();
+    }
+}
+
+void TerminalBackend::takeDecoded() {
+    while (auto e = decoder_.next()) {
+        if (e->what == EventKind::Key && e->key.code == kCtrlZ) {
+            stopForCtrlZ();
+            continue;
+        }
+        // While the notice hides the desktop, clicks would land on things the user cannot see.
+        if (e->isMouse() && tooSmall()) continue;
+        queue_.push_back(*e);
+    }
+}
+
+bool TerminalBackend::fill(int timeoutMs) {
+    if (!started_) return !queue_.empty();
+    const std::int64_t until = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+    for (;;) {
+        handleSignals();
+        takeDecoded();
+        if (!queue_.empty()) return true;
+        if (gone_) {
+            // The terminal hung up: nothing more can come from the user, so the program ends.
+            queue_.push_back(Event::command(cm::Quit));
+            return true;
+        }
+        std::int64_t now = nowMs();
+        if (until >= 0 && now >= until) return false;
+        std::int64_t wait = until < 0 ? -1 : until - now;
+        std::int64_t due = decoder_.deadline();
+        if (due >= 0) {
+            std::int64_t d = due > now ? due - now : 0;
+            wait = wait < 0 ? d : std::min(wait, d);
+        }
+        struct pollfd fds[2] = {{tty_.fd(), POLLIN, 0}, {tty_.wakeFd(), POLLIN, 0}};
+        int r = ::poll(fds, 2, static_cast<int>(wait));
+        if (r > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            std::string bytes = tty_.readSome(0);
+            // A terminal that keeps reporting input but gives none has hung up.
+            emptyReads_ = bytes.empty() ? emptyReads_ + 1 : 0;
+            if (emptyReads_ >= 3) gone_ = true;
+            decoder_.feed(bytes, nowMs());
+        }
+        decoder_.tick(nowMs());
+    }
+}
+
+std::optional<Event> TerminalBackend::nextEvent(int timeoutMs) {
+    if (!fill(timeoutMs)) return std::nullopt;
+    Event e = queue_.front();
+    queue_.pop_front();
+    return e;
+}
+
+bool TerminalBackend::waitForInput(int timeoutMs) { return fill(timeoutMs); }
+
+void TerminalBackend::suspend() {
+    if (!started_ || suspended_) return;
+    tty_.restoreAll();
+    suspended_ = true;
+    decoder_.reset();
+}
+
+void TerminalBackend::resume() {
+    if (!started_ || !suspended_) return;
+    takeModes();
+    suspended_ = false;
+    renderer_.invalidate();
+    updateSize();  // the terminal may have changed size meanwhile
+    draw();
+}
+
+void TerminalBackend::beep(int, int) {
+    if (started_ && !suspended_) tty_.writeAll("\a");
+}
+
+}  // namespace vantrel::ui::terminal

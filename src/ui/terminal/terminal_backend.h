@@ -1,0 +1,74 @@
+// The real terminal behind the toolkit: cells out as xterm-compatible sequences, keys and the
+// mouse in, through the controlling terminal.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/tty.h"
+#include "ui/backend.h"
+#include "ui/terminal/frame_layout.h"
+#include "ui/terminal/input_decoder.h"
+#include "ui/terminal/renderer.h"
+
+namespace vantrel::ui::terminal {
+
+class TerminalBackend : public Backend {
+public:
+    TerminalBackend();
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+    // Takes the terminal: raw mode, alternate screen, mouse reporting, no automatic wrap; every
+    // mode's undo goes onto the terminal's exit stack. False when there is no terminal.
+    bool start();
+    // Gives the terminal back as it was (the destructor does this too).
+    void stop();
+
+    // The desktop is at least 80 x 25: on a smaller terminal a notice asks for a larger one,
+    // and the toolkit is told 80 x 25 until it is enlarged.
+    int columns() const override;
+    int rows() const override;
+    bool tooSmall() const;
+
+    void present(const ScreenBuffer& screen, const CursorState& cursor) override;
+    void invalidate() override;
+
+    // Keys, mouse and a broadcast of cm::ScreenResized when the terminal changes size.
+    // Ctrl+Z suspends the program (terminal given back, process stopped) and repaints on resume.
+    std::optional<Event> nextEvent(int timeoutMs) override;
+    bool waitForInput(int timeoutMs) override;
+
+    // The terminal as the user had it (main screen, cursor, cooked mode), and back again with
+    // everything repainted.
+    void suspend() override;
+    void resume() override;
+
+    void beep(int hz, int ms) override;
+
+private:
+    bool fill(int timeoutMs);
+    void takeModes();
+    void takeDecoded();
+    void handleSignals();
+    void updateSize();
+    void draw();
+    void stopForCtrlZ();
+
+    platform::Tty& tty_;
+    Renderer renderer_;
+    InputDecoder decoder_;
+    std::deque<Event> queue_;
+    ScreenBuffer last_;
+    CursorState lastCursor_;
+    bool haveLast_ = false;
+    int termColumns_ = kMinColumns;
+    int termRows_ = kMinRows;
+    bool started_ = false;
+    bool suspended_ = false;
+    bool gone_ = false;     // the terminal hung up
+    int emptyReads_ = 0;   // reads that found nothing although poll said there was input
+};
+
+}  // namespace vantrel::ui::terminal
