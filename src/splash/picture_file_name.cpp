@@ -1,6 +1,6 @@
 #include "splash/picture_file_name.h"
 
-#include <filesystem>
+#include "platform/directory.h"
 
 namespace vantrel {
 
@@ -13,11 +13,8 @@ std::string PictureFileName(const std::string& argument) {
 }
 
 std::string FullPictureFilePath(const std::string& name) {
-    std::error_code ec;
-    std::filesystem::path full = std::filesystem::absolute(name, ec);
-    if (ec) return name;
-    // Resolved by the text of the path, as the name was typed, not through symbolic links.
-    return full.lexically_normal().string();
+    // Resolved by the text of the path as it was typed, not through symbolic links.
+    return platform::expandPath(name);
 }
 
 }  // namespace vantrel

@@ -1,12 +1,11 @@
 #include "splash/viewer.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "gfx/planar_display.h"
+#include "platform/clock.h"
 #include "splash/launch_token.h"
 #include "splash/picture_file_name.h"
 
@@ -86,9 +85,7 @@ int RunViewer(const std::vector<std::string>& arguments, const ViewerSettings& s
     setColours(display.dac(), picture);
     display.setBlanked(false);  // the one show: complete and in its own colours
 
-    if (settings.showMilliseconds > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(settings.showMilliseconds));
-    }
+    if (settings.showMilliseconds > 0) platform::delayMs(static_cast<unsigned>(settings.showMilliseconds));
     // The picture stays on the screen after the program ends.
     return kExitShown;
 }
