@@ -1,0 +1,136 @@
+// Day numbers, date texts and the checking of typed dates.
+#include "db/dates.h"
+
+#include <gtest/gtest.h>
+
+#include "db/database.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+namespace {
+
+class DatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Settings.DateFormat = 0;
+        platform::fixRealToday(1994, 3, 5);
+    }
+    void TearDown() override {
+        Settings.DateFormat = 0;
+        platform::clearFixedToday();
+        platform::resetDayOffset();
+    }
+};
+
+TEST_F(DatesTest, MakeDateSerialGivesTheDayNumbers) {
+    struct Case {
+        std::uint16_t y, m, d;
+        double serial;
+    } cases[] = {
+        {1979, 12, 31, 0},      {1980, 1, 1, 1},        {1993, 6, 1, 4901},
+        {1993, 6, 30, 4930},    {2000, 2, 29, 7365},    {2000, 3, 1, 7366},
+        {1900, 1, 1, -29218},   {1582, 10, 15, -145078}, {1582, 10, 4, -145079},
+        {1993, 4, 31, 4870},    {1993, 5, 1, 4870},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakeDateSerial(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
+TEST_F(DatesTest, TwoDigitsPadTwoAndFormatDate) {
+    EXPECT_EQ(TwoDigits(7), "07");
+    EXPECT_EQ(TwoDigits(12), "12");
+    EXPECT_EQ(TwoDigits(1993), "1993");
+    EXPECT_EQ(TwoDigits(0), "00");
+
+    std::string day = "5", month = "11";
+    PadTwo(day, month);
+    EXPECT_EQ(day, "05");
+    EXPECT_EQ(month, "11");
+    std::string empty = "", one = "3";
+    PadTwo(empty, one);
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(one, "03");
+
+    EXPECT_EQ(FormatDate(1994, 7, 5), "05-07-1994");
+    Settings.DateFormat = 1;
+    EXPECT_EQ(FormatDate(1994, 7, 5), "07-05-1994");
+}
+
+struct ParseCase {
+    const char* in;
+    const char* normalised;
+    bool valid;
+};
+
+void expectParses(const ParseCase& c, bool past) {
+    std::string text = c.in;
+    std::uint16_t y = 0, m = 0, d = 0;
+    bool ok = past ? ParsePastDate(text, y, m, d) : ParseDate(text, y, m, d);
+    EXPECT_EQ(ok, c.valid) << "\"" << c.in << "\"";
+    EXPECT_EQ(text, c.normalised) << "\"" << c.in << "\"";
+}
+
+TEST_F(DatesTest, ParseDateNormalisesAndChecksDayFirst) {
+    const ParseCase cases[] = {
+        {"1-6-93", "01-06-1993", true},     {"01-06-50", "01-06-2050", true},
+        {"01-06-51", "01-06-1951", true},   {"01-06-19", "01-06-19", false},
+        {"01-06-20", "01-06-20", false},    {"01/06/1993", "01/06/1993", true},
+        {"01.06.1993", "01.06.1993", true}, {"30-02-1993", "30-02-1993", false},
+        {"29-02-1993", "29-02-1993", true}, {"31-04-1993", "31-04-1993", true},
+        {"01-13-1993", "01-13-1993", false}, {"15-06-1899", "15-06-1899", false},
+        {"1a-06-1993", "1a-06-1993", false}, {"-1-06-1993", "-1-06-1993", false},
+        {"00-06-1993", "00-06-1993", false}, {"32-01-1993", "32-01-1993", false},
+        {"01-00-1993", "01-00-1993", false}, {" 1- 6-1993", " 1- 6-1993", true},
+        {"1-6-1993", "01-06-1993", true},   {"", "20", false},
+        {"12-25-2030", "12-25-2030", false},
+    };
+    for (const auto& c : cases) expectParses(c, false);
+}
+
+TEST_F(DatesTest, ParseDateReadsMonthFirstWithDateFormat1) {
+    Settings.DateFormat = 1;
+    std::string text = "1-6-93";
+    std::uint16_t y = 0, m = 0, d = 0;
+    ASSERT_TRUE(ParseDate(text, y, m, d));
+    EXPECT_EQ(text, "01-06-1993");
+    EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 1, 6}));
+
+    Settings.DateFormat = 0;
+    text = "1-6-93";
+    ASSERT_TRUE(ParseDate(text, y, m, d));
+    EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));
+}
+
+TEST_F(DatesTest, ParsePastDateRefusesDatesAfterToday) {
+    // Today is 5 March 1994.
+    const ParseCase cases[] = {
+        {"01-06-50", "01-06-2050", false}, {"05-03-1994", "05-03-1994", true},
+        {"06-03-1994", "06-03-1994", false}, {"28-02-1994", "28-02-1994", true},
+        {"01-04-1994", "01-04-1994", false}, {"31-12-1993", "31-12-1993", true},
+        {"01-01-1995", "01-01-1995", false}, {"1-6-93", "01-06-1993", true},
+    };
+    for (const auto& c : cases) expectParses(c, true);
+}
+
+TEST_F(DatesTest, ParsePastDateFollowsTheProgramsOwnToday) {
+    std::string text = "01-06-1994";
+    std::uint16_t y, m, d;
+    EXPECT_FALSE(ParsePastDate(text, y, m, d));
+    ASSERT_TRUE(platform::setToday(1994, 6, 1));
+    EXPECT_TRUE(ParsePastDate(text, y, m, d));
+}
+
+TEST_F(DatesTest, ParsePastDateExactWantsTheFullFormAndChangesNothing) {
+    std::uint16_t y = 0, m = 0, d = 0;
+    EXPECT_FALSE(ParsePastDateExact("1-6-1993", y, m, d));
+    std::string loose = "1-6-1993";
+    EXPECT_TRUE(ParsePastDate(loose, y, m, d));
+    EXPECT_TRUE(ParsePastDateExact("01-06-1993", y, m, d));
+    EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));
+    EXPECT_FALSE(ParsePastDateExact("01-06-93", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact("06-03-1994", y, m, d));
+}
+
+}  // namespace
+}  // namespace vantrel
