@@ -1,0 +1,96 @@
+// The drawing around every chart.
+#include "charts/chart_frame.h"
+
+#include "charts/chart_screen.h"
+#include "charts/price_scale.h"
+#include "db/database.h"
+#include "db/real6.h"
+
+namespace vantrel {
+
+namespace {
+
+using gfx::FontId;
+using gfx::TextDirection;
+
+void drawFrameCommon(bool showLabels, std::string_view name) {
+    gfx::ChartDisplay& g = ChartGraphics();
+    g.setColor(15);
+    g.setBackgroundColor(0);
+    g.moveTo(50, 40);
+    g.lineTo(50, 300);
+    g.lineTo(638, 300);
+
+    g.setColor(12);
+    g.setTextStyle(FontId::Triplex, TextDirection::Horizontal, 2);
+    g.outTextXY(370 - g.textWidth(name) / 2, 10, name);
+
+    g.setColor(14);
+    if (showLabels) {
+        g.setTextStyle(FontId::Bitmap, TextDirection::Horizontal, 1);
+        g.outTextXY(310, 342, "Dates");
+        g.setTextStyle(FontId::Bitmap, TextDirection::Vertical, 1);
+        g.outTextXY(10, 120, "Stock Prices");
+        for (int x = 54; x <= 634; x += 20) g.line(x, 300, x, 303);
+    }
+}
+
+}  // namespace
+
+void DrawChartFrame(bool showLabels, std::string_view name) {
+    drawFrameCommon(showLabels, name);
+    gfx::ChartDisplay& g = ChartGraphics();
+    for (int y = 50; y <= 300; y += 10) g.line(48, y, 50, y);
+}
+
+void DrawLineChartFrame(std::string_view name) {
+    drawFrameCommon(true, name);
+    gfx::ChartDisplay& g = ChartGraphics();
+    for (int y = 48; y <= 248; y += 8) g.line(48, y, 50, y);
+}
+
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country) {
+    gfx::ChartDisplay& g = ChartGraphics();
+    const bool line = layout == PriceLabelLayout::LineChart;
+    const int topY = line ? 44 : 46;
+    const int zeroY = line ? 244 : 296;
+    const int step = line ? 8 : 10;
+    const bool wholeNumbers = country == UnitedKingdomCountry;
+    const int x = 12;
+
+    g.setColor(15);
+    g.setTextStyle(FontId::Small, TextDirection::Horizontal, 2);
+    const std::string top = FormatAxisValue(axisTop, country);
+    const char* zero = wholeNumbers ? "       0" : "    0.00";
+    if (wholeNumbers) g.outTextXY(x, topY, top);
+    g.outTextXY(x, zeroY, zero);
+    if (!wholeNumbers) g.outTextXY(x, topY, top);
+
+    // The label steps are taken in the data files' number precision.
+    const double stepValue = roundToReal6(axisTop / 25);
+    int p = 1;
+    for (int y = zeroY - step; y > 50; y -= step, ++p)
+        g.outTextXY(x, y, FormatAxisValue(roundToReal6(p * stepValue), country));
+}
+
+std::string DateLabel(std::string_view dateText) {
+    std::string label(dateText.substr(0, 6));
+    if (dateText.size() > 8) label += dateText.substr(8, 2);
+    return label;
+}
+
+void DrawDateLabels(std::span<const PriceRecord> points) {
+    gfx::ChartDisplay& g = ChartGraphics();
+    g.setColor(15);
+    g.setTextStyle(FontId::Small, TextDirection::Vertical, 2);
+    for (int p = 1; p <= 30; ++p) {
+        std::string label = static_cast<std::size_t>(p) <= points.size() ? DateLabel(points[p - 1].DateText) : "";
+        g.outTextXY(50 + 20 * (p - 1), 305, label);
+    }
+}
+
+void DrawChartFrame(bool showLabels) { DrawChartFrame(showLabels, CurrentStock.Name); }
+void DrawLineChartFrame() { DrawLineChartFrame(CurrentStock.Name); }
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout) { DrawPriceLabels(axisTop, layout, Settings.Country); }
+
+}  // namespace vantrel

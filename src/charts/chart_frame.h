@@ -1,0 +1,36 @@
+// The drawing around every chart: axes, title, ticks, the price labels and the date labels.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "db/price_record.h"
+
+namespace vantrel {
+
+enum class PriceLabelLayout {
+    LineChart,  // top label at y 44, zero label at 244, steps of 8 pixels
+    BarChart,   // bar and point and figure charts: 46, 296, steps of 10
+};
+
+// The frame of the bar and point and figure charts, titled with `name` (the stock's Name with
+// its trailing blanks); the date and price captions and x ticks only with showLabels.
+void DrawChartFrame(bool showLabels, std::string_view name);
+// The frame of the line chart: as DrawChartFrame with labels, y ticks every 8 pixels.
+void DrawLineChartFrame(std::string_view name);
+// The 26 labels of the price axis for the scale's top value `axisTop`.
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country);
+// The labels under the x axis from the chart's 30 entries (more are ignored; missing ones are
+// empty): the date text's first 6 characters and its 9th and 10th.
+void DrawDateLabels(std::span<const PriceRecord> points);
+
+// The text of one date label ("21-06-1993" gives "21-06-93").
+std::string DateLabel(std::string_view dateText);
+
+// The frames as the chart commands call them, titled by the current stock (CurrentStock.Name).
+void DrawChartFrame(bool showLabels);
+void DrawLineChartFrame();
+// With the country of the start-up settings.
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout);
+
+}  // namespace vantrel

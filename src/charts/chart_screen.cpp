@@ -1,0 +1,113 @@
+// The chart graphics screen: entering and leaving the chart mode.
+#include "charts/chart_screen.h"
+
+#include <chrono>
+#include <thread>
+
+#include "charts/graphics_session.h"
+
+namespace vantrel {
+
+bool GraphicsReady = false;
+
+namespace {
+
+GraphicsSession& session() {
+    static GraphicsSession s;
+    return s;
+}
+
+struct ScreenState {
+    bool inGraphics = false;
+    bool shownOnce = false;
+    std::uint64_t shownVersion = 0;
+};
+
+ScreenState& state() {
+    static ScreenState s;
+    return s;
+}
+
+void enterMode() {
+    ChartGraphics().setGraphicsMode();
+    state().inGraphics = true;
+    state().shownOnce = false;
+    RefreshChartScreen();
+}
+
+}  // namespace
+
+void InstallGraphicsSession(GraphicsSession s) { session() = std::move(s); }
+GraphicsSession& CurrentGraphicsSession() { return session(); }
+
+gfx::ChartDisplay& ChartGraphics() {
+    static gfx::ChartDisplay display;
+    return display;
+}
+
+bool InGraphics() { return state().inGraphics; }
+
+bool StartGraphics() {
+    if (GraphicsReady) {
+        enterMode();
+        return true;
+    }
+    // The fonts and the display are built in, so nothing can be missing and initialising
+    // cannot fail; what remains is whether this terminal can show a picture at all.
+    if (session().presenter != nullptr) {
+        GraphicsReady = true;
+        enterMode();
+        return true;
+    }
+    if (session().redrawTextScreen) session().redrawTextScreen();
+    if (session().showMessage)
+        session().showMessage("Charting requires either an EGA or VGA monitor", "Incompatible display");
+    return false;
+}
+
+void ShowAssessingPage() {
+    gfx::ChartDisplay& g = ChartGraphics();
+    g.setDrawingPage(0);
+    g.clearDevice();
+    g.setDisplayedPage(1);
+    g.clearDevice();
+    g.setColor(15);
+    g.setTextStyle(gfx::FontId::Triplex, gfx::TextDirection::Horizontal, 4);
+    g.outTextXY(70, 100, "Assessing Prices - Please Wait...");
+    g.setDisplayedPage(0);
+    g.setDrawingPage(1);
+    RefreshChartScreen();
+}
+
+void RefreshChartScreen() {
+    ScreenState& s = state();
+    if (!s.inGraphics || session().presenter == nullptr) return;
+    const gfx::ChartDisplay& g = ChartGraphics();
+    if (s.shownOnce && s.shownVersion == g.shownVersion()) return;
+    session().presenter->show(g.shownImage());
+    s.shownOnce = true;
+    s.shownVersion = g.shownVersion();
+}
+
+void ChartDelay(int ms) {
+    RefreshChartScreen();
+    if (session().delay)
+        session().delay(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void LeaveGraphics() {
+    ScreenState& s = state();
+    if (s.inGraphics && session().presenter != nullptr) session().presenter->clear();
+    s.inGraphics = false;
+    if (session().redrawTextScreen) session().redrawTextScreen();
+}
+
+void FinishChart() {
+    RefreshChartScreen();
+    if (session().waitForKey) session().waitForKey();
+    LeaveGraphics();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+// The chart graphics screen: entering the 640 by 350 chart mode, the "please wait" page,
+// pauses that show the drawing as it grows, and the way back to the text screen.
+#pragma once
+
+#include "gfx/chart_display.h"
+
+namespace vantrel {
+
+// True once the chart mode has been entered successfully; stays true for the rest of the run.
+extern bool GraphicsReady;
+
+// The chart screen's framebuffer and drawing state (both pages).
+gfx::ChartDisplay& ChartGraphics();
+
+// Enters the chart mode: true when the screen shows it. The first entry reports a terminal
+// that can show no picture ("Charting requires either an EGA or VGA monitor"); later entries
+// only switch the mode back on. Every entry clears both pages and resets the drawing state.
+bool StartGraphics();
+// Page 0 shows "Assessing Prices - Please Wait..."; drawing goes to the blank page 1.
+void ShowAssessingPage();
+// Back to the text screen, which the application redraws.
+void LeaveGraphics();
+// Waits for a key (left for the event loop), then LeaveGraphics.
+void FinishChart();
+
+// Shows the displayed page now if anything on it changed since it was last shown.
+void RefreshChartScreen();
+// Shows what has been drawn so far, then waits `ms` milliseconds: the chart grows in view.
+void ChartDelay(int ms);
+
+// True between StartGraphics and LeaveGraphics.
+bool InGraphics();
+
+}  // namespace vantrel

@@ -1,0 +1,38 @@
+// The price scale shared by the charts.
+#include "charts/price_scale.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "db/real6.h"
+
+namespace vantrel {
+
+double AxisTop = 1.0;
+
+double AxisTopFor(double largest) {
+    double top = std::trunc(largest) + 1.0;
+    return top < 1.0 ? 1.0 : top;
+}
+
+int PriceRow(double price, double axisTop, int base, int span) {
+    return static_cast<int>(std::round(base - (price / axisTop) * span));
+}
+
+std::string FormatAxisValue(double value, int country) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%9.3f", value);
+    std::string text(buffer);
+    if (text.size() > 10) text.resize(10);
+    if (!text.empty() && text.back() == '0') text.pop_back();
+    if (country == UnitedKingdomCountry) {
+        // A whole number: everything from the decimal point on goes. A text cut so short that it
+        // lost its point keeps all its digits.
+        std::size_t point = text.find('.');
+        if (point != std::string::npos) text.resize(point);
+        if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
+    }
+    return text;
+}
+
+}  // namespace vantrel

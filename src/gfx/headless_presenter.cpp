@@ -1,0 +1,28 @@
+// A presenter that keeps what it was shown.
+#include "gfx/headless_presenter.h"
+
+#include "gfx/picture_fit.h"
+#include "gfx/png_writer.h"
+
+namespace vantrel::gfx {
+
+void HeadlessPresenter::show(const IndexedImage& picture) {
+    if (!showing_ || frames_.empty() || !(frames_.back() == picture)) frames_.push_back(picture);
+    showing_ = true;
+}
+
+void HeadlessPresenter::clear() {
+    showing_ = false;
+    ++clears_;
+}
+
+IndexedImage asDisplayed(const IndexedImage& picture) {
+    return scalePicture(picture, picture.width, picture.width * 3 / 4);
+}
+
+bool HeadlessPresenter::writePng(const std::string& path, bool fourByThree) const {
+    if (frames_.empty()) return false;
+    return gfx::writePng(path, fourByThree ? asDisplayed(frames_.back()) : frames_.back());
+}
+
+}  // namespace vantrel::gfx

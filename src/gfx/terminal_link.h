@@ -1,0 +1,41 @@
+// What the terminal presenter needs of a terminal: whole writes, a timed question and its size.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vantrel::gfx {
+
+struct TerminalSize {
+    int columns = 0;
+    int rows = 0;
+    int pixelWidth = 0;  // 0 when the terminal does not say
+    int pixelHeight = 0;
+};
+
+class TerminalLink {
+public:
+    virtual ~TerminalLink() = default;
+    virtual bool write(std::string_view bytes) = 0;
+    // Sends `question` and collects what the terminal answers until `answered` says the answer
+    // is complete or timeoutMs have passed.
+    virtual std::string ask(std::string_view question, int timeoutMs,
+                            const std::function<bool(std::string_view)>& answered) = 0;
+    virtual TerminalSize size() = 0;
+};
+
+// The process's controlling terminal (platform::Tty).
+class TtyLink : public TerminalLink {
+public:
+    // False when there is no controlling terminal.
+    bool available();
+    bool write(std::string_view bytes) override;
+    // Runs with echo and line editing off, whatever mode the terminal was in, and puts the mode
+    // back afterwards: the answers carry no newline and must not show on the screen.
+    std::string ask(std::string_view question, int timeoutMs,
+                    const std::function<bool(std::string_view)>& answered) override;
+    TerminalSize size() override;
+};
+
+}  // namespace vantrel::gfx

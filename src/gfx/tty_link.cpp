@@ -1,0 +1,55 @@
+// The controlling terminal as the presenter's link.
+#include <termios.h>
+
+#include <chrono>
+
+#include "gfx/terminal_link.h"
+#include "gfx/terminal_presenter.h"
+#include "platform/tty.h"
+
+namespace vantrel::gfx {
+
+bool TtyLink::available() { return platform::Tty::instance().available(); }
+
+bool TtyLink::write(std::string_view bytes) { return platform::Tty::instance().writeAll(bytes); }
+
+std::string TtyLink::ask(std::string_view question, int timeoutMs,
+                         const std::function<bool(std::string_view)>& answered) {
+    platform::Tty& tty = platform::Tty::instance();
+    termios saved{};
+    bool restore = false;
+    if (tty.fd() >= 0 && tcgetattr(tty.fd(), &saved) == 0 && (saved.c_lflag & (ICANON | ECHO))) {
+        termios quiet = saved;
+        quiet.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        quiet.c_cc[VMIN] = 0;
+        quiet.c_cc[VTIME] = 0;
+        restore = tcsetattr(tty.fd(), TCSANOW, &quiet) == 0;
+    }
+    std::string answer;
+    if (tty.writeAll(question)) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!answered(answer)) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            answer += tty.readSome(static_cast<int>(left.count()));
+        }
+    }
+    if (restore) tcsetattr(tty.fd(), TCSADRAIN, &saved);
+    return answer;
+}
+
+TerminalSize TtyLink::size() {
+    platform::TtySize s = platform::Tty::instance().size();
+    return {s.columns, s.rows, s.pixelWidth, s.pixelHeight};
+}
+
+std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
+    static TtyLink link;
+    GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
+    GraphicsMode mode = chooseGraphicsMode(link, env);
+    if (mode == GraphicsMode::None) return nullptr;
+    return std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
+}
+
+}  // namespace vantrel::gfx
