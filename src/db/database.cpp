@@ -35,9 +35,15 @@ std::string PriceFileNameFor(std::string_view ticker) {
     return Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
 }
 
-std::string IndexFilePath() { return Settings.DataPath + std::string(IndexFileName); }
-std::string OldIndexFilePath() { return Settings.DataPath + std::string(OldIndexFileName); }
-std::string TempFilePath() { return Settings.DataPath + std::string(TempFileName); }
+std::string IndexFilePath() {
+    return Settings.DataPath + std::string(IndexFileName);
+}
+std::string OldIndexFilePath() {
+    return Settings.DataPath + std::string(OldIndexFileName);
+}
+std::string TempFilePath() {
+    return Settings.DataPath + std::string(TempFileName);
+}
 
 namespace {
 

@@ -40,7 +40,9 @@ extern SettingsFile StartupFile;
 extern std::string StartDir;
 
 // The data directory, always ending with "/" (Settings.DataPath).
-inline std::string& DataPath() { return Settings.DataPath; }
+inline std::string& DataPath() {
+    return Settings.DataPath;
+}
 
 // `path` with one "/" at its end; a final "\" (from DOS) becomes "/". "" stays "".
 std::string withTrailingSeparator(std::string_view path);

@@ -13,11 +13,14 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
-bool isSeparator(char c) { return c == '-' || c == '/' || c == '.'; }
+bool isSeparator(char c) {
+    return c == '-' || c == '/' || c == '.';
+}
 
 // Characters `from` (counted from 1) onwards, `count` of them at most, as Pascal's Copy does:
 // nothing when the start lies beyond the text.
-std::string copyText(const std::string& s, std::size_t from, std::size_t count = std::string::npos) {
+std::string copyText(const std::string& s, std::size_t from,
+                     std::size_t count = std::string::npos) {
     if (from < 1 || from > s.size()) return {};
     return s.substr(from - 1, count);
 }

@@ -28,7 +28,7 @@ Real6Bytes encodeReal6(double value) {
         mantissa = kHidden;
     } else {
         int e2 = 0;
-        double m = std::frexp(magnitude, &e2);  // magnitude = m * 2^e2, m in [0.5, 1)
+        double m = std::frexp(magnitude, &e2);             // magnitude = m * 2^e2, m in [0.5, 1)
         double scaled = std::ldexp(m, kFractionBits + 1);  // in [2^39, 2^40), exact
         // Round to nearest, ties to even, whatever rounding mode the caller left behind.
         double whole = std::floor(scaled);
@@ -60,10 +60,13 @@ double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
     std::uint64_t fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
     fraction &= kHidden - 1;  // the sign bit is not part of the fraction
-    double value = std::ldexp(static_cast<double>(kHidden + fraction), bytes[0] - kBias - kFractionBits);
+    double value =
+        std::ldexp(static_cast<double>(kHidden + fraction), bytes[0] - kBias - kFractionBits);
     return (bytes[5] & 0x80) != 0 ? -value : value;
 }
 
-double roundToReal6(double value) { return decodeReal6(encodeReal6(value)); }
+double roundToReal6(double value) {
+    return decodeReal6(encodeReal6(value));
+}
 
 }  // namespace vantrel

@@ -11,7 +11,7 @@ namespace vantrel {
 
 template <typename Record>
 class TypedRecordFile {
-public:
+  public:
     void assign(std::string name) { file_.assign(std::move(name)); }
     const std::string& name() const { return file_.name(); }
 
@@ -43,7 +43,7 @@ public:
 
     platform::RecordFile& raw() { return file_; }
 
-private:
+  private:
     platform::RecordFile file_;
 };
 

@@ -18,8 +18,8 @@ std::int64_t offsetDays = 0;
 std::optional<sys_days> fixedReal;
 
 sys_days toDays(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
-    return sys_days{year_month_day{std::chrono::year{y}, std::chrono::month{m},
-                                   std::chrono::day{d}}};
+    return sys_days{
+        year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}};
 }
 
 sys_days realToday() {
@@ -35,8 +35,7 @@ sys_days realToday() {
 }  // namespace
 
 bool isCalendarDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    return year_month_day{std::chrono::year{year}, std::chrono::month{month},
-                          std::chrono::day{day}}
+    return year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}
         .ok();
 }
 
@@ -58,15 +57,21 @@ bool setToday(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     return true;
 }
 
-void resetDayOffset() { offsetDays = 0; }
+void resetDayOffset() {
+    offsetDays = 0;
+}
 
-std::int64_t dayOffset() { return offsetDays; }
+std::int64_t dayOffset() {
+    return offsetDays;
+}
 
 void fixRealToday(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     fixedReal = toDays(year, month, day);
 }
 
-void clearFixedToday() { fixedReal.reset(); }
+void clearFixedToday() {
+    fixedReal.reset();
+}
 
 void delayMs(unsigned milliseconds) {
     struct timespec req {

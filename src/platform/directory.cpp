@@ -80,7 +80,8 @@ std::string expandPath(const std::string& path) {
         i = j + 1;
     }
     // A final "." or ".." names a directory.
-    if (!trailing && (path == "." || path == ".." || path.ends_with("/.") || path.ends_with("/.."))) {
+    if (!trailing &&
+        (path == "." || path == ".." || path.ends_with("/.") || path.ends_with("/.."))) {
         trailing = true;
     }
     std::string out;
@@ -92,7 +93,9 @@ std::string expandPath(const std::string& path) {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool match(const char* n, const char* p) {
     // Iterative matcher with one backtrack point for the last "*".

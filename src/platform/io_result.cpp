@@ -10,6 +10,23 @@ namespace {
 
 int pending = 0;
 
+struct ErrnoCode {
+    int err;
+    int code;
+};
+
+// The table of io_result.h, line for line.
+constexpr ErrnoCode kErrnoTable[] = {
+    {ENOENT, io::FileNotFound},  {ENOTDIR, io::PathNotFound},    {ENAMETOOLONG, io::PathNotFound},
+    {ELOOP, io::PathNotFound},   {EMFILE, io::TooManyOpenFiles}, {ENFILE, io::TooManyOpenFiles},
+    {EACCES, io::AccessDenied},  {EPERM, io::AccessDenied},      {EISDIR, io::AccessDenied},
+    {EEXIST, io::AccessDenied},  {ENOTEMPTY, io::AccessDenied},  {EBUSY, io::AccessDenied},
+    {ETXTBSY, io::AccessDenied}, {EBADF, io::InvalidHandle},     {EXDEV, io::NotSameDevice},
+    {ENOSPC, io::DiskFull},      {EDQUOT, io::DiskFull},         {EFBIG, io::DiskFull},
+    {EROFS, io::WriteProtected}, {ENXIO, io::DriveNotReady},     {ENODEV, io::DriveNotReady},
+    {EIO, io::HardwareFailure},
+};
+
 // The directory part of a name ("" for a bare name, "/" for a name in the root).
 std::string directoryOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -21,32 +38,11 @@ std::string directoryOf(const std::string& path) {
 }  // namespace
 
 int ioCodeForErrno(int err) {
-    switch (err) {
-        case 0: return io::Ok;
-        case ENOENT: return io::FileNotFound;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP: return io::PathNotFound;
-        case EMFILE:
-        case ENFILE: return io::TooManyOpenFiles;
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EEXIST:
-        case ENOTEMPTY:
-        case EBUSY:
-        case ETXTBSY: return io::AccessDenied;
-        case EBADF: return io::InvalidHandle;
-        case EXDEV: return io::NotSameDevice;
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return io::DiskFull;
-        case EROFS: return io::WriteProtected;
-        case ENXIO:
-        case ENODEV: return io::DriveNotReady;
-        case EIO: return io::HardwareFailure;
-        default: return io::GeneralFailure;
+    if (err == 0) return io::Ok;
+    for (const auto& entry : kErrnoTable) {
+        if (entry.err == err) return entry.code;
     }
+    return io::GeneralFailure;
 }
 
 int ioCodeForErrno(int err, const std::string& path) {
@@ -78,6 +74,8 @@ int takeIoResult() {
     return code;
 }
 
-int pendingIoResult() { return pending; }
+int pendingIoResult() {
+    return pending;
+}
 
 }  // namespace vantrel::platform

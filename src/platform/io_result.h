@@ -11,23 +11,23 @@ namespace vantrel::platform {
 // layer's own conditions. Only the codes the layer produces are named here.
 namespace io {
 inline constexpr int Ok = 0;
-inline constexpr int FileNotFound = 2;      // the file itself is missing
-inline constexpr int PathNotFound = 3;      // a directory on the way is missing
+inline constexpr int FileNotFound = 2;  // the file itself is missing
+inline constexpr int PathNotFound = 3;  // a directory on the way is missing
 inline constexpr int TooManyOpenFiles = 4;
-inline constexpr int AccessDenied = 5;      // permissions, a directory named as a file, target exists
+inline constexpr int AccessDenied = 5;  // permissions, a directory named as a file, target exists
 inline constexpr int InvalidHandle = 6;
-inline constexpr int NotSameDevice = 17;    // rename across file systems
-inline constexpr int GeneralFailure = 31;   // any operating-system error the table does not know
-inline constexpr int ReadPastEnd = 100;     // a record or more read than the file holds
+inline constexpr int NotSameDevice = 17;   // rename across file systems
+inline constexpr int GeneralFailure = 31;  // any operating-system error the table does not know
+inline constexpr int ReadPastEnd = 100;    // a record or more read than the file holds
 inline constexpr int DiskFull = 101;
 inline constexpr int FileNotOpen = 103;
 inline constexpr int NotOpenForInput = 104;
 inline constexpr int NotOpenForOutput = 105;
 inline constexpr int RecordLengthMismatch = 144;
 inline constexpr int SeekBeyondEnd = 145;
-inline constexpr int WriteProtected = 150;  // read-only file system
-inline constexpr int DriveNotReady = 152;   // the device is gone
-inline constexpr int HardwareFailure = 162; // input/output error of the device
+inline constexpr int WriteProtected = 150;   // read-only file system
+inline constexpr int DriveNotReady = 152;    // the device is gone
+inline constexpr int HardwareFailure = 162;  // input/output error of the device
 }  // namespace io
 
 // The one table from errno values to file codes:

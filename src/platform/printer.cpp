@@ -15,7 +15,9 @@ std::string Printer::destination() {
     return env;
 }
 
-Printer::~Printer() { endJob(); }
+Printer::~Printer() {
+    endJob();
+}
 
 void Printer::ensureOpen() {
     if (out_ != nullptr || failed_) return;
@@ -48,7 +50,9 @@ void Printer::writeLine(std::string_view text) {
     write("\r\n");
 }
 
-void Printer::formFeed() { write("\f\r\n"); }
+void Printer::formFeed() {
+    write("\f\r\n");
+}
 
 void Printer::endJob() {
     if (out_ != nullptr) {

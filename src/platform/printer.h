@@ -10,7 +10,7 @@
 namespace vantrel::platform {
 
 class Printer {
-public:
+  public:
     Printer() = default;
     ~Printer();  // ends the job
     Printer(const Printer&) = delete;
@@ -28,7 +28,7 @@ public:
     // Where the output goes: VANTREL_PRINTER, or "|lp" when it is unset or empty.
     static std::string destination();
 
-private:
+  private:
     void ensureOpen();
 
     std::FILE* out_ = nullptr;

@@ -88,7 +88,9 @@ bool RecordFile::openWith(int flags, std::size_t recordSize) {
     return true;
 }
 
-bool RecordFile::open(std::size_t recordSize) { return openWith(O_RDWR, recordSize); }
+bool RecordFile::open(std::size_t recordSize) {
+    return openWith(O_RDWR, recordSize);
+}
 
 bool RecordFile::rewrite(std::size_t recordSize) {
     return openWith(O_RDWR | O_CREAT | O_TRUNC, recordSize);

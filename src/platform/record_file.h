@@ -12,7 +12,7 @@ namespace vantrel::platform {
 // Every operation answers whether it succeeded; a failure also becomes the pending code.
 // A pending code from earlier does not stop any of them.
 class RecordFile {
-public:
+  public:
     RecordFile() = default;
     explicit RecordFile(std::string name) : name_(std::move(name)) {}
     ~RecordFile();
@@ -53,7 +53,7 @@ public:
     // name is not replaced: that fails with 5.
     bool rename(const std::string& newName);
 
-private:
+  private:
     bool requireOpen();
     bool openWith(int flags, std::size_t recordSize);
 

@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t kBufferSize = 16384;
 }
 
-TextFile::~TextFile() { closeQuietly(); }
+TextFile::~TextFile() {
+    closeQuietly();
+}
 
 void TextFile::closeQuietly() {
     if (fd_ < 0) return;

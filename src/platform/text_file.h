@@ -9,7 +9,7 @@
 namespace vantrel::platform {
 
 class TextFile {
-public:
+  public:
     static constexpr std::size_t MaxLine = 255;
 
     TextFile() = default;
@@ -41,7 +41,7 @@ public:
     // Writes the text as it stands. Does nothing while a code is pending.
     void write(std::string_view text);
 
-private:
+  private:
     enum class Mode { Closed, Reading, Writing };
     bool fill();  // reads more into the buffer; false at the end or on failure
     bool flush();

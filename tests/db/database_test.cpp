@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 class DatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::takeIoResult();
         Settings = StartupSettings{};

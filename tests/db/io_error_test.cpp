@@ -18,7 +18,7 @@ struct Shown {
 
 // Collects what goes to the message sink while it lives.
 class SinkCapture {
-public:
+  public:
     SinkCapture() {
         old_ = setMessageSink([this](const std::string& t, const std::string& title) {
             shown.push_back({t, title});
@@ -27,7 +27,7 @@ public:
     ~SinkCapture() { setMessageSink(std::move(old_)); }
     std::vector<Shown> shown;
 
-private:
+  private:
     MessageSink old_;
 };
 

@@ -48,9 +48,9 @@ TEST(Real6, RoundsToTheNearestValueWithTiesToEven) {
     EXPECT_EQ(roundToReal6(1.0 + ulp), 1.0 + ulp);
     EXPECT_EQ(roundToReal6(1.0 + ulp * 0.49), 1.0);
     EXPECT_EQ(roundToReal6(1.0 + ulp * 0.51), 1.0 + ulp);
-    EXPECT_EQ(roundToReal6(1.0 + ulp * 0.5), 1.0);                    // tie: even stays
-    EXPECT_EQ(roundToReal6(1.0 + ulp * 1.5), 1.0 + 2 * ulp);          // tie: odd goes up
-    EXPECT_EQ(roundToReal6(2.0 - ulp * 0.25), 2.0);                   // carry into the exponent
+    EXPECT_EQ(roundToReal6(1.0 + ulp * 0.5), 1.0);            // tie: even stays
+    EXPECT_EQ(roundToReal6(1.0 + ulp * 1.5), 1.0 + 2 * ulp);  // tie: odd goes up
+    EXPECT_EQ(roundToReal6(2.0 - ulp * 0.25), 2.0);           // carry into the exponent
     EXPECT_EQ(encodeReal6(2.0 - ulp * 0.25), encodeReal6(2.0));
     EXPECT_EQ(roundToReal6(-(1.0 + ulp * 0.51)), -(1.0 + ulp));
     EXPECT_EQ(roundToReal6(4930.0), 4930.0);

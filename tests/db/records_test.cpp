@@ -11,7 +11,9 @@
 namespace vantrel {
 namespace {
 
-std::string real6At(const std::string& file, std::size_t offset) { return file.substr(offset, 6); }
+std::string real6At(const std::string& file, std::size_t offset) {
+    return file.substr(offset, 6);
+}
 
 std::string real6Text(double v) {
     Real6Bytes b = encodeReal6(v);
@@ -19,7 +21,7 @@ std::string real6Text(double v) {
 }
 
 class RecordLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::takeIoResult(); }
     void TearDown() override { platform::takeIoResult(); }
 

@@ -7,7 +7,7 @@ namespace vantrel::platform {
 namespace {
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         clearFixedToday();
         resetDayOffset();

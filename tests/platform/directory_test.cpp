@@ -10,7 +10,7 @@ namespace vantrel::platform {
 namespace {
 
 class DirectoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { takeIoResult(); }
     void TearDown() override { takeIoResult(); }
     test::TempDir dir;
@@ -66,10 +66,18 @@ TEST(Wildcard, MatchesLikeDos) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"BHM.pce", "*.pce", true},   {"BHM.PCE", "*.pce", true},   {"BHM.pce", "*.idx", false},
-        {"README", "*.*", true},      {"a.b.c", "*.*", true},       {"FCO.pce", "???.pce", true},
-        {"FC.pce", "???.pce", false}, {"stock.idx", "stock.*", true}, {"stock", "stock.*", true},
-        {"stocks", "stock.*", false}, {"x", "*", true},             {"abcabd", "*abd", true},
+        {"BHM.pce", "*.pce", true},
+        {"BHM.PCE", "*.pce", true},
+        {"BHM.pce", "*.idx", false},
+        {"README", "*.*", true},
+        {"a.b.c", "*.*", true},
+        {"FCO.pce", "???.pce", true},
+        {"FC.pce", "???.pce", false},
+        {"stock.idx", "stock.*", true},
+        {"stock", "stock.*", true},
+        {"stocks", "stock.*", false},
+        {"x", "*", true},
+        {"abcabd", "*abd", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

@@ -15,10 +15,9 @@ TEST(IoCodeForErrno, MapsTheOperatingSystemErrorsOntoDosCodes) {
         int err;
         int code;
     } cases[] = {
-        {ENOENT, 2},  {ENOTDIR, 3},  {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
-        {EPERM, 5},   {EISDIR, 5},   {EEXIST, 5},   {EBADF, 6},   {EXDEV, 17},
-        {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101}, {EROFS, 150}, {ENODEV, 152},
-        {EIO, 162},   {EPROTO, 31},
+        {ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4}, {EACCES, 5},   {EPERM, 5},
+        {EISDIR, 5},  {EEXIST, 5},  {EBADF, 6},    {EXDEV, 17}, {ENOSPC, 101}, {EDQUOT, 101},
+        {EFBIG, 101}, {EROFS, 150}, {ENODEV, 152}, {EIO, 162},  {EPROTO, 31},
     };
     for (const auto& c : cases) EXPECT_EQ(ioCodeForErrno(c.err), c.code) << "errno " << c.err;
 }

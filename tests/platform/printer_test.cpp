@@ -12,7 +12,7 @@ namespace vantrel::platform {
 namespace {
 
 class PrinterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { takeIoResult(); }
     void TearDown() override {
         ::unsetenv("VANTREL_PRINTER");

@@ -15,10 +15,12 @@ namespace {
 
 using Rec = std::array<std::uint8_t, 4>;
 
-Rec rec(std::uint8_t v) { return {v, static_cast<std::uint8_t>(v + 1), 0xAA, 0x55}; }
+Rec rec(std::uint8_t v) {
+    return {v, static_cast<std::uint8_t>(v + 1), 0xAA, 0x55};
+}
 
 class RecordFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { takeIoResult(); }
     void TearDown() override { takeIoResult(); }
 
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(RecordFileTest, WritesWholeRecordsAndReadsThemBackInPlace) {
     std::string name = makeFile("a.dat", 3);
-    EXPECT_EQ(dir.read("a.dat"), std::string("\x00\x01\xAA\x55\x01\x02\xAA\x55\x02\x03\xAA\x55", 12));
+    EXPECT_EQ(dir.read("a.dat"),
+              std::string("\x00\x01\xAA\x55\x01\x02\xAA\x55\x02\x03\xAA\x55", 12));
 
     RecordFile f(name);
     ASSERT_TRUE(f.open(4));  // keeps the content, at record 0
@@ -73,7 +76,10 @@ TEST_F(RecordFileTest, RewriteEmptiesAnExistingFile) {
 TEST_F(RecordFileTest, ReadPastTheEndGives100AndLeavesTheRecord) {
     std::string name = makeFile("a.dat", 1);
     // Half a record more at the end: it does not count and does not read.
-    { std::string bytes = dir.read("a.dat") + "xy"; dir.write("a.dat", bytes); }
+    {
+        std::string bytes = dir.read("a.dat") + "xy";
+        dir.write("a.dat", bytes);
+    }
     RecordFile f(name);
     ASSERT_TRUE(f.open(4));
     EXPECT_EQ(f.size(), 1);

@@ -10,7 +10,7 @@ namespace vantrel::platform {
 namespace {
 
 class TextFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { takeIoResult(); }
     void TearDown() override { takeIoResult(); }
 
