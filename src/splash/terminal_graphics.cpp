@@ -1,32 +1,23 @@
 #include "splash/terminal_graphics.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
+#include "gfx/graphics_mode.h"
+#include "gfx/terminal_link.h"
 
 namespace vantrel {
 
-TerminalGraphics::TerminalGraphics() = default;
-TerminalGraphics::~TerminalGraphics() = default;
-
 bool TerminalGraphics::makeAvailable(std::string& errorText) {
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
-        errorText = "Graphics hardware not detected";
-        return false;
-    }
-    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        errorText = "Graphics hardware not detected";
-        return false;
-    }
-    ::close(fd);
-    return true;
+    gfx::TtyLink link;
+    const gfx::GraphicsEnvironment env = gfx::GraphicsEnvironment::fromProcess(link.available());
+    if (gfx::modeFromSettings(env) != gfx::GraphicsMode::None) return true;
+    errorText = env.haveTerminal ? "terminal " + env.term + " cannot show graphics"
+                                 : "no terminal to show graphics on";
+    return false;
 }
 
-gfx::Presenter* TerminalGraphics::start() { return presenter_.get(); }
+gfx::Presenter* TerminalGraphics::start() {
+    if (!presenter_) presenter_ = gfx::openTerminalPresenter();
+    return presenter_.get();
+}
 
 void TerminalGraphics::close() {
     if (presenter_) presenter_->clear();
