@@ -35,6 +35,16 @@ std::string PriceFileNameFor(std::string_view ticker) {
     return Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
 }
 
+std::string PriceFileNameIn(std::string_view directory, std::string_view ticker) {
+    std::string dir = withTrailingSeparator(directory);
+    return dir + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
+}
+
+std::string StartupFilePath() {
+    if (StartDir.empty()) return std::string(StartupFileName);
+    return withTrailingSeparator(StartDir) + std::string(StartupFileName);
+}
+
 std::string IndexFilePath() {
     return Settings.DataPath + std::string(IndexFileName);
 }

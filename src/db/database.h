@@ -52,6 +52,11 @@ bool endsWithSeparator(std::string_view path);
 // The price file name of a ticker inside the data directory: the ticker without its trailing
 // blanks, then ".pce" ("BHM   " -> DataPath + "BHM.pce").
 std::string PriceFileNameFor(std::string_view ticker);
+// The same inside another directory (a separator is put between when missing).
+std::string PriceFileNameIn(std::string_view directory, std::string_view ticker);
+// StartDir + "/startup.dat": the settings file named in full, for use after a change of
+// directory. (At start it is opened by its bare name, StartupFileName.)
+std::string StartupFilePath();
 // DataPath + "stock.idx", DataPath + "OLD.IDX", DataPath + "temp.$$$".
 std::string IndexFilePath();
 std::string OldIndexFilePath();

@@ -32,7 +32,14 @@ TEST_F(DatabaseTest, FileNamesUseOneSpellingAndDropTheTickersTrailingBlanks) {
     EXPECT_EQ(PriceFileNameFor("FCO   "), dir.prefix() + "FCO.pce");
     EXPECT_EQ(PriceFileNameFor("######"), dir.prefix() + "######.pce");
     EXPECT_EQ(PriceFileNameFor("BHMXYZ"), dir.prefix() + "BHMXYZ.pce");
+    EXPECT_EQ(PriceFileNameIn("/old/DATA", "BHM   "), "/old/DATA/BHM.pce");
+    EXPECT_EQ(PriceFileNameIn("/old/DATA/", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(StartupFileName, "startup.dat");
+    StartDir = "/home/user";
+    EXPECT_EQ(StartupFilePath(), "/home/user/startup.dat");
+    StartDir = "/";
+    EXPECT_EQ(StartupFilePath(), "/startup.dat");
+    StartDir.clear();
     EXPECT_EQ(MarketIndexTicker, "######");
 }
 
