@@ -2,6 +2,7 @@
 
 #include "gfx/graphics_mode.h"
 #include "gfx/terminal_link.h"
+#include "platform/tty.h"
 
 namespace vantrel {
 
@@ -15,7 +16,11 @@ bool TerminalGraphics::makeAvailable(std::string& errorText) {
 }
 
 gfx::Presenter* TerminalGraphics::start() {
-    if (!presenter_) presenter_ = gfx::openTerminalPresenter();
+    if (presenter_) return presenter_.get();
+    presenter_ = gfx::openTerminalPresenter();
+    // The picture stays on the screen after the program, but the cursor and the colours that
+    // drawing it took are given back, also when the pause is cut short by a signal.
+    if (presenter_) platform::Tty::instance().pushRestore("\x1b[0m\x1b[?25h");
     return presenter_.get();
 }
 
