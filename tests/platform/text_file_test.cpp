@@ -47,6 +47,30 @@ TEST_F(TextFileTest, LongLinesAreCutAt255AndTheRestSkipped) {
     EXPECT_EQ(lines[4], "next");
 }
 
+TEST_F(TextFileTest, LinesAcrossTheReadBufferComeBackWhole) {
+    std::string content;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line(static_cast<std::size_t>((i * 37) % 400), static_cast<char>('a' + i % 26));
+        content += line + (i % 3 == 0 ? "\n" : "\r\n");
+        expected.push_back(line.substr(0, 255));
+    }
+    dir.write("big.txt", content);
+    EXPECT_EQ(readAll("big.txt"), expected);
+
+    // Written back through a text file, well past its write buffer.
+    TextFile out(dir.prefix() + "copy.txt");
+    ASSERT_TRUE(out.create());
+    for (const auto& line : expected) out.writeLine(line);
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(readAll("copy.txt"), expected);
+    EXPECT_EQ(dir.read("copy.txt").size(), [&] {
+        std::size_t n = 0;
+        for (const auto& line : expected) n += line.size() + 2;
+        return n;
+    }());
+}
+
 TEST_F(TextFileTest, WritesLinesEndedByCrLf) {
     TextFile f(dir.prefix() + "out.txt");
     ASSERT_TRUE(f.create());
