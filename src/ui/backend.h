@@ -32,6 +32,10 @@ public:
     virtual void suspend() = 0;
     virtual void resume() = 0;
 
+    // True when no input will ever come again (a test script that has run out). The toolkit's
+    // loops then end, innermost first, instead of waiting for ever.
+    virtual bool inputEnded() const { return false; }
+
     // The speaker: a tone of the given pitch and length (a terminal bell where there is no tone).
     virtual void beep(int hz, int ms) = 0;
 };

@@ -97,6 +97,33 @@ constexpr std::uint16_t No = 13;
 constexpr std::uint16_t Default = 14;
 // Toolkit-internal broadcasts live above the program's own numbers (the program uses 100..1005).
 constexpr std::uint16_t ScreenResized = 0xFF00;  // the terminal changed size; redraw everything
+// Sent to the owner by a view that gained or lost the focus; info is the view (labels use it
+// to highlight themselves while their control has the focus). ReleasedFocus is also the
+// command that valid() is asked with before the focus leaves a view.
+constexpr std::uint16_t ReceivedFocus = 0xFF01;
+constexpr std::uint16_t ReleasedFocus = 0xFF02;
+// The default-button protocol. Enter that no control took makes the dialog send a Default
+// broadcast (cm::Default, above) to its controls: the button that is the default at that
+// moment presses itself and clears the event. A button that takes the focus broadcasts
+// GrabDefault (info: the button) so the dialog's default button drops its default look and
+// the focused button becomes the one Enter presses; when it loses the focus it broadcasts
+// ReleaseDefault and the default button takes the role back.
+constexpr std::uint16_t GrabDefault = 0xFF03;
+constexpr std::uint16_t ReleaseDefault = 0xFF04;
+// A button about to issue its command asks the dialog's input lines to keep their text.
+constexpr std::uint16_t RecordHistory = 0xFF05;
+// Scroll bars tell their owner that their value changed (info: the scroll bar) or that they
+// were clicked.
+constexpr std::uint16_t ScrollBarChanged = 0xFF06;
+constexpr std::uint16_t ScrollBarClicked = 0xFF07;
+// A list control's item was chosen (double click or Enter); info: the list.
+constexpr std::uint16_t ListItemSelected = 0xFF08;
+// 0xFF09..0xFFFF stay free for the toolkit.
 }  // namespace cm
+
+// Help contexts: topic numbers of the help file; 0 means "no context".
+namespace hc {
+constexpr std::uint16_t NoContext = 0;
+}  // namespace hc
 
 }  // namespace vantrel::ui

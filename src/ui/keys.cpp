@@ -16,6 +16,22 @@ std::uint8_t letterScanCode(char c) {
     return (u >= 'a' && u <= 'z') ? kLetterScan[u - 'a'] : 0;
 }
 
+KeyCode keyForChar(std::uint8_t ch) {
+    std::uint8_t scan = letterScanCode(static_cast<char>(ch));
+    if (ch >= '1' && ch <= '9') scan = static_cast<std::uint8_t>(0x02 + (ch - '1'));
+    if (ch == '0') scan = 0x0B;
+    if (ch == ' ') scan = 0x39;
+    if (ch >= 0x80) scan = 0;
+    return static_cast<KeyCode>((scan << 8) | ch);
+}
+
+KeyCode ctrlCodeFor(char c) {
+    std::uint8_t scan = letterScanCode(c);
+    if (!scan) return 0;
+    int letter = std::tolower(static_cast<unsigned char>(c)) - 'a' + 1;
+    return static_cast<KeyCode>((scan << 8) | letter);
+}
+
 KeyCode altCodeFor(char c) {
     if (std::uint8_t s = letterScanCode(c)) return static_cast<KeyCode>(s << 8);
     if (c >= '1' && c <= '9') return static_cast<KeyCode>((0x78 + (c - '1')) << 8);

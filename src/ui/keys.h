@@ -38,6 +38,10 @@ constexpr KeyCode CtrlHome = 0x7700;
 constexpr KeyCode CtrlEnd = 0x7500;
 constexpr KeyCode CtrlPgUp = 0x8400;
 constexpr KeyCode CtrlPgDn = 0x7600;
+constexpr KeyCode CtrlUp = 0x8D00;
+constexpr KeyCode CtrlDown = 0x9100;
+constexpr KeyCode ShiftF6 = 0x5900;
+constexpr KeyCode CtrlF5 = 0x6200;
 
 // F1..F10 are 0x3B00..0x4400; F11, F12 are 0x8500, 0x8600.
 constexpr KeyCode F1 = 0x3B00, F2 = 0x3C00, F3 = 0x3D00, F4 = 0x3E00, F5 = 0x3F00;
@@ -66,6 +70,11 @@ constexpr KeyCode AltSpace = 0x0200;
 
 // Scan code of a letter key (a..z, either case) on the US layout, 0 for anything else.
 std::uint8_t letterScanCode(char c);
+// The key code of a typed code page 437 character: the US-layout scan code of letters and
+// digits in the high byte (so 'a' is 0x1E61), 0 for other characters.
+KeyCode keyForChar(std::uint8_t ch);
+// Ctrl+letter: the letter's scan code and control character (Ctrl+C is 0x2E03); 0 otherwise.
+KeyCode ctrlCodeFor(char c);
 // Alt+letter key code for a letter or digit (0 when there is none).
 KeyCode altCodeFor(char c);
 // The letter or digit an Alt key code stands for (0 when it is none).
