@@ -1,6 +1,7 @@
 // Text in the bitmap and stroked fonts.
 #include "gfx/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/bitmap_font.h"
@@ -43,9 +44,16 @@ const StrokeGlyph* glyphOf(const StrokeFontData& data, unsigned char c) {
     return &data.glyphs[i];
 }
 
-int strokeAdvance(const StrokeMetrics& m, int size, unsigned char c) {
+// Advances add up unrounded, so a string is as wide as its characters together.
+double strokeAdvance(const StrokeMetrics& m, int size, unsigned char c) {
     const StrokeGlyph* g = glyphOf(*m.data, c);
-    return static_cast<int>(std::lround((g->right - g->left) * m.unitsAcross * size / 4.0));
+    return (g->right - g->left) * m.unitsAcross * size / 4.0;
+}
+
+int strokeWidth(const StrokeMetrics& m, int size, std::string_view text) {
+    double width = 0;
+    for (char c : text) width += strokeAdvance(m, size, static_cast<unsigned char>(c));
+    return static_cast<int>(std::lround(width));
 }
 
 // Maps a point of the horizontal text box (u across from the start, v down from the top) onto
@@ -87,7 +95,8 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
                     std::uint8_t colour) {
     double across = m.unitsAcross * size / 4.0;
     double down = m.unitsDown * size / 4.0;
-    int pen = 0;
+    double pen = 0;
+    const int last = at.width - 1;
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         const StrokeGlyph* g = glyphOf(*m.data, c);
@@ -99,7 +108,9 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
                 haveLast = false;
                 continue;
             }
-            int u = pen + static_cast<int>(std::lround((p[0] - g->left) * across));
+            // Ink stays inside the text's box, the right side bearing of a small glyph being
+            // less than a pixel.
+            int u = std::clamp(static_cast<int>(std::floor(pen + (p[0] - g->left) * across)), 0, std::max(last, 0));
             int v = static_cast<int>(std::lround((p[1] - m.top) * down));
             int px, py;
             at.map(u, v, px, py);
@@ -120,10 +131,7 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
 int textWidth(const TextStyle& style, std::string_view text) {
     int size = sizeOf(style);
     if (style.font == FontId::Bitmap) return static_cast<int>(text.size()) * 8 * size;
-    const StrokeMetrics& m = metricsOf(style.font);
-    int width = 0;
-    for (char c : text) width += strokeAdvance(m, size, static_cast<unsigned char>(c));
-    return width;
+    return strokeWidth(metricsOf(style.font), size, text);
 }
 
 int textHeight(const TextStyle& style) {

@@ -1,0 +1,232 @@
+// Choosing the graphics mode, fitting the picture, and what the presenters send or keep.
+#include <gtest/gtest.h>
+
+#include "gfx/chart_display.h"
+#include "gfx/graphics_mode.h"
+#include "gfx/headless_presenter.h"
+#include "gfx/picture_fit.h"
+#include "gfx/terminal_presenter.h"
+#include "picture_helpers.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::gfx {
+namespace {
+
+struct EnvCase {
+    bool terminal;
+    const char* setting;
+    const char* term;
+    bool multiplexer;
+    std::optional<GraphicsMode> expected;
+};
+
+TEST(GraphicsModeTest, SettingsDecideBeforeTheTerminalIsAsked) {
+    const EnvCase cases[] = {
+        {false, "kitty", "xterm", false, GraphicsMode::None},  // no terminal: no picture
+        {true, "sixel", "dumb", false, GraphicsMode::None},
+        {true, "kitty", "xterm", true, GraphicsMode::Kitty},  // an explicit setting wins over tmux
+        {true, "sixel", "screen", false, GraphicsMode::Sixel},
+        {true, "symbols", "xterm-kitty", false, GraphicsMode::Symbols},
+        {true, "", "xterm", true, GraphicsMode::Symbols},  // TMUX or STY set
+        {true, "auto", "screen-256color", false, GraphicsMode::Symbols},
+        {true, "auto", "tmux-256color", false, GraphicsMode::Symbols},
+        {true, "auto", "xterm-256color", false, std::nullopt},
+        {true, "nonsense", "xterm", false, std::nullopt},
+        {true, "", "", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        GraphicsEnvironment env{c.terminal, c.setting, c.term, c.multiplexer, ""};
+        EXPECT_EQ(modeFromSettings(env), c.expected) << c.setting << " / " << c.term << " / " << c.multiplexer;
+    }
+}
+
+struct AnswerCase {
+    const char* bytes;
+    bool kitty, sixel, complete;
+    GraphicsMode mode;
+};
+
+TEST(GraphicsModeTest, ReadsTheProbeAnswers) {
+    const AnswerCase cases[] = {
+        {"\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", true, false, true, GraphicsMode::Kitty},
+        {"\x1b[?63;1;2;4;6;9;15;22c", false, true, true, GraphicsMode::Sixel},
+        {"\x1b[?62;c", false, false, true, GraphicsMode::Symbols},
+        {"\x1b[?64;44;c", false, false, true, GraphicsMode::Symbols},  // 44 is not 4
+        {"\x1b[?4c", false, true, true, GraphicsMode::Sixel},
+        {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;4c", false, true, true, GraphicsMode::Sixel},
+        {"\x1b_Gi=31;OK\x1b\\", true, false, false, GraphicsMode::Kitty},  // still waiting for CSI c
+        {"a\x1b[?62;4", false, false, false, GraphicsMode::Symbols},      // cut short: no answer yet
+        {"", false, false, false, GraphicsMode::Symbols},
+    };
+    for (const auto& c : cases) {
+        ProbeAnswer a = parseProbeAnswer(c.bytes);
+        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        EXPECT_EQ(a.kitty, c.kitty);
+        EXPECT_EQ(a.sixel, c.sixel);
+        EXPECT_EQ(a.complete, c.complete);
+        EXPECT_EQ(modeFromAnswer(a), c.mode);
+    }
+}
+
+// A terminal in memory: keeps what is written and answers a question with a fixed reply.
+class FakeLink : public TerminalLink {
+public:
+    bool write(std::string_view bytes) override {
+        writes.emplace_back(bytes);
+        return true;
+    }
+    std::string ask(std::string_view question, int timeoutMs,
+                    const std::function<bool(std::string_view)>& answered) override {
+        questions.emplace_back(question);
+        lastTimeout = timeoutMs;
+        completeAnswer = answered(reply);
+        return reply;
+    }
+    TerminalSize size() override { return terminalSize; }
+
+    std::vector<std::string> writes;
+    std::vector<std::string> questions;
+    std::string reply;
+    int lastTimeout = 0;
+    bool completeAnswer = false;
+    TerminalSize terminalSize{80, 24, 800, 480};
+};
+
+TEST(GraphicsModeTest, TheProbeAsksForKittyThenDeviceAttributesWithinTheTimeLimit) {
+    FakeLink link;
+    link.reply = "\x1b[?62;4;22c";
+    GraphicsEnvironment env{true, "", "xterm", false, ""};
+    EXPECT_EQ(chooseGraphicsMode(link, env), GraphicsMode::Sixel);
+    ASSERT_EQ(link.questions.size(), 1u);
+    const std::string& q = link.questions[0];
+    EXPECT_EQ(q.find("\x1b_G"), 0u);
+    EXPECT_NE(q.find("a=q"), std::string::npos);
+    EXPECT_EQ(q.substr(q.size() - 3), "\x1b[c");
+    EXPECT_LE(link.lastTimeout, 200);
+    EXPECT_TRUE(link.completeAnswer);
+
+    FakeLink inTmux;
+    env.multiplexer = true;
+    EXPECT_EQ(chooseGraphicsMode(inTmux, env), GraphicsMode::Symbols);
+    EXPECT_TRUE(inTmux.questions.empty());  // nothing is sent through a multiplexer
+
+    FakeLink silent;  // no answer at all within the time: symbols
+    env.multiplexer = false;
+    EXPECT_EQ(chooseGraphicsMode(silent, env), GraphicsMode::Symbols);
+}
+
+TEST(PictureFitTest, KeepsFourByThreeAndCentres) {
+    EXPECT_EQ(fitFourByThree(800, 480), (Rect{80, 0, 640, 480}));
+    EXPECT_EQ(fitFourByThree(640, 1000), (Rect{0, 260, 640, 480}));
+    // 80 by 24 cells of 1:2: 24 rows are 48 cell widths tall, so 64 cells wide.
+    EXPECT_EQ(fitFourByThree(80, 24, 0.5), (Rect{8, 0, 64, 24}));
+    EXPECT_EQ(fitFourByThree(0, 24, 0.5), Rect{});
+}
+
+TEST(PictureFitTest, ShrinkingKeepsOnePixelLines) {
+    ChartDisplay g;
+    g.setColor(14);
+    g.line(50, 40, 50, 300);   // a one-pixel column
+    g.line(50, 300, 638, 300);  // a one-pixel row
+    IndexedImage small = scalePicture(g.shownImage(), 160, 96);
+    int columnHits = 0, rowHits = 0;
+    for (int y = 0; y < 96; ++y) columnHits += small.at(50 * 160 / 640, y) == 14;
+    for (int x = 0; x < 160; ++x) rowHits += small.at(x, 300 * 96 / 350) == 14;
+    EXPECT_GE(columnHits, 70);
+    EXPECT_GE(rowHits, 145);
+    IndexedImage same = scalePicture(g.shownImage(), 640, 350);
+    EXPECT_EQ(same, g.shownImage());
+}
+
+TEST(TerminalPresenterTest, SendsAFrameOnlyWhenThePictureOrTheWindowChanged) {
+    FakeLink link;
+    TerminalPresenter presenter(link, GraphicsMode::Sixel, false);
+    ChartDisplay g;
+    g.setColor(15);
+    g.line(0, 0, 100, 100);
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 1u);
+    // The first frame clears the screen to black, then the picture fits 80 x 23 rows of 10 x 20:
+    // 613 x 460 pixels, from column 10 (pixel 93).
+    EXPECT_EQ(link.writes[0].find("\x1b[0m\x1b[?25l\x1b[40m\x1b[2J"), 0u);
+    EXPECT_NE(link.writes[0].find("\x1b[1;10H\x1bP"), std::string::npos);
+    EXPECT_NE(link.writes[0].find("\"1;1;613;460"), std::string::npos);
+    presenter.show(g.shownImage());
+    EXPECT_EQ(link.writes.size(), 1u);
+    g.putPixel(300, 300, 4);
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 2u);
+    EXPECT_EQ(link.writes[1].find("\x1b[2J"), std::string::npos);  // later frames draw over the last
+    link.terminalSize = {100, 30, 1000, 600};
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 3u);
+    EXPECT_NE(link.writes[2].find("\x1b[2J"), std::string::npos);
+    presenter.clear();
+    EXPECT_NE(link.writes.back().find("\x1b[2J"), std::string::npos);
+    presenter.show(g.shownImage());  // after clear the same picture is sent again
+    EXPECT_EQ(link.writes.size(), 5u);
+}
+
+TEST(TerminalPresenterTest, KittyReplacesItsImageAndDeletesItOnClear) {
+    FakeLink link;
+    TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
+    ChartDisplay g;
+    presenter.show(g.shownImage());
+    // 80 x 24 cells of 10 x 20 pixels: 64 x 24 cells from column 9.
+    EXPECT_NE(link.writes[0].find("\x1b[1;9H\x1b_Ga=T,"), std::string::npos);
+    EXPECT_NE(link.writes[0].find("i=1,s=640,v=350,c=64,r=24"), std::string::npos);
+    g.putPixel(1, 1, 3);
+    presenter.show(g.shownImage());
+    EXPECT_NE(link.writes[1].find("i=2,"), std::string::npos);
+    EXPECT_NE(link.writes[1].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\"), std::string::npos);
+    presenter.clear();
+    EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+}
+
+TEST(TerminalPresenterTest, SymbolsFillTheFittedCells) {
+    FakeLink link;
+    link.terminalSize = {80, 24, 0, 0};  // no pixel size: cells taken as 10 x 20
+    TerminalPresenter presenter(link, GraphicsMode::Symbols, true);
+    ChartDisplay g;
+    g.setBackgroundColor(0);
+    g.setColor(11);
+    g.line(0, 175, 639, 175);
+    presenter.show(g.shownImage());
+    const std::string& out = link.writes[0];
+    EXPECT_NE(out.find("\x1b[1;9H"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[24;9H"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[25;"), std::string::npos);
+    EXPECT_NE(out.find("38;2;85;255;255m"), std::string::npos);  // light cyan, exactly
+}
+
+TEST(HeadlessPresenterTest, KeepsFramesAndWritesAPng) {
+    HeadlessPresenter presenter;
+    ChartDisplay g;
+    presenter.show(g.shownImage());
+    presenter.show(g.shownImage());
+    EXPECT_EQ(presenter.frames().size(), 1u);
+    g.putPixel(3, 3, 9);
+    presenter.show(g.shownImage());
+    EXPECT_EQ(presenter.frames().size(), 2u);
+    EXPECT_TRUE(presenter.showing());
+    presenter.clear();
+    EXPECT_FALSE(presenter.showing());
+    EXPECT_EQ(presenter.clears(), 1);
+
+    vantrel::test::TempDir dir;
+    ASSERT_TRUE(presenter.writePng(dir.prefix() + "raw.png"));
+    ASSERT_TRUE(presenter.writePng(dir.prefix() + "shaped.png", true));
+    std::string raw = dir.read("raw.png"), shaped = dir.read("shaped.png");
+    auto be32 = [](const std::string& s, std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
+                                     static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
+    };
+    EXPECT_EQ(be32(raw, 16), 640u);
+    EXPECT_EQ(be32(raw, 20), 350u);
+    EXPECT_EQ(be32(shaped, 16), 640u);
+    EXPECT_EQ(be32(shaped, 20), 480u);
+    EXPECT_FALSE(presenter.writePng(dir.prefix() + "no/such/dir/x.png"));
+}
+
+}  // namespace
+}  // namespace vantrel::gfx
