@@ -1,0 +1,262 @@
+// The terminal renderer: code page 437 to UTF-8, attribute bytes to SGR colours, and frames
+// diffed against what the terminal shows (checked through a model of the terminal's screen).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "ui/terminal/cp437.h"
+#include "ui/terminal/renderer.h"
+#include "ui/terminal/sgr.h"
+#include "terminal_screen_model.h"
+
+namespace vantrel::ui::terminal {
+namespace {
+
+std::string utf8(std::uint8_t ch) {
+    std::string s;
+    appendCp437AsUtf8(s, ch);
+    return s;
+}
+
+TEST(TerminalCp437, SampleCodesBecomeTheirUnicodeGlyphs) {
+    struct Case {
+        std::uint8_t ch;
+        const char* text;
+    };
+    const Case cases[] = {
+        {'A', "A"},        {0x00, " "},       {0x01, "\u263A"}, {0x03, "\u2665"},
+        {0x10, "\u25BA"},  {0x11, "\u25C4"},  {0x1E, "\u25B2"}, {0x1F, "\u25BC"},
+        {0x18, "\u2191"},  {0x7F, "\u2302"},  {0x82, "\u00E9"}, {0x81, "\u00FC"},
+        {0x9B, "\u00A2"},  {0xB0, "\u2591"},  {0xB1, "\u2592"}, {0xB2, "\u2593"},
+        {0xB3, "\u2502"},  {0xBA, "\u2551"},  {0xBB, "\u2557"}, {0xC4, "\u2500"},
+        {0xC9, "\u2554"},  {0xCD, "\u2550"},  {0xDA, "\u250C"}, {0xDB, "\u2588"},
+        {0xDF, "\u2580"},  {0xE1, "\u00DF"},  {0xE6, "\u00B5"}, {0xF0, "\u2261"},
+        {0xF8, "\u00B0"},  {0xFA, "\u00B7"},  {0xFE, "\u25A0"}, {0xFF, "\u00A0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8(c.ch), c.text) << "code 0x" << std::hex << int(c.ch);
+}
+
+TEST(TerminalCp437, EveryCodeHasItsOwnGlyphAndTheUpperHalfReadsBack) {
+    std::set<char32_t> seen;
+    for (int ch = 1; ch < 256; ++ch) {
+        char32_t cp = cp437ToUnicode(static_cast<std::uint8_t>(ch));
+        EXPECT_TRUE(seen.insert(cp).second) << "code 0x" << std::hex << ch << " repeats a glyph";
+        if (ch < 0x20) {
+            EXPECT_GE(cp, 0x80u) << "control code 0x" << std::hex << ch;
+        }
+        if (ch >= 0x80) {
+            EXPECT_EQ(unicodeToCp437(cp), ch) << "code 0x" << std::hex << ch;
+        }
+    }
+    EXPECT_EQ(unicodeToCp437(U'\u20AC'), 0);  // the euro sign has no code page 437 form
+    EXPECT_EQ(unicodeToCp437(U'a'), 0);
+    EXPECT_EQ(unicodeToCp437(U'\u263A'), 0);  // the smiley glyph is not a typed letter
+}
+
+TEST(TerminalSgr, AttributesBecomeAnsiColoursInPcOrder) {
+    struct Case {
+        Attr attr;
+        const char* sgr;
+    };
+    const Case cases[] = {
+        {0x07, "\x1b[37;40m"},   // grey on black
+        {0x1F, "\x1b[97;44m"},   // white on blue: PC blue 1 is ANSI blue 4
+        {0x4E, "\x1b[93;41m"},   // yellow on red: PC red 4 is ANSI red 1
+        {0x30, "\x1b[30;46m"},   // black on cyan
+        {0x25, "\x1b[35;42m"},   // magenta on green
+        {0x06, "\x1b[33;40m"},   // brown
+        {0x70, "\x1b[30;47m"},   // black on grey
+        {0x9F, "\x1b[97;104m"},  // bit 7: bright blue background, not blinking
+        {0xF0, "\x1b[30;107m"},  // black on white
+        {0x8C, "\x1b[91;100m"},  // light red on dark grey
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        appendSgr(out, -1, c.attr, ColourMode::Ansi16);
+        EXPECT_EQ(out, c.sgr) << "attribute 0x" << std::hex << int(c.attr);
+    }
+}
+
+TEST(TerminalSgr, OnlyTheChangedHalfIsSent) {
+    std::string out;
+    appendSgr(out, 0x17, 0x1E, ColourMode::Ansi16);
+    EXPECT_EQ(out, "\x1b[93m");
+    out.clear();
+    appendSgr(out, 0x17, 0x27, ColourMode::Ansi16);
+    EXPECT_EQ(out, "\x1b[42m");
+    out.clear();
+    appendSgr(out, 0x17, 0x17, ColourMode::Ansi16);
+    EXPECT_EQ(out, "");
+}
+
+TEST(TerminalSgr, TrueColourSendsTheEgaColours) {
+    std::string out;
+    appendSgr(out, -1, 0x1E, ColourMode::TrueColour);
+    EXPECT_EQ(out, "\x1b[38;2;255;255;85;48;2;0;0;170m");
+    out.clear();
+    appendSgr(out, -1, 0x06, ColourMode::TrueColour);  // brown is AA5500, not dark yellow
+    EXPECT_EQ(out, "\x1b[38;2;170;85;0;48;2;0;0;0m");
+}
+
+// The SGR colour numbers the model records for an attribute byte.
+int expectedFg(Attr a) { return ((a & 8) ? 90 : 30) + ansiHue(a & 7); }
+int expectedBg(Attr a) { return ((a & 0x80) ? 100 : 40) + ansiHue((a >> 4) & 7); }
+
+void expectShows(const test::ScreenModel& m, const ScreenBuffer& s, const char* when) {
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            const Cell& c = s.at(x, y);
+            const auto& shown = m.at(x, y);
+            ASSERT_EQ(shown.cp, cp437ToUnicode(c.ch)) << when << " at " << x << "," << y;
+            ASSERT_EQ(shown.fg, expectedFg(c.attr)) << when << " at " << x << "," << y;
+            ASSERT_EQ(shown.bg, expectedBg(c.attr)) << when << " at " << x << "," << y;
+        }
+    EXPECT_EQ(m.unknown(), "") << when;
+}
+
+ScreenBuffer sampleScreen(int w, int h) {
+    ScreenBuffer s(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            s.at(x, y) = Cell{static_cast<std::uint8_t>((x * 7 + y * 13) & 0xFF),
+                              static_cast<Attr>((x / 3 + y) * 17)};
+    return s;
+}
+
+TEST(TerminalRenderer, FirstFrameClearsAndWritesEveryCell) {
+    Renderer r;
+    test::ScreenModel model(20, 6);
+    ScreenBuffer s = sampleScreen(20, 6);
+    std::string bytes = r.render(s, CursorState{});
+    EXPECT_NE(bytes.find("\x1b[2J"), std::string::npos);
+    model.apply(bytes);
+    expectShows(model, s, "first frame");
+    EXPECT_FALSE(model.cursorVisible());
+}
+
+TEST(TerminalRenderer, UnchangedFrameWritesNothing) {
+    Renderer r;
+    ScreenBuffer s = sampleScreen(80, 25);
+    CursorState cursor{{5, 3}, CursorShape::Underline};
+    r.render(s, cursor);
+    EXPECT_EQ(r.render(s, cursor), "");
+    EXPECT_EQ(r.render(s, cursor), "");
+}
+
+TEST(TerminalRenderer, OneChangedCellWritesAFewBytes) {
+    Renderer r;
+    ScreenBuffer s = sampleScreen(80, 25);
+    r.render(s, CursorState{});
+    s.at(10, 5) = Cell{'X', 0x1F};
+    std::string bytes = r.render(s, CursorState{});
+    EXPECT_EQ(bytes, "\x1b[6;11H\x1b[97;44mX");
+}
+
+TEST(TerminalRenderer, CursorOnlyWhereTheCursorStateSays) {
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    ScreenBuffer s = sampleScreen(80, 25);
+    model.apply(r.render(s, CursorState{}));
+    EXPECT_FALSE(model.cursorVisible());
+
+    std::string shown = r.render(s, CursorState{{3, 2}, CursorShape::Underline});
+    model.apply(shown);
+    EXPECT_TRUE(model.cursorVisible());
+    EXPECT_EQ(model.cursorX(), 3);
+    EXPECT_EQ(model.cursorY(), 2);
+    EXPECT_EQ(model.cursorStyle(), 3);  // blinking underline
+
+    // Moving the cursor sends only the move; a new shape sends only the shape.
+    EXPECT_EQ(r.render(s, CursorState{{4, 2}, CursorShape::Underline}), "\x1b[3;5H");
+    std::string block = r.render(s, CursorState{{4, 2}, CursorShape::Block});
+    EXPECT_EQ(block, "\x1b[1 q");
+
+    model.apply(r.render(s, CursorState{{4, 2}, CursorShape::Hidden}));
+    EXPECT_FALSE(model.cursorVisible());
+    // A cursor outside the screen is hidden, not sent somewhere odd.
+    EXPECT_EQ(r.render(s, CursorState{{80, 30}, CursorShape::Block}), "");
+}
+
+TEST(TerminalRenderer, CellChangesHideAVisibleCursorAndPutItBack) {
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    ScreenBuffer s = sampleScreen(80, 25);
+    CursorState cursor{{10, 10}, CursorShape::Underline};
+    model.apply(r.render(s, cursor));
+    s.at(0, 0) = Cell{'Q', 0x07};
+    std::string bytes = r.render(s, cursor);
+    EXPECT_EQ(bytes.rfind("\x1b[?25l", 0), 0u) << "hidden before the cells are written";
+    model.apply(bytes);
+    EXPECT_TRUE(model.cursorVisible());
+    EXPECT_EQ(model.cursorX(), 10);
+    EXPECT_EQ(model.cursorY(), 10);
+    expectShows(model, s, "after one change");
+}
+
+TEST(TerminalRenderer, RandomChangesAlwaysLeaveTheTerminalShowingTheFrame) {
+    std::mt19937 rng(1234);
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    ScreenBuffer s = sampleScreen(80, 25);
+    model.apply(r.render(s, CursorState{}));
+    for (int frame = 0; frame < 200; ++frame) {
+        int changes = static_cast<int>(rng() % 40);
+        for (int k = 0; k < changes; ++k) {
+            int x = static_cast<int>(rng() % 80), y = static_cast<int>(rng() % 25);
+            // Runs of changes, with some at the last column and the last row.
+            int len = static_cast<int>(rng() % 12);
+            for (int i = 0; i < len && x + i < 80; ++i)
+                s.at(x + i, y) = Cell{static_cast<std::uint8_t>(rng()), static_cast<Attr>(rng())};
+        }
+        if (frame % 7 == 0) s.at(79, 24) = Cell{static_cast<std::uint8_t>(rng()), 0x4F};
+        CursorState cursor;
+        if (rng() % 2) cursor = {{static_cast<int>(rng() % 80), static_cast<int>(rng() % 25)},
+                                 rng() % 2 ? CursorShape::Underline : CursorShape::Block};
+        model.apply(r.render(s, cursor));
+        expectShows(model, s, ("frame " + std::to_string(frame)).c_str());
+        ASSERT_EQ(model.cursorVisible(), cursor.shape != CursorShape::Hidden);
+        if (model.cursorVisible()) {
+            ASSERT_EQ(model.cursorX(), cursor.where.x);
+            ASSERT_EQ(model.cursorY(), cursor.where.y);
+        }
+    }
+}
+
+TEST(TerminalRenderer, InvalidateAndNewSizeRepaintEverything) {
+    Renderer r;
+    ScreenBuffer s = sampleScreen(80, 25);
+    r.render(s, CursorState{});
+    r.invalidate();
+    test::ScreenModel model(80, 25);
+    model.apply(r.render(s, CursorState{}));
+    expectShows(model, s, "after invalidate");
+
+    ScreenBuffer bigger = sampleScreen(100, 30);
+    test::ScreenModel model2(100, 30);
+    std::string bytes = r.render(bigger, CursorState{});
+    EXPECT_NE(bytes.find("\x1b[2J"), std::string::npos);
+    model2.apply(bytes);
+    expectShows(model2, bigger, "after resize");
+}
+
+TEST(TerminalRenderer, MovingAListSelectionRewritesOnlyTheTwoLines) {
+    Renderer r;
+    ScreenBuffer s(80, 25);
+    s.fill(Cell{0xB1, 0x17});
+    for (int y = 3; y < 20; ++y)
+        for (int x = 10; x < 50; ++x) s.at(x, y) = Cell{static_cast<std::uint8_t>('a' + x % 26), 0x30};
+    for (int x = 10; x < 50; ++x) s.at(x, 5).attr = 0x20;
+    std::string full = r.render(s, CursorState{});
+    for (int x = 10; x < 50; ++x) {
+        s.at(x, 5).attr = 0x30;
+        s.at(x, 6).attr = 0x20;
+    }
+    std::string step = r.render(s, CursorState{});
+    EXPECT_EQ(step.find("\x1b[2J"), std::string::npos);
+    EXPECT_LT(step.size(), 2u * 40u + 40u);  // the 80 cells, two moves and colour changes
+    EXPECT_GT(full.size(), 10 * step.size());
+}
+
+}  // namespace
+}  // namespace vantrel::ui::terminal

@@ -1,0 +1,146 @@
+// A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
+// renderer sends (cursor moves, CR, LF, clear, SGR colours, cursor mode, UTF-8 text) so a test
+// can check what a real terminal would show.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::test {
+
+class ScreenModel {
+public:
+    struct Cell {
+        char32_t cp = U' ';
+        int fg = -1;  // SGR colour as sent: 30..37, 90..97, or 0x1RRGGBB for 24-bit; -1 default
+        int bg = -1;  // 40..47, 100..107, 0x1RRGGBB, -1 default
+    };
+
+    ScreenModel(int width, int height)
+        : w_(width), h_(height), cells_(static_cast<std::size_t>(width * height)) {}
+
+    const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y * w_ + x)]; }
+    int cursorX() const { return x_; }
+    int cursorY() const { return y_; }
+    bool cursorVisible() const { return visible_; }
+    int cursorStyle() const { return style_; }
+    // Bytes that the model did not understand (a renderer fault shows up here).
+    const std::string& unknown() const { return unknown_; }
+
+    void apply(std::string_view bytes) {
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            unsigned char c = static_cast<unsigned char>(bytes[i]);
+            if (c == 0x1B) {
+                i = escape(bytes, i + 1);
+            } else if (c == '\r') {
+                x_ = 0;
+                ++i;
+            } else if (c == '\n') {
+                if (y_ < h_ - 1) ++y_;
+                ++i;
+            } else if (c < 0x20) {
+                unknown_.push_back(static_cast<char>(c));
+                ++i;
+            } else {
+                i = text(bytes, i);
+            }
+        }
+    }
+
+private:
+    std::size_t text(std::string_view b, std::size_t i) {
+        unsigned char c = static_cast<unsigned char>(b[i]);
+        char32_t cp = c;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (extra) cp = c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < b.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(b[i + k]) & 0x3F);
+        if (x_ >= 0 && x_ < w_ && y_ >= 0 && y_ < h_) {
+            Cell& cell = cells_[static_cast<std::size_t>(y_ * w_ + x_)];
+            cell.cp = cp;
+            cell.fg = fg_;
+            cell.bg = bg_;
+        }
+        if (x_ < w_ - 1) ++x_;  // no automatic wrap: the last column is overwritten
+        return i + 1 + extra;
+    }
+
+    std::size_t escape(std::string_view b, std::size_t i) {
+        if (i >= b.size() || b[i] != '[') {
+            unknown_ += "ESC";
+            return i;
+        }
+        ++i;
+        std::string params;
+        while (i < b.size() && static_cast<unsigned char>(b[i]) >= 0x30 &&
+               static_cast<unsigned char>(b[i]) <= 0x3F)
+            params.push_back(b[i++]);
+        std::string inter;
+        while (i < b.size() && b[i] == ' ') inter.push_back(b[i++]);
+        if (i >= b.size()) return i;
+        char final = b[i++];
+        std::vector<int> p;
+        bool priv = !params.empty() && params[0] == '?';
+        std::string digits = priv ? params.substr(1) : params;
+        int v = 0;
+        bool any = false;
+        for (char ch : digits) {
+            if (ch == ';') {
+                p.push_back(any ? v : 0);
+                v = 0;
+                any = false;
+            } else {
+                v = v * 10 + (ch - '0');
+                any = true;
+            }
+        }
+        if (!digits.empty()) p.push_back(any ? v : 0);
+        auto arg = [&](std::size_t k, int d) { return k < p.size() && p[k] ? p[k] : d; };
+        if (priv && (final == 'h' || final == 'l')) {
+            if (arg(0, 0) == 25) visible_ = final == 'h';
+        } else if (inter == " " && final == 'q') {
+            style_ = arg(0, 0);
+        } else if (final == 'H') {
+            y_ = arg(0, 1) - 1;
+            x_ = arg(1, 1) - 1;
+        } else if (final == 'J' && arg(0, 0) == 2) {
+            for (auto& c : cells_) c = Cell{U' ', fg_, bg_};
+        } else if (final == 'm') {
+            sgr(p.empty() ? std::vector<int>{0} : p);
+        } else {
+            unknown_ += "CSI" + params + inter + final;
+        }
+        return i;
+    }
+
+    void sgr(const std::vector<int>& p) {
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            int n = p[k];
+            if (n == 0) {
+                fg_ = bg_ = -1;
+            } else if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) {
+                fg_ = n;
+            } else if ((n >= 40 && n <= 47) || (n >= 100 && n <= 107)) {
+                bg_ = n;
+            } else if ((n == 38 || n == 48) && k + 4 < p.size() && p[k + 1] == 2) {
+                int rgb = 0x1000000 | (p[k + 2] << 16) | (p[k + 3] << 8) | p[k + 4];
+                (n == 38 ? fg_ : bg_) = rgb;
+                k += 4;
+            } else {
+                unknown_ += "SGR" + std::to_string(n);
+            }
+        }
+    }
+
+    int w_, h_;
+    std::vector<Cell> cells_;
+    int x_ = 0, y_ = 0;
+    int fg_ = -1, bg_ = -1;
+    bool visible_ = true;
+    int style_ = 0;
+    std::string unknown_;
+};
+
+}  // namespace vantrel::test
