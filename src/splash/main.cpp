@@ -1,5 +1,4 @@
 // vantshow: shows a PCX picture full-screen for three seconds and leaves it on the terminal.
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,13 +11,13 @@
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 
+    const vantrel::ViewerSettings settings = vantrel::ViewerSettingsFromEnvironment();
+
     std::unique_ptr<vantrel::ViewerGraphics> graphics;
-    // VANTSHOW_CAPTURE=<file>: the shown picture goes into that file as PPM, not to the terminal.
-    if (const char* capture = std::getenv("VANTSHOW_CAPTURE"); capture != nullptr && *capture) {
-        graphics = std::make_unique<vantrel::CaptureGraphics>(capture);
+    if (!settings.capturePath.empty()) {
+        graphics = std::make_unique<vantrel::CaptureGraphics>(settings.capturePath);
     } else {
         graphics = std::make_unique<vantrel::TerminalGraphics>();
     }
-    return vantrel::RunViewer(arguments, vantrel::ViewerSettingsFromEnvironment(), *graphics,
-                              std::cout);
+    return vantrel::RunViewer(arguments, settings, *graphics, std::cout);
 }

@@ -36,9 +36,9 @@ void setColours(gfx::VideoDac& dac, const PcxLoadResult& picture) {
 ViewerSettings ViewerSettingsFromEnvironment() {
     ViewerSettings s;
     s.launchToken = LaunchToken();
-    // Only ever shortens the pause: the picture is never held longer than its three seconds.
-    const std::size_t delay = numberSetting("VANTSHOW_DELAY_MS", kShowMilliseconds);
-    s.showMilliseconds = static_cast<int>(delay < kShowMilliseconds ? delay : kShowMilliseconds);
+    if (const char* capture = std::getenv("VANTSHOW_CAPTURE")) s.capturePath = capture;
+    if (!s.capturePath.empty()) s.showMilliseconds = 0;
+    // Can only make the heap smaller than the machine's, never larger.
     s.load.heapAvailable = numberSetting("VANTSHOW_HEAP_BYTES", SIZE_MAX);
     return s;
 }

@@ -22,12 +22,15 @@ enum ViewerExit : int {
 
 struct ViewerSettings {
     std::string launchToken;
+    // Where shown pictures are captured instead of reaching the terminal; "" for the terminal.
+    std::string capturePath;
     int showMilliseconds = kShowMilliseconds;
     PcxLoadOptions load;
 };
 
 // The settings from the environment: VANTSHOW_TOKEN (see LaunchToken), and for tests
-// VANTSHOW_DELAY_MS (a shorter pause, 0..3000) and VANTSHOW_HEAP_BYTES (a smaller heap).
+// VANTSHOW_CAPTURE=<file> (pictures go into the file as PPM frames, with no pause, since
+// nobody watches a file) and VANTSHOW_HEAP_BYTES=<n> (the heap holds only n bytes).
 ViewerSettings ViewerSettingsFromEnvironment();
 
 // Runs the viewer over `arguments` (without the program name); console lines go to `console`.

@@ -34,7 +34,6 @@ protected:
         options.workingDir = dir.path().string();
         options.environment = {
             {"VANTSHOW_CAPTURE", capturePath()},
-            {"VANTSHOW_DELAY_MS", "0"},
             {"VANTSHOW_TOKEN", std::nullopt},
             {"VANTSHOW_HEAP_BYTES", std::nullopt},
         };
