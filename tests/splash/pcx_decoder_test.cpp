@@ -113,6 +113,27 @@ TEST(PlaneWriter, ALineLongerThanThePlanesWrapsBackWithinThem) {
     EXPECT_EQ(w.displayOffset(), static_cast<std::uint16_t>(255 * 300));
 }
 
+TEST(PlaneWriter, ANarrowPictureKeepsItsOwnLineLength) {
+    // A 320-pixel picture (40 bytes per plane line): its second line follows the first on the
+    // same screen row, so it starts in the middle of the screen, not at the left edge.
+    gfx::PlanarDisplay d;
+    PcxDecoder decoder(d, 40);
+    std::vector<std::uint8_t> data;
+    for (std::uint8_t colour : {0x01, 0x0E}) {  // line 0 in colour 1, line 1 in colour 14
+        for (int plane = 0; plane < 4; ++plane) {
+            const bool set = colour & (1 << plane);
+            data.insert(data.end(), {0xE8, static_cast<std::uint8_t>(set ? 0xFF : 0x00)});  // 40 bytes
+        }
+    }
+    decoder.decode(data.data(), data.size());
+    const gfx::IndexedImage img = d.image();
+    EXPECT_EQ(img.at(0, 0), 1);
+    EXPECT_EQ(img.at(319, 0), 1);
+    EXPECT_EQ(img.at(320, 0), 14);
+    EXPECT_EQ(img.at(639, 0), 14);
+    EXPECT_EQ(img.at(0, 1), 0);
+}
+
 class LoadPcxPictureTest : public ::testing::Test {
 protected:
     TempDir dir;
