@@ -9,7 +9,7 @@ Desktop::Desktop(const Rect& bounds) : Group(bounds) {
 
 void Desktop::draw() {
     DrawBuffer b(width());
-    b.moveChar(0, pattern, getColor(1), width());
+    b.moveChar(0, pattern, getColor(app_color::Desktop), width());
     writeLine(0, 0, width(), height(), b);
 }
 

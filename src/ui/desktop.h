@@ -9,9 +9,9 @@ class Desktop : public Group {
 public:
     explicit Desktop(const Rect& bounds);
 
-    // Fills the area with the desktop pattern (░ in desktop colour).
+    // Fills the area with the desktop pattern (░ in application colour 1). The desktop has
+    // no palette of its own: its windows map straight into the application palette.
     void draw() override;
-    Palette getPalette() const override { return desktopPalette(); }
     // cm::Next sends the front window to the back and selects the next one; cm::Prev brings
     // the rearmost window to the front.
     void handleEvent(Event& e) override;

@@ -98,9 +98,9 @@ constexpr int ClusterDisabled = 31;
 constexpr int Reserved = 32;
 }  // namespace dialog_color
 
-// Ready-made palettes of the standard views (owner: the application, or for the dialog
-// palette the desktop, which passes colours through).
-Palette desktopPalette();     // {1}
+// Ready-made palettes of the standard views, all mapping into the application palette (the
+// desktop passes its windows' colours through unchanged).
+Palette desktopPalette();     // {1}: a background view on the desktop
 Palette menuPalette();        // {2..7}: menu bar, menu boxes, status line
 Palette blueWindowPalette();  // {8..15}
 Palette cyanWindowPalette();  // {16..23}
