@@ -1,0 +1,82 @@
+// InsertPriceRecord: append, or one rewrite with the record at its date's place.
+#include "db/insert_price.h"
+
+#include <span>
+#include <vector>
+
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/prompts.h"
+#include "db/real6.h"
+#include "db/safe_replace.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+PriceRecord NewPriceRecord;
+
+namespace {
+
+constexpr std::size_t kDateSerialOffset = 11;
+
+double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
+    return decodeReal6(std::span<const std::uint8_t, 6>(
+        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
+}
+
+// The steps between the two checks; the pending code says whether they worked.
+void insertIntoOpenFile() {
+    const std::string path = PriceFile.name();
+    if (!hasWholeRecords(path, PriceRecord::Size)) return;
+    if (!PriceFile.open()) return;
+    const std::int64_t n = PriceFile.size();
+    if (n == 0) {
+        PriceFile.write(NewPriceRecord);
+        return;
+    }
+    const double key = roundToReal6(NewPriceRecord.DateSerial);
+    PriceRecord last;
+    if (!PriceFile.seek(n - 1) || !PriceFile.read(last)) return;
+    if (last.DateSerial <= key) {
+        PriceFile.write(NewPriceRecord);  // the position is the end after reading the last
+        return;
+    }
+
+    std::vector<std::uint8_t> bytes;
+    PriceFile.close();
+    if (!readWholeFile(path, PriceRecord::Size, bytes)) {
+        PriceFile.open();
+        return;
+    }
+    const std::size_t count = bytes.size() / PriceRecord::Size;
+    std::size_t place = 0;  // before every record unless one is found not later
+    for (std::size_t i = count; i-- > 0;) {
+        if (dateSerialAt(bytes, i) <= key) {
+            place = i + 1;
+            break;
+        }
+    }
+    auto record = NewPriceRecord.encode();
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(place * PriceRecord::Size),
+                 record.begin(), record.end());
+    replaceFileContents(path, bytes);
+    PriceFile.open();  // the handle follows the file now under the name
+}
+
+}  // namespace
+
+bool InsertPriceRecord() {
+    bool ok = true;
+    PriceFile.size();  // a handle that is not open leaves its code for the first check
+    prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
+    if (!CheckIO()) {
+        ok = false;
+    } else {
+        insertIntoOpenFile();
+    }
+    prompt::CloseWaitBox();
+    if (!CheckIO()) ok = false;
+    return ok;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,21 @@
+// Date-ordered insertion of one new price record into a price file.
+#pragma once
+
+#include "db/price_record.h"
+
+namespace vantrel {
+
+// The record to be inserted, separate from the shared CurrentPrice buffer; price entry fills it.
+extern PriceRecord NewPriceRecord;
+
+// Inserts NewPriceRecord into the bound and open PriceFile after the last record whose
+// DateSerial is not later than its own (so after every record of an equal date), between the
+// wait box "Re-indexing data files - please wait..." ("Sorting"). A record that belongs at the
+// end is appended; otherwise the file is rewritten once through a temporary file renamed over
+// it, so an interruption leaves the old or the new file whole. PriceFile is left open for the
+// caller to close. Errors are reported (CheckIO, also of work pending before the call); the
+// answer is false when an error was reported. A damaged file (not whole records) is reported
+// and not written.
+bool InsertPriceRecord();
+
+}  // namespace vantrel

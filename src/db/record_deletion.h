@@ -1,0 +1,20 @@
+// Deleting records from stock.idx and from price files through a flushed temporary copy that
+// is renamed over the old file, so a failure never leaves either file missing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// Rewrites DataPath's stock.idx without record `record`, the others in their order. False
+// with the pending code set when the index cannot be read (also when its length is not whole
+// records) or rewritten, or when there is no such record (145); the index is then unchanged.
+bool DeleteIndexRecord(std::int64_t record);
+
+// Rewrites the price file `path` without every record whose DateText is `dateText`, the others
+// in their order. False with the pending code set when it cannot be read or rewritten; the file
+// is then unchanged.
+bool DeletePricesOfDate(const std::string& path, const std::string& dateText);
+
+}  // namespace vantrel

@@ -1,0 +1,84 @@
+// ReindexStocks: a stable sort of the index records, written through a temporary file.
+#include "db/reindex.h"
+
+#include <algorithm>
+#include <span>
+
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/prompts.h"
+#include "db/safe_replace.h"
+#include "platform/io_result.h"
+#include "platform/memory.h"
+#include "platform/record_file.h"
+
+namespace vantrel {
+namespace {
+
+unsigned char upperKeyChar(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+// Strictly smaller, upper-casing only a to z; a key that is a prefix of the other is smaller.
+bool keyLess(const std::string& a, const std::string& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = upperKeyChar(a[i]);
+        unsigned char y = upperKeyChar(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+}  // namespace
+
+void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
+    if (entries.size() < 3) return;
+    const bool byName = sortOrder == 'N';
+    std::stable_sort(entries.begin() + 1, entries.end(),
+                     [byName](const StockEntry& a, const StockEntry& b) {
+                         return byName ? keyLess(a.Name, b.Name) : keyLess(a.Ticker, b.Ticker);
+                     });
+}
+
+void ReindexStocks() {
+    prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
+    BindIndexFile();
+    IndexFile.open();
+    if (CheckIO()) {
+        IndexFile.close();
+        platform::takeIoResult();
+        std::vector<std::uint8_t> bytes;
+        if (platform::largestFreeBlock() < ReindexTableBytes) {
+            prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
+        } else if (readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+            std::vector<StockEntry> entries;
+            entries.reserve(bytes.size() / StockEntry::Size);
+            for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size) {
+                entries.push_back(StockEntry::decode(
+                    std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at,
+                                                                    StockEntry::Size)));
+            }
+            SortStockEntries(entries, Settings.SortOrder);
+            std::vector<std::uint8_t> sorted;
+            sorted.reserve(bytes.size());
+            for (const StockEntry& e : entries) {
+                auto b = e.encode();
+                sorted.insert(sorted.end(), b.begin(), b.end());
+            }
+            if (replaceFileContents(IndexFilePath(), sorted)) {
+                // An "OLD.IDX" of an earlier, interrupted run is out of date now.
+                int kept = platform::takeIoResult();
+                platform::eraseFile(OldIndexFilePath());
+                platform::takeIoResult();
+                platform::failIo(kept);
+            }
+        }
+        BindIndexFile();
+    }
+    prompt::CloseWaitBox();
+    CheckIO();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,39 @@
+// Whole-file reading and safe rewriting of the data files: new content is written to
+// "temp.$$$" beside the file, flushed to the disk and renamed over the old file, so that an
+// interruption at any moment leaves either the old file or the new one whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+// The code left for a data file whose length is not a whole number of records
+// ("Data On Disk Is Corrupted").
+inline constexpr int DamagedFileCode = 154;
+
+// The length of a file in bytes; -1 (pending code set) when it cannot be opened.
+std::int64_t fileByteLength(const std::string& path);
+
+// True when the file holds whole records of `recordSize` bytes; otherwise false with the
+// pending code set (154 for a length that is not whole records, the open's code when it cannot
+// be opened).
+bool hasWholeRecords(const std::string& path, std::size_t recordSize);
+
+// Reads every record of the file as one block into `bytes`. False (pending code set, `bytes`
+// emptied) when the file cannot be read or its length is not whole records.
+bool readWholeFile(const std::string& path, std::size_t recordSize,
+                   std::vector<std::uint8_t>& bytes);
+
+// The temporary file used for rewriting `target`: "temp.$$$" in the same directory.
+std::string tempFileBeside(const std::string& target);
+
+// Makes `bytes` the content of `target` through the temporary file beside it (written, flushed,
+// renamed over `target`). On failure `target` is as it was, the temporary file is removed and
+// the pending code is set.
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
+
+}  // namespace vantrel

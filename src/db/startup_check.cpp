@@ -1,0 +1,148 @@
+// StartupCheck and the first run's file work.
+#include "db/startup_check.h"
+
+#include "db/countries.h"
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/prompts.h"
+#include "db/sample_database.h"
+#include "db/text_field.h"
+#include "db/ticker_rules.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+#include "platform/record_file.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kPathCapacity = StartupSettings::DataPathCapacity;
+constexpr const char* kTerminating = "Cannot continue without start-up file.  Please check path...";
+
+std::string joinDir(const std::string& dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    return (dir.back() == platform::DirSeparator ? dir : dir + platform::DirSeparator) +
+           std::string(name);
+}
+
+// Normal start: the settings are there; make sure the index is.
+StartupOutcome checkExistingSetup() {
+    StartupFile.read(Settings);
+    StartupFile.close();
+    platform::takeIoResult();  // a short settings file leaves the settings read so far
+    BindIndexFile();
+    if (IndexFile.open()) {
+        IndexFile.close();
+        return StartupOutcome::Ready;
+    }
+    platform::takeIoResult();
+    if (!platform::renameFile(OldIndexFilePath(), IndexFilePath())) {
+        platform::takeIoResult();
+        prompt::ShowMessage("ERROR - Cannot locate index file!  Unable to continue...", "Fatal");
+        return StartupOutcome::Terminate;
+    }
+    return StartupOutcome::Ready;
+}
+
+// The data directory of the dialog's answer, without its final separator; the default one for
+// an empty answer.
+std::string chosenDataDirectory(std::string path) {
+    if (endsWithSeparator(path)) path.pop_back();
+    if (path.empty()) path = joinDir(StartDir, "DATA").substr(0, kPathCapacity);
+    return path;
+}
+
+// Enters or creates the directory. The stored path needs room for its final separator too, or
+// every data file name would run into the directory's name.
+bool reachDataDirectory(const std::string& dir) {
+    if (dir.size() >= kPathCapacity) return false;
+    if (platform::changeDirectory(dir)) return true;
+    platform::takeIoResult();
+    if (platform::makeDirectory(dir)) return true;
+    platform::takeIoResult();
+    return false;
+}
+
+void writeNewDatabase() {
+    Settings.SortOrder = 'N';
+    Settings.DateFormat = DateFormatForCountry(Settings.Country);
+
+    StartupFile.assign(StartupFilePath());
+    StartupFile.rewrite();
+    StartupFile.write(Settings);
+    StartupFile.close();
+    platform::takeIoResult();
+
+    BindIndexFile();
+    IndexFile.erase();
+    platform::takeIoResult();
+
+    CurrentStock = StockEntry::padded(MarketIndexName(Settings.Country), MarketIndexTicker);
+    IndexFile.rewrite();
+    IndexFile.write(CurrentStock);
+    IndexFile.close();
+
+    CreateSampleDatabase();
+}
+
+}  // namespace
+
+std::string DefaultDataPath() {
+    return joinDir(platform::currentDirectory(), "DATA").substr(0, kPathCapacity);
+}
+
+void RemovePreviousDatabase(const std::string& dataDir) {
+    const std::string index = dataDir + std::string(IndexFileName);
+    if (!platform::fileExists(index)) return;
+    StockIndexFile old;
+    old.assign(index);
+    if (old.open()) {
+        StockEntry entry;
+        while (!old.eof() && old.read(entry)) {
+            if (!IsSafeTicker(entry.Ticker)) continue;
+            platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
+        }
+        old.close();
+    }
+    platform::eraseFile(index);
+    platform::takeIoResult();
+}
+
+StartupOutcome RunStartupCheck() {
+    for (;;) {
+        StartupFile.assign(StartupFilePath());
+        if (StartupFile.open()) return checkExistingSetup();
+        platform::takeIoResult();
+
+        if (!prompt::AskYesNo("Cannot find startup file \"STARTUP.DAT\" - create it?",
+                              "Question") ||
+            !prompt::AskYesNo("This will DESTROY any previous database - continue anyway?",
+                              "Warning")) {
+            prompt::ShowMessage(kTerminating, "Terminating");
+            return StartupOutcome::Terminate;
+        }
+
+        StartupDetails defaults{DefaultDataPath(), 0};
+        StartupDetails chosen = prompt::SetStartupDetails(defaults).value_or(defaults);
+        Settings.Country = chosen.Country;
+        const std::string dir = chosenDataDirectory(chosen.Path.substr(0, kPathCapacity));
+        Settings.ColourChoice = 0;
+
+        if (!reachDataDirectory(dir)) {
+            prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
+            continue;
+        }
+        RemovePreviousDatabase(joinDir(dir, ""));
+        platform::changeDirectory(StartDir);
+        platform::takeIoResult();
+
+        Settings.DataPath = joinDir(dir, "");
+        writeNewDatabase();
+        return StartupOutcome::Ready;
+    }
+}
+
+void StartupCheck() {
+    if (RunStartupCheck() == StartupOutcome::Terminate) Terminate();
+}
+
+}  // namespace vantrel

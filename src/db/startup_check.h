@@ -1,0 +1,29 @@
+// The start-up check of the first idle pass: reload the settings and find stock.idx (giving
+// "OLD.IDX" its name back after an interrupted re-index), or on a first run set the program
+// up with a new database and the sample stocks.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+enum class StartupOutcome {
+    Ready,      // the settings and stock.idx are usable
+    Terminate,  // the user declined, or the index cannot be found: the program must end
+};
+
+// The check itself; its messages and questions go through the prompt hooks (prompts.h).
+StartupOutcome RunStartupCheck();
+// RunStartupCheck, then Terminate when the program cannot go on.
+void StartupCheck();
+
+// The data directory offered by the settings dialog: the current directory followed by the
+// separator and "DATA" (only "DATA" after a root directory), cut to 90 characters.
+std::string DefaultDataPath();
+
+// Erases the price file of every entry of `dataDir`'s stock.idx (the market index's
+// included), then that stock.idx; other files stay. A ticker that would name a file outside the
+// directory is skipped. Errors are dropped. `dataDir` ends with a separator.
+void RemovePreviousDatabase(const std::string& dataDir);
+
+}  // namespace vantrel

@@ -1,0 +1,154 @@
+// The scripted prompts and the temporary database of the database tests.
+#include "db_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "db/text_field.h"
+#include "platform/io_result.h"
+
+namespace vantrel::test {
+
+ScriptedPrompts::ScriptedPrompts() {
+    Prompts p;
+    p.showMessage = [this](const std::string& text, const std::string& title) {
+        shown.push_back({"message", text, title});
+    };
+    p.askYesNo = [this](const std::string& text, const std::string& title) {
+        shown.push_back({"question", text, title});
+        if (answers.empty()) return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    };
+    p.openWaitBox = [this](const std::string& text, const std::string& title) {
+        shown.push_back({"wait", text, title});
+        ++waitBoxOpen;
+    };
+    p.closeWaitBox = [this] { --waitBoxOpen; };
+    p.setStartupDetails = [this](const StartupDetails& defaults) -> std::optional<StartupDetails> {
+        shown.push_back({"settings", defaults.Path, "Set Start-up Details"});
+        detailDefaults.push_back(defaults);
+        if (details.empty()) return std::nullopt;
+        auto d = details.front();
+        details.pop_front();
+        return d;
+    };
+    previous_ = setPrompts(std::move(p));
+    previousSink_ = setMessageSink([this](const std::string& text, const std::string& title) {
+        shown.push_back({"message", text, title});
+    });
+}
+
+ScriptedPrompts::~ScriptedPrompts() {
+    setPrompts(std::move(previous_));
+    setMessageSink(std::move(previousSink_));
+}
+
+std::vector<Shown> ScriptedPrompts::messages() const {
+    std::vector<Shown> out;
+    for (const auto& s : shown) {
+        if (s.kind == "message") out.push_back(s);
+    }
+    return out;
+}
+
+bool ScriptedPrompts::sawMessage(const std::string& text, const std::string& title) const {
+    for (const auto& s : shown) {
+        if (s.kind == "message" && s.text == text && s.title == title) return true;
+    }
+    return false;
+}
+
+void DbTest::SetUp() {
+    platform::takeIoResult();
+    std::filesystem::create_directory(dir.path() / "data");
+    savedStartDir_ = StartDir;
+    StartDir = dir.path().string();
+    Settings = StartupSettings{};
+    Settings.DataPath = data();
+    Settings.SortOrder = 'N';
+}
+
+void DbTest::TearDown() {
+    IndexFile.close();
+    PriceFile.close();
+    StartupFile.close();
+    platform::takeIoResult();
+    Settings = StartupSettings{};
+    StartDir = savedStartDir_;
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string DbTest::bytesOf(const std::vector<StockEntry>& entries) {
+    std::string bytes;
+    for (const auto& e : entries) {
+        auto b = e.encode();
+        bytes.append(b.begin(), b.end());
+    }
+    return bytes;
+}
+
+void DbTest::writeIndex(const std::vector<StockEntry>& entries) const {
+    writeFileBytes(data() + "stock.idx", bytesOf(entries));
+}
+
+std::vector<StockEntry> DbTest::readIndex() const {
+    std::string bytes = readFileBytes(data() + "stock.idx");
+    std::vector<StockEntry> out;
+    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+        StockEntry::Bytes b{};
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), StockEntry::Size, b.begin());
+        out.push_back(StockEntry::decode(b));
+    }
+    return out;
+}
+
+std::string DbTest::priceFile(const std::string& ticker) const {
+    return data() + ticker + ".pce";
+}
+
+void DbTest::writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const {
+    std::string bytes;
+    for (const auto& r : records) {
+        auto b = r.encode();
+        bytes.append(b.begin(), b.end());
+    }
+    writeFileBytes(priceFile(ticker), bytes);
+}
+
+std::vector<PriceRecord> DbTest::readPrices(const std::string& ticker) const {
+    std::string bytes = readFileBytes(priceFile(ticker));
+    std::vector<PriceRecord> out;
+    for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
+        PriceRecord::Bytes b{};
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
+        out.push_back(PriceRecord::decode(b));
+    }
+    return out;
+}
+
+PriceRecord DbTest::price(const std::string& dateText, double serial, double close) {
+    PriceRecord r;
+    r.DateText = dateText;
+    r.DateSerial = serial;
+    r.High = close + 1;
+    r.Low = close - 1;
+    r.Close = close;
+    r.Volume = 100;
+    return r;
+}
+
+}  // namespace vantrel::test

@@ -1,0 +1,79 @@
+// A database in a temporary directory for one test: StartDir and DataPath inside it, the prompt
+// hooks answering from a script and recording what they were shown, and helpers that write and
+// read the data files directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/price_record.h"
+#include "db/prompts.h"
+#include "db/stock_entry.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::test {
+
+struct Shown {
+    std::string kind;  // "message", "question", "wait", "settings"
+    std::string text;
+    std::string title;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << s.kind << " [" << s.title << "] " << s.text;
+}
+
+// The hooks of prompts.h and the I/O error sink, answering from a script.
+class ScriptedPrompts {
+  public:
+    ScriptedPrompts();
+    ~ScriptedPrompts();
+
+    std::deque<bool> answers;  // yes/no answers in turn; No once they run out
+    std::deque<std::optional<StartupDetails>> details;  // settings dialog answers; cancelled after
+    std::vector<Shown> shown;
+    std::vector<StartupDetails> detailDefaults;  // what the settings dialog was opened with
+    int waitBoxOpen = 0;
+
+    std::vector<Shown> messages() const;  // only the message boxes (I/O errors included)
+    bool sawMessage(const std::string& text, const std::string& title) const;
+
+  private:
+    Prompts previous_;
+    MessageSink previousSink_;
+};
+
+class DbTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The data directory the helpers use, ending with "/" (DataPath at the start of a test).
+    std::string data() const { return dataDir; }
+
+    void writeIndex(const std::vector<StockEntry>& entries) const;
+    std::vector<StockEntry> readIndex() const;
+    void writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const;
+    std::vector<PriceRecord> readPrices(const std::string& ticker) const;
+    std::string priceFile(const std::string& ticker) const;
+
+    static PriceRecord price(const std::string& dateText, double serial, double close = 10.0);
+    static std::string bytesOf(const std::vector<StockEntry>& entries);
+
+    TempDir dir;
+    std::string dataDir = dir.prefix() + "data/";
+    ScriptedPrompts prompts;
+    std::string savedStartDir_;
+};
+
+std::string readFileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace vantrel::test

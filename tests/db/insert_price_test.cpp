@@ -1,0 +1,133 @@
+// Date-ordered insertion of a new price record.
+#include "db/insert_price.h"
+
+#include <filesystem>
+
+#include "db_fixture.h"
+#include "platform/io_result.h"
+
+namespace vantrel::test {
+namespace {
+
+class InsertPriceTest : public DbTest {
+  protected:
+    // Binds and opens ACME's price file (creating it when missing) as price entry does.
+    void openAcme() {
+        CurrentStock = StockEntry::padded("Acme", "ACME");
+        BindPriceFile();
+        if (!PriceFile.open()) {
+            platform::takeIoResult();
+            PriceFile.rewrite();
+        }
+    }
+    std::vector<std::string> datesOnFile() const {
+        std::vector<std::string> out;
+        for (const auto& r : readPrices("ACME")) out.push_back(r.DateText);
+        return out;
+    }
+};
+
+struct InsertCase {
+    const char* what;
+    double serial;
+    std::vector<std::string> expected;
+};
+
+TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
+    const InsertCase cases[] = {
+        {"later than all: appended", 50, {"a10", "b20", "c20", "d30", "NEW"}},
+        {"earlier than all: record 0", 5, {"NEW", "a10", "b20", "c20", "d30"}},
+        {"equal: after the last of that date", 20, {"a10", "b20", "c20", "NEW", "d30"}},
+        {"equal to the last: appended", 30, {"a10", "b20", "c20", "d30", "NEW"}},
+        {"between", 15, {"a10", "NEW", "b20", "c20", "d30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePrices("ACME", {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
+        openAcme();
+        NewPriceRecord = price("NEW", c.serial, 7.25);
+        EXPECT_TRUE(InsertPriceRecord());
+        EXPECT_TRUE(PriceFile.isOpen());  // left for the caller to close
+        PriceFile.close();
+        EXPECT_EQ(datesOnFile(), c.expected);
+        EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+    }
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForByte) {
+    std::vector<PriceRecord> before = {price("02-06-1993", 4902, 20.5), price("03-06-1993", 4903)};
+    writePrices("ACME", before);
+    std::string oldBytes = readFileBytes(priceFile("ACME"));
+    openAcme();
+    NewPriceRecord = price("01-06-1993", 4901, 19.125);
+    NewPriceRecord.Volume = 123456;
+    ASSERT_TRUE(InsertPriceRecord());
+    PriceFile.close();
+    auto after = readPrices("ACME");
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], NewPriceRecord);
+    EXPECT_EQ(readFileBytes(priceFile("ACME")).substr(39), oldBytes);
+}
+
+TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
+    openAcme();
+    NewPriceRecord = price("NEW", 100);
+    ASSERT_TRUE(InsertPriceRecord());
+    PriceFile.close();
+    EXPECT_EQ(datesOnFile(), std::vector<std::string>{"NEW"});
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown.front(),
+              (Shown{"wait", "Re-indexing data files - please wait...", "Sorting"}));
+    EXPECT_EQ(prompts.waitBoxOpen, 0);
+}
+
+TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFromTheEnd) {
+    // Imports append in the order of their files, so a file need not be sorted.
+    writePrices("ACME", {price("a30", 30), price("b10", 10), price("c40", 40)});
+    openAcme();
+    NewPriceRecord = price("NEW", 20);
+    ASSERT_TRUE(InsertPriceRecord());
+    PriceFile.close();
+    EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
+}
+
+TEST_F(InsertPriceTest, ADamagedFileIsReportedAndNotWritten) {
+    std::string damaged = std::string(39 * 2, 'x') + "tail";
+    writeFileBytes(priceFile("ACME"), damaged);
+    openAcme();
+    NewPriceRecord = price("NEW", 1);
+    EXPECT_FALSE(InsertPriceRecord());
+    PriceFile.close();
+    EXPECT_EQ(readFileBytes(priceFile("ACME")), damaged);
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<Shown>{
+                  {"message", "*** I/O Error #154 : Data On Disk Is Corrupted", "Error"}}));
+    EXPECT_EQ(prompts.waitBoxOpen, 0);
+}
+
+TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten) {
+    writePrices("ACME", {price("a10", 10)});
+    CurrentStock = StockEntry::padded("Acme", "ACME");
+    BindPriceFile();  // bound but never opened
+    NewPriceRecord = price("NEW", 5);
+    EXPECT_FALSE(InsertPriceRecord());
+    EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<Shown>{{"message", "*** I/O Error #103 : Unknown Cause.", "Error"}}));
+}
+
+TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
+    writePrices("ACME", {price("a10", 10), price("b20", 20)});
+    std::string before = readFileBytes(priceFile("ACME"));
+    std::filesystem::create_directory(data() + "temp.$$$");
+    openAcme();
+    NewPriceRecord = price("NEW", 5);
+    EXPECT_FALSE(InsertPriceRecord());
+    PriceFile.close();
+    EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
+    ASSERT_EQ(prompts.messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,269 @@
+// The start-up check: a normal start, the repair from "OLD.IDX", and the first run with its
+// questions, settings, new index and sample database.
+#include "db/startup_check.h"
+
+#include <filesystem>
+
+#include "db/countries.h"
+#include "db/text_field.h"
+#include "db_fixture.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCreate = "Cannot find startup file \"STARTUP.DAT\" - create it?";
+constexpr const char* kDestroy = "This will DESTROY any previous database - continue anyway?";
+constexpr const char* kTerminating = "Cannot continue without start-up file.  Please check path...";
+
+class StartupCheckTest : public DbTest {
+  protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        cwd_.emplace(dir.path());
+        fs::remove(dir.path() / "data");  // a first run makes its own data directory
+        Settings = StartupSettings{};
+    }
+    void TearDown() override {
+        cwd_.reset();
+        DbTest::TearDown();
+    }
+    std::string start() const { return dir.path().string(); }
+    StartupSettings storedSettings() const {
+        std::string bytes = readFileBytes(start() + "/startup.dat");
+        EXPECT_EQ(bytes.size(), StartupSettings::Size);
+        StartupSettings::Bytes b{};
+        std::copy_n(bytes.begin(), std::min(bytes.size(), b.size()), b.begin());
+        return StartupSettings::decode(b);
+    }
+    // Answers Yes to both questions and gives the dialog the path and country.
+    void acceptFirstRun(const std::string& path, std::uint16_t country) {
+        prompts.answers = {true, true};
+        prompts.details = {StartupDetails{path, country}};
+    }
+    void writeSettings(const std::string& dataPath) {
+        StartupSettings s;
+        s.Country = 27;
+        s.DataPath = dataPath;
+        s.SortOrder = 'T';
+        s.DateFormat = 0;
+        auto b = s.encode();
+        writeFileBytes(start() + "/startup.dat", std::string(b.begin(), b.end()));
+    }
+    std::optional<ScopedCwd> cwd_;
+};
+
+struct CountryCase {
+    std::uint16_t country;
+    const char* indexName;
+    std::uint16_t dateFormat;
+    const char* firstDate;
+    const char* lastDate;
+};
+
+TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
+    const CountryCase cases[] = {
+        {28, "Dow Jones Index", 1, "06-01-1993", "06-30-1993"},
+        {27, "FTSE 100", 0, "01-06-1993", "30-06-1993"},
+        {5, "Market Index", 1, "06-01-1993", "06-30-1993"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.indexName);
+        fs::remove(start() + "/startup.dat");
+        acceptFirstRun("", c.country);
+        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+
+        EXPECT_EQ(platform::currentDirectory(), start());
+        dataDir = start() + "/DATA/";
+        EXPECT_EQ(Settings.DataPath, dataDir);
+        StartupSettings stored = storedSettings();
+        EXPECT_EQ(stored, Settings);
+        EXPECT_EQ(stored.Country, c.country);
+        EXPECT_EQ(stored.DateFormat, c.dateFormat);
+        EXPECT_EQ(stored.SortOrder, 'N');
+        EXPECT_EQ(stored.ColourChoice, 0);
+
+        auto index = readIndex();
+        ASSERT_EQ(index.size(), 3u);
+        EXPECT_EQ(index[0], StockEntry::padded(c.indexName, "######"));
+        EXPECT_EQ(index[1], StockEntry::padded("Big Hill Mining Co.", "BHM"));
+        EXPECT_EQ(index[2], StockEntry::padded("Flounder Corporation", "FCO"));
+        for (const char* ticker : {"BHM", "FCO"}) {
+            auto prices = readPrices(ticker);
+            ASSERT_EQ(prices.size(), 30u);
+            EXPECT_EQ(prices.front().DateText, c.firstDate);
+            EXPECT_EQ(prices.back().DateText, c.lastDate);
+            EXPECT_EQ(prices.front().DateSerial, 4901);
+            EXPECT_EQ(prices.back().DateSerial, 4930);
+        }
+        std::vector<std::string> files;
+        for (const auto& f : fs::directory_iterator(dataDir)) files.push_back(f.path().filename());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"BHM.pce", "FCO.pce", "stock.idx"}));
+        EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
+        prompts.shown.clear();
+    }
+}
+
+TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefaults) {
+    acceptFirstRun("", 28);
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[0], (Shown{"question", kCreate, "Question"}));
+    EXPECT_EQ(prompts.shown[1], (Shown{"question", kDestroy, "Warning"}));
+    ASSERT_EQ(prompts.detailDefaults.size(), 1u);
+    EXPECT_EQ(prompts.detailDefaults[0].Path, start() + "/DATA");
+    EXPECT_EQ(prompts.detailDefaults[0].Country, 0);
+}
+
+TEST_F(StartupCheckTest, CancellingTheSettingsDialogTakesTheDefaults) {
+    prompts.answers = {true, true};  // the dialog answers cancelled
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    dataDir = start() + "/DATA/";
+    EXPECT_EQ(Settings.Country, 0);
+    EXPECT_EQ(Settings.DataPath, start() + "/DATA/");
+    EXPECT_EQ(Settings.DateFormat, 0);
+    EXPECT_EQ(readIndex().at(0), StockEntry::padded("Market Index", "######"));
+}
+
+TEST_F(StartupCheckTest, DecliningEitherQuestionEndsTheProgramWithoutWritingAnything) {
+    for (auto answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
+        prompts.shown.clear();
+        prompts.answers = answers;
+        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(prompts.messages(), (std::vector<Shown>{{"message", kTerminating, "Terminating"}}));
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
+TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStoredWithIt) {
+    for (const char* typed : {"stocks/", "stocks\\"}) {
+        SCOPED_TRACE(typed);
+        fs::remove(start() + "/startup.dat");
+        acceptFirstRun(start() + "/" + typed, 27);
+        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+        EXPECT_TRUE(fs::is_directory(start() + "/stocks"));
+        EXPECT_EQ(storedSettings().DataPath, start() + "/stocks/");
+        EXPECT_TRUE(fs::exists(start() + "/stocks/stock.idx"));
+    }
+}
+
+TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAgain) {
+    const std::string tooLong = start() + "/" + std::string(90, 'x');
+    prompts.answers = {true, true, true, true, true, true};
+    prompts.details = {StartupDetails{start() + "/no/such/parent", 28},
+                       StartupDetails{tooLong, 28}, StartupDetails{start() + "/good", 28}};
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    auto msgs = prompts.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    for (const auto& m : msgs) {
+        EXPECT_EQ(m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));
+    }
+    EXPECT_EQ(prompts.detailDefaults.size(), 3u);  // the questions and the dialog each time
+    EXPECT_EQ(Settings.DataPath, start() + "/good/");
+    EXPECT_FALSE(fs::exists(start() + "/no"));
+}
+
+TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesOnly) {
+    const std::string old = start() + "/old/";
+    fs::create_directory(old);
+    Settings.DataPath = old;
+    writeFileBytes(old + "stock.idx",
+                   bytesOf({StockEntry::padded("Market Index", "######"),
+                            StockEntry::padded("Alpha", "ALP"), StockEntry::padded("Beta", "BET"),
+                            StockEntry::padded("Sneaky", "../vic")}));
+    for (const char* f : {"######.pce", "ALP.pce", "BET.pce", "OTHER.pce", "notes.txt"}) {
+        writeFileBytes(old + f, "x");
+    }
+    writeFileBytes(start() + "/vic.pce", "outside the data directory");
+
+    acceptFirstRun(start() + "/old", 28);
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_FALSE(fs::exists(old + "######.pce"));
+    EXPECT_FALSE(fs::exists(old + "ALP.pce"));
+    EXPECT_FALSE(fs::exists(old + "BET.pce"));
+    EXPECT_TRUE(fs::exists(old + "OTHER.pce"));
+    EXPECT_TRUE(fs::exists(old + "notes.txt"));
+    EXPECT_TRUE(fs::exists(start() + "/vic.pce"));
+    dataDir = old;
+    auto index = readIndex();  // the new index of the new database
+    ASSERT_EQ(index.size(), 3u);
+    EXPECT_EQ(trimTrailingBlanks(index[1].Name), "Big Hill Mining Co.");
+}
+
+TEST_F(StartupCheckTest, ANormalStartReadsTheSettingsAndFindsTheIndex) {
+    fs::create_directory(start() + "/data");
+    writeSettings(start() + "/data\\");  // as DOS wrote it
+    writeIndex({StockEntry::padded("FTSE 100", "######")});
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(Settings.DataPath, start() + "/data/");
+    EXPECT_EQ(Settings.SortOrder, 'T');
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(IndexFile.isOpen());
+}
+
+TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {
+    fs::create_directory(start() + "/data");
+    writeSettings(start() + "/data/");
+    std::string index = bytesOf({StockEntry::padded("FTSE 100", "######")});
+    writeFileBytes(data() + "OLD.IDX", index);
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
+    EXPECT_FALSE(fs::exists(data() + "OLD.IDX"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
+    fs::create_directory(start() + "/data");
+    writeSettings(start() + "/data/");
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<Shown>{{"message",
+                                   "ERROR - Cannot locate index file!  Unable to continue...",
+                                   "Fatal"}}));
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
+TEST(Countries, IndexNamesAndDateFormats) {
+    struct Case {
+        std::uint16_t country;
+        const char* label;
+        const char* index;
+        std::uint16_t dateFormat;
+    };
+    const Case cases[] = {
+        {0, "Argentina     ", "Market Index", 0},
+        {1, "Australia     ", "All Ordinaries Index", 0},
+        {5, "Canada        ", "Market Index", 1},
+        {9, "Hong Kong     ", "Hang Seng", 0},
+        {11, "Holland       ", "Market Index", 0},
+        {15, "Japan         ", "Nikkei Dow", 0},
+        {16, "Korea         ", "Market Index", 0},
+        {18, "New Zealand   ", "SE 40", 0},
+        {19, "Norway        ", "Market Index", 0},
+        {27, "United Kingdom", "FTSE 100", 0},
+        {28, "United States ", "Dow Jones Index", 1},
+        {29, "Other         ", "Market Index", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CountryLabel(c.country), c.label);
+        EXPECT_EQ(MarketIndexName(c.country), c.index) << c.label;
+        EXPECT_EQ(DateFormatForCountry(c.country), c.dateFormat) << c.label;
+    }
+}
+
+TEST(DefaultDataPath, IsTheCurrentDirectoryWithDataAndOnlyDataAfterTheRoot) {
+    TempDir dir;
+    {
+        ScopedCwd cwd(dir.path());
+        EXPECT_EQ(DefaultDataPath(), dir.path().string() + "/DATA");
+    }
+    ScopedCwd root("/");
+    EXPECT_EQ(DefaultDataPath(), "/DATA");
+}
+
+}  // namespace
+}  // namespace vantrel::test
