@@ -1,0 +1,16 @@
+// The please-wait box: stays on the desktop, not modal, while long work runs.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// Shows the box at once. While one is open, a further call does nothing (the first text
+// stays).
+void OpenWaitBox(const std::string& text, const std::string& title);
+// Removes the open box; nothing when none is open.
+void CloseWaitBox();
+// True while a wait box is open.
+bool WaitBoxOpen();
+
+}  // namespace vantrel
