@@ -131,9 +131,11 @@ StartupOutcome RunStartupCheck() {
             prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
             continue;
         }
-        RemovePreviousDatabase(joinDir(dir, ""));
+        // Back in the start directory first: a data path typed relative to it names the old
+        // database's files from there, not from inside the data directory.
         platform::changeDirectory(StartDir);
         platform::takeIoResult();
+        RemovePreviousDatabase(joinDir(dir, ""));
 
         Settings.DataPath = joinDir(dir, "");
         writeNewDatabase();

@@ -194,6 +194,24 @@ TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesO
     EXPECT_EQ(trimTrailingBlanks(index[1].Name), "Big Hill Mining Co.");
 }
 
+TEST_F(StartupCheckTest, AnOldDatabaseNamedByAPathRelativeToTheStartIsRemovedToo) {
+    const std::string old = start() + "/rel/";
+    fs::create_directory(old);
+    writeFileBytes(old + "stock.idx", bytesOf({StockEntry::padded("Market Index", "######"),
+                                               StockEntry::padded("Alpha", "ALP")}));
+    for (const char* f : {"######.pce", "ALP.pce", "keep.txt"}) writeFileBytes(old + f, "x");
+
+    acceptFirstRun("rel", 0);
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(platform::currentDirectory(), start());
+    EXPECT_EQ(Settings.DataPath, "rel/");
+    EXPECT_FALSE(fs::exists(old + "######.pce"));
+    EXPECT_FALSE(fs::exists(old + "ALP.pce"));
+    EXPECT_TRUE(fs::exists(old + "keep.txt"));
+    dataDir = old;
+    EXPECT_EQ(readIndex().size(), 3u);
+}
+
 TEST_F(StartupCheckTest, ANormalStartReadsTheSettingsAndFindsTheIndex) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data\\");  // as DOS wrote it
