@@ -62,6 +62,16 @@ void View::setState(State s, bool on) {
     drawView();
 }
 
+void View::setOption(Option o, bool on) {
+    setOptions(Flags<Option>(options_).set(o, on));
+}
+
+void View::setOptions(Flags<Option> o) {
+    options_ = o;
+    if (!options_.has(Option::Selectable) && owner_ && owner_->current() == this)
+        owner_->resetCurrent();
+}
+
 bool View::canTakeFocus() const {
     return option(Option::Selectable) && state(State::Visible) && !state(State::Disabled);
 }

@@ -91,8 +91,10 @@ public:
     virtual void setState(State s, bool on);
     bool option(Option o) const { return options_.has(o); }
     Flags<Option> options() const { return options_; }
-    void setOption(Option o, bool on = true) { options_.set(o, on); }
-    void setOptions(Flags<Option> o) { options_ = o; }
+    // A view that stops being Selectable while it is its owner's current view hands that
+    // role to the next one that can take it (a button made unfocusable after insertion).
+    void setOption(Option o, bool on = true);
+    void setOptions(Flags<Option> o);
     void show() { setState(State::Visible, true); }
     void hide() { setState(State::Visible, false); }
     bool canTakeFocus() const;  // selectable, visible and not disabled

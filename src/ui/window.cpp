@@ -77,11 +77,22 @@ void Window::drawFrame() {
     b.moveChar(0, f.h, frame, w);
     b.putChar(0, f.tl);
     b.putChar(w - 1, f.tr);
-    int maxTitle = w - 10;
-    if (!title_.empty() && maxTitle > 0) {
-        std::string t = " " + title_.substr(0, static_cast<std::size_t>(maxTitle)) + " ";
-        int x = (w - static_cast<int>(t.size())) / 2;
-        b.moveStr(x, t, frame);
+    // The title is centred, kept clear of the places of the icons and the number (by the
+    // flags, so it does not jump when the window becomes active) and cut to fit.
+    if (!title_.empty()) {
+        int left = flags_.has(WindowFlag::Close) && w >= 8 ? kCloseX1 + 1 : 1;
+        int right = w - 1;
+        if (flags_.has(WindowFlag::Zoom) && w >= 12) right = zoomX0(w) - 1;
+        if (number_ > 0 && number_ < 10)
+            right = std::min(right, (flags_.has(WindowFlag::Zoom) && w >= 12 ? w - 7 : w - 4) - 1);
+        int room = right - left;
+        if (room >= 3) {
+            std::string t = title_.substr(0, static_cast<std::size_t>(room - 2));
+            t = " " + t + " ";
+            int len = static_cast<int>(t.size());
+            int x = std::clamp((w - len) / 2, left, right - len);
+            b.moveStr(x, t, frame);
+        }
     }
     bool showZoom = active && flags_.has(WindowFlag::Zoom) && w >= 12;
     if (number_ > 0 && number_ < 10) {
@@ -307,7 +318,15 @@ void Window::handleEvent(Event& e) {
                 break;
         }
     } else if (e.what == EventKind::Key) {
-        if (e.key.code == key::Tab) {
+        // The window keys, for a window whose loop no status line or application sees (a
+        // modal dialog of a program without those status keys).
+        if (e.key.code == key::AltF3 && flags_.has(WindowFlag::Close)) {
+            e.clear();
+            close();
+        } else if (e.key.code == key::CtrlF5 && flags_.any(WindowFlag::Move | WindowFlag::Grow)) {
+            e.clear();
+            moveByKeyboard();
+        } else if (e.key.code == key::Tab) {
             focusNext(false);
             e.clear();
         } else if (e.key.code == key::ShiftTab) {

@@ -1,0 +1,297 @@
+// Windows on the desktop: the frame, moving and resizing by mouse and keyboard, zoom, close,
+// next and previous window, the three window colour sets, windows that may only move and
+// close, and non-modal windows that a command opens one after another.
+#include <gtest/gtest.h>
+
+#include "toolkit_probes.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace vantrel::ui {
+namespace {
+
+// The screen cell of a window's own cell (x, y).
+Point cell(const View& v, int x, int y) { return v.makeGlobal({x, y}); }
+
+class Windows : public ::testing::Test {
+protected:
+    HeadlessBackend term{80, 25};
+    Application app{term};
+
+    Window* open(const Rect& r, const char* title, int number = 0,
+                 Flags<WindowFlag> flags = WindowFlag::All) {
+        auto w = std::make_unique<Window>(r, title, number);
+        w->setFlags(flags);
+        return app.insertWindow(std::move(w));
+    }
+    std::string rowText(const View& v, int y) const {
+        Point p = cell(v, 0, y);
+        return term.text(p.x, p.y, v.width());
+    }
+};
+
+TEST_F(Windows, ActiveFrameShowsTitleCloseIconNumberAndZoomIcon) {
+    Window* w = open(Rect(10, 2, 40, 12), "Prices", 3);
+    app.flush();
+    std::string top = rowText(*w, 0);
+    EXPECT_EQ(static_cast<std::uint8_t>(top[0]), 201);   // ╔
+    EXPECT_EQ(static_cast<std::uint8_t>(top[29]), 187);  // ╗
+    EXPECT_EQ(top.substr(2, 3), "[\xFE]");
+    EXPECT_NE(top.find(" Prices "), std::string::npos);
+    EXPECT_EQ(top[23], '3');
+    EXPECT_EQ(top.substr(25, 3), "[\x18]");
+    std::string bottom = rowText(*w, 9);
+    EXPECT_EQ(static_cast<std::uint8_t>(bottom[0]), 200);  // ╚
+    EXPECT_EQ(static_cast<std::uint8_t>(bottom[28]), 196);  // resize corner ─┘
+    EXPECT_EQ(static_cast<std::uint8_t>(bottom[29]), 217);
+
+    // A window in front makes it passive: single lines, no icons, the number kept.
+    open(Rect(50, 2, 70, 8), "Other");
+    app.flush();
+    top = rowText(*w, 0);
+    EXPECT_EQ(static_cast<std::uint8_t>(top[0]), 218);  // ┌
+    EXPECT_EQ(top.find('['), std::string::npos);
+    EXPECT_EQ(top[26], '3');
+    EXPECT_NE(top.find(" Prices "), std::string::npos);
+}
+
+TEST_F(Windows, LongTitleIsCutClearOfTheIcons) {
+    Window* w = open(Rect(0, 0, 20, 6), "A title far too long for the frame");
+    app.flush();
+    std::string top = rowText(*w, 0);
+    EXPECT_EQ(top.substr(2, 3), "[\xFE]");
+    EXPECT_EQ(top.substr(15, 3), "[\x18]");
+    EXPECT_EQ(top.substr(6, 8), " A titl ");
+}
+
+struct ColourCase {
+    WindowColors colors;
+    int activeFrameEntry;  // application palette entry of the active frame
+    int passiveFrameEntry;
+};
+
+class WindowColours : public Windows, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(WindowColours, FrameColoursComeFromTheWindowsOwnRangeOfTheApplicationPalette) {
+    const ColourCase& c = GetParam();
+    Window* w = open(Rect(2, 2, 30, 10), "Colours");
+    w->setColors(c.colors);
+    Window* front = open(Rect(40, 2, 60, 10), "Front");
+    front->setColors(c.colors);
+    for (int palette = 0; palette < kApplicationPaletteCount; ++palette) {
+        app.setPaletteNumber(palette);
+        Palette p = applicationPalette(palette);
+        Point passive = cell(*w, 0, 0);
+        Point active = cell(*front, 0, 0);
+        EXPECT_EQ(term.attr(active.x, active.y), p[c.activeFrameEntry - 1]) << palette;
+        EXPECT_EQ(term.attr(passive.x, passive.y), p[c.passiveFrameEntry - 1]) << palette;
+    }
+    app.setPaletteNumber(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, WindowColours,
+                         ::testing::Values(ColourCase{WindowColors::Blue, 9, 8},
+                                           ColourCase{WindowColors::Cyan, 17, 16},
+                                           ColourCase{WindowColors::Gray, 25, 24}));
+
+TEST_F(Windows, DragByTheTitleMovesAndStaysOnTheDesktop) {
+    Window* w = open(Rect(10, 2, 40, 12), "Drag");
+    Point title = cell(*w, 12, 0);
+    term.drag(title, {title.x + 5, title.y + 3})
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(15, 5, 45, 15)); })
+        .pause(500)
+        .drag({title.x + 5, title.y + 3}, {title.x + 60, title.y + 30});
+    app.run();
+    // The whole window stays inside the desktop (80 by 23).
+    EXPECT_EQ(w->bounds(), Rect(50, 13, 80, 23));
+}
+
+TEST_F(Windows, CornerDragResizesWithinTheLimits) {
+    Window* w = open(Rect(10, 2, 40, 12), "Grow");
+    Point corner = cell(*w, 29, 9);
+    term.drag(corner, {corner.x + 4, corner.y + 2})
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(10, 2, 44, 14)); })
+        .pause(500)
+        .drag({corner.x + 4, corner.y + 2}, {corner.x - 40, corner.y - 20});
+    app.run();
+    EXPECT_EQ(w->width(), kMinWindowWidth);
+    EXPECT_EQ(w->height(), kMinWindowHeight);
+}
+
+TEST_F(Windows, KeyboardMoveAndResizeAndEscPutsItBack) {
+    Window* w = open(Rect(10, 2, 40, 12), "Keys");
+    term.keys("Ctrl+F5 Right Right Down Ctrl+Right Ctrl+Down Ctrl+Down Enter")
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(12, 3, 43, 15)); })
+        .keys("Ctrl+F5 Left Left Up Ctrl+Left Esc")
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(12, 3, 43, 15)); });
+    app.run();
+}
+
+TEST_F(Windows, ZoomByCommandIconAndTitleDoubleClick) {
+    Window* w = open(Rect(10, 2, 40, 12), "Zoom");
+    const Rect desk = app.desktop().extent();
+    term.event(Event::command(cm::Zoom)).expect([&](HeadlessBackend&) {
+        EXPECT_EQ(w->bounds(), desk);
+        EXPECT_TRUE(w->zoomed());
+    });
+    term.event(Event::command(cm::Zoom)).expect([&](HeadlessBackend&) {
+        EXPECT_EQ(w->bounds(), Rect(10, 2, 40, 12));
+    });
+    Point icon = cell(*w, 26, 0);
+    term.click(icon.x, icon.y).expect([&](HeadlessBackend& t) {
+        EXPECT_EQ(w->bounds(), desk);
+        EXPECT_EQ(t.charAt(76, 1), 18);  // the icon now shows ↕
+    });
+    term.pause(500).doubleClick(40, 1).expect([&](HeadlessBackend&) {
+        EXPECT_EQ(w->bounds(), Rect(10, 2, 40, 12));
+    });
+    app.run();
+}
+
+TEST_F(Windows, AltF3AndTheCloseIconCloseTheFrontWindowOnly) {
+    Window* back = open(Rect(0, 0, 30, 10), "Back", 1);
+    Window* front = open(Rect(20, 5, 50, 15), "Front", 2);
+    (void)front;
+    term.keys("Alt+F3").expect([&](HeadlessBackend& t) {
+        ASSERT_EQ(app.desktop().children().size(), 1u);
+        EXPECT_EQ(app.desktop().current(), back);
+        EXPECT_FALSE(t.contains(" Front "));
+        EXPECT_EQ(t.charAt(0, 1), 201);  // the back window is active now
+    });
+    Point icon = cell(*back, 3, 0);
+    term.click(icon.x, icon.y).expect([&](HeadlessBackend& t) {
+        EXPECT_TRUE(app.desktop().children().empty());
+        EXPECT_FALSE(t.contains(" Back "));
+    });
+    app.run();
+}
+
+TEST_F(Windows, NextAndPreviousWindowCycleTheStack) {
+    Window* a = open(Rect(0, 0, 30, 10), "A");
+    Window* b = open(Rect(5, 2, 35, 12), "B");
+    Window* c = open(Rect(10, 4, 40, 14), "C");
+    std::vector<View*> seen;
+    auto note = [&](HeadlessBackend&) { seen.push_back(app.desktop().current()); };
+    term.keys("F6").expect(note).keys("F6").expect(note).keys("F6").expect(note);
+    term.keys("Shift+F6").expect(note).keys("Shift+F6").expect(note);
+    app.run();
+    EXPECT_EQ(seen, (std::vector<View*>{b, a, c, a, b}));
+    // The current window is always the front one.
+    EXPECT_EQ(app.desktop().zOrder().back(), app.desktop().current());
+}
+
+TEST_F(Windows, MoveAndCloseOnlyWindowNeitherZoomsNorResizes) {
+    Window* w = open(Rect(1, 1, 23, 11), "Calendar", 0, WindowFlag::Move | WindowFlag::Close);
+    w->setColors(WindowColors::Cyan);
+    app.flush();
+    std::string top = rowText(*w, 0);
+    EXPECT_EQ(top.substr(2, 3), "[\xFE]");
+    EXPECT_EQ(top.find('\x18'), std::string::npos);
+    EXPECT_NE(top.find(" Calendar "), std::string::npos);
+    Point corner = cell(*w, 21, 9);
+    term.event(Event::command(cm::Zoom))
+        .keys("Ctrl+F5 Ctrl+Right Ctrl+Down Right Enter")
+        .drag(corner, {corner.x + 5, corner.y + 3})
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(2, 1, 24, 11)); })
+        .keys("Alt+F3")
+        .expect([&](HeadlessBackend&) { EXPECT_TRUE(app.desktop().children().empty()); });
+    app.run();
+}
+
+// A view that counts presses and the repeats a held button sends it, without a tracking
+// loop of its own (the calendar's arrows work this way).
+struct RepeatCounter : View {
+    RepeatCounter(const Rect& r) : View(r) { setOption(Option::Selectable); }
+    void handleEvent(Event& e) override {
+        View::handleEvent(e);
+        if (e.what == EventKind::MouseDown) ++presses, e.clear();
+        if (e.what == EventKind::MouseAuto) ++repeats, e.clear();
+    }
+    int presses = 0, repeats = 0;
+};
+
+TEST_F(Windows, HeldButtonRepeatsReachTheViewUnderTheMouse) {
+    Window* w = open(Rect(1, 1, 23, 11), "Calendar", 0, WindowFlag::Move | WindowFlag::Close);
+    auto* counter = w->add<RepeatCounter>(w->interior());
+    Point p = cell(*counter, 15, 0);
+    // First repeat after 400 ms, then every 100 ms while held.
+    term.mouseDown(p.x, p.y).pause(1000).mouseUp(p.x, p.y).pause(1000);
+    app.run();
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(counter->repeats, 7);
+}
+
+// An application whose command 107 opens one more non-modal window each time, the way the
+// calculator and calendar commands do.
+class OpeningApp : public Application {
+public:
+    using Application::Application;
+    void handleEvent(Event& e) override {
+        Application::handleEvent(e);
+        if (e.what == EventKind::Command && e.message.command == 107) {
+            e.clear();
+            int n = static_cast<int>(desktop().children().size());
+            insertWindow(std::make_unique<Window>(Rect(2 * n, n, 2 * n + 24, n + 8), "Tool"));
+        }
+    }
+};
+
+TEST(NonModalWindows, EachCommandOpensAnotherWindowAndTheLoopGoesOn) {
+    HeadlessBackend term(80, 25);
+    OpeningApp app(term);
+    term.event(Event::command(107)).event(Event::command(107)).event(Event::command(107))
+        .expect([&](HeadlessBackend& t) {
+            EXPECT_EQ(app.desktop().children().size(), 3u);
+            EXPECT_EQ(app.desktop().current(), app.desktop().zOrder().back());
+            EXPECT_EQ(t.charAt(4, 3), 201);  // the newest window is the active one
+            EXPECT_EQ(t.charAt(0, 1), 218);
+        })
+        .keys("Alt+F3")
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(app.desktop().children().size(), 2u); });
+    EXPECT_EQ(app.run(), cm::Quit);
+}
+
+// The calculator's keys: buttons that never take the focus and broadcast their command,
+// carrying themselves, to a display that is the only control with the focus.
+struct Display : View {
+    Display(const Rect& r) : View(r) { setOption(Option::Selectable); }
+    void handleEvent(Event& e) override {
+        View::handleEvent(e);
+        if (e.what == EventKind::Broadcast && e.message.command == 100) {
+            pressed += static_cast<Button*>(e.message.info)->title();
+            e.clear();
+        }
+    }
+    std::string pressed;
+};
+
+TEST(NonModalWindows, ButtonsThatCannotTakeTheFocusBroadcastToTheDisplay) {
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    auto calc = std::make_unique<Dialog>(Rect(5, 3, 29, 18), "Calculator");
+    calc->setOption(Option::FirstClick);
+    std::vector<Button*> keys;
+    for (int i = 0; i < 3; ++i) {
+        int x = i * 5 + 2;
+        auto* b = calc->add<Button>(Rect(x, 4, x + 5, 6), std::string(1, static_cast<char>('7' + i)),
+                                    100, ButtonFlag::Broadcast);
+        b->setOption(Option::Selectable, false);
+        keys.push_back(b);
+    }
+    auto* display = calc->add<Display>(Rect(3, 2, 21, 3));
+    Dialog* d = static_cast<Dialog*>(app.insertWindow(std::move(calc)));
+    EXPECT_EQ(d->current(), display);
+    // Another window in front: the first click on a key both selects the calculator and
+    // presses the key.
+    app.insertWindow(std::make_unique<Window>(Rect(40, 3, 70, 12), "Other"));
+    Point seven = keys[0]->makeGlobal({2, 0});
+    Point nine = keys[2]->makeGlobal({2, 0});
+    term.click(seven.x, seven.y).keys("Tab Tab").pause(500).click(nine.x, nine.y);
+    app.run();
+    EXPECT_EQ(display->pressed, "79");
+    EXPECT_EQ(d->current(), display);
+    EXPECT_EQ(app.desktop().current(), d);
+}
+
+}  // namespace
+}  // namespace vantrel::ui
