@@ -17,13 +17,15 @@ public:
                  ui::Flags<ui::ButtonFlag> flags = ui::ButtonFlag::Normal);
 
     // True while the mouse holds the button down (the pressed look).
-    bool down() const { return down_; }
+    bool down() const { return pressedLook(); }
 
     void draw() override;
     void handleEvent(ui::Event& e) override;
 
 private:
-    bool down_ = false;
+    // Follows a left press until the release, shows the pressed look meanwhile, then issues
+    // the command once, wherever the pointer is by then.
+    void holdDown(ui::Event& e);
 };
 
 }  // namespace vantrel

@@ -21,6 +21,8 @@ public:
     const std::string& text() const { return inputLine_->text(); }
     void setText(std::string text) { inputLine_->setText(std::move(text)); }
 
+    void handleEvent(ui::Event& e) override;
+
 private:
     ui::InputLine* inputLine_ = nullptr;
     ui::Label* captionLabel_ = nullptr;

@@ -1,15 +1,61 @@
+// The message box with one "O~K" button and the yes/no query box.
 #include "dialogs/message_box.h"
+
+#include "dialogs/box_text.h"
+#include "dialogs/dialog_button.h"
+#include "ui/application.h"
+#include "ui/static_text.h"
 
 namespace vantrel {
 
-void ShowMessage(const std::string&, const std::string&) {}
-bool AskYesNo(const std::string&, const std::string&) { return false; }
+namespace {
+constexpr int kMessageMinWidth = 10;
+constexpr int kQueryMinWidth = 26;
 
-std::unique_ptr<ui::Dialog> MakeMessageBox(const std::string&, const std::string& title) {
-    return std::make_unique<ui::Dialog>(ui::Point{14, 8}, title);
+// A dialog of the measured text's size with the text in it; h is the rows beyond the lines.
+std::unique_ptr<ui::Dialog> makeTextBox(const BoxText& t, int extraRows, const std::string& title) {
+    const int w = t.width + 4;
+    const int h = t.lines + extraRows;
+    auto d = std::make_unique<ui::Dialog>(ui::Point{w, h}, title);
+    d->add<ui::StaticText>(ui::Rect(1, 2, w - 1, h - 1), t.display);
+    return d;
 }
-std::unique_ptr<ui::Dialog> MakeYesNoBox(const std::string&, const std::string& title) {
-    return std::make_unique<ui::Dialog>(ui::Point{30, 8}, title);
+}  // namespace
+
+std::unique_ptr<ui::Dialog> MakeMessageBox(const std::string& text, const std::string& title) {
+    auto d = makeTextBox(MeasureBoxText(text, kMessageMinWidth), 8, title);
+    const int w = d->width();
+    const int h = d->height();
+    const int x = (w - 10) / 2;
+    d->add<DialogButton>(ui::Rect(x, h - 4, w - x, h - 1), "O~K", ui::cm::OK,
+                         ui::ButtonFlag::Default);
+    return d;
+}
+
+std::unique_ptr<ui::Dialog> MakeYesNoBox(const std::string& text, const std::string& title) {
+    auto d = makeTextBox(MeasureBoxText(text, kQueryMinWidth), 8, title);
+    const int w = d->width();
+    const int h = d->height();
+    const int x = (w - 22) / 2;
+    d->add<DialogButton>(ui::Rect(x, h - 4, x + 10, h - 1), "~Y~es", ui::cm::OK,
+                         ui::ButtonFlag::Normal);
+    d->add<DialogButton>(ui::Rect(x + 12, h - 4, x + 22, h - 1), "~N~o", ui::cm::Cancel,
+                         ui::ButtonFlag::Default);
+    return d;
+}
+
+void ShowMessage(const std::string& text, const std::string& title) {
+    ui::Application* app = ui::Application::instance();
+    if (!app) return;
+    auto d = MakeMessageBox(text, title);
+    app->execDialog(*d);
+}
+
+bool AskYesNo(const std::string& text, const std::string& title) {
+    ui::Application* app = ui::Application::instance();
+    if (!app) return false;
+    auto d = MakeYesNoBox(text, title);
+    return app->execDialog(*d) != ui::cm::Cancel;
 }
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+// A list box that remembers the index and text of the item that last took the focus.
 #include "dialogs/tracking_list_box.h"
 
 namespace vantrel {
@@ -9,6 +10,19 @@ void TrackingListBox::focusItem(int item) {
     ui::ListBox::focusItem(item);
     selectedIndex_ = static_cast<std::int16_t>(item);
     selectedText_ = list() ? list()->at(static_cast<std::size_t>(item)) : std::string();
+}
+
+void TrackingListBox::newList(const ui::StringCollection* list) {
+    selectedIndex_ = 0;
+    selectedText_.clear();
+    ui::ListBox::newList(list);
+}
+
+void TrackingListBox::getData(std::span<std::uint8_t> rec) const {
+    if (rec.size() < 2) return;
+    const auto v = static_cast<std::uint16_t>(selectedIndex_);
+    rec[0] = static_cast<std::uint8_t>(v & 0xFF);
+    rec[1] = static_cast<std::uint8_t>(v >> 8);
 }
 
 }  // namespace vantrel

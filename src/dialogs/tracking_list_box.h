@@ -19,6 +19,12 @@ public:
     std::string* selectedTextRef() { return &selectedText_; }
 
     void focusItem(int item) override;
+    // A new list also forgets the old selection when the new one is empty.
+    void newList(const ui::StringCollection* list) override;
+
+    // Data record: the index of the item that last took the focus, as one 16-bit word;
+    // setting it focuses that item.
+    void getData(std::span<std::uint8_t> rec) const override;
 
 private:
     std::int16_t selectedIndex_ = 0;

@@ -1,9 +1,76 @@
+// The please-wait box: stays on the desktop, not modal, while long work runs.
 #include "dialogs/wait_box.h"
+
+#include "dialogs/box_text.h"
+#include "ui/application.h"
+#include "ui/dialog.h"
+#include "ui/static_text.h"
 
 namespace vantrel {
 
-void OpenWaitBox(const std::string&, const std::string&) {}
-void CloseWaitBox() {}
-bool WaitBoxOpen() { return false; }
+namespace {
+constexpr int kMinWidth = 10;
+
+// A dialog that cannot be closed by the user: the work it stands for decides.
+class WaitBox : public ui::Dialog {
+public:
+    using ui::Dialog::Dialog;
+    ~WaitBox() override;
+
+    void handleEvent(ui::Event& e) override {
+        if (e.what == ui::EventKind::Command && e.message.command == ui::cm::Close) {
+            e.clear();
+            return;
+        }
+        ui::Dialog::handleEvent(e);
+    }
+    bool valid(std::uint16_t command) override {
+        return command != ui::cm::Close && ui::Dialog::valid(command);
+    }
+};
+
+// The open count (only ever 0 or 1) and the box on the desktop.
+std::uint8_t openCount = 0;
+WaitBox* openBox = nullptr;
+
+WaitBox::~WaitBox() {
+    // Taken down with its desktop (the application ended): the box is gone.
+    if (openBox == this) {
+        openBox = nullptr;
+        openCount = 0;
+    }
+}
+}  // namespace
+
+void OpenWaitBox(const std::string& text, const std::string& title) {
+    if (openCount != 0) return;
+    ui::Application* app = ui::Application::instance();
+    if (!app) return;
+    const BoxText t = MeasureBoxText(text, kMinWidth);
+    const int w = t.width + 4;
+    const int h = t.lines + 5;
+    auto box = std::make_unique<WaitBox>(ui::Point{w, h}, title);
+    box->add<ui::StaticText>(ui::Rect(1, 2, w - 1, h - 1), t.display);
+    openBox = static_cast<WaitBox*>(app->desktop().insert(std::move(box)));
+    if (!openBox) return;
+    openCount = 1;
+    // No loop runs during the work, so the box is shown now.
+    app->flush();
+}
+
+void CloseWaitBox() {
+    if (openCount == 0) return;
+    WaitBox* box = openBox;
+    openBox = nullptr;
+    openCount = 0;
+    if (!box) return;
+    if (ui::Group* owner = box->owner()) {
+        std::unique_ptr<ui::View> gone = owner->remove(*box);
+        gone.reset();
+    }
+    if (ui::Application* app = ui::Application::instance()) app->flush();
+}
+
+bool WaitBoxOpen() { return openCount != 0; }
 
 }  // namespace vantrel

@@ -1,0 +1,44 @@
+// CalendarView: one month as a grid of weeks, paged by key or by the arrows of its top row.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/view.h"
+
+namespace vantrel {
+
+// The day of the week of a date, 0 = Sunday .. 6 = Saturday.
+int DayOfWeek(int day, int month, int year);
+// The days of a month of the Gregorian calendar.
+int DaysInMonth(int month, int year);
+
+class CalendarView : public ui::View {
+  public:
+    // Shows the month of today (the program's today) and marks today's date.
+    explicit CalendarView(const ui::Rect& bounds);
+
+    int year() const { return Year; }
+    int month() const { return Month; }
+    int days() const { return Days; }
+    // Shows the given month (1..12).
+    void ShowMonth(int year, int month);
+    void NextMonth();
+    void PreviousMonth();
+
+    // Where the arrows sit in the top row.
+    static constexpr int NextArrowColumn = 15;
+    static constexpr int PreviousArrowColumn = 18;
+
+    void draw() override;
+    void handleEvent(ui::Event& e) override;
+
+  private:
+    std::int16_t Year = 0;
+    std::int16_t Month = 0;
+    std::int16_t Days = 0;
+    std::int16_t CurYear = 0;
+    std::int16_t CurMonth = 0;
+    std::int16_t CurDay = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,22 @@
+// The calendar window: movable and closable, but of a fixed size.
+#include "dialogs/calendar_window.h"
+
+#include <memory>
+
+#include "ui/application.h"
+
+namespace vantrel {
+
+CalendarWindow::CalendarWindow() : Window(ui::Rect(1, 1, 23, 11), "Calendar", 0) {
+    setFlags(ui::WindowFlag::Move | ui::WindowFlag::Close);
+    setColors(ui::WindowColors::Cyan);
+    view_ = add<CalendarView>(interior());
+    view_->select();
+}
+
+void OpenCalendar() {
+    if (ui::Application* app = ui::Application::instance())
+        app->insertWindow(std::make_unique<CalendarWindow>());
+}
+
+}  // namespace vantrel
