@@ -69,6 +69,8 @@ public:
     const ScreenBuffer& screen() const { return shown_; }
     const CursorState& cursor() const { return cursor_; }
     int presents() const { return presents_; }
+    // How often the toolkit asked for every cell to be sent again (a full redraw).
+    int invalidates() const { return invalidates_; }
     // Row y as code page 437 bytes.
     std::string row(int y) const;
     std::string text(int x, int y, int length) const;
