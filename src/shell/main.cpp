@@ -1,2 +1,20 @@
 // vantrel: the stock-market record keeper.
-int main() { return 0; }
+#include <cstdio>
+
+#include "db/io_error.h"
+#include "shell/run_program.h"
+#include "ui/terminal/terminal_backend.h"
+
+int main() {
+    vantrel::ui::terminal::TerminalBackend backend;
+    if (!backend.start()) {
+        std::fprintf(stderr, "vantrel: needs a terminal to run in\n");
+        return 1;
+    }
+    // The orderly end from inside a command gives the terminal back first.
+    vantrel::setTerminalRestore([&backend] { backend.stop(); });
+    int code = vantrel::RunVantrel(backend);
+    vantrel::setTerminalRestore({});
+    backend.stop();
+    return code;
+}

@@ -1,0 +1,20 @@
+// The About box.
+#include "dialogs/message_box.h"
+#include "shell/command_procedures.h"
+
+namespace vantrel {
+
+void AboutCommand() {
+    ShowMessage(
+        "VANTREL  :  Version 2.00\r"
+        "\r"
+        "Stock records, reports and charts\r"
+        "\r"
+        "Chart lettering: the Hershey fonts\r"
+        "by Dr. A. V. Hershey, U.S. National\r"
+        "Bureau of Standards; their data format\r"
+        "by James Hurt, Cognition, Inc.\r",
+        "About");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,18 @@
+// The "Dos Shell" command: the terminal handed to a command shell until the user leaves it.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// What the user reads before the shell starts.
+inline constexpr const char* ShellNotice = "Enter EXIT to return to the application.";
+
+// The shell to start: COMSPEC when set and not empty, else SHELL, else /bin/sh.
+std::string ShellProgram();
+
+// Runs `program` with no arguments, in the foreground of the terminal, and waits for it to end;
+// its exit status, or -1 when it could not be started. Ctrl+C and Ctrl+\ reach only the shell.
+int RunShellProgram(const std::string& program);
+
+}  // namespace vantrel

@@ -1,0 +1,35 @@
+// The help window on request.
+#include "shell/help_request.h"
+
+#include "dialogs/message_box.h"
+#include "ui/application.h"
+#include "ui/help_file.h"
+
+namespace vantrel {
+
+void ModalHelpWindow::handleEvent(ui::Event& e) {
+    ui::HelpWindow::handleEvent(e);
+    // A modal window is closed by a Cancel command (Esc, the close icon, Alt+F3).
+    if (e.what == ui::EventKind::Command && e.message.command == ui::cm::Cancel &&
+        state(ui::State::Modal)) {
+        endModal(ui::cm::Cancel);
+        e.clear();
+    }
+}
+
+void ShowHelpTopic(const std::string& path, std::uint16_t context) {
+    ui::Application* app = ui::Application::instance();
+    if (!app) return;
+    ui::HelpFile file;
+    if (path.empty() || file.open(path) != ui::HelpStatus::Ok) {
+        ShowMessage(CannotOpenHelpText, "");
+        return;
+    }
+    {
+        ModalHelpWindow window(file, context);
+        app->execDialog(window);
+    }
+    file.close();
+}
+
+}  // namespace vantrel

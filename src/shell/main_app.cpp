@@ -1,0 +1,80 @@
+// MainApp: event filter, dispatch, idle hook and the date view's place.
+#include "shell/main_app.h"
+
+#include "shell/help_request.h"
+#include "shell/menu_framework.h"
+
+namespace vantrel {
+
+namespace {
+MainApp* gCurrent = nullptr;
+
+// A press counts only when it is the left button alone.
+bool isNonLeftPress(const ui::Event& e) {
+    return (e.what == ui::EventKind::MouseDown || e.what == ui::EventKind::MouseAuto) &&
+           e.mouse.buttons != ui::button::Left;
+}
+}  // namespace
+
+MainApp::MainApp(ui::Backend& backend) : Application(backend) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    const MenuFramework& f = Framework();
+    setMenu(f.Menus);
+    setStatusItems(f.StatusKeys);
+    insertDateView();
+}
+
+MainApp::~MainApp() {
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+MainApp* MainApp::current() {
+    return gCurrent;
+}
+
+void MainApp::getEvent(ui::Event& e) {
+    Application::getEvent(e);
+    if (isNonLeftPress(e)) {
+        e.clear();
+        return;
+    }
+    if (e.what == ui::EventKind::Command && e.message.command == ui::cm::Help) {
+        e.clear();
+        if (!helpOpen_) showHelp(helpContext());
+    }
+}
+
+void MainApp::showHelp(std::uint16_t context) {
+    helpOpen_ = true;
+    ShowHelpTopic(Framework().HelpFilePath, context);
+    helpOpen_ = false;
+}
+
+void MainApp::handleEvent(ui::Event& e) {
+    Application::handleEvent(e);
+    if (e.what == ui::EventKind::Command) {
+        if (CommandProc proc = FindCommandProc(e.message.command)) proc();
+    }
+    e.clear();
+}
+
+void MainApp::idle() {
+    Application::idle();
+    if (IdleHook hook = Framework().Idle) hook();
+}
+
+ui::Rect MainApp::dateViewBounds() const {
+    ui::Rect r = extent();
+    r.a.x = r.b.x - 11;
+    r.b.y = r.a.y + 1;
+    return r;
+}
+
+// The date view of the menu line is inserted here once it exists; until then the menu line
+// ends with the menu bar's own blanks.
+void MainApp::insertDateView() {}
+
+void MainApp::updateDateView() {}
+
+}  // namespace vantrel

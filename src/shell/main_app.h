@@ -1,0 +1,47 @@
+// MainApp: the program's application object. It builds its menu bar and status line from the
+// menu framework, filters every event (help, mouse buttons), dispatches bound commands and runs
+// the idle hook.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/application.h"
+
+namespace vantrel {
+
+class MainApp : public ui::Application {
+public:
+    // Menu bar and status line from the menu framework's lists as they stand now.
+    explicit MainApp(ui::Backend& backend);
+    ~MainApp() override;
+
+    // The MainApp that runs at the moment (nullptr when none).
+    static MainApp* current();
+
+    // Every event of every loop: a press of any button but the left one alone is dropped; a
+    // Help command opens the help window for the current help context, unless one is open.
+    void getEvent(ui::Event& e) override;
+    // The toolkit's own handling first, then the command table; the event is always cleared.
+    void handleEvent(ui::Event& e) override;
+    // The toolkit's idle work, then the idle hook (FirstIdle).
+    void idle() override;
+
+    // Shows the help window for `context` modally (or "Cannot open Help File!").
+    void showHelp(std::uint16_t context);
+    bool helpOpen() const { return helpOpen_; }
+
+    // The date at the right end of the menu line: brought up to date on every idle pass.
+    void updateDateView();
+    // Where the date view stands: the last 11 columns of the top line.
+    ui::Rect dateViewBounds() const;
+    ui::View* dateView() const { return dateView_; }
+
+private:
+    void insertDateView();
+
+    ui::View* dateView_ = nullptr;
+    bool helpOpen_ = false;
+    MainApp* previous_ = nullptr;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,178 @@
+// The menu framework's tables and the operations that fill them.
+#include "shell/menu_framework.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/first_idle.h"
+#include "ui/event.h"
+
+namespace vantrel {
+
+namespace marker {
+// Markers are compared by address and never called. Each stores a value of its own, so that no
+// linker folds two identical bodies into one address.
+namespace {
+int gLastMarker = 0;
+}
+void Quit() { gLastMarker = 1; }
+void Menu() { gLastMarker = 3; }
+void Close() { gLastMarker = 4; }
+void Zoom() { gLastMarker = 5; }
+void Resize() { gLastMarker = 6; }
+void Next() { gLastMarker = 7; }
+void Prev() { gLastMarker = 8; }
+void Help() { gLastMarker = 9; }
+}  // namespace marker
+
+namespace {
+
+constexpr std::size_t kInitialCommandCapacity = 30;
+constexpr std::size_t kCommandGrowth = 50;
+constexpr std::size_t kHelpFileNameMax = 79;
+
+struct MarkerCommand {
+    CommandProc proc;
+    std::uint16_t command;
+};
+
+const std::array<MarkerCommand, 8>& markerTable() {
+    static const std::array<MarkerCommand, 8> table{{
+        {marker::Quit, ui::cm::Quit},
+        {marker::Menu, ui::cm::Menu},
+        {marker::Close, ui::cm::Close},
+        {marker::Zoom, ui::cm::Zoom},
+        {marker::Resize, ui::cm::Resize},
+        {marker::Next, ui::cm::Next},
+        {marker::Prev, ui::cm::Prev},
+        {marker::Help, ui::cm::Help},
+    }};
+    return table;
+}
+
+// The command an entry bound to proc carries; a real procedure gets a binding.
+std::uint16_t bindProc(CommandProc proc) {
+    MenuFramework& f = Framework();
+    if (std::uint16_t standard = StandardCommandOf(proc)) return standard;
+    auto command = static_cast<std::uint16_t>(f.EntryCounter + 100);
+    if (f.Commands.size() == f.Commands.capacity())
+        f.Commands.reserve(f.Commands.capacity() + kCommandGrowth);
+    f.Commands.push_back({command, proc});
+    return command;
+}
+
+}  // namespace
+
+std::uint16_t StandardCommandOf(CommandProc proc) {
+    if (!proc) return 0;
+    for (const MarkerCommand& m : markerTable())
+        if (m.proc == proc) return m.command;
+    return 0;
+}
+
+MenuFramework& Framework() {
+    static MenuFramework framework;
+    return framework;
+}
+
+void ResetMenuFramework() {
+    MenuFramework& f = Framework();
+    f = MenuFramework{};
+    f.Commands.reserve(kInitialCommandCapacity);
+    f.Idle = FirstIdle;
+}
+
+void ClearMenuFramework() {
+    MenuFramework& f = Framework();
+    f.Commands.clear();
+    f.Menus.clear();
+    f.StatusKeys.clear();
+    f.EntryCounter = 0;
+    f.HelpFilePath.clear();
+    f.Idle = nullptr;
+}
+
+void AddSubmenu(std::string_view title) {
+    MenuFramework& f = Framework();
+    ++f.EntryCounter;
+    ui::Submenu m;
+    m.title = std::string(title);
+    m.helpCtx = f.EntryCounter;
+    f.Menus.push_back(std::move(m));
+}
+
+void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
+                 CommandProc proc) {
+    MenuFramework& f = Framework();
+    if (f.Menus.empty()) return;
+    ++f.EntryCounter;
+    ui::MenuItem item;
+    item.text = std::string(text);
+    item.shortcutText = std::string(shortcut);
+    item.key = key;
+    item.helpCtx = f.EntryCounter;
+    item.disabled = false;
+    item.command = bindProc(proc);
+    f.Menus.back().items.push_back(std::move(item));
+}
+
+void AddSeparator() {
+    MenuFramework& f = Framework();
+    if (f.Menus.empty()) return;
+    ++f.EntryCounter;
+    f.Menus.back().items.push_back(ui::MenuItem{});
+}
+
+void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc) {
+    MenuFramework& f = Framework();
+    ++f.EntryCounter;
+    ui::StatusItem item;
+    item.text = std::string(text);
+    item.key = key;
+    item.command = bindProc(proc);
+    f.StatusKeys.push_back(std::move(item));
+}
+
+CommandProc FindCommandProc(std::uint16_t command) {
+    for (const CommandBinding& b : Framework().Commands)
+        if (b.Command == command) return b.Proc;
+    return nullptr;
+}
+
+std::string ProgramDirectory() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || self.empty()) return {};
+    std::string dir = self.parent_path().string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+void SetHelpFile(std::string_view name) {
+    SetHelpFile(name, ProgramDirectory());
+}
+
+void SetHelpFile(std::string_view name, const std::string& programDirectory) {
+    std::string file(name.substr(0, kHelpFileNameMax));
+    std::string& path = Framework().HelpFilePath;
+    path.clear();
+    if (file.empty()) return;
+    auto isFile = [](const std::string& p) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(p, ec);
+    };
+    if (isFile(file)) {
+        // Kept in full, so that a command that changes the directory still finds it.
+        std::error_code ec;
+        std::filesystem::path full = std::filesystem::absolute(file, ec);
+        path = ec ? file : full.string();
+        return;
+    }
+    const std::string& dir = programDirectory;
+    if (dir.empty()) return;
+    std::string there = dir == "/" ? "/" + file : dir + "/" + file;
+    if (isFile(there)) path = there;
+}
+
+}  // namespace vantrel

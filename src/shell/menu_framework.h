@@ -1,0 +1,86 @@
+// The menu framework: the pull-downs, status keys and command bindings that the menu table
+// builds, one process-wide instance of each, and the procedures bound to commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace vantrel {
+
+// What a menu entry or status key runs: no parameters, no result. It shows its own dialogs
+// modally, reports its outcome itself and returns to the event loop.
+using CommandProc = void (*)();
+
+// Reserved procedures that stand for the toolkit's standard commands. Bound to an entry they
+// give it the standard command's number; they are never called and make no binding.
+namespace marker {
+void Quit();    // 1: end the event loop
+void Menu();    // 3: activate the menu bar
+void Close();   // 4: close the active window
+void Zoom();    // 5: zoom the active window
+void Resize();  // 6: move or resize the active window
+void Next();    // 7: select the next window
+void Prev();    // 8: select the previous window
+void Help();    // 9: open help for the current context
+}  // namespace marker
+
+// The standard command a marker stands for, 0 for any other procedure.
+std::uint16_t StandardCommandOf(CommandProc proc);
+
+struct CommandBinding {
+    std::uint16_t Command = 0;
+    CommandProc Proc = nullptr;
+};
+
+// Runs on every idle pass of every event loop.
+using IdleHook = void (*)();
+
+struct MenuFramework {
+    ui::Menu Menus;                         // the pull-downs in the order added
+    std::vector<ui::StatusItem> StatusKeys; // left to right
+    // Advances by one for every pull-down, entry, separator and status key added, before the
+    // new element is filled in; a pull-down's or an entry's help context is its value then,
+    // and a bound procedure's command is that value + 100.
+    std::uint16_t EntryCounter = 0;
+    std::vector<CommandBinding> Commands;
+    IdleHook Idle = nullptr;
+    std::string HelpFilePath;  // empty until SetHelpFile found the file
+    bool FirstIdlePending = false;
+};
+
+// The process-wide framework state.
+MenuFramework& Framework();
+
+// Empty lists, counter 0, a new command table (room for 30 bindings), idle hook FirstIdle.
+void ResetMenuFramework();
+// Empties the command table and resets the menu lists, the counter, the help file path and
+// the hooks (what is left when the application has ended).
+void ClearMenuFramework();
+
+void AddSubmenu(std::string_view title);
+// An entry of the most recent pull-down (ignored while there is none); an empty shortcut
+// text shows none.
+void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
+                 CommandProc proc);
+void AddSeparator();
+void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc);
+
+// The procedure bound to a command: the first binding with that number, nullptr when none.
+CommandProc FindCommandProc(std::uint16_t command);
+
+// Looks for the help file, first in the current directory and then in the directory of the
+// running program; the path found (empty when neither has it) becomes the help file path.
+// At most 79 characters of the name are taken. A file found in the current directory is kept
+// as a full path, since commands change the current directory.
+void SetHelpFile(std::string_view name);
+// The same search with the program's directory given (tests).
+void SetHelpFile(std::string_view name, const std::string& programDirectory);
+// The directory of the running program's own file, without a separator at its end ("" when
+// it cannot be told).
+std::string ProgramDirectory();
+
+}  // namespace vantrel

@@ -1,0 +1,18 @@
+// The program's menus and status line: the one table that binds every entry to its procedure.
+#pragma once
+
+#include <cstdint>
+
+namespace vantrel {
+
+// The country whose menu says "C~o~lors"; every other says "C~o~lours".
+inline constexpr std::uint16_t UnitedStatesCountry = 28;
+
+// Adds the five pull-downs and their entries to the menu framework, in table order (which
+// fixes every help context and command number). The colour entry's spelling follows
+// `country`.
+void BuildMenus(std::uint16_t country);
+// Adds the four status keys.
+void BuildStatusLine();
+
+}  // namespace vantrel

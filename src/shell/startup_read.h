@@ -1,0 +1,18 @@
+// The read of startup.dat at program start, before the menus are built.
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+// The current directory, without a separator at its end (the root stays "/").
+std::string CurrentDirectoryForStart();
+
+// Names StartupFile "startup.dat" in the current directory, reads its one settings record and
+// closes it. When any of this fails (missing, shorter than a record, unreadable) Settings is
+// all zero except Country 28. A file longer than one record gives its first record; a data
+// path whose length byte is beyond its capacity is cut to the capacity. Nothing is reported
+// and no error stays pending.
+void ReadStartupSettings();
+
+}  // namespace vantrel
