@@ -89,6 +89,14 @@ void RefreshChartScreen() {
     s.shownVersion = g.shownVersion();
 }
 
+void RepaintChartScreen() {
+    ScreenState& s = state();
+    if (!s.inGraphics || session().presenter == nullptr) return;
+    session().presenter->show(ChartGraphics().shownImage());
+    s.shownOnce = true;
+    s.shownVersion = ChartGraphics().shownVersion();
+}
+
 void ChartDelay(int ms) {
     RefreshChartScreen();
     if (session().delay)

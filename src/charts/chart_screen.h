@@ -25,6 +25,9 @@ void FinishChart();
 
 // Shows the displayed page now if anything on it changed since it was last shown.
 void RefreshChartScreen();
+// Hands the displayed page to the presenter again although nothing on it changed, so that a
+// terminal window that changed size gets the picture at its new size.
+void RepaintChartScreen();
 // Shows what has been drawn so far, then waits `ms` milliseconds: the chart grows in view.
 void ChartDelay(int ms);
 
