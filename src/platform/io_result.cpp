@@ -1,7 +1,9 @@
 // The pending file error code and the errno table.
 #include "platform/io_result.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -76,6 +78,21 @@ int takeIoResult() {
 
 int pendingIoResult() {
     return pending;
+}
+
+int openForIo(const std::string& path, int flags) {
+    int fd = path.empty() ? -1 : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failIoFromErrno(path.empty() ? ENOENT : errno, path);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        failIo(io::AccessDenied);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace vantrel::platform

@@ -51,6 +51,9 @@ int ioCodeForErrno(int err, const std::string& path);
 void failIo(int code);
 // Sets the pending code from errno (as mapped above) and returns it.
 int failIoFromErrno(int err, const std::string& path = {});
+// Opens `path` with `flags` (mode 0644 when it is created) for the file classes: a failure, or
+// a directory where a file was meant, becomes the pending code and gives -1.
+int openForIo(const std::string& path, int flags);
 // Returns the pending code and clears it.
 int takeIoResult();
 // The pending code, left in place.

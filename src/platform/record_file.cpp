@@ -73,17 +73,8 @@ bool RecordFile::openWith(int flags, std::size_t recordSize) {
         failIo(io::FileNotFound);
         return false;
     }
-    int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failIoFromErrno(errno, name_);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        failIo(io::AccessDenied);
-        return false;
-    }
+    int fd = openForIo(name_, flags);
+    if (fd < 0) return false;
     fd_ = fd;
     return true;
 }

@@ -2,7 +2,6 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,17 +44,8 @@ void TextFile::assign(std::string name) {
 
 bool TextFile::openRead() {
     closeQuietly();
-    int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        failIoFromErrno(name_.empty() ? ENOENT : errno, name_);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        failIo(io::AccessDenied);
-        return false;
-    }
+    int fd = openForIo(name_, O_RDONLY);
+    if (fd < 0) return false;
     fd_ = fd;
     mode_ = Mode::Reading;
     return true;
@@ -63,11 +53,8 @@ bool TextFile::openRead() {
 
 bool TextFile::create() {
     closeQuietly();
-    int fd = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        failIoFromErrno(name_.empty() ? ENOENT : errno, name_);
-        return false;
-    }
+    int fd = openForIo(name_, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return false;
     fd_ = fd;
     mode_ = Mode::Writing;
     return true;
