@@ -1,0 +1,34 @@
+// The "Color Options" dialog: one of the five application palettes and the "Use symbols"
+// markers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/dialog.h"
+
+namespace vantrel {
+
+// The dialog as built, not yet run: radio buttons of the five palettes, the "Use symbols"
+// check box and "~O~K". Its data record is two 16-bit words: the palette number, then the
+// check-box bits (bit 0 = "Use symbols").
+std::unique_ptr<ui::Dialog> MakeColourOptionsDialog();
+
+// Runs the dialog on the two values. They change only when the user confirms (OK or Enter);
+// Esc or closing the window leaves both as they were. True when confirmed.
+bool ColourOptions(std::uint8_t& paletteNumber, bool& useSymbols);
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+// Stores the palette number in ColourChoice of startup.dat (StartDir + "/startup.dat"): the
+// record is read again, its one field changed and the file replaced whole. The in-memory
+// settings take the record read. A failure is reported (CheckIO); false then.
+bool SaveColourChoice(std::uint8_t paletteNumber);
+
+// The colours command: the dialog on the application's palette number and markers, the
+// palette number saved (also after Esc), and the screen redrawn with the choice.
+void ChangeColourOptions();
+
+}  // namespace vantrel
