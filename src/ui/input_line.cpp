@@ -211,9 +211,14 @@ void InputLine::handleMouse(Event& e) {
 }
 
 void InputLine::handleEvent(Event& e) {
+    // Taking the focus selects the text and scrolls to its end; a click that focuses the
+    // line must still land on the character the user saw under the pointer.
+    const int shownFirst = firstPos_;
+    const bool wasSelected = state(State::Selected);
     View::handleEvent(e);
     switch (e.what) {
         case EventKind::MouseDown:
+            if (!wasSelected) firstPos_ = shownFirst;
             handleMouse(e);
             e.clear();
             break;
