@@ -44,15 +44,15 @@ void DialogButton::draw() {
     faceColors(text, hot);
     const ui::Attr frame = getColor(Shadow);
 
-    // The face: every row between the frame rows, the title on the middle one, centred in
-    // all columns but the last as on the toolkit's button; pressed, it moves one column right.
+    // The face: every row between the frame rows, the title on the middle one, centred
+    // between the frame columns; pressed, it moves one column right.
     const int titleRow = h / 2;
     for (int y = 1; y < h - 1; ++y) {
         ui::DrawBuffer b(w);
         b.moveChar(0, ' ', text, w - 1);
         if (y == titleRow) {
             const int len = ui::cstrLen(title());
-            int x = flags().has(ui::ButtonFlag::LeftJust) ? 1 : std::max(0, (w - 1 - len) / 2);
+            int x = flags().has(ui::ButtonFlag::LeftJust) ? 1 : 1 + std::max(0, (w - 2 - len) / 2);
             if (pressed) ++x;
             b.moveCStr(x, title(), text, hot);
             if (!pressed && ui::useSymbols() && w >= 4) {
