@@ -11,15 +11,9 @@ namespace vantrel {
 
 void ColourOptionsCommand() {}
 void SystemDateCommand() {}
-void SortOrderCommand() {}
 void CalculatorCommand() {}
 void CalendarCommand() {}
 
-void AddStockCommand() {}
-void DeleteStockCommand() {}
-void AddPricesCommand() {}
-void DeletePricesCommand() {}
-void UpdateMarketIndexCommand() {}
 
 void StockHistoryCommand() {}
 void BuySellAnalysisCommand() {}

@@ -1,0 +1,152 @@
+// AddPricesCommand.
+#include "maintain/add_prices.h"
+
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/insert_price.h"
+#include "db/io_error.h"
+#include "db/real6.h"
+#include "db/ticker_rules.h"
+#include "dialogs/input_box.h"
+#include "dialogs/message_box.h"
+#include "dialogs/pick_list.h"
+#include "maintain/command_support.h"
+#include "maintain/number_text.h"
+#include "maintain/price_entry_dialog.h"
+#include "maintain/stock_list_item.h"
+#include "platform/clock.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+enum class Outcome { Done, StartOver };
+
+// Picks the stock into CurrentStock; false when there is none or the user cancelled.
+bool pickStock() {
+    std::int64_t count = 0;
+    if (!OpenIndexForList(1, count)) {
+        CheckIO();
+        return false;
+    }
+    if (count < 2) {
+        ShowMessage("There are no stocks to add prices to!", "Error");
+        return false;
+    }
+    const std::int16_t k = PickFromList("Enter stock to add prices for", "Add Stock Prices",
+                                        StockListHeader, StockListItem);
+    if (k <= 0 || k >= count) return false;
+    IndexFile.seek(k);
+    bool read = IndexFile.read(CurrentStock);
+    IndexFile.close();
+    if (!read) {
+        CheckIO();
+        return false;
+    }
+    if (!IsSafeTicker(CurrentStock.Ticker)) {
+        ShowUnsafeTicker();
+        return false;
+    }
+    return true;
+}
+
+// Asks for the trading date until a valid one not after today is typed; false when the
+// limit is reached, the file is damaged, or the user gave no date.
+bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
+    for (;;) {
+        std::int64_t count = 0;
+        if (!CountPriceRecords(PriceFileNameFor(CurrentStock.Ticker), count)) {
+            CheckIO();
+            return false;
+        }
+        if (count >= MaxPriceRecords) {
+            ShowMessage("There are too many prices on file - no more may be added...",
+                        "Reached Limit");
+            return false;
+        }
+        const platform::CalendarDate today = platform::today();
+        std::string answer =
+            InputBox("Please enter trading date", FormatDate(today.year, today.month, today.day),
+                     "Add New Stock Prices",
+                     Settings.DateFormat == 0 ? "Format: DD-MM-YYYY" : "Format: MM-DD-YYYY");
+        if (answer.empty()) return false;
+        if (ParsePastDate(answer, y, m, d)) return true;
+    }
+}
+
+// Converts one text of the dialog into a Real6 value; a text that fails is emptied.
+bool convertPrice(std::string& text, double& value) {
+    if (ConvertReal(text, value)) {
+        value = roundToReal6(value);
+        return true;
+    }
+    text.clear();
+    return false;
+}
+
+Outcome addOnce() {
+    if (!pickStock()) return Outcome::Done;
+    std::uint16_t y = 0, m = 0, d = 0;
+    if (!askDate(y, m, d)) return Outcome::Done;
+    const std::string dateText = FormatDate(y, m, d);
+
+    PriceEntryTexts& t = PriceEntryData;
+    t.VolumeText.clear();
+    if (!PriceEntryDialog(t)) return Outcome::Done;
+
+    NewPriceRecord = PriceRecord{};
+    NewPriceRecord.DateText = dateText;
+    NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
+
+    t.HighText = RemoveBlanks(t.HighText);
+    t.LowText = RemoveBlanks(t.LowText);
+    t.VolumeText = RemoveBlanks(t.VolumeText);
+    if (t.HighText.empty()) t.HighText = t.CloseText;
+    if (t.LowText.empty()) t.LowText = t.CloseText;
+    if (t.VolumeText.empty()) t.VolumeText = "0";
+
+    bool ok = convertPrice(t.HighText, NewPriceRecord.High);
+    ok = convertPrice(t.LowText, NewPriceRecord.Low) && ok;
+    ok = convertPrice(t.CloseText, NewPriceRecord.Close) && ok;
+    if (!ConvertLong(t.VolumeText, NewPriceRecord.Volume)) {
+        t.VolumeText.clear();
+        ok = false;
+    }
+    if (!ok) {
+        ShowMessage("Invalid characters entered - record not added", "Error");
+        return Outcome::Done;
+    }
+    const PriceRecord& p = NewPriceRecord;
+    if (p.Low > p.High) {
+        ShowMessage("Low price cannot exceed High price", "Error");
+        return Outcome::StartOver;
+    }
+    if (p.Close > p.High || p.Close < p.Low) {
+        ShowMessage("Closing price must be between the High and Low prices", "Error");
+        return Outcome::StartOver;
+    }
+    if (p.High == 0) return Outcome::Done;
+
+    BindPriceFile();
+    if (!PriceFile.open()) {
+        platform::takeIoResult();
+        PriceFile.rewrite();
+    }
+    const bool inserted = InsertPriceRecord();
+    PriceFile.close();
+    if (inserted) ShowMessage("The new stock prices have been added.", "Successful");
+    return Outcome::Done;
+}
+
+}  // namespace
+
+void AddPricesCommand() {
+    while (addOnce() == Outcome::StartOver) {
+        platform::takeIoResult();
+    }
+    IndexFile.close();
+    PriceFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,182 @@
+// AddStockCommand and its dialog.
+#include "maintain/add_stock.h"
+
+#include "db/countries.h"
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/reindex.h"
+#include "db/safe_replace.h"
+#include "db/text_field.h"
+#include "db/ticker_rules.h"
+#include "dialogs/dialog_button.h"
+#include "dialogs/labelled_input_line.h"
+#include "dialogs/message_box.h"
+#include "maintain/command_support.h"
+#include "maintain/number_text.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+#include "ui/static_text.h"
+
+namespace vantrel {
+
+StockDialogData NewStockData;
+bool RetryPending = false;
+
+namespace {
+
+constexpr std::size_t kNameLength = StockEntry::NameCapacity;
+constexpr std::size_t kTickerLength = StockEntry::TickerCapacity;
+
+struct AddStockControls {
+    LabelledInputLine* name = nullptr;
+    LabelledInputLine* ticker = nullptr;
+};
+
+std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockControls& c) {
+    auto d = std::make_unique<ui::Dialog>(ui::Rect(19, 1, 58, 13), "Add new stock");
+    c.name = d->add<LabelledInputLine>(ui::Rect(3, 2, 33, 4), static_cast<int>(kNameLength), "");
+    d->add<ui::StaticText>(ui::Rect(4, 2, 14, 3), "Stock Name");
+    c.ticker =
+        d->add<LabelledInputLine>(ui::Rect(3, 5, 9, 7), static_cast<int>(kTickerLength), "");
+    d->add<ui::StaticText>(ui::Rect(4, 5, 15, 6), "Ticker Code");
+    d->add<DialogButton>(ui::Rect(3, 8, 16, 11), "~O~k", ui::cm::OK, ui::ButtonFlag::Default);
+    d->add<DialogButton>(ui::Rect(23, 8, 36, 11), "Cancel", ui::cm::Cancel);
+    c.name->setText(data.Name.substr(0, kNameLength));
+    c.ticker->setText(data.Ticker.substr(0, kTickerLength));
+    d->focusChild(c.name);
+    return d;
+}
+
+enum class Outcome { Done, StartOver };
+
+// The number of records of stock.idx (0 when it is missing); false for a damaged index.
+bool countIndex(std::int64_t& count) {
+    count = 0;
+    const std::string path = IndexFilePath();
+    if (!platform::fileExists(path)) return true;
+    std::int64_t bytes = fileByteLength(path);
+    if (bytes < 0) return false;
+    if (bytes % static_cast<std::int64_t>(StockEntry::Size) != 0) {
+        platform::failIo(DamagedFileCode);
+        return false;
+    }
+    count = bytes / static_cast<std::int64_t>(StockEntry::Size);
+    return true;
+}
+
+// True when any record of stock.idx has exactly this ticker.
+bool tickerOnFile(const std::string& ticker) {
+    BindIndexFile();
+    if (!IndexFile.open()) {
+        platform::takeIoResult();  // a missing index holds no ticker
+        return false;
+    }
+    StockEntry entry;
+    bool found = false;
+    while (!found && !IndexFile.eof() && IndexFile.read(entry)) found = entry.Ticker == ticker;
+    IndexFile.close();
+    return found;
+}
+
+// Appends the entry. An index that is missing or empty first gets the market-index entry, so
+// a stock never takes record 0.
+void appendEntry(const StockEntry& entry) {
+    BindIndexFile();
+    if (!IndexFile.open()) {
+        platform::takeIoResult();
+        IndexFile.rewrite();
+    }
+    if (IndexFile.size() == 0) {
+        IndexFile.write(StockEntry::padded(MarketIndexName(Settings.Country), MarketIndexTicker));
+    }
+    IndexFile.seek(IndexFile.size());
+    CurrentStock = entry;
+    IndexFile.write(CurrentStock);
+    IndexFile.close();
+}
+
+Outcome addOnce() {
+    BindIndexFile();
+    std::int64_t count = 0;
+    if (!countIndex(count)) {
+        CheckIO();  // a damaged index is reported and left alone
+        return Outcome::Done;
+    }
+    if (count >= MaxIndexRecords) {
+        ShowMessage("There are too many stocks on file - no more may be added...",
+                    "Reached Limit");
+        return Outcome::Done;
+    }
+
+    if (RetryPending) {
+        RetryPending = false;
+    } else {
+        NewStockData = StockDialogData{};
+    }
+    if (!AddStockDialog(NewStockData)) return Outcome::Done;
+
+    bool tickerEmpty = false;
+    NewStockData.Ticker = NormaliseTicker(NewStockData.Ticker, tickerEmpty);
+
+    if (tickerOnFile(NewStockData.Ticker)) {
+        ShowMessage("A stock with that ticker symbol already exists!", "Error");
+        RetryPending = true;
+        return Outcome::StartOver;
+    }
+    if (tickerEmpty && !NewStockData.Name.empty()) {
+        ShowMessage("Each stock must have a ticker code - please re-enter...",
+                    "Missing ticker code");
+        RetryPending = true;
+        return Outcome::StartOver;
+    }
+    if (NewStockData.Name.empty()) return Outcome::Done;
+    if (!IsSafeTicker(NewStockData.Ticker)) {
+        ShowUnsafeTicker();
+        RetryPending = true;
+        return Outcome::StartOver;
+    }
+
+    appendEntry(StockEntry::padded(NewStockData.Name, NewStockData.Ticker));
+    if (CheckIO()) {
+        ReindexStocks();
+        ShowMessage("The new stock has been added.", "Success");
+    } else {
+        ShowMessage("The add was unsuccessful.", "Error");
+    }
+    return Outcome::Done;
+}
+
+}  // namespace
+
+std::unique_ptr<ui::Dialog> MakeAddStockDialog(const StockDialogData& data) {
+    AddStockControls c;
+    return buildDialog(data, c);
+}
+
+bool AddStockDialog(StockDialogData& data) {
+    AddStockControls c;
+    auto dialog = buildDialog(data, c);
+    if (RunModalDialog(*dialog) != ui::cm::OK) return false;
+    data.Name = c.name->text();
+    data.Ticker = c.ticker->text();
+    return true;
+}
+
+std::string NormaliseTicker(const std::string& typed, bool& wasEmpty) {
+    std::string t = RemoveBlanks(typed);
+    wasEmpty = t.empty();
+    t = padBlanks(t, kTickerLength);
+    for (char& ch : t) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return t;
+}
+
+void AddStockCommand() {
+    while (addOnce() == Outcome::StartOver) {
+    }
+    IndexFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+// Adding a stock: the "Add new stock" dialog, its data kept for a retry, and the command.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/dialog.h"
+
+namespace vantrel {
+
+// The add dialog's data: the name (at most 30 characters) and the ticker (at most 6).
+struct StockDialogData {
+    std::string Name;
+    std::string Ticker;
+};
+
+// Kept for the whole run so that a rejected entry is offered again for correction.
+extern StockDialogData NewStockData;
+// Set by a rejected entry just before the command starts over; the next start clears it and
+// keeps NewStockData.
+extern bool RetryPending;
+
+// The most records stock.idx may hold, the market-index entry included.
+inline constexpr std::int64_t MaxIndexRecords = 1500;
+
+// The dialog "Add new stock" loaded with `data`, not yet run.
+std::unique_ptr<ui::Dialog> MakeAddStockDialog(const StockDialogData& data);
+// Runs the dialog on `data`: true for "~O~k" (the fields copied back), false otherwise (data
+// unchanged).
+bool AddStockDialog(StockDialogData& data);
+
+// The ticker as stored: every blank removed, filled with blanks to 6, a to z upper-cased.
+// `wasEmpty` tells whether nothing was left after removing the blanks.
+std::string NormaliseTicker(const std::string& typed, bool& wasEmpty);
+
+// "~A~dd Stock": asks for a name and a ticker, checks them and appends the stock to
+// stock.idx, which is then re-indexed.
+void AddStockCommand();
+
+}  // namespace vantrel

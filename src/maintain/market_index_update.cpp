@@ -1,0 +1,105 @@
+// UpdateMarketIndexCommand and its dialog.
+#include "maintain/market_index_update.h"
+
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/io_error.h"
+#include "db/real6.h"
+#include "dialogs/dialog_button.h"
+#include "dialogs/labelled_input_line.h"
+#include "dialogs/message_box.h"
+#include "maintain/command_support.h"
+#include "maintain/number_text.h"
+#include "platform/clock.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+std::string IndexValueText;
+
+namespace {
+
+constexpr int kValueLength = 21;
+
+std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLine*& value) {
+    auto d = std::make_unique<ui::Dialog>(ui::Rect(10, 4, 42, 14), "Update Market Index");
+    value = d->add<LabelledInputLine>(ui::Rect(5, 2, 26, 4), kValueLength, "Today's Index Value");
+    d->add<DialogButton>(ui::Rect(2, 6, 15, 9), "~O~k", ui::cm::OK, ui::ButtonFlag::Default);
+    d->add<DialogButton>(ui::Rect(17, 6, 30, 9), "Cancel", ui::cm::Cancel);
+    value->setText(text);
+    d->focusChild(value);
+    return d;
+}
+
+void updateOnce() {
+    IndexValueText.clear();
+    if (!MarketIndexDialog(IndexValueText) || IndexValueText.empty()) return;
+    const platform::CalendarDate today = platform::today();
+    const std::string dateText = FormatDate(today.year, today.month, today.day);
+
+    double value = 0.0;
+    if (!ConvertReal(TrimIndexValue(IndexValueText), value)) {
+        ShowMessage("Invalid characters entered - record not added", "Error");
+        return;
+    }
+
+    PriceFile.close();
+    platform::takeIoResult();
+    PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
+    // Appending to a file that is not whole records would put every later record out of step.
+    std::int64_t records = 0;
+    if (!CountPriceRecords(PriceFile.name(), records)) {
+        CheckIO();
+        return;
+    }
+    if (!PriceFile.open()) {
+        platform::takeIoResult();
+        PriceFile.rewrite();
+    }
+    if (!CheckIO()) return;
+    PriceFile.seek(PriceFile.size());
+
+    PriceRecord record;
+    record.DateText = dateText;
+    record.DateSerial = MakeDateSerial(today.year, today.month, today.day);
+    record.High = record.Low = record.Close = roundToReal6(value);
+    record.Volume = 0;
+    CurrentPrice = record;
+    PriceFile.write(CurrentPrice);
+    PriceFile.close();
+    if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
+}
+
+}  // namespace
+
+std::unique_ptr<ui::Dialog> MakeMarketIndexDialog(const std::string& text) {
+    LabelledInputLine* value = nullptr;
+    return buildDialog(text, value);
+}
+
+bool MarketIndexDialog(std::string& text) {
+    LabelledInputLine* value = nullptr;
+    auto dialog = buildDialog(text, value);
+    if (RunModalDialog(*dialog) != ui::cm::OK) return false;
+    text = value->text();
+    return true;
+}
+
+std::string TrimIndexValue(std::string text) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        if (text.size() > point + 4) text.resize(point + 4);
+        return text;
+    }
+    text += ".00";
+    if (text.size() > 12) text.resize(12);
+    return text;
+}
+
+void UpdateMarketIndexCommand() {
+    updateOnce();
+    PriceFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

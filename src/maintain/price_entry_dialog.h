@@ -1,0 +1,27 @@
+// The "Add New Stock Prices" dialog and its data, kept for the whole run so that it offers
+// the high, low and close last entered or rejected.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/dialog.h"
+
+namespace vantrel {
+
+struct PriceEntryTexts {
+    std::string HighText;    // at most 8 characters
+    std::string LowText;     // 8
+    std::string CloseText;   // 8
+    std::string VolumeText;  // 10
+};
+
+extern PriceEntryTexts PriceEntryData;
+
+// The dialog loaded with `data`, not yet run.
+std::unique_ptr<ui::Dialog> MakePriceEntryDialog(const PriceEntryTexts& data);
+// Runs the dialog on `data`: true for "~O~k" (the fields copied back), false otherwise (data
+// unchanged).
+bool PriceEntryDialog(PriceEntryTexts& data);
+
+}  // namespace vantrel

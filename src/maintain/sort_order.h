@@ -1,0 +1,17 @@
+// The Sort Order command: stocks listed by name or by ticker.
+#pragma once
+
+#include <memory>
+
+#include "ui/dialog.h"
+
+namespace vantrel {
+
+// The dialog "Sort Order" with "Stock Name" chosen for `sortOrder` 'N', else "Ticker Code".
+std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder);
+
+// "So~r~t Order": the user chooses the order; it is saved in startup.dat and stock.idx is
+// re-indexed at once, also when the order did not change.
+void SortOrderCommand();
+
+}  // namespace vantrel

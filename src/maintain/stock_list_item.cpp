@@ -1,0 +1,24 @@
+// StockListItem over the shared index handle.
+#include "maintain/stock_list_item.h"
+
+#include "db/database.h"
+#include "db/text_field.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+std::string StockListItem(std::int16_t line) {
+    if (!IndexFile.isOpen() || line > IndexFile.size() || IndexFile.eof()) {
+        platform::takeIoResult();
+        return "";
+    }
+    StockEntry entry;
+    if (!IndexFile.read(entry)) {
+        platform::takeIoResult();  // the list just ends here
+        return "";
+    }
+    return padBlanks(entry.Name, StockEntry::NameCapacity) + "     " +
+           padBlanks(entry.Ticker, StockEntry::TickerCapacity);
+}
+
+}  // namespace vantrel

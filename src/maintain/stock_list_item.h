@@ -1,0 +1,15 @@
+// The line of a stock in every stock pick list: name, five blanks, ticker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// Reads the next record of the open IndexFile and answers its name (30 characters, blanks
+// kept), five blanks and its ticker (6 characters). The empty text once `line` is beyond the
+// file's records, at the end of the file, or when the record cannot be read. The caller places
+// the file: at record 1 to leave the market index out, at record 0 to offer it.
+std::string StockListItem(std::int16_t line);
+
+}  // namespace vantrel

@@ -1,0 +1,151 @@
+// The headless maintenance session.
+#include "session_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/message_box.h"
+#include "dialogs/wait_box.h"
+#include "maintain/add_stock.h"
+#include "platform/clock.h"
+#include "platform/io_result.h"
+
+namespace vantrel::test {
+
+MaintainSession::MaintainSession() {
+    platform::takeIoResult();
+    platform::resetDayOffset();
+    platform::fixRealToday(1994, 7, 5);
+    std::filesystem::create_directory(dir.path() / "data");
+    savedStartDir_ = StartDir;
+    StartDir = dir.path().string();
+    Settings = StartupSettings{};
+    Settings.Country = 27;
+    Settings.DataPath = dataDir;
+    Settings.SortOrder = 'N';
+    Settings.DateFormat = 0;
+    RetryPending = false;
+
+    previousSink_ = setMessageSink(
+        [](const std::string& text, const std::string& title) { ShowMessage(text, title); });
+    Prompts p;
+    p.showMessage = [](const std::string& text, const std::string& title) {
+        ShowMessage(text, title);
+    };
+    p.askYesNo = [](const std::string& text, const std::string& title) {
+        return AskYesNo(text, title);
+    };
+    p.openWaitBox = [](const std::string& text, const std::string& title) {
+        OpenWaitBox(text, title);
+    };
+    p.closeWaitBox = [] { CloseWaitBox(); };
+    previousPrompts_ = setPrompts(std::move(p));
+}
+
+MaintainSession::~MaintainSession() {
+    CloseWaitBox();
+    IndexFile.close();
+    PriceFile.close();
+    StartupFile.close();
+    platform::takeIoResult();
+    setPrompts(std::move(previousPrompts_));
+    setMessageSink(std::move(previousSink_));
+    Settings = StartupSettings{};
+    StartDir = savedStartDir_;
+    platform::clearFixedToday();
+    platform::resetDayOffset();
+}
+
+ui::HeadlessBackend& MaintainSession::see(const std::string& text) {
+    return term.expect([text](ui::HeadlessBackend& t) {
+        EXPECT_TRUE(t.contains(text)) << "expected \"" << text << "\" on\n" << t.dump();
+    });
+}
+
+ui::HeadlessBackend& MaintainSession::notSee(const std::string& text) {
+    return term.expect([text](ui::HeadlessBackend& t) {
+        EXPECT_FALSE(t.contains(text)) << "did not expect \"" << text << "\" on\n" << t.dump();
+    });
+}
+
+ui::HeadlessBackend& MaintainSession::seeAndClose(const std::string& text) {
+    return see(text).keys("Enter");
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string MaintainSession::bytesOf(const std::vector<StockEntry>& entries) {
+    std::string bytes;
+    for (const auto& e : entries) {
+        auto b = e.encode();
+        bytes.append(b.begin(), b.end());
+    }
+    return bytes;
+}
+
+void MaintainSession::writeIndex(const std::vector<StockEntry>& entries) const {
+    writeFileBytes(dataDir + "stock.idx", bytesOf(entries));
+}
+
+void MaintainSession::writeSampleIndex() const {
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"),
+                StockEntry::padded("Flounder Corporation", "FCO")});
+}
+
+std::vector<StockEntry> MaintainSession::readIndex() const {
+    std::string bytes = readFileBytes(dataDir + "stock.idx");
+    std::vector<StockEntry> out;
+    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+        StockEntry::Bytes b{};
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), StockEntry::Size, b.begin());
+        out.push_back(StockEntry::decode(b));
+    }
+    return out;
+}
+
+void MaintainSession::writePrices(const std::string& ticker,
+                                  const std::vector<PriceRecord>& records) const {
+    std::string bytes;
+    for (const auto& r : records) {
+        auto b = r.encode();
+        bytes.append(b.begin(), b.end());
+    }
+    writeFileBytes(priceFile(ticker), bytes);
+}
+
+std::vector<PriceRecord> MaintainSession::readPrices(const std::string& ticker) const {
+    std::string bytes = readFileBytes(priceFile(ticker));
+    std::vector<PriceRecord> out;
+    for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
+        PriceRecord::Bytes b{};
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size,
+                    b.begin());
+        out.push_back(PriceRecord::decode(b));
+    }
+    return out;
+}
+
+PriceRecord MaintainSession::price(const std::string& dateText, double serial, double close) {
+    PriceRecord r;
+    r.DateText = dateText;
+    r.DateSerial = serial;
+    r.High = close + 1;
+    r.Low = close - 1;
+    r.Close = close;
+    r.Volume = 100;
+    return r;
+}
+
+}  // namespace vantrel::test

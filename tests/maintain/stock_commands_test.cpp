@@ -1,0 +1,221 @@
+// Adding and deleting stocks in headless sessions: the dialog, the ticker rules, the retries
+// with the rejected values, the limit, and damaged or missing index files.
+#include <filesystem>
+
+#include "db/text_field.h"
+#include "maintain/add_stock.h"
+#include "maintain/command_support.h"
+#include "maintain/delete_stock.h"
+#include "maintain/stock_list_item.h"
+#include "session_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using StockCommands = MaintainSession;
+
+std::vector<std::string> tickers(const std::vector<StockEntry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.Ticker);
+    return out;
+}
+
+TEST_F(StockCommands, TheAddDialogLiesWhereItShouldWithItsCaptionsAndButtons) {
+    writeSampleIndex();
+    // The dialog's frame starts at column 19 of the desktop, which begins on screen row 1.
+    term.expect([](ui::HeadlessBackend& t) {
+        EXPECT_EQ(t.text(23, 4, 10), "Stock Name") << t.dump();
+        EXPECT_EQ(t.text(23, 7, 11), "Ticker Code");
+        EXPECT_TRUE(t.row(2).find("Add new stock") != std::string::npos);
+        EXPECT_TRUE(t.row(11).find("Ok") != std::string::npos);
+        EXPECT_TRUE(t.row(11).find("Cancel") != std::string::npos);
+    });
+    term.keys("Esc");
+    AddStockCommand();
+    EXPECT_EQ(readIndex().size(), 3u);
+}
+
+TEST_F(StockCommands, ABlankAndLowerCaseTickerIsStoredPackedAndUpperCasedThenReindexed) {
+    writeSampleIndex();
+    term.keys("'Ajax Holdings' Tab ' b h p' Enter");
+    seeAndClose("The new stock has been added.");
+    AddStockCommand();
+    auto index = readIndex();
+    ASSERT_EQ(index.size(), 4u);
+    // Re-indexed by name: Ajax before Big Hill.
+    EXPECT_EQ(index[1], StockEntry::padded("Ajax Holdings", "BHP"));
+    EXPECT_EQ(index[1].Ticker, "BHP   ");
+    EXPECT_EQ(tickers(index), (std::vector<std::string>{"######", "BHP   ", "BHM   ", "FCO   "}));
+    EXPECT_FALSE(fs::exists(priceFile("BHP")));  // no price file until prices are added
+}
+
+TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValues) {
+    writeSampleIndex();
+    const std::string before = readFileBytes(data() + "stock.idx");
+    for (const char* typed : {"bhm", "######"}) {
+        SCOPED_TRACE(typed);
+        term.keys("'Bee Aitch' Tab '" + std::string(typed) + "' Enter");
+        seeAndClose("A stock with that ticker symbol already exists!");
+        see("Bee Aitch");
+        // Ok on the values offered again: they are the rejected ones, so refused again.
+        term.keys("Enter");
+        seeAndClose("A stock with that ticker symbol already exists!");
+        term.keys("Esc");
+        AddStockCommand();
+        EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
+        EXPECT_FALSE(RetryPending);
+    }
+}
+
+TEST_F(StockCommands, AMissingTickerIsAskedForAgainWithTheNameKept) {
+    writeSampleIndex();
+    term.keys("'Acme Rockets' Tab Enter");
+    seeAndClose("Each stock must have a ticker code - please re-enter...");
+    see("Acme Rockets");
+    term.keys("Tab 'acr' Enter");
+    seeAndClose("The new stock has been added.");
+    AddStockCommand();
+    EXPECT_EQ(readIndex().at(1), StockEntry::padded("Acme Rockets", "ACR"));
+}
+
+TEST_F(StockCommands, AnEmptyNameOrCancelAddsNothingAndSaysNothing) {
+    writeSampleIndex();
+    const std::string before = readFileBytes(data() + "stock.idx");
+    term.keys("Tab 'XYZ' Enter");
+    notSee("The new stock has been added.");
+    AddStockCommand();
+    term.keys("'Name' Tab 'NEW' Tab Tab Enter");  // Tab to "Cancel" and press it
+    AddStockCommand();
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
+}
+
+TEST_F(StockCommands, ATickerThatWouldNameAFileOutsideTheDataDirectoryIsRefused) {
+    writeSampleIndex();
+    const std::string before = readFileBytes(data() + "stock.idx");
+    for (const char* typed : {"../x", "a\\b", ".hid"}) {
+        SCOPED_TRACE(typed);
+        term.keys("'Sneaky' Tab '" + std::string(typed) + "' Enter");
+        seeAndClose("Ticker codes may not contain / or \\ or start with a dot");
+        see("Sneaky");
+        term.keys("Esc");
+        AddStockCommand();
+        EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
+    }
+}
+
+TEST_F(StockCommands, AFullIndexRefusesBeforeTheDialogOpens) {
+    std::vector<StockEntry> full = {StockEntry::padded("FTSE 100", "######")};
+    for (int i = 1; i < 1500; ++i) full.push_back(StockEntry::padded("S", "T" + std::to_string(i)));
+    writeIndex(full);
+    see("There are too many stocks on file - no more may be added...");
+    notSee("Add new stock");
+    term.keys("Enter");
+    AddStockCommand();
+    EXPECT_EQ(readIndex().size(), 1500u);
+
+    // One fewer takes one more.
+    full.pop_back();
+    writeIndex(full);
+    term.keys("'Last' Tab 'LAST' Enter");
+    seeAndClose("The new stock has been added.");
+    AddStockCommand();
+    EXPECT_EQ(readIndex().size(), 1500u);
+}
+
+TEST_F(StockCommands, AStockAddedToAMissingIndexNeverTakesTheMarketIndexSlot) {
+    term.keys("'Lonely Ltd' Tab 'LON' Enter");
+    seeAndClose("The new stock has been added.");
+    AddStockCommand();
+    auto index = readIndex();
+    ASSERT_EQ(index.size(), 2u);
+    EXPECT_EQ(index[0], StockEntry::padded("FTSE 100", "######"));
+    EXPECT_EQ(index[1], StockEntry::padded("Lonely Ltd", "LON"));
+}
+
+TEST_F(StockCommands, ADamagedIndexIsReportedAndNeitherCommandWritesIt) {
+    const std::string damaged = bytesOf({StockEntry::padded("FTSE 100", "######"),
+                                         StockEntry::padded("Big Hill Mining Co.", "BHM")}) +
+                                "xyz";
+    writeFileBytes(data() + "stock.idx", damaged);
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    notSee("Add new stock");
+    AddStockCommand();
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    notSee("Delete Stock");
+    DeleteStockCommand();
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), damaged);
+}
+
+TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"),
+                StockEntry::padded("Twin", "TW1"), StockEntry::padded("Twin", "TW2"),
+                StockEntry::padded("Flounder Corporation", "FCO")});
+    for (const char* t : {"######", "BHM", "TW1", "TW2", "FCO"}) writePrices(t, {price("x", 1)});
+    // The list starts at record 1: the market index is not offered.
+    see("Please select stock to delete");
+    term.expect([](ui::HeadlessBackend& t) {
+        EXPECT_TRUE(t.contains("Stock Name                         Ticker")) << t.dump();
+        EXPECT_TRUE(t.contains(padBlanks("Big Hill Mining Co.", 35) + "BHM"));
+        EXPECT_FALSE(t.contains("FTSE 100"));
+    });
+    term.keys("Down Down Enter");
+    see("Delete the stock \"Twin\".  Are you sure?");
+    term.keys("Alt+Y");
+    seeAndClose("The stock has been deleted.");
+    DeleteStockCommand();
+    EXPECT_EQ(tickers(readIndex()),
+              (std::vector<std::string>{"######", "BHM   ", "TW1   ", "FCO   "}));
+    EXPECT_FALSE(fs::exists(priceFile("TW2")));
+    for (const char* t : {"######", "BHM", "TW1", "FCO"}) EXPECT_TRUE(fs::exists(priceFile(t)));
+    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+}
+
+TEST_F(StockCommands, TheConfirmationShowsTheNameWithoutItsBlanksAndNoKeepsTheStock) {
+    writeSampleIndex();
+    const std::string before = readFileBytes(data() + "stock.idx");
+    term.keys("Enter");
+    see("Delete the stock \"Big Hill Mining Co.\".  Are you sure?");
+    term.keys("Enter");  // "~N~o" is the default
+    notSee("The stock has been deleted.");
+    DeleteStockCommand();
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
+}
+
+TEST_F(StockCommands, AStockWithoutAPriceFileIsDeletedAllTheSame) {
+    writeSampleIndex();
+    term.keys("Enter Alt+Y");
+    seeAndClose("The stock has been deleted.");
+    DeleteStockCommand();
+    EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "FCO   "}));
+}
+
+TEST_F(StockCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToDelete) {
+    writeIndex({StockEntry::padded("FTSE 100", "######")});
+    seeAndClose("There are no stocks on file!");
+    DeleteStockCommand();
+    EXPECT_EQ(readIndex().size(), 1u);
+}
+
+TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
+    const std::string name30 = "Thirty Character Company Name.";
+    writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded(name30, "SIXSIX"),
+                StockEntry::padded("Short", "S")});
+    BindIndexFile();
+    ASSERT_TRUE(IndexFile.open());
+    IndexFile.seek(1);
+    EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
+    EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
+    EXPECT_EQ(StockListItem(3), "");           // at the end
+    IndexFile.seek(0);
+    EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
+    EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
+    IndexFile.close();
+    EXPECT_EQ(StockListItem(1), "");  // not open
+    EXPECT_EQ(std::string(StockListHeader).size(), 41u);
+}
+
+}  // namespace
+}  // namespace vantrel::test
