@@ -1,41 +1,30 @@
-// term_demo: a small program on the real terminal backend. It draws a framed box, shows the key
-// codes and mouse events it receives, and ends on Alt+X. The terminal tests run it in tmux.
+// term_demo: a small program on the toolkit and the real terminal backend. A menu bar, a status
+// line, a "Keys" window that lists every event the program receives next to a list box, and an
+// "Input" dialog with an input line. It ends on Alt+X. The terminal tests run it in tmux.
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/dialog.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+#include "ui/list_box.h"
+#include "ui/scroll_bar.h"
+#include "ui/string_collection.h"
 #include "ui/terminal/terminal_backend.h"
 
 using namespace vantrel::ui;
 
 namespace {
 
-constexpr Attr kDesk = makeAttr(7, 1);   // grey on blue
-constexpr Attr kBox = makeAttr(15, 3);   // white on cyan
-constexpr Attr kBar = makeAttr(0, 7);    // black on grey
-
-void put(ScreenBuffer& s, int x, int y, const std::string& text, Attr a) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (s.inside(x + static_cast<int>(i), y))
-            s.at(x + static_cast<int>(i), y) = Cell{static_cast<std::uint8_t>(text[i]), a};
-}
-
-void frame(ScreenBuffer& s, int x0, int y0, int x1, int y1, Attr a) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            std::uint8_t ch = ' ';
-            bool top = y == y0, bottom = y == y1, left = x == x0, right = x == x1;
-            if (top && left) ch = 0xC9;            // double top-left corner
-            else if (top && right) ch = 0xBB;
-            else if (bottom && left) ch = 0xC8;
-            else if (bottom && right) ch = 0xBC;
-            else if (top || bottom) ch = 0xCD;     // double horizontal
-            else if (left || right) ch = 0xBA;     // double vertical
-            if (s.inside(x, y)) s.at(x, y) = Cell{ch, a};
-        }
-}
+constexpr std::uint16_t kCmDialog = 100;
+constexpr std::uint16_t kCmKeysWindow = 101;
 
 std::string hex4(unsigned v) {
     char buf[8];
@@ -45,14 +34,16 @@ std::string hex4(unsigned v) {
 
 std::string describe(const Event& e) {
     switch (e.what) {
-        case EventKind::Key: return "Key " + hex4(e.key.code);
+        case EventKind::Key:
+            return "Key " + hex4(e.key.code);
         case EventKind::MouseDown:
         case EventKind::MouseUp:
         case EventKind::MouseMove:
         case EventKind::MouseWheel: {
-            const char* what = e.what == EventKind::MouseDown ? "down"
-                               : e.what == EventKind::MouseUp ? "up"
-                               : e.what == EventKind::MouseMove ? "move" : "wheel";
+            const char* what = e.what == EventKind::MouseDown   ? "down"
+                               : e.what == EventKind::MouseUp   ? "up"
+                               : e.what == EventKind::MouseMove ? "move"
+                                                                : "wheel";
             std::string t = std::string("Mouse ") + what + " " + std::to_string(e.mouse.where.x) +
                             "," + std::to_string(e.mouse.where.y) + " buttons " +
                             std::to_string(e.mouse.buttons);
@@ -60,28 +51,146 @@ std::string describe(const Event& e) {
             if (e.mouse.wheel) t += e.mouse.wheel < 0 ? " up" : " down";
             return t;
         }
-        case EventKind::Broadcast: return "Broadcast " + hex4(e.message.command);
-        default: return "Event";
+        case EventKind::Command:
+            return "Command " + std::to_string(e.message.command);
+        case EventKind::Broadcast:
+            return "Broadcast " + hex4(e.message.command);
+        default:
+            return "";
     }
 }
 
-void draw(ScreenBuffer& s, int w, int h, const std::deque<std::string>& log) {
-    s.resize(w, h);
-    s.fill(Cell{0xB1, kDesk});  // the desktop's shaded pattern
-    put(s, 0, 0, std::string(static_cast<std::size_t>(w), ' '), kBar);
-    put(s, 1, 0, "\xF0  Terminal demo", kBar);
-    put(s, 0, h - 1, std::string(static_cast<std::size_t>(w), ' '), kBar);
-    put(s, 1, h - 1, "Alt-X Exit   Ctrl-Z Suspend", kBar);
-    int x0 = 4, y0 = 2, x1 = w - 5, y1 = h - 3;
-    frame(s, x0, y0, x1, y1, kBox);
-    put(s, x0 + 2, y0, " Keys ", kBox);
-    put(s, x0 + 2, y0 + 1, "Size " + std::to_string(w) + " x " + std::to_string(h) + "   pid " +
-                               std::to_string(getpid()), kBox);
-    put(s, x0 + 2, y0 + 2, "Glyphs \xB0\xB1\xB2 \xDB \xFE \x10\x11 \x1E\x1F \x82\x81 \xF0", kBox);
-    int y = y0 + 4;
-    for (const auto& line : log)
-        if (y < y1) put(s, x0 + 2, y++, line, kBox);
-}
+// The last events, newest at the bottom, with the size and the process id above them.
+class EventLog : public View {
+  public:
+    EventLog(const Rect& bounds, const std::deque<std::string>& lines)
+        : View(bounds), lines_(lines) {
+        setGrowMode(Grow::HiY);
+    }
+
+    void draw() override {
+        Application* app = Application::instance();
+        std::string head = "Size " + std::to_string(app ? app->width() : 0) + " x " +
+                           std::to_string(app ? app->height() : 0) + "   pid " +
+                           std::to_string(::getpid());
+        std::array<std::string, 3> top = {
+            head, "Glyphs \xB0\xB1\xB2 \xDB \xFE \x10\x11 \x1E\x1F \x82\x81 \xF0", ""};
+        const int rowsForLog = height() - static_cast<int>(top.size());
+        const int skip = std::max(0, static_cast<int>(lines_.size()) - rowsForLog);
+        for (int y = 0; y < height(); ++y) {
+            DrawBuffer b(width());
+            b.moveChar(0, ' ', getColor(1), width());
+            if (y < static_cast<int>(top.size())) {
+                b.moveStr(0, top[static_cast<std::size_t>(y)], getColor(1));
+            } else {
+                std::size_t i = static_cast<std::size_t>(skip + y - static_cast<int>(top.size()));
+                if (i < lines_.size()) b.moveStr(0, lines_[i], getColor(1));
+            }
+            writeLine(0, y, width(), 1, b);
+        }
+    }
+
+    Palette getPalette() const override { return kPalette; }
+
+  private:
+    static constexpr std::array<std::uint8_t, 1> kPalette = {dialog_color::StaticText};
+    const std::deque<std::string>& lines_;
+};
+
+// A window (dialog colours, so the list box has its colours) that may be moved and closed.
+class KeysWindow : public Dialog {
+  public:
+    KeysWindow(const Rect& bounds, const std::deque<std::string>& log, StringCollection& items)
+        : Dialog(bounds, "Keys") {
+        setNumber(1);
+        Rect in = interior();
+        logView = add<EventLog>(Rect(in.a.x + 1, in.a.y, in.b.x - 20, in.b.y), log);
+        auto* bar = add<ScrollBar>(Rect(in.b.x - 2, in.a.y + 1, in.b.x - 1, in.b.y - 1));
+        auto* list = add<ListBox>(Rect(in.b.x - 18, in.a.y + 1, in.b.x - 2, in.b.y - 1), bar);
+        list->newList(&items);
+    }
+    EventLog* logView = nullptr;
+};
+
+class DemoApp : public Application {
+  public:
+    explicit DemoApp(Backend& backend) : Application(backend) {
+        for (int i = 1; i <= 40; ++i) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "Item %02d", i);
+            items_.insert(buf);
+        }
+        setMenu({
+            Submenu{"~F~ile",
+                    0,
+                    {MenuItem{"~D~ialog...", "F2", key::F2, kCmDialog},
+                     MenuItem{"~K~eys window", "", 0, kCmKeysWindow}, MenuItem{},
+                     MenuItem{"E~x~it", "Alt-X", key::AltX, cm::Quit}}},
+            Submenu{"~W~indow",
+                    0,
+                    {MenuItem{"~C~lose", "Alt-F3", key::AltF3, cm::Close},
+                     MenuItem{"~N~ext", "F6", key::F6, cm::Next}}},
+        });
+        setStatusItems({
+            StatusItem{"~Alt-X~ Exit", key::AltX, cm::Quit},
+            StatusItem{"~F2~ Dialog", key::F2, kCmDialog},
+            StatusItem{"~F10~ Menu", key::F10, cm::Menu},
+            StatusItem{"~Alt-F3~ Close", key::AltF3, cm::Close},
+        });
+        openKeysWindow();
+    }
+
+    void getEvent(Event& e) override {
+        Application::getEvent(e);
+        std::string text = describe(e);
+        if (text.empty()) return;
+        log_.push_back(text);
+        while (log_.size() > 64) log_.pop_front();
+        if (KeysWindow* w = keysWindow()) w->logView->drawView();
+    }
+
+    void handleEvent(Event& e) override {
+        Application::handleEvent(e);
+        if (e.what != EventKind::Command) return;
+        if (e.message.command == kCmDialog) {
+            e.clear();
+            runDialog();
+        } else if (e.message.command == kCmKeysWindow) {
+            e.clear();
+            openKeysWindow();
+        }
+    }
+
+  private:
+    // The toolkit closes the window itself (Alt+F3, its close icon): look whether it is there.
+    KeysWindow* keysWindow() {
+        for (View* v : desktop().children())
+            if (v == keys_) return keys_;
+        keys_ = nullptr;
+        return nullptr;
+    }
+
+    void openKeysWindow() {
+        if (keysWindow()) return;
+        keys_ = static_cast<KeysWindow*>(
+            insertWindow(std::make_unique<KeysWindow>(Rect(2, 1, 76, 21), log_, items_)));
+    }
+
+    void runDialog() {
+        Dialog d(Point{40, 9}, "Input");
+        auto* line = d.add<InputLine>(Rect(10, 2, 36, 3), 30);
+        d.add<Label>(Rect(2, 2, 9, 3), "~N~ame", line);
+        d.add<Button>(Rect(8, 5, 18, 7), "~O~K", cm::OK, ButtonFlag::Default);
+        d.add<Button>(Rect(20, 5, 30, 7), "Cancel", cm::Cancel);
+        std::uint16_t result = execDialog(d);
+        log_.push_back("Dialog ended " + std::to_string(result) + " with '" + line->text() + "'");
+        if (KeysWindow* w = keysWindow()) w->logView->drawView();
+    }
+
+    std::deque<std::string> log_;
+    StringCollection items_;
+    KeysWindow* keys_ = nullptr;
+};
 
 }  // namespace
 
@@ -91,22 +200,9 @@ int main() {
         std::fprintf(stderr, "term_demo: no terminal\n");
         return 1;
     }
-    std::deque<std::string> log;
-    ScreenBuffer screen;
-    CursorState cursor;
-    cursor.shape = CursorShape::Underline;
-    for (;;) {
-        int w = backend.columns(), h = backend.rows();
-        draw(screen, w, h, log);
-        cursor.where = {6, h - 4};
-        backend.present(screen, cursor);
-        auto e = backend.nextEvent(-1);
-        if (!e) continue;
-        if (e->what == EventKind::Key && e->key.code == key::AltX) break;
-        if (e->what == EventKind::Command && e->message.command == cm::Quit) break;
-        log.push_back(describe(*e));
-        while (static_cast<int>(log.size()) > h - 10) log.pop_front();
-        if (e->what == EventKind::Key && e->key.code == key::F2) backend.beep(800, 100);
+    {
+        DemoApp app(backend);
+        app.run();
     }
     backend.stop();
     return 0;
