@@ -1,6 +1,9 @@
 // MainApp: event filter, dispatch, idle hook and the date view's place.
 #include "shell/main_app.h"
 
+#include <memory>
+
+#include "shell/date_view.h"
 #include "shell/help_request.h"
 #include "shell/menu_framework.h"
 
@@ -71,10 +74,13 @@ ui::Rect MainApp::dateViewBounds() const {
     return r;
 }
 
-// The date view of the menu line is inserted here once it exists; until then the menu line
-// ends with the menu bar's own blanks.
-void MainApp::insertDateView() {}
+// In front of the menu bar, over the right end of its line.
+void MainApp::insertDateView() {
+    dateView_ = insert(std::make_unique<DateView>(dateViewBounds()));
+}
 
-void MainApp::updateDateView() {}
+void MainApp::updateDateView() {
+    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update();
+}
 
 }  // namespace vantrel

@@ -9,10 +9,6 @@
 
 namespace vantrel {
 
-void ColourOptionsCommand() {}
-void SystemDateCommand() {}
-void CalculatorCommand() {}
-void CalendarCommand() {}
 
 
 void StockHistoryCommand() {}
