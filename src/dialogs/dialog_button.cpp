@@ -10,21 +10,21 @@ namespace vantrel {
 
 namespace {
 // Code page 437 frame characters.
-constexpr std::uint8_t kDoubleH = 205;       // ═
-constexpr std::uint8_t kSingleH = 196;       // ─
-constexpr std::uint8_t kDoubleV = 186;       // ║
-constexpr std::uint8_t kSingleV = 179;       // │
-constexpr std::uint8_t kDoubleTL = 201;      // ╔
-constexpr std::uint8_t kDoubleTR = 187;      // ╗
-constexpr std::uint8_t kDoubleBR = 188;      // ╝
-constexpr std::uint8_t kDoubleBL = 200;      // ╚
-constexpr std::uint8_t kSingleTR = 184;      // ╕
-constexpr std::uint8_t kSingleBR = 217;      // ┘
-constexpr std::uint8_t kSingleBL = 211;      // ╙
-constexpr std::uint8_t kLowerHalf = 220;     // ▄
-constexpr std::uint8_t kUpperHalf = 223;     // ▀
-constexpr std::uint8_t kLeftHalf = 221;      // ▌
-constexpr std::uint8_t kRightHalf = 222;     // ▐
+constexpr std::uint8_t kDoubleH = 205;    // ═
+constexpr std::uint8_t kSingleH = 196;    // ─
+constexpr std::uint8_t kDoubleV = 186;    // ║
+constexpr std::uint8_t kSingleV = 179;    // │
+constexpr std::uint8_t kDoubleTL = 201;   // ╔
+constexpr std::uint8_t kDoubleTR = 187;   // ╗
+constexpr std::uint8_t kDoubleBR = 188;   // ╝
+constexpr std::uint8_t kDoubleBL = 200;   // ╚
+constexpr std::uint8_t kSingleTR = 184;   // ╕
+constexpr std::uint8_t kSingleBR = 217;   // ┘
+constexpr std::uint8_t kSingleBL = 211;   // ╙
+constexpr std::uint8_t kLowerHalf = 220;  // ▄
+constexpr std::uint8_t kUpperHalf = 223;  // ▀
+constexpr std::uint8_t kLeftHalf = 221;   // ▌
+constexpr std::uint8_t kRightHalf = 222;  // ▐
 }  // namespace
 
 DialogButton::DialogButton(const ui::Rect& bounds, std::string title, std::uint16_t command,

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 class DialogButton : public ui::Button {
-public:
+  public:
     // flags: ui::ButtonFlag::Default for the dialog's default button, Normal otherwise.
     DialogButton(const ui::Rect& bounds, std::string title, std::uint16_t command,
                  ui::Flags<ui::ButtonFlag> flags = ui::ButtonFlag::Normal);
@@ -22,7 +22,7 @@ public:
     void draw() override;
     void handleEvent(ui::Event& e) override;
 
-private:
+  private:
     // Follows a left press until the release, shows the pressed look meanwhile, then issues
     // the command once, wherever the pointer is by then.
     void holdDown(ui::Event& e);

@@ -17,7 +17,6 @@ std::string InputBox(const std::string& text, const std::string& defaultValue,
 
 // The box as built, not yet run; *line is set to its input line when line is given.
 std::unique_ptr<ui::Dialog> MakeInputBox(const std::string& text, const std::string& title,
-                                         const std::string& label,
-                                         ui::InputLine** line = nullptr);
+                                         const std::string& label, ui::InputLine** line = nullptr);
 
 }  // namespace vantrel

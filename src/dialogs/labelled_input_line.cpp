@@ -28,8 +28,8 @@ LabelledInputLine::LabelledInputLine(const ui::Rect& bounds, int maxLen, std::st
     setOption(ui::Option::PreProcess);
     setOption(ui::Option::PostProcess);
     inputLine_ = add<ui::InputLine>(ui::Rect(0, 1, width(), height()), maxLen);
-    captionLabel_ = add<ui::Label>(ui::Rect(0, 0, width(), height() - 1), std::move(caption),
-                                   inputLine_);
+    captionLabel_ =
+        add<ui::Label>(ui::Rect(0, 0, width(), height() - 1), std::move(caption), inputLine_);
 }
 
 void LabelledInputLine::handleEvent(ui::Event& e) {

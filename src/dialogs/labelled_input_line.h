@@ -11,7 +11,7 @@
 namespace vantrel {
 
 class LabelledInputLine : public ui::Group {
-public:
+  public:
     // The caption takes the first row, the input line (at most maxLen characters) the rest.
     LabelledInputLine(const ui::Rect& bounds, int maxLen, std::string caption);
 
@@ -23,7 +23,7 @@ public:
 
     void handleEvent(ui::Event& e) override;
 
-private:
+  private:
     ui::InputLine* inputLine_ = nullptr;
     ui::Label* captionLabel_ = nullptr;
 };
@@ -32,7 +32,7 @@ private:
 // final "/") broadcasts cmPatternEntered; any other name broadcasts cmFileChosen carrying a
 // const std::string* to the text. Enter never reaches the dialog's default button.
 class FileNameInputLine : public LabelledInputLine {
-public:
+  public:
     FileNameInputLine(const ui::Rect& bounds, int maxLen, std::string caption);
 
     void handleEvent(ui::Event& e) override;

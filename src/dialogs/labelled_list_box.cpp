@@ -8,7 +8,9 @@ namespace vantrel {
 LabelledListBox::LabelledListBox(const ui::Rect& bounds, std::string header,
                                  const ui::StringCollection* items, std::uint16_t chooseCommand,
                                  std::uint16_t newListCommand)
-    : ui::Group(bounds), items_(items), newListCommand_(newListCommand),
+    : ui::Group(bounds),
+      items_(items),
+      newListCommand_(newListCommand),
       chooseCommand_(chooseCommand) {
     setOption(ui::Option::Selectable);
     setOption(ui::Option::FirstClick);
@@ -20,8 +22,12 @@ LabelledListBox::LabelledListBox(const ui::Rect& bounds, std::string header,
     listBox_->newList(items_);
 }
 
-void LabelledListBox::getData(std::span<std::uint8_t> rec) const { listBox_->getData(rec); }
-void LabelledListBox::setData(std::span<const std::uint8_t> rec) { listBox_->setData(rec); }
+void LabelledListBox::getData(std::span<std::uint8_t> rec) const {
+    listBox_->getData(rec);
+}
+void LabelledListBox::setData(std::span<const std::uint8_t> rec) {
+    listBox_->setData(rec);
+}
 
 void LabelledListBox::handleEvent(ui::Event& e) {
     if (e.what == ui::EventKind::MouseDown && !(e.mouse.buttons & ui::button::Left)) {
@@ -30,8 +36,8 @@ void LabelledListBox::handleEvent(ui::Event& e) {
         return;
     }
     const bool doubleClick = e.what == ui::EventKind::MouseDown && e.mouse.doubleClick;
-    const bool enter = e.what == ui::EventKind::Key && e.key.code == ui::key::Enter &&
-                       state(ui::State::Focused);
+    const bool enter =
+        e.what == ui::EventKind::Key && e.key.code == ui::key::Enter && state(ui::State::Focused);
     if (doubleClick || enter) {
         if (doubleClick) ui::View::handleEvent(e);  // the click still selects the list
         std::string* chosen = listBox_->selectedTextRef();

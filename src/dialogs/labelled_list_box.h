@@ -14,7 +14,7 @@
 namespace vantrel {
 
 class LabelledListBox : public ui::Group {
-public:
+  public:
     // items is not owned and must outlive the control. Choosing an item sends chooseCommand
     // carrying a std::string* to the chosen text: as a command event when it is cm::OK,
     // else as a broadcast. A broadcast of newListCommand (0: none) carrying a
@@ -36,7 +36,7 @@ public:
 
     void handleEvent(ui::Event& e) override;
 
-private:
+  private:
     const ui::StringCollection* items_ = nullptr;
     std::uint16_t newListCommand_ = 0;
     std::uint16_t chooseCommand_ = 0;

@@ -39,8 +39,8 @@ std::unique_ptr<ui::Dialog> MakeYesNoBox(const std::string& text, const std::str
     const int x = (w - 22) / 2;
     d->add<DialogButton>(ui::Rect(x, h - 4, x + 10, h - 1), "~Y~es", ui::cm::OK,
                          ui::ButtonFlag::Normal);
-    auto* no = d->add<DialogButton>(ui::Rect(x + 12, h - 4, x + 22, h - 1), "~N~o",
-                                    ui::cm::Cancel, ui::ButtonFlag::Default);
+    auto* no = d->add<DialogButton>(ui::Rect(x + 12, h - 4, x + 22, h - 1), "~N~o", ui::cm::Cancel,
+                                    ui::ButtonFlag::Default);
     // The focus starts on "~N~o", so Enter answers No; a focused "~Y~es" would take the
     // default role from it.
     d->setCurrent(no);

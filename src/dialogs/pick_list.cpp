@@ -17,8 +17,8 @@ constexpr int kMaxLineWidth = 255 - 21;
 
 std::unique_ptr<ui::Dialog> makeListDialog(const std::string& text, const std::string& title,
                                            const std::string& header,
-                                           const ui::StringCollection* items, int maxLen,
-                                           int h, int listTop) {
+                                           const ui::StringCollection* items, int maxLen, int h,
+                                           int listTop) {
     const int w = std::clamp(maxLen, 0, kMaxLineWidth) + 21;
     auto d = std::make_unique<ui::Dialog>(ui::Point{w, h}, title);
     d->add<ui::StaticText>(ui::Rect(1, 2, w - 1, h - 1), CentredText(text));
@@ -83,8 +83,8 @@ std::int16_t PickFromList(const std::string& text, const std::string& title,
     return runListDialog(text, title, header, itemFunc, false);
 }
 
-std::int16_t ViewList(const std::string& text, const std::string& title,
-                      const std::string& header, const ListItemFunc& itemFunc) {
+std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
+                      const ListItemFunc& itemFunc) {
     return runListDialog(text, title, header, itemFunc, true);
 }
 

@@ -20,8 +20,8 @@ using ListItemFunc = std::function<std::string(std::int16_t index)>;
 std::int16_t PickFromList(const std::string& text, const std::string& title,
                           const std::string& header, const ListItemFunc& itemFunc);
 // The same dialog, taller (15 lines at a time), for reading a report.
-std::int16_t ViewList(const std::string& text, const std::string& title,
-                      const std::string& header, const ListItemFunc& itemFunc);
+std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
+                      const ListItemFunc& itemFunc);
 
 // The lines of itemFunc in order (at most the collection's limit); *maxLen is set to the
 // longest line's length when given.

@@ -9,7 +9,7 @@
 namespace vantrel {
 
 class TrackingListBox : public ui::ListBox {
-public:
+  public:
     TrackingListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar);
 
     // The 0-based index and the text of the item that last took the focus.
@@ -26,7 +26,7 @@ public:
     // setting it focuses that item.
     void getData(std::span<std::uint8_t> rec) const override;
 
-private:
+  private:
     std::int16_t selectedIndex_ = 0;
     std::string selectedText_;
 };

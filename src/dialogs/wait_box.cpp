@@ -13,7 +13,7 @@ constexpr int kMinWidth = 10;
 
 // A dialog that cannot be closed by the user: the work it stands for decides.
 class WaitBox : public ui::Dialog {
-public:
+  public:
     using ui::Dialog::Dialog;
     ~WaitBox() override;
 
@@ -71,6 +71,8 @@ void CloseWaitBox() {
     if (ui::Application* app = ui::Application::instance()) app->flush();
 }
 
-bool WaitBoxOpen() { return openCount != 0; }
+bool WaitBoxOpen() {
+    return openCount != 0;
+}
 
 }  // namespace vantrel

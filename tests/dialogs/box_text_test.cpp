@@ -1,7 +1,7 @@
 // Text measuring and centring marks of the boxes.
-#include <gtest/gtest.h>
-
 #include "dialogs/box_text.h"
+
+#include <gtest/gtest.h>
 
 namespace vantrel::test {
 namespace {
@@ -21,8 +21,7 @@ TEST(BoxText, MeasuresLinesAndWidthRaisedToTheMinimumAndMadeEven) {
         {"odd width rounded up", "Eleven char", 10, 0, 12},
         {"query minimum", "Sure?", 26, 0, 26},
         {"widest line of three", "ab\rabcdefghijklmn\rabc\r", 10, 3, 14},
-        {"text after the last break is not measured", "abc\rabcdefghijklmnopqrstuvwxyz", 10, 1,
-         10},
+        {"text after the last break is not measured", "abc\rabcdefghijklmnopqrstuvwxyz", 10, 1, 10},
         {"empty text", "", 10, 0, 10},
         {"empty lines", "\r\r", 10, 2, 10},
         {"odd widest line", "abcdefghijklmnopq\r", 10, 1, 18},
@@ -35,10 +34,15 @@ TEST(BoxText, MeasuresLinesAndWidthRaisedToTheMinimumAndMadeEven) {
 }
 
 TEST(BoxText, MarksEveryLineForCentring) {
-    EXPECT_EQ(CentredText("abc"), "\x03" "abc");
+    EXPECT_EQ(CentredText("abc"),
+              "\x03"
+              "abc");
     EXPECT_EQ(CentredText("one\rtwo\r"), "\x03one\r\x03two\r\x03");
     EXPECT_EQ(CentredText(""), "\x03");
-    EXPECT_EQ(MeasureBoxText("a\rb\r", 10).display, "\x03" "a\r\x03" "b\r\x03");
+    EXPECT_EQ(MeasureBoxText("a\rb\r", 10).display,
+              "\x03"
+              "a\r\x03"
+              "b\r\x03");
 }
 
 TEST(BoxText, InsertionsNeverPushTheTextPast255Characters) {

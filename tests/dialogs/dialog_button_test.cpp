@@ -1,8 +1,9 @@
 // The three-row dialog button: its frame for each state and its mouse press, which issues
 // the command once, on release.
+#include "dialogs/dialog_button.h"
+
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_button.h"
 #include "dialogs_fixture.h"
 
 namespace vantrel::test {
@@ -12,7 +13,7 @@ constexpr std::uint16_t kPressed = 500;
 constexpr std::uint16_t kOther = 501;
 
 class DialogButtons : public DialogsTest {
-protected:
+  protected:
     RecordingDialog dialog{ui::Rect(10, 3, 60, 15), "Buttons"};
     DialogButton* first = nullptr;
     DialogButton* second = nullptr;
@@ -100,7 +101,8 @@ TEST_F(DialogButtons, RightAndMiddlePressesDoNothing) {
 TEST_F(DialogButtons, KeysPressAsOnThePlainButton) {
     term.keys("Alt+C 'o' Enter Tab Space Esc");
     app.execDialog(dialog);
-    // Alt+C and Space (with the focus on Cancel after Tab... from nothing to Ok first).
+    // Alt+C presses Cancel; the letter o, Enter (Ok is the default) and, after Tab has
+    // brought the focus to Ok, Space press Ok.
     EXPECT_EQ(heardCommand(kOther), 1);
     EXPECT_EQ(heardCommand(kPressed), 3);
 }

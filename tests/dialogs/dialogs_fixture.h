@@ -19,7 +19,7 @@ constexpr int kDesktopWidth = 80;
 constexpr int kDesktopHeight = 23;
 
 class DialogsTest : public ::testing::Test {
-protected:
+  protected:
     ui::HeadlessBackend term{80, 25};
     ui::Application app{term};
 
@@ -35,7 +35,7 @@ protected:
 // A dialog that writes down what reaches it: broadcasts (command, carried text when the
 // command carries one) and commands other than the ones that end it.
 class RecordingDialog : public ui::Dialog {
-public:
+  public:
     using ui::Dialog::Dialog;
 
     struct Heard {

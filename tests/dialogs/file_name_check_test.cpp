@@ -1,10 +1,11 @@
 // File-name checks against real directories: names, forbidden characters, missing
 // directories, patterns, and the current directory left alone.
+#include "dialogs/file_name_check.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "dialogs/file_name_check.h"
 #include "platform/directory.h"
 #include "support/temp_dir.h"
 
@@ -69,9 +70,8 @@ TEST(FileNameCheck, PatternsAreWildcardsOrADirectoryEnding) {
         bool pattern;
     };
     const Case cases[] = {
-        {"*.*", true}, {"*.PCE", true}, {"A?.TXT", true}, {"data/", true},
-        {"/", true},   {"Q.PRN", false}, {"", false},     {"data", false},
-        {"a\\", false},
+        {"*.*", true},    {"*.PCE", true}, {"A?.TXT", true}, {"data/", true}, {"/", true},
+        {"Q.PRN", false}, {"", false},     {"data", false},  {"a\\", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsFilePattern(c.text), c.pattern) << c.text;
 }

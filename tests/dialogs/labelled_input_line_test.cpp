@@ -1,10 +1,11 @@
 // The labelled input line (caption above, line below, one control) and the file-name line
 // that checks its text on Enter or a double click.
+#include "dialogs/labelled_input_line.h"
+
 #include <gtest/gtest.h>
 
 #include "dialogs/dialog_button.h"
 #include "dialogs/dialog_commands.h"
-#include "dialogs/labelled_input_line.h"
 #include "dialogs_fixture.h"
 #include "support/temp_dir.h"
 
@@ -12,7 +13,7 @@ namespace vantrel::test {
 namespace {
 
 class LabelledLines : public DialogsTest {
-protected:
+  protected:
     RecordingDialog dialog{ui::Rect(5, 2, 60, 16), "Add New Stock"};
     LabelledInputLine* name = nullptr;
     LabelledInputLine* ticker = nullptr;
@@ -83,7 +84,7 @@ TEST_F(LabelledLines, ThirtyCharactersFitTheLine) {
 }
 
 class FileNameLine : public DialogsTest {
-protected:
+  protected:
     TempDir dir;
     ScopedCwd cwd{dir.path()};
     RecordingDialog dialog{ui::Rect(5, 2, 60, 16), "Open File"};

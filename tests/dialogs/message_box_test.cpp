@@ -1,12 +1,13 @@
 // The message, yes/no and input boxes: sizes, button places and texts, the row of the text,
 // and the answers for each way of closing them.
+#include "dialogs/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "dialogs/dialog_button.h"
 #include "dialogs/input_box.h"
-#include "dialogs/message_box.h"
 #include "dialogs_fixture.h"
 #include "ui/label.h"
 #include "ui/static_text.h"
@@ -29,7 +30,7 @@ std::vector<DialogButton*> buttonsOf(ui::Dialog& d) {
 }
 
 class Boxes : public DialogsTest {
-protected:
+  protected:
     // Puts the box on the desktop (centred there) and checks its size, place and buttons.
     void checkBox(ui::Dialog& d, int w, int h, const std::vector<ButtonSpec>& buttons,
                   const std::string& what) {

@@ -1,12 +1,13 @@
 // Pick lists and list viewers: the line function's calls, the dialog's geometry, and the
 // answer for every way of choosing or cancelling.
+#include "dialogs/pick_list.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_list_box.h"
-#include "dialogs/pick_list.h"
 #include "dialogs_fixture.h"
 #include "ui/static_text.h"
 
@@ -30,7 +31,9 @@ const std::vector<std::string> kThree = {"Alpha12345", "Beta", "Gamma"};
 // PickFromList over kThree: W = 31, 14 rows, at desktop (24, 4), so screen (24, 5). The list
 // group is at (3, 4) of the box: header on screen row 9, line n on row 9 + n, from column 28.
 constexpr int kLineX = 28;
-int lineRow(int n) { return 9 + n; }
+int lineRow(int n) {
+    return 9 + n;
+}
 
 TEST(ItemList, FunctionIsAskedOnceForEachIndexInOrderUpToTheFirstEmptyLine) {
     Lines l{kThree, {}};
@@ -168,8 +171,8 @@ TEST_F(PickLists, AnswerForEachWayOfEndingTheDialog) {
 
 TEST_F(PickLists, ViewerShowsFifteenLinesAndScrolls) {
     Lines l;
-    for (int i = 1; i <= 40; ++i) l.lines.push_back("Line " + std::string(i < 10 ? "0" : "") +
-                                                    std::to_string(i));
+    for (int i = 1; i <= 40; ++i)
+        l.lines.push_back("Line " + std::string(i < 10 ? "0" : "") + std::to_string(i));
     // W = 28, 20 rows at desktop (26, 1): the list group at screen (29, 4), lines on rows
     // 5..19, the scroll bar in column 38.
     term.expect([](ui::HeadlessBackend& t) {
@@ -183,9 +186,8 @@ TEST_F(PickLists, ViewerShowsFifteenLinesAndScrolls) {
         EXPECT_TRUE(t.contains("Line 29")) << t.dump();
         EXPECT_FALSE(t.contains("Line 01")) << t.dump();
     });
-    term.keys("End").expect([](ui::HeadlessBackend& t) {
-        EXPECT_EQ(t.text(30, 19, 7), "Line 40") << t.dump();
-    });
+    term.keys("End").expect(
+        [](ui::HeadlessBackend& t) { EXPECT_EQ(t.text(30, 19, 7), "Line 40") << t.dump(); });
     term.keys("Enter");
     EXPECT_EQ(ViewList("", "Stock History", "Date", l.func()), 40);
     EXPECT_EQ(term.stepsLeft(), 0u);
@@ -193,7 +195,7 @@ TEST_F(PickLists, ViewerShowsFifteenLinesAndScrolls) {
 
 // The headed list on its own, in the broadcast form the file dialog uses.
 class HeadedList : public DialogsTest {
-protected:
+  protected:
     ui::StringCollection first, second;
     RecordingDialog dialog{ui::Rect(5, 2, 60, 18), "Files"};
     LabelledListBox* list = nullptr;

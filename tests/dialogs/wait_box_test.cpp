@@ -1,18 +1,19 @@
 // The please-wait box: shown at once, one at a time, closed only by the work, and its place
 // on the screen (other screens write progress figures straight into it).
+#include "dialogs/wait_box.h"
+
 #include <gtest/gtest.h>
 
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
-#include "dialogs/wait_box.h"
 #include "dialogs_fixture.h"
 
 namespace vantrel::test {
 namespace {
 
 class WaitBoxes : public DialogsTest {
-protected:
+  protected:
     void TearDown() override { CloseWaitBox(); }
     int windowsOnDesktop() const {
         return static_cast<int>(const_cast<ui::Application&>(app).desktop().children().size());
@@ -91,10 +92,10 @@ TEST(BoxesWithoutApplication, ShowNothingAndAnswerAsCancelled) {
     ShowMessage("Hello", "Information");
     EXPECT_FALSE(AskYesNo("Sure?", "Query"));
     EXPECT_EQ(InputBox("Text", "default", "Title", "Label"), "");
-    EXPECT_EQ(PickFromList("Text", "Title", "Header", [](std::int16_t i) {
-                  return i < 3 ? std::string("line") : std::string();
-              }),
-              0);
+    EXPECT_EQ(
+        PickFromList("Text", "Title", "Header",
+                     [](std::int16_t i) { return i < 3 ? std::string("line") : std::string(); }),
+        0);
     OpenWaitBox("Working", "Busy");
     EXPECT_FALSE(WaitBoxOpen());
 }
