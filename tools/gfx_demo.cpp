@@ -1,11 +1,15 @@
 // Developer tool: draws the chart screen's frames, labels and a sample of each font, and shows
 // them in this terminal or writes them as PNG files.
 //
-//   gfx_demo [--picture NAME] [--png FILE] [--raw] [--mode auto|kitty|sixel|symbols]
+//   gfx_demo [--picture NAME] [--png FILE] [--raw] [--mode auto|kitty|sixel|symbols] [--toolkit]
 //
 // NAME is one of assessing, line, bar, pf, fonts (default: all of them in turn, a key between).
 // --png writes the picture at the display's 4:3 shape (--raw: the 640 by 350 pixels) and
 // shows nothing; with all pictures, FILE gets the picture's name before ".png".
+// --toolkit runs a desktop on the real terminal backend: F2 and F3 show the line and bar
+// charts through the toolkit's graphics session, and the key that ends a chart is then handled
+// by the event loop (F2 at a chart starts the next one, Alt-X ends the program); a window lists
+// the keys the loop got.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +25,13 @@
 #include "gfx/png_writer.h"
 #include "gfx/terminal_presenter.h"
 #include "platform/tty.h"
+#include "charts/toolkit_graphics_session.h"
+#include "dialogs/message_box.h"
+#include "ui/application.h"
+#include "ui/key_names.h"
+#include "ui/static_text.h"
+#include "ui/terminal/terminal_backend.h"
+#include "ui/window.h"
 
 using namespace vantrel;
 
@@ -139,7 +150,7 @@ void drawFonts() {
     g.outTextXY(620, 10, "21-06-93 reads upwards");
 }
 
-bool draw(const std::string& name, int country) {
+bool drawPicture(const std::string& name, int country) {
     if (!StartGraphics()) return false;
     ShowAssessingPage();
     if (name == "assessing") return true;
@@ -151,11 +162,77 @@ bool draw(const std::string& name, int country) {
     return true;
 }
 
+constexpr std::uint16_t kLineChartCommand = 200;
+constexpr std::uint16_t kBarChartCommand = 201;
+
+// A desktop that shows charts from its status keys and lists the keys its event loop handles.
+class ToolkitDemo : public ui::Application {
+public:
+    explicit ToolkitDemo(ui::Backend& backend) : Application(backend) {
+        setStatusItems({{"~F2~ Line chart", ui::key::F2, kLineChartCommand},
+                        {"~F3~ Bar chart", ui::key::F3, kBarChartCommand},
+                        {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
+        auto window = std::make_unique<ui::Window>(ui::Rect(2, 1, 62, 10), "Keys the event loop got", 1);
+        keys_ = window->add<ui::StaticText>(ui::Rect(2, 1, 58, 8), "(none yet)");
+        insertWindow(std::move(window));
+    }
+    void getEvent(ui::Event& e) override {
+        Application::getEvent(e);
+        // The status line has already turned its own keys into their commands.
+        std::string name;
+        if (e.what == ui::EventKind::Key) name = ui::keyName(e.key.code);
+        if (e.what == ui::EventKind::Command && e.message.command == kLineChartCommand) name = "F2";
+        if (e.what == ui::EventKind::Command && e.message.command == kBarChartCommand) name = "F3";
+        if (name.empty()) return;
+        seen_ = (seen_.empty() ? "" : seen_ + " ") + name;
+        if (seen_.size() > 300) seen_.erase(0, seen_.size() - 300);
+        keys_->setText(seen_);
+    }
+    void handleEvent(ui::Event& e) override {
+        Application::handleEvent(e);
+        if (e.what != ui::EventKind::Command) return;
+        const std::uint16_t c = e.message.command;
+        if (c != kLineChartCommand && c != kBarChartCommand) return;
+        e.clear();
+        if (!drawPicture(c == kLineChartCommand ? "line" : "bar", 1)) {
+            ShowMessage("Charting aborted - unable to continue...", "Graphics Error");
+            return;
+        }
+        FinishChart();
+    }
+
+private:
+    ui::StaticText* keys_ = nullptr;
+    std::string seen_;
+};
+
+int runToolkit() {
+    // The presenter asks the terminal its question before the toolkit reads any keys.
+    std::unique_ptr<gfx::TerminalPresenter> terminal = gfx::openTerminalPresenter();
+    ui::terminal::TerminalBackend backend;
+    if (!backend.start()) {
+        std::fprintf(stderr, "gfx_demo: needs a terminal\n");
+        return 1;
+    }
+    int code = 0;
+    {
+        ToolkitDemo app(backend);
+        InstallGraphicsSession(ToolkitGraphicsSession(app, terminal.get(), [](std::string_view text, std::string_view title) {
+            ShowMessage(std::string(text), std::string(title));
+        }));
+        app.run();
+        InstallGraphicsSession({});
+    }
+    backend.stop();
+    std::printf("graphics mode: %s\n", terminal ? std::string(gfx::graphicsModeName(terminal->mode())).c_str() : "none");
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string picture, png, mode;
-    bool raw = false;
+    bool raw = false, toolkit = false;
     int country = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -164,12 +241,15 @@ int main(int argc, char** argv) {
         else if (a == "--mode" && i + 1 < argc) mode = argv[++i];
         else if (a == "--country" && i + 1 < argc) country = std::atoi(argv[++i]);
         else if (a == "--raw") raw = true;
+        else if (a == "--toolkit") toolkit = true;
         else {
             std::fprintf(stderr, "usage: gfx_demo [--picture assessing|line|bar|pf|fonts] [--png FILE] [--raw] "
-                                 "[--mode auto|kitty|sixel|symbols] [--country N]\n");
+                                 "[--mode auto|kitty|sixel|symbols] [--country N] [--toolkit]\n");
             return 2;
         }
     }
+    if (!mode.empty()) setenv("VANTREL_GRAPHICS", mode.c_str(), 1);
+    if (toolkit) return runToolkit();
     std::vector<std::string> names = picture.empty() ? std::vector<std::string>{"assessing", "line", "bar", "pf", "fonts"}
                                                      : std::vector<std::string>{picture};
     if (!png.empty()) {
@@ -178,7 +258,7 @@ int main(int argc, char** argv) {
         session.presenter = &headless;
         InstallGraphicsSession(session);
         for (const auto& n : names) {
-            if (!draw(n, country)) return 1;
+            if (!drawPicture(n, country)) return 1;
             RefreshChartScreen();
             std::string file = png;
             if (names.size() > 1) file = png.substr(0, png.rfind(".png")) + "-" + n + ".png";
@@ -191,7 +271,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (!mode.empty()) setenv("VANTREL_GRAPHICS", mode.c_str(), 1);
     std::unique_ptr<gfx::TerminalPresenter> terminal = gfx::openTerminalPresenter();
     if (!terminal) {
         std::fprintf(stderr, "gfx_demo: this terminal can show no picture\n");
@@ -204,7 +283,7 @@ int main(int argc, char** argv) {
     session.waitForKey = [&tty] { tty.readSome(-1); };
     InstallGraphicsSession(session);
     for (const auto& n : names) {
-        if (!draw(n, country)) return 1;
+        if (!drawPicture(n, country)) return 1;
         FinishChart();
     }
     tty.leaveRaw();

@@ -67,10 +67,13 @@ std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours c
             std::array<int, 16> count{};
             for (int dy = 0; dy < 4; ++dy)
                 for (int dx = 0; dx < 2; ++dx) ++count[dots.at(col * 2 + dx, row * 4 + dy) & 15];
-            // The ground is the colour with most dots (colour 0 on a tie); the dots are the next.
+            // The ground is colour 0 wherever the cell shows any of it, so that lines and letters
+            // stay dots on it (a braille dot covers far less of a cell than its share of pixels);
+            // elsewhere the colour with most dots. The dots are the next most frequent colour.
             int bg = 0;
-            for (int c = 1; c < 16; ++c)
-                if (count[c] > count[bg]) bg = c;
+            if (count[0] == 0)
+                for (int c = 1; c < 16; ++c)
+                    if (count[c] > count[bg]) bg = c;
             int fg = -1;
             for (int c = 0; c < 16; ++c)
                 if (c != bg && count[c] > 0 && (fg < 0 || count[c] > count[fg])) fg = c;

@@ -1,6 +1,8 @@
 // Shows pictures in the terminal.
 #include "gfx/terminal_presenter.h"
 
+#include <algorithm>
+
 #include "gfx/kitty_encoder.h"
 #include "gfx/picture_fit.h"
 #include "gfx/sixel_encoder.h"
@@ -23,6 +25,10 @@ void cellPixels(const TerminalSize& size, int& width, int& height) {
 std::string moveTo(int column, int row) {
     return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
+
+// xterm draws no sixel image wider or taller than its maxGraphicSize, 1000 by 1000 by default:
+// a larger frame would leave the screen black.
+constexpr int kMaxSixelSide = 1000;
 
 bool sameSize(const TerminalSize& a, const TerminalSize& b) {
     return a.columns == b.columns && a.rows == b.rows && a.pixelWidth == b.pixelWidth &&
@@ -63,9 +69,10 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             // The last row stays free: a sixel image reaching the bottom line scrolls the screen.
             int areaW = size.columns * cellW;
             int areaH = std::max(size.rows - 1, 1) * cellH;
-            Rect fit = fitFourByThree(areaW, areaH);
-            int column = fit.x / cellW;
-            int row = fit.y / cellH;
+            Rect fit = fitFourByThree(std::min(areaW, kMaxSixelSide), std::min(areaH, kMaxSixelSide));
+            // Centred in the whole area, also when the size limit made the picture smaller.
+            int column = std::max(areaW - fit.width, 0) / 2 / cellW;
+            int row = std::max(areaH - fit.height, 0) / 2 / cellH;
             out += moveTo(column, row);
             out += encodeSixel(scalePicture(picture, fit.width, fit.height));
             break;

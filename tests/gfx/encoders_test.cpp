@@ -221,6 +221,18 @@ TEST(SymbolEncoderTest, BrailleCellsInTheAnsiNumbersOfTheEgaColours) {
     EXPECT_EQ(out.substr(out.size() - 4), "\x1b[0m");
 }
 
+TEST(SymbolEncoderTest, LettersStayDotsOnTheGroundEvenWhereTheyFillMostOfACell) {
+    // One cell, white but for its two bottom dots: black stays the ground and the six white
+    // dots are drawn (dots 1, 2, 3, 4, 5, 6); a cell of one colour is a blank in that colour.
+    IndexedImage image;
+    image.width = 4;
+    image.height = 4;
+    image.colours = VideoDac().colours();
+    image.pixels = {15, 15, 4, 4, 15, 15, 4, 4, 15, 15, 4, 4, 0, 0, 4, 4};
+    std::string out = encodeSymbols(image, Rect{0, 0, 2, 1}, SymbolColours::Ansi16);
+    EXPECT_EQ(out, "\x1b[1;1H\x1b[40;97m\xe2\xa0\xbf\x1b[41m \x1b[0m");
+}
+
 TEST(SymbolEncoderTest, TrueColourSendsThePicturesOwnColours) {
     IndexedImage image = cellsPicture();
     image.colours[14] = {1, 2, 3};

@@ -167,6 +167,18 @@ TEST(TerminalPresenterTest, SendsAFrameOnlyWhenThePictureOrTheWindowChanged) {
     EXPECT_EQ(link.writes.size(), 5u);
 }
 
+TEST(TerminalPresenterTest, SixelFramesStayWithinTheLargestImageXtermDraws) {
+    // 200 x 60 cells of 10 x 20 pixels: 2000 x 1180 pixels would fit 1573 x 1180, but the
+    // picture is held to 1000 x 750 and centred in the window.
+    FakeLink link;
+    link.terminalSize = {200, 60, 2000, 1200};
+    TerminalPresenter presenter(link, GraphicsMode::Sixel, false);
+    presenter.show(ChartDisplay().shownImage());
+    ASSERT_EQ(link.writes.size(), 1u);
+    EXPECT_NE(link.writes[0].find("\"1;1;1000;750"), std::string::npos);
+    EXPECT_NE(link.writes[0].find("\x1b[11;51H\x1bP"), std::string::npos);  // (2000-1000)/2/10, (1180-750)/2/20
+}
+
 TEST(TerminalPresenterTest, KittyReplacesItsImageAndDeletesItOnClear) {
     FakeLink link;
     TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
