@@ -6,6 +6,7 @@
 #include "shell/menu_framework.h"
 #include "shell/menu_table.h"
 #include "shell/prompt_hooks.h"
+#include "shell/startup_palette.h"
 #include "shell/startup_read.h"
 
 namespace vantrel {
@@ -13,6 +14,7 @@ namespace vantrel {
 void RunApplication(ui::Backend& backend) {
     {
         MainApp app(backend);
+        ApplyStartupScreen(app);
         app.run();
     }
     ClearMenuFramework();
