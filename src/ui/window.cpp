@@ -308,6 +308,13 @@ void Window::handleEvent(Event& e) {
                     zoom();
                 }
                 break;
+            case cm::Cancel:
+                // What close() sends a modal window (the help window, say): end its loop.
+                if (state(State::Modal)) {
+                    e.clear();
+                    endModal(cm::Cancel);
+                }
+                break;
             case cm::Resize:
                 if (flags_.any(WindowFlag::Move | WindowFlag::Grow)) {
                     e.clear();

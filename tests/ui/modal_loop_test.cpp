@@ -65,8 +65,10 @@ TEST(ModalLoop, ValidCanRefuseToEndAndCloseOfAModalDialogCancels) {
     EXPECT_EQ(d.asked, 2);
 
     Picky d2(Point{40, 12}, "Closing");
-    term.keys("Alt+F3");
+    // Alt+F3 ends it at once (the key after it stays unread), without the status line.
+    term.keys("Alt+F3 F2");
     EXPECT_EQ(app.execDialog(d2), cm::Cancel);
+    EXPECT_EQ(term.stepsLeft(), 1u);
 }
 
 // Opens a second dialog from inside the first when F2 reaches it.
