@@ -87,13 +87,25 @@ const std::vector<Case>& cases() {
         // Alt with letters and digits as an Esc prefix and in CSI forms.
         {"alt x", "\x1bx", {key::AltX}},
         {"alt shift X", "\x1bX", {key::AltX}},  // settled by the timeout (SOS introducer)
-        {"alt a", "\x1b" "a", {key::AltA}},
+        {"alt a",
+         "\x1b"
+         "a",
+         {key::AltA}},
         {"alt o", "\x1bo", {key::AltO}},
         {"alt shift O", "\x1bO", {key::AltO}},
         {"alt shift P", "\x1bP", {key::AltP}},
-        {"alt 1", "\x1b" "1", {key::Alt1}},
-        {"alt 4", "\x1b" "4", {key::Alt4}},
-        {"alt 0", "\x1b" "0", {key::Alt0}},
+        {"alt 1",
+         "\x1b"
+         "1",
+         {key::Alt1}},
+        {"alt 4",
+         "\x1b"
+         "4",
+         {key::Alt4}},
+        {"alt 0",
+         "\x1b"
+         "0",
+         {key::Alt0}},
         {"alt minus", "\x1b-", {0x8200}},
         {"alt x modifyOtherKeys", "\x1b[27;3;120~", {key::AltX}},
         {"alt x CSI u", "\x1b[120;3u", {key::AltX}},
@@ -152,9 +164,24 @@ const std::vector<Case>& cases() {
         {"DCS reply", "\x1bP1$r0m\x1b\\q", {0x1071}},
         {"keypad five", "\x1b[Eq", {0x1071}},
         // Several keys in one read.
-        {"keys in a row", "ab\x1b[Ac\x1bOP\r", {0x1E61, 0x3062, key::Up, 0x2E63, key::F1, key::Enter}},
+        {"keys in a row",
+         "ab\x1b[Ac\x1bOP\r",
+         {0x1E61, 0x3062, key::Up, 0x2E63, key::F1, key::Enter}},
         {"two escapes", "\x1b\x1b", {key::Esc, key::Esc}},
-        {"escape then arrow", "\x1b\x1b[A", {key::Esc, key::Up}},
+        {"three escapes", "\x1b\x1b\x1b", {key::Esc, key::Esc, key::Esc}},
+        {"escape then alt x", "\x1b\x1bx", {key::Esc, key::AltX}},
+        {"escape then enter", "\x1b\x1b\r", {key::Esc, key::Enter}},
+        // Alt as an Esc prefix before a key that sends a sequence itself (rxvt and others).
+        {"alt up as Esc prefix", "\x1b\x1b[A", {0x9800}},
+        {"alt F3 as Esc prefix, SS3", "\x1b\x1bOR", {key::AltF3}},
+        {"alt F3 as Esc prefix, CSI", "\x1b\x1b[13~", {key::AltF3}},
+        {"alt F10 as Esc prefix", "\x1b\x1b[21~", {0x7100}},
+        {"alt delete as Esc prefix", "\x1b\x1b[3~", {0xA300}},
+        {"alt prefix and an already alt key", "\x1b\x1b[1;3R", {key::AltF3}},
+        {"escape then shift tab", "\x1b\x1b[Z", {key::ShiftTab}},
+        {"escape then mouse", "\x1b\x1b[<0;1;1Mq", {0xFFFF, 0x1071}},
+        // The old mouse form (no mode 1006) is taken whole: its bytes never become keys.
+        {"old mouse press and release", "\x1b[M !!\x1b[M#!!q", {0xFFFF, 0xFFFF, 0x1071}},
     };
     return table;
 }
@@ -315,6 +342,61 @@ TEST(TerminalInputDecoder, DoubleClicks) {
     auto right = d.next();
     ASSERT_TRUE(right);
     EXPECT_FALSE(right->mouse.doubleClick);
+}
+
+TEST(TerminalInputDecoder, EscPressedTwiceIsTwoEscsOnceTheTimeIsUp) {
+    InputDecoder d;
+    d.feed(0x1B, 100);
+    d.tick(110);
+    d.feed(0x1B, 115);  // the second Esc could still be the Alt of a function key
+    EXPECT_FALSE(d.hasEvent());
+    EXPECT_EQ(d.deadline(), 115 + InputDecoder::kEscTimeoutMs);
+    d.tick(115 + InputDecoder::kEscTimeoutMs);
+    EXPECT_EQ(hexKeys(keysOf(d)), hexKeys({key::Esc, key::Esc}));
+    EXPECT_EQ(d.deadline(), -1);
+
+    InputDecoder late;  // Esc, then Alt+F3 sent as a prefixed sequence much later
+    late.feed(0x1B, 100);
+    late.tick(200);
+    late.feed("\x1b\x1bOR", 500);
+    EXPECT_EQ(hexKeys(keysOf(late)), hexKeys({key::Esc, key::AltF3}));
+}
+
+TEST(TerminalInputDecoder, MouseReportsWithModifierKeysKeepTheirButton) {
+    InputDecoder d;
+    d.feed("\x1b[<16;4;2M", 0);  // Ctrl held
+    Event down = only(d);
+    EXPECT_EQ(down.what, EventKind::MouseDown);
+    EXPECT_EQ(down.mouse.buttons, button::Left);
+    EXPECT_EQ(down.mouse.where, (Point{3, 1}));
+    d.feed("\x1b[<38;5;2M", 10);  // Shift held, dragging with the right button
+    Event drag = only(d);
+    EXPECT_EQ(drag.what, EventKind::MouseMove);
+    EXPECT_EQ(drag.mouse.buttons, button::Left | button::Right);
+    d.feed("\x1b[<4;5;2m", 20);  // Shift held, left released
+    Event up = only(d);
+    EXPECT_EQ(up.what, EventKind::MouseUp);
+    EXPECT_EQ(up.mouse.buttons, button::Right);
+    d.feed("\x1b[<81;5;2M", 30);  // Ctrl + wheel down
+    EXPECT_EQ(only(d).mouse.wheel, 1);
+}
+
+TEST(TerminalInputDecoder, OldMouseFormPressAndRelease) {
+    InputDecoder d;
+    d.feed("\x1b[M", 0);
+    d.feed(" ", 1);
+    d.feed("+", 2);  // column 11
+    d.feed("&", 3);  // row 6
+    Event down = only(d);
+    EXPECT_EQ(down.what, EventKind::MouseDown);
+    EXPECT_EQ(down.mouse.where, (Point{10, 5}));
+    EXPECT_EQ(down.mouse.buttons, button::Left);
+    d.feed("\x1b[M#+&", 50);
+    Event up = only(d);
+    EXPECT_EQ(up.what, EventKind::MouseUp);
+    EXPECT_EQ(up.mouse.buttons, 0);
+    d.feed("\x1b[M +&", 100);  // the second press on the cell in time
+    EXPECT_TRUE(only(d).mouse.doubleClick);
 }
 
 TEST(TerminalInputDecoder, ResetForgetsHeldButtonsAndHalfSequences) {

@@ -15,36 +15,92 @@ std::uint8_t printableScanCode(std::uint8_t c) {
     if (std::uint8_t s = letterScanCode(static_cast<char>(c))) return s;
     if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(0x02 + (c - '1'));
     switch (c) {
-        case '0': case ')': return 0x0B;
-        case '!': return 0x02;
-        case '@': return 0x03;
-        case '#': return 0x04;
-        case '$': return 0x05;
-        case '%': return 0x06;
-        case '^': return 0x07;
-        case '&': return 0x08;
-        case '*': return 0x09;
-        case '(': return 0x0A;
-        case '-': case '_': return 0x0C;
-        case '=': case '+': return 0x0D;
-        case '[': case '{': return 0x1A;
-        case ']': case '}': return 0x1B;
-        case ';': case ':': return 0x27;
-        case '\'': case '"': return 0x28;
-        case '`': case '~': return 0x29;
-        case '\\': case '|': return 0x2B;
-        case ',': case '<': return 0x33;
-        case '.': case '>': return 0x34;
-        case '/': case '?': return 0x35;
-        case ' ': return 0x39;
-        default: return 0;
+        case '0':
+        case ')':
+            return 0x0B;
+        case '!':
+            return 0x02;
+        case '@':
+            return 0x03;
+        case '#':
+            return 0x04;
+        case '$':
+            return 0x05;
+        case '%':
+            return 0x06;
+        case '^':
+            return 0x07;
+        case '&':
+            return 0x08;
+        case '*':
+            return 0x09;
+        case '(':
+            return 0x0A;
+        case '-':
+        case '_':
+            return 0x0C;
+        case '=':
+        case '+':
+            return 0x0D;
+        case '[':
+        case '{':
+            return 0x1A;
+        case ']':
+        case '}':
+            return 0x1B;
+        case ';':
+        case ':':
+            return 0x27;
+        case '\'':
+        case '"':
+            return 0x28;
+        case '`':
+        case '~':
+            return 0x29;
+        case '\\':
+        case '|':
+            return 0x2B;
+        case ',':
+        case '<':
+            return 0x33;
+        case '.':
+        case '>':
+            return 0x34;
+        case '/':
+        case '?':
+            return 0x35;
+        case ' ':
+            return 0x39;
+        default:
+            return 0;
     }
 }
 
 // The keys that have PC codes of their own with Shift, Ctrl or Alt held.
 enum class Special : std::uint8_t {
-    Up, Down, Right, Left, Home, End, PgUp, PgDn, Ins, Del, Tab,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12
+    Up,
+    Down,
+    Right,
+    Left,
+    Home,
+    End,
+    PgUp,
+    PgDn,
+    Ins,
+    Del,
+    Tab,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12
 };
 
 struct Variants {
@@ -64,14 +120,10 @@ constexpr Variants kVariants[] = {
     {0x5300, 0x5300, 0x9300, 0xA300},  // Del
     {0x0F09, 0x0F00, 0x9400, 0xA500},  // Tab
     {0x3B00, 0x5400, 0x5E00, 0x6800},  // F1
-    {0x3C00, 0x5500, 0x5F00, 0x6900},
-    {0x3D00, 0x5600, 0x6000, 0x6A00},
-    {0x3E00, 0x5700, 0x6100, 0x6B00},
-    {0x3F00, 0x5800, 0x6200, 0x6C00},
-    {0x4000, 0x5900, 0x6300, 0x6D00},
-    {0x4100, 0x5A00, 0x6400, 0x6E00},
-    {0x4200, 0x5B00, 0x6500, 0x6F00},
-    {0x4300, 0x5C00, 0x6600, 0x7000},
+    {0x3C00, 0x5500, 0x5F00, 0x6900}, {0x3D00, 0x5600, 0x6000, 0x6A00},
+    {0x3E00, 0x5700, 0x6100, 0x6B00}, {0x3F00, 0x5800, 0x6200, 0x6C00},
+    {0x4000, 0x5900, 0x6300, 0x6D00}, {0x4100, 0x5A00, 0x6400, 0x6E00},
+    {0x4200, 0x5B00, 0x6500, 0x6F00}, {0x4300, 0x5C00, 0x6600, 0x7000},
     {0x4400, 0x5D00, 0x6700, 0x7100},  // F10
     {0x8500, 0x8700, 0x8900, 0x8B00},  // F11
     {0x8600, 0x8800, 0x8A00, 0x8C00},  // F12
@@ -101,42 +153,74 @@ KeyCode specialKey(Special k, Mods m) {
 
 std::optional<Special> tildeKey(int n) {
     switch (n) {
-        case 1: case 7: return Special::Home;
-        case 2: return Special::Ins;
-        case 3: return Special::Del;
-        case 4: case 8: return Special::End;
-        case 5: return Special::PgUp;
-        case 6: return Special::PgDn;
-        case 11: return Special::F1;
-        case 12: return Special::F2;
-        case 13: return Special::F3;
-        case 14: return Special::F4;
-        case 15: return Special::F5;
-        case 17: return Special::F6;
-        case 18: return Special::F7;
-        case 19: return Special::F8;
-        case 20: return Special::F9;
-        case 21: return Special::F10;
-        case 23: return Special::F11;
-        case 24: return Special::F12;
-        default: return std::nullopt;
+        case 1:
+        case 7:
+            return Special::Home;
+        case 2:
+            return Special::Ins;
+        case 3:
+            return Special::Del;
+        case 4:
+        case 8:
+            return Special::End;
+        case 5:
+            return Special::PgUp;
+        case 6:
+            return Special::PgDn;
+        case 11:
+            return Special::F1;
+        case 12:
+            return Special::F2;
+        case 13:
+            return Special::F3;
+        case 14:
+            return Special::F4;
+        case 15:
+            return Special::F5;
+        case 17:
+            return Special::F6;
+        case 18:
+            return Special::F7;
+        case 19:
+            return Special::F8;
+        case 20:
+            return Special::F9;
+        case 21:
+            return Special::F10;
+        case 23:
+            return Special::F11;
+        case 24:
+            return Special::F12;
+        default:
+            return std::nullopt;
     }
 }
 
 // Final bytes shared by CSI and SS3: arrows, Home/End, F1..F4.
 std::optional<Special> letterKey(std::uint8_t final) {
     switch (final) {
-        case 'A': return Special::Up;
-        case 'B': return Special::Down;
-        case 'C': return Special::Right;
-        case 'D': return Special::Left;
-        case 'H': return Special::Home;
-        case 'F': return Special::End;
-        case 'P': return Special::F1;
-        case 'Q': return Special::F2;
-        case 'R': return Special::F3;
-        case 'S': return Special::F4;
-        default: return std::nullopt;
+        case 'A':
+            return Special::Up;
+        case 'B':
+            return Special::Down;
+        case 'C':
+            return Special::Right;
+        case 'D':
+            return Special::Left;
+        case 'H':
+            return Special::Home;
+        case 'F':
+            return Special::End;
+        case 'P':
+            return Special::F1;
+        case 'Q':
+            return Special::F2;
+        case 'R':
+            return Special::F3;
+        case 'S':
+            return Special::F4;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -168,19 +252,32 @@ int param(const std::vector<int>& p, std::size_t i, int fallback) {
 KeyCode altPrintable(std::uint8_t c) {
     if (KeyCode k = altCodeFor(static_cast<char>(c))) return k;
     switch (c) {
-        case '-': return 0x8200;
-        case '=': return 0x8300;
-        case ' ': return key::AltSpace;
-        case '[': return 0x1A00;
-        case ']': return 0x1B00;
-        case ';': return 0x2700;
-        case '\'': return 0x2800;
-        case '`': return 0x2900;
-        case '\\': return 0x2B00;
-        case ',': return 0x3300;
-        case '.': return 0x3400;
-        case '/': return 0x3500;
-        default: return 0;
+        case '-':
+            return 0x8200;
+        case '=':
+            return 0x8300;
+        case ' ':
+            return key::AltSpace;
+        case '[':
+            return 0x1A00;
+        case ']':
+            return 0x1B00;
+        case ';':
+            return 0x2700;
+        case '\'':
+            return 0x2800;
+        case '`':
+            return 0x2900;
+        case '\\':
+            return 0x2B00;
+        case ',':
+            return 0x3300;
+        case '.':
+            return 0x3400;
+        case '/':
+            return 0x3500;
+        default:
+            return 0;
     }
 }
 
@@ -197,13 +294,17 @@ void InputDecoder::reset() {
     state_ = State::Ground;
     seq_.clear();
     overflow_ = false;
+    escPending_ = false;
+    altSequence_ = false;
     utf8Need_ = 0;
     held_ = 0;
     lastWasDouble_ = false;
     lastDownAt_ = {-1, -1};
 }
 
-void InputDecoder::emitKey(KeyCode code) { events_.push_back(Event::keyDown(code)); }
+void InputDecoder::emitKey(KeyCode code) {
+    events_.push_back(Event::keyDown(code));
+}
 
 void InputDecoder::emitPrintable(std::uint8_t ch, bool alt) {
     if (alt) {
@@ -217,15 +318,34 @@ void InputDecoder::emitPrintable(std::uint8_t ch, bool alt) {
 
 void InputDecoder::emitControl(std::uint8_t b) {
     switch (b) {
-        case 0x0D: case 0x0A: emitKey(key::Enter); return;
-        case 0x09: emitKey(key::Tab); return;
-        case 0x08: case 0x7F: emitKey(key::Back); return;
-        case 0x00: emitKey(0x0300); return;  // Ctrl+@ (Ctrl+Space on most terminals)
-        case 0x1C: emitKey(0x2B1C); return;  // Ctrl+backslash
-        case 0x1D: emitKey(0x1B1D); return;  // Ctrl+]
-        case 0x1E: emitKey(0x071E); return;  // Ctrl+^
-        case 0x1F: emitKey(0x0C1F); return;  // Ctrl+_
-        default: break;
+        case 0x0D:
+        case 0x0A:
+            emitKey(key::Enter);
+            return;
+        case 0x09:
+            emitKey(key::Tab);
+            return;
+        case 0x08:
+        case 0x7F:
+            emitKey(key::Back);
+            return;
+        case 0x00:
+            emitKey(0x0300);
+            return;  // Ctrl+@ (Ctrl+Space on most terminals)
+        case 0x1C:
+            emitKey(0x2B1C);
+            return;  // Ctrl+backslash
+        case 0x1D:
+            emitKey(0x1B1D);
+            return;  // Ctrl+]
+        case 0x1E:
+            emitKey(0x071E);
+            return;  // Ctrl+^
+        case 0x1F:
+            emitKey(0x0C1F);
+            return;  // Ctrl+_
+        default:
+            break;
     }
     if (b >= 0x01 && b <= 0x1A)  // Ctrl+A .. Ctrl+Z
         emitKey(static_cast<KeyCode>((letterScanCode(static_cast<char>('a' + b - 1)) << 8) | b));
@@ -254,6 +374,7 @@ void InputDecoder::tick(std::int64_t nowMs) {
     bool bare = seq_.empty() && !overflow_;
     switch (state_) {
         case State::Esc:
+            settleEscEsc();
             emitKey(key::Esc);
             break;
         case State::Csi:
@@ -273,7 +394,13 @@ void InputDecoder::tick(std::int64_t nowMs) {
     state_ = State::Ground;
     seq_.clear();
     overflow_ = false;
+    altSequence_ = false;
     utf8Need_ = 0;
+}
+
+void InputDecoder::settleEscEsc() {
+    if (escPending_) emitKey(key::Esc);
+    escPending_ = false;
 }
 
 void InputDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
@@ -301,6 +428,18 @@ void InputDecoder::feed(std::uint8_t b, std::int64_t nowMs) {
             if (b >= 'A' && b <= 'E')
                 emitKey(specialKey(static_cast<Special>(static_cast<int>(Special::F1) + (b - 'A')),
                                    {}));
+            break;
+        case State::X10Mouse:
+            seq_.push_back(static_cast<char>(b));
+            if (seq_.size() == 3) {
+                state_ = State::Ground;
+                int code = static_cast<std::uint8_t>(seq_[0]) - 32;
+                int column = static_cast<std::uint8_t>(seq_[1]) - 32;
+                int row = static_cast<std::uint8_t>(seq_[2]) - 32;
+                // This form says "released" without saying which button.
+                bool release = (code & 3) == 3 && !(code & 64);
+                if (column > 0 && row > 0) mouseReport(code, column, row, release, nowMs);
+            }
             break;
         case State::Utf8:
             if ((b & 0xC0) != 0x80) {  // broken character: drop it, take the byte afresh
@@ -340,6 +479,7 @@ void InputDecoder::feed(std::uint8_t b, std::int64_t nowMs) {
     if (state_ == State::Ground) {
         seq_.clear();
         overflow_ = false;
+        altSequence_ = false;
     }
 }
 
@@ -362,25 +502,38 @@ void InputDecoder::ground(std::uint8_t b, std::int64_t) {
 void InputDecoder::afterEsc(std::uint8_t b, std::int64_t nowMs) {
     state_ = State::Ground;
     seq_.clear();
+    // After ESC ESC only a sequence takes the first Esc as its Alt; anything else makes it
+    // the Esc key.
+    const bool altPrefix = escPending_;
+    escPending_ = false;
+    if (altPrefix && b != '[' && b != 'O') emitKey(key::Esc);
     switch (b) {
         case 0x1B:
-            emitKey(key::Esc);  // Esc pressed twice
+            escPending_ = true;  // Esc pressed twice, or Alt and a key that sends a sequence
             state_ = State::Esc;
             return;
         case '[':
+            altSequence_ = altPrefix;
             state_ = State::Csi;
             return;
         case 'O':
+            altSequence_ = altPrefix;
             state_ = State::Ss3;
             return;
-        case 'P': case ']': case '_': case '^': case 'X':
+        case 'P':
+        case ']':
+        case '_':
+        case '^':
+        case 'X':
             introducer_ = b;
             state_ = State::String;
             return;
-        case 0x0D: case 0x0A:
+        case 0x0D:
+        case 0x0A:
             emitKey(key::Enter);
             return;
-        case 0x7F: case 0x08:
+        case 0x7F:
+        case 0x08:
             emitKey(0x0E00);  // Alt+Backspace
             return;
         case 0x09:
@@ -405,6 +558,10 @@ void InputDecoder::csiByte(std::uint8_t b, std::int64_t nowMs) {
             seq_.push_back(static_cast<char>(b));
         else
             overflow_ = true;
+        return;
+    }
+    if (b == 'M' && seq_.empty() && !overflow_) {
+        state_ = State::X10Mouse;  // its three bytes follow
         return;
     }
     if (b >= 0x40 && b <= 0x7E) {
@@ -433,6 +590,7 @@ void InputDecoder::ss3Byte(std::uint8_t b, std::int64_t nowMs) {
     }
     std::vector<int> p = parseParams(seq_);
     Mods m = decodeMods(p.empty() ? 1 : p.back());
+    m.alt = m.alt || altSequence_;
     if (auto k = letterKey(b)) {
         emitKey(specialKey(*k, m));
         return;
@@ -469,14 +627,17 @@ void InputDecoder::dispatchCsi(std::uint8_t final, std::int64_t nowMs) {
     if (priv != 0 || intermediates) return;  // replies to queries and the like
 
     Mods m = decodeMods(param(p, 1, 1));
+    m.alt = m.alt || altSequence_;
     if (final == '~') {
         int n = param(p, 0, 0);
         if (n == 27 && p.size() >= 3) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; char ~
             int ch = p[2];
             Mods mm = decodeMods(p[1]);
             if (ch >= 0x20 && ch < 0x7F) {
-                if (mm.ctrl && ch >= 0x40) emitControl(static_cast<std::uint8_t>(ch & 0x1F));
-                else emitPrintable(static_cast<std::uint8_t>(ch), mm.alt);
+                if (mm.ctrl && ch >= 0x40)
+                    emitControl(static_cast<std::uint8_t>(ch & 0x1F));
+                else
+                    emitPrintable(static_cast<std::uint8_t>(ch), mm.alt);
             } else if (ch == 9) {
                 emitKey(specialKey(Special::Tab, mm));
             } else if (ch == 27) {
@@ -495,13 +656,19 @@ void InputDecoder::dispatchCsi(std::uint8_t final, std::int64_t nowMs) {
     }
     if (final == 'u') {  // CSI code ; mods u
         int ch = param(p, 0, 0);
-        if (ch == 27) emitKey(key::Esc);
-        else if (ch == 13) emitKey(key::Enter);
-        else if (ch == 9) emitKey(specialKey(Special::Tab, m));
-        else if (ch == 127 || ch == 8) emitKey(m.alt ? 0x0E00 : key::Back);
+        if (ch == 27)
+            emitKey(key::Esc);
+        else if (ch == 13)
+            emitKey(key::Enter);
+        else if (ch == 9)
+            emitKey(specialKey(Special::Tab, m));
+        else if (ch == 127 || ch == 8)
+            emitKey(m.alt ? 0x0E00 : key::Back);
         else if (ch >= 0x20 && ch < 0x7F) {
-            if (m.ctrl && ch >= 0x40) emitControl(static_cast<std::uint8_t>(ch & 0x1F));
-            else emitPrintable(static_cast<std::uint8_t>(ch), m.alt);
+            if (m.ctrl && ch >= 0x40)
+                emitControl(static_cast<std::uint8_t>(ch & 0x1F));
+            else
+                emitPrintable(static_cast<std::uint8_t>(ch), m.alt);
         }
         return;
     }
@@ -517,8 +684,11 @@ void InputDecoder::dispatchCsi(std::uint8_t final, std::int64_t nowMs) {
 void InputDecoder::mouse(bool release, std::int64_t nowMs) {
     std::vector<int> p = parseParams(seq_);
     if (p.size() < 3) return;
-    int b = p[0];
-    Point where{p[1] > 0 ? p[1] - 1 : 0, p[2] > 0 ? p[2] - 1 : 0};
+    mouseReport(p[0], p[1], p[2], release, nowMs);
+}
+
+void InputDecoder::mouseReport(int b, int column, int row, bool release, std::int64_t nowMs) {
+    Point where{column > 0 ? column - 1 : 0, row > 0 ? row - 1 : 0};
     if (b & 128) return;  // buttons 8..11
     int which = b & 3;
     Event e;
@@ -531,8 +701,10 @@ void InputDecoder::mouse(bool release, std::int64_t nowMs) {
         events_.push_back(e);
         return;
     }
-    std::uint8_t bit = which == 0 ? button::Left : which == 1 ? button::Middle
-                       : which == 2 ? button::Right : 0;
+    std::uint8_t bit = which == 0   ? button::Left
+                       : which == 1 ? button::Middle
+                       : which == 2 ? button::Right
+                                    : 0;
     if (b & 32) {  // motion
         if (bit) held_ |= bit;
         e.what = EventKind::MouseMove;
@@ -541,7 +713,8 @@ void InputDecoder::mouse(bool release, std::int64_t nowMs) {
         return;
     }
     if (release) {
-        held_ &= static_cast<std::uint8_t>(~bit);
+        // The old form's release names no button: every button is up.
+        held_ = bit ? static_cast<std::uint8_t>(held_ & ~bit) : 0;
         e.what = EventKind::MouseUp;
         e.mouse.buttons = held_;
         events_.push_back(e);

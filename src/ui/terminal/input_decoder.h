@@ -13,7 +13,7 @@
 namespace vantrel::ui::terminal {
 
 class InputDecoder {
-public:
+  public:
     // An Esc with nothing after it for this long is the Esc key; with a key after it, Alt+key.
     static constexpr int kEscTimeoutMs = 25;
     // A sequence left unfinished for this long is dropped (a terminal cut off mid-sequence).
@@ -37,15 +37,16 @@ public:
     // Forgets unfinished input and held mouse buttons (after the terminal was handed away).
     void reset();
 
-private:
+  private:
     enum class State : std::uint8_t {
         Ground,
-        Esc,      // ESC seen
-        Csi,      // ESC [ ...
-        Ss3,      // ESC O ...
-        LinuxFn,  // ESC [ [ (the Linux console's F1..F5)
-        Utf8,     // inside a multi-byte character
-        String,   // ESC P / ESC ] / ESC _ / ESC ^ / ESC X ... up to BEL or ESC backslash
+        Esc,       // ESC seen
+        Csi,       // ESC [ ...
+        Ss3,       // ESC O ...
+        LinuxFn,   // ESC [ [ (the Linux console's F1..F5)
+        X10Mouse,  // ESC [ M and three bytes: a mouse report of a terminal without mode 1006
+        Utf8,      // inside a multi-byte character
+        String,    // ESC P / ESC ] / ESC _ / ESC ^ / ESC X ... up to BEL or ESC backslash
         StringEsc
     };
 
@@ -55,6 +56,8 @@ private:
     void ss3Byte(std::uint8_t b, std::int64_t nowMs);
     void dispatchCsi(std::uint8_t final, std::int64_t nowMs);
     void mouse(bool release, std::int64_t nowMs);
+    void mouseReport(int code, int column, int row, bool release, std::int64_t nowMs);
+    void settleEscEsc();
     void emitKey(KeyCode code);
     void emitPrintable(std::uint8_t ch, bool alt);
     void emitControl(std::uint8_t b);
@@ -62,9 +65,13 @@ private:
     int escTimeoutMs_;
     State state_ = State::Ground;
     std::int64_t lastByteMs_ = 0;
-    std::string seq_;           // bytes of the sequence being collected (after its introducer)
+    std::string seq_;              // bytes of the sequence being collected (after its introducer)
     std::uint8_t introducer_ = 0;  // the byte after ESC that opened a string
-    bool overflow_ = false;     // the sequence grew too long: swallow it to its end
+    bool overflow_ = false;        // the sequence grew too long: swallow it to its end
+    // ESC ESC: the first Esc may be the Alt prefix of a key that sends a sequence itself
+    // (Alt+F3 as ESC ESC O R on terminals that send Alt as an Esc prefix).
+    bool escPending_ = false;
+    bool altSequence_ = false;  // the sequence being collected had that Alt prefix
     char32_t utf8Cp_ = 0;
     int utf8Need_ = 0;
     int utf8Len_ = 0;
