@@ -47,12 +47,4 @@ std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults) 
     return StartupDetails{c.path->text(), c.country->value()};
 }
 
-void ConnectStartupDetailsDialog() {
-    Prompts hooks = setPrompts({});
-    hooks.setStartupDetails = [](const StartupDetails& defaults) {
-        return SetStartupDetails(defaults);
-    };
-    setPrompts(std::move(hooks));
-}
-
 }  // namespace vantrel

@@ -14,8 +14,4 @@ std::unique_ptr<ui::Dialog> MakeStartupDetailsDialog(const StartupDetails& defau
 // Runs the dialog with the defaults; the path and country chosen, or nothing after Cancel.
 std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults);
 
-// Makes the start-up check ask through this dialog (the setStartupDetails hook of
-// prompts.h); the other hooks stay as they are.
-void ConnectStartupDetailsDialog();
-
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include "db/prompts.h"
 #include "dialogs/message_box.h"
 #include "dialogs/wait_box.h"
+#include "maintain/startup_details_dialog.h"
 #include "ui/application.h"
 
 namespace vantrel {
@@ -41,6 +42,10 @@ void ConnectPrompts() {
         if (running()) OpenWaitBox(text, title);
     };
     p.closeWaitBox = [] { CloseWaitBox(); };
+    p.setStartupDetails = [](const StartupDetails& defaults) -> std::optional<StartupDetails> {
+        if (!running()) return std::nullopt;
+        return SetStartupDetails(defaults);
+    };
     setPrompts(std::move(p));
 }
 

@@ -1,0 +1,284 @@
+// Adding and deleting prices in headless sessions: the stock lists, the trading date, the
+// checks of the day's prices with the command starting over, date-ordered insertion, the
+// limit, and damaged or missing price files.
+#include <filesystem>
+
+#include "db/dates.h"
+#include "db/real6.h"
+#include "maintain/add_prices.h"
+#include "maintain/delete_prices.h"
+#include "maintain/price_date_item.h"
+#include "maintain/price_entry_dialog.h"
+#include "session_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PriceCommands : public MaintainSession {
+  protected:
+    PriceCommands() {
+        writeSampleIndex();
+        PriceEntryData = PriceEntryTexts{};
+    }
+    // Picks Big Hill (the first line of the add list) and types the trading date.
+    void pickBigHillOn(const std::string& date) {
+        see("Enter stock to add prices for");
+        term.keys("Enter");
+        see("Please enter trading date");
+        term.keys("'" + date + "' Enter");
+        see("Day's High");
+    }
+    std::vector<std::int32_t> volumes(const std::string& ticker) const {
+        std::vector<std::int32_t> out;
+        for (const auto& r : readPrices(ticker)) out.push_back(r.Volume);
+        return out;
+    }
+};
+
+TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
+    see("Stock Name                         Ticker");
+    notSee("FTSE 100");  // the market index is not offered here
+    term.keys("Enter");
+    see("Format: DD-MM-YYYY");
+    see("05-07-1994");  // today as the default
+    term.keys("'1-6-94' Enter");
+    see("Add New Stock Prices");
+    term.keys("Tab Tab '12.5' Enter");
+    seeAndClose("The new stock prices have been added.");
+    AddPricesCommand();
+
+    auto prices = readPrices("BHM");
+    ASSERT_EQ(prices.size(), 1u);
+    EXPECT_EQ(prices[0].DateText, "01-06-1994");
+    EXPECT_EQ(prices[0].DateSerial, MakeDateSerial(1994, 6, 1));
+    EXPECT_EQ(prices[0].High, 12.5);
+    EXPECT_EQ(prices[0].Low, 12.5);
+    EXPECT_EQ(prices[0].Close, 12.5);
+    EXPECT_EQ(prices[0].Volume, 0);
+}
+
+TEST_F(PriceCommands, BlanksInsideHighLowAndVolumeAreDroppedAndTheFieldsAreRead) {
+    pickBigHillOn("2-6-1994");
+    term.keys("' 1 1' Tab '9 .5' Tab '10' Tab '1 000' Enter");
+    seeAndClose("The new stock prices have been added.");
+    AddPricesCommand();
+    auto prices = readPrices("BHM");
+    ASSERT_EQ(prices.size(), 1u);
+    EXPECT_EQ(prices[0].High, 11.0);
+    EXPECT_EQ(prices[0].Low, 9.5);
+    EXPECT_EQ(prices[0].Close, 10.0);
+    EXPECT_EQ(prices[0].Volume, 1000);
+}
+
+struct RejectCase {
+    const char* what;
+    const char* typed;  // high Tab low Tab close
+    const char* message;
+};
+
+TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedPrices) {
+    const RejectCase cases[] = {
+        {"low above high", "'10' Tab '11' Tab '10.5'", "Low price cannot exceed High price"},
+        {"close above high", "'10' Tab '9' Tab '11'",
+         "Closing price must be between the High and Low prices"},
+        {"close below low", "'10' Tab '9' Tab '8.5'",
+         "Closing price must be between the High and Low prices"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PriceEntryData = PriceEntryTexts{};
+        pickBigHillOn("01-06-1994");
+        term.keys(std::string(c.typed) + " Enter");
+        seeAndClose(c.message);
+        // Over again from the stock list; Ok on the prices offered again refuses them again.
+        pickBigHillOn("01-06-1994");
+        term.keys("Enter");
+        seeAndClose(c.message);
+        see("Enter stock to add prices for");
+        term.keys("Esc");
+        AddPricesCommand();
+        EXPECT_FALSE(fs::exists(priceFile("BHM")));
+    }
+}
+
+TEST_F(PriceCommands, AnInvalidOrFutureDateIsAskedForAgainWithoutAMessage) {
+    term.keys("Enter");
+    see("Please enter trading date");
+    term.keys("'31-13-1994' Enter");
+    see("05-07-1994");  // asked again with today's date
+    term.keys("'06-07-1994' Enter");  // tomorrow
+    see("Please enter trading date");
+    term.keys("'30-06-1994' Enter");
+    see("Day's High");
+    term.keys("Tab Tab '5' Enter");
+    seeAndClose("The new stock prices have been added.");
+    AddPricesCommand();
+    auto prices = readPrices("BHM");
+    ASSERT_EQ(prices.size(), 1u);
+    EXPECT_EQ(prices[0].DateText, "30-06-1994");
+}
+
+TEST_F(PriceCommands, AnEmptyDateOrCancelEndsWithoutWriting) {
+    term.keys("Enter Esc");
+    AddPricesCommand();
+    pickBigHillOn("01-06-1994");
+    term.keys("'10' Tab Tab Tab Tab Enter");  // Tab to "Cancel"
+    AddPricesCommand();
+    EXPECT_FALSE(fs::exists(priceFile("BHM")));
+}
+
+TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
+    struct Case {
+        const char* typed;
+        bool highKept, closeKept;
+    };
+    const Case cases[] = {
+        {"'12' Tab Tab '1,234'", true, false},           // thousands separator
+        {"'12' Tab Tab '12 '", true, false},             // a blank after the close
+        {"'1e99' Tab Tab '12'", false, true},            // beyond what a price can hold
+        {"'12' Tab Tab '12' Tab '9999999999'", true, true},  // volume beyond 32 bits
+        {"'12' Tab Tab 'ten'", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PriceEntryData = PriceEntryTexts{};
+        pickBigHillOn("01-06-1994");
+        term.keys(std::string(c.typed) + " Enter");
+        seeAndClose("Invalid characters entered - record not added");
+        AddPricesCommand();
+        EXPECT_FALSE(fs::exists(priceFile("BHM")));
+        EXPECT_EQ(!PriceEntryData.HighText.empty(), c.highKept);
+        EXPECT_EQ(!PriceEntryData.CloseText.empty(), c.closeKept);
+    }
+}
+
+TEST_F(PriceCommands, AHighOfZeroWritesNothingAndSaysNothing) {
+    pickBigHillOn("01-06-1994");
+    term.keys("Tab Tab '0' Enter");
+    notSee("The new stock prices have been added.");
+    AddPricesCommand();
+    EXPECT_FALSE(fs::exists(priceFile("BHM")));
+}
+
+TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndAnEqualDateAfterTheOthersOfThatDay) {
+    auto on = [](std::uint16_t day, std::int32_t volume) {
+        PriceRecord r = price(FormatDate(1994, 6, day), MakeDateSerial(1994, 6, day), 10);
+        r.Volume = volume;
+        return r;
+    };
+    writePrices("BHM", {on(1, 1), on(3, 3), on(5, 5)});
+    pickBigHillOn("2-6-94");
+    term.keys("Tab Tab '10' Tab '2' Enter");
+    seeAndClose("The new stock prices have been added.");
+    pickBigHillOn("3-6-94");
+    term.keys("Tab Tab '10' Tab '33' Enter");
+    seeAndClose("The new stock prices have been added.");
+    pickBigHillOn("1-5-94");
+    term.keys("Tab Tab '10' Tab '0' Enter");
+    seeAndClose("The new stock prices have been added.");
+    for (int i = 0; i < 3; ++i) AddPricesCommand();
+    EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 3, 33, 5}));
+    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+}
+
+TEST_F(PriceCommands, AFullPriceFileStopsTheCommandBeforeTheDateIsAsked) {
+    std::vector<PriceRecord> many(MaxPriceRecords - 1, price("01-01-1990", 3654));
+    writePrices("BHM", many);
+    pickBigHillOn("01-06-1994");
+    term.keys("Tab Tab '10' Enter");
+    seeAndClose("The new stock prices have been added.");
+    AddPricesCommand();
+    EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
+
+    term.keys("Enter");
+    seeAndClose("There are too many prices on file - no more may be added...");
+    notSee("Please enter trading date");
+    AddPricesCommand();
+    EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
+}
+
+TEST_F(PriceCommands, ADamagedPriceFileIsReportedAndNeitherCommandWritesIt) {
+    const std::string damaged = std::string(39 * 3, 'x') + "tail";
+    writeFileBytes(priceFile("BHM"), damaged);
+    term.keys("Enter");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    AddPricesCommand();
+    term.keys("Down Enter");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    DeletePricesCommand();
+    EXPECT_EQ(readFileBytes(priceFile("BHM")), damaged);
+}
+
+TEST_F(PriceCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToAddPricesTo) {
+    writeIndex({StockEntry::padded("FTSE 100", "######")});
+    seeAndClose("There are no stocks to add prices to!");
+    AddPricesCommand();
+}
+
+TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder) {
+    PriceRecord a1 = price("01-06-1994", 5266), b = price("02-06-1994", 5267);
+    PriceRecord a2 = price("01-06-1994", 5266), c = price("03-06-1994", 5268);
+    a1.Volume = 1, b.Volume = 2, a2.Volume = 3, c.Volume = 4;
+    writePrices("BHM", {a1, b, a2, c});
+    // The market index is the first line of this list.
+    term.expect([](ui::HeadlessBackend& t) {
+        auto index = t.find("FTSE 100");
+        auto bhm = t.find("Big Hill Mining Co.");
+        ASSERT_TRUE(index && bhm) << t.dump();
+        EXPECT_LT(index->y, bhm->y);
+        EXPECT_TRUE(t.contains("Enter stock to delete prices for"));
+    });
+    term.keys("Down Enter");
+    see("Enter date of prices to");  // the narrow box wraps its text
+    see("Dates");
+    term.keys("Down Down Enter");  // the second 01-06-1994
+    see("Delete the prices on 01-06-1994.  Are you sure?");
+    term.keys("Alt+Y");
+    seeAndClose("The stock price has been deleted.");
+    DeletePricesCommand();
+    EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+}
+
+TEST_F(PriceCommands, TheMarketIndexPricesCanBeDeletedAndNoKeepsThem) {
+    writePrices("######", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
+    const std::string before = readFileBytes(priceFile("######"));
+    term.keys("Enter Enter");
+    see("Delete the prices on 01-06-1994.  Are you sure?");
+    term.keys("Enter");  // No
+    DeletePricesCommand();
+    EXPECT_EQ(readFileBytes(priceFile("######")), before);
+
+    term.keys("Enter Down Enter Alt+Y");
+    seeAndClose("The stock price has been deleted.");
+    DeletePricesCommand();
+    ASSERT_EQ(readPrices("######").size(), 1u);
+    EXPECT_EQ(readPrices("######")[0].DateText, "01-06-1994");
+}
+
+TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
+    writePrices("FCO", {});
+    for (const char* keys : {"Down Enter", "Down Down Enter"}) {
+        SCOPED_TRACE(keys);
+        term.keys(keys);
+        seeAndClose("There are no prices to delete!");
+        DeletePricesCommand();
+    }
+}
+
+TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
+    writePrices("BHM", {price("01-06-1994", 5266), price("", 5267), price("03-06-1994", 5268)});
+    CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    BindPriceFile();
+    ASSERT_TRUE(PriceFile.open());
+    EXPECT_EQ(PriceDateItem(1), "01-06-1994");
+    EXPECT_EQ(PriceDateItem(2), " ");  // an empty date text does not end the list
+    EXPECT_EQ(PriceDateItem(3), "03-06-1994");
+    EXPECT_EQ(PriceDateItem(4), "");
+    PriceFile.close();
+}
+
+}  // namespace
+}  // namespace vantrel::test
