@@ -12,6 +12,7 @@
 #include "gfx/png_writer.h"
 #include "gfx/sixel_encoder.h"
 #include "gfx/symbol_encoder.h"
+#include "gfx/terminal_presenter.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ const gfx::IndexedImage& lineChart() {
 
 void report(benchmark::State& state, std::size_t bytes) {
     state.counters["bytes_per_frame"] = static_cast<double>(bytes);
-    state.counters["frames_per_s"] = benchmark::Counter(1, benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_SixelChart1to1(benchmark::State& state) {
@@ -138,5 +140,33 @@ void BM_PngChart(benchmark::State& state) {
     report(state, bytes);
 }
 BENCHMARK(BM_PngChart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The whole frame the terminal presenter sends for the chart in a 120 by 40 terminal of 9 by 18
+// pixel cells (1080 by 720 pixels), fitting and scaling included: kitty, sixel, symbols.
+void BM_PresenterFrame(benchmark::State& state) {
+    using vantrel::gfx::GraphicsMode;
+    const GraphicsMode modes[] = {GraphicsMode::Kitty, GraphicsMode::Sixel, GraphicsMode::Symbols};
+    const GraphicsMode mode = modes[state.range(0)];
+    struct NoLink : vantrel::gfx::TerminalLink {
+        bool write(std::string_view) override { return true; }
+        std::string ask(std::string_view, int, const std::function<bool(std::string_view)>&) override { return {}; }
+        vantrel::gfx::TerminalSize size() override { return {120, 40, 1080, 720}; }
+    } link;
+    vantrel::gfx::TerminalPresenter presenter(link, mode, false);
+    const vantrel::gfx::IndexedImage& image = lineChart();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out = presenter.frame(image, link.size(), true);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetLabel(std::string(vantrel::gfx::graphicsModeName(mode)));
+    report(state, bytes);
+}
+BENCHMARK(BM_PresenterFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
