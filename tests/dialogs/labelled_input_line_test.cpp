@@ -77,6 +77,18 @@ TEST_F(LabelledLines, TypingAndTheCaptionHotKey) {
     EXPECT_EQ(name->text(), "Q");
 }
 
+TEST_F(LabelledLines, ClickThatSelectsTheControlAlsoPlacesTheCursor) {
+    name->setText("Microsoft");
+    ui::Point p = at(name->inputLine(), 4);
+    term.keys("Tab").click(p.x, p.y).expect([&](ui::HeadlessBackend&) {
+        EXPECT_TRUE(name->inputLine().state(ui::State::Focused));
+        EXPECT_EQ(name->inputLine().cursorPos(), 3);
+    });
+    term.keys("'X' Esc");
+    app.execDialog(dialog);
+    EXPECT_EQ(name->text(), "MicXrosoft");
+}
+
 TEST_F(LabelledLines, ThirtyCharactersFitTheLine) {
     term.type("1234567890123456789012345678901").keys("Esc");
     app.execDialog(dialog);

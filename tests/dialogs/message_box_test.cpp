@@ -183,6 +183,17 @@ TEST_F(Boxes, InputBoxAnswersTheLineOnlyWhenNotCancelled) {
     }
 }
 
+TEST_F(Boxes, TextsWiderThanTheScreenStillGiveWorkingBoxes) {
+    const std::string wide(300, 'x');
+    term.keys("Enter");
+    ShowMessage(wide, "Information");
+    term.keys("'y'");
+    EXPECT_TRUE(AskYesNo(wide + "\r" + wide + "\r", "Query"));
+    term.keys("'abc' Enter");
+    EXPECT_EQ(InputBox(wide, "", "Title", wide), "abc");
+    EXPECT_EQ(term.stepsLeft(), 0u);
+}
+
 TEST_F(Boxes, InputBoxShowsLabelAboveTheLine) {
     // 30 by 11 at desktop (25, 6): label on screen row 11, the line on row 12.
     term.expect([](ui::HeadlessBackend& t) {

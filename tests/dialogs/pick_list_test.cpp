@@ -169,6 +169,27 @@ TEST_F(PickLists, AnswerForEachWayOfEndingTheDialog) {
     }
 }
 
+TEST_F(PickLists, EmptyOrOversizedListsNeverChooseALineThatIsNotThere) {
+    // No caller offers an empty list; should one come, nothing can be chosen from it.
+    for (const char* keys : {"Enter", "Down Up End Home PgDn Space Enter", "Alt+O"}) {
+        ui::HeadlessBackend t(80, 25);
+        ui::Application a(t);
+        t.keys(keys);
+        EXPECT_EQ(
+            PickFromList("Pick", "Stocks", "Name", [](std::int16_t) { return std::string(); }), 0)
+            << keys;
+        t.keys(keys);
+        EXPECT_EQ(ViewList("", "Stock History", "Date", [](std::int16_t) { return std::string(); }),
+                  0)
+            << keys;
+    }
+    // Lines far wider than the screen are cut; the dialog still works.
+    term.keys("Down Enter");
+    EXPECT_EQ(PickFromList("Pick", "Stocks", "Name",
+                           [](std::int16_t i) { return i <= 2 ? std::string(300, 'w') : ""; }),
+              2);
+}
+
 TEST_F(PickLists, ViewerShowsFifteenLinesAndScrolls) {
     Lines l;
     for (int i = 1; i <= 40; ++i)
