@@ -100,6 +100,10 @@ std::string keyName(KeyCode k) {
                 return prefixes[p] + std::to_string(i + 1);
     if (char c = altCodeToChar(k)) return std::string("Alt+") + c;
     std::uint8_t ch = charOf(k);
+    if (ch >= 1 && ch <= 26) {
+        char letter = static_cast<char>('A' + ch - 1);
+        if (ctrlCodeFor(letter) == k) return std::string("Ctrl+") + letter;
+    }
     if (ch >= 0x20) return std::string("'") + static_cast<char>(ch) + "'";
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%04X", k);
