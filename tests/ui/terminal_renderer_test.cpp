@@ -5,10 +5,16 @@
 #include <random>
 #include <set>
 
+#include "terminal_screen_model.h"
+#include "ui/application.h"
+#include "ui/dialog.h"
+#include "ui/headless/headless_backend.h"
+#include "ui/list_box.h"
+#include "ui/scroll_bar.h"
+#include "ui/string_collection.h"
 #include "ui/terminal/cp437.h"
 #include "ui/terminal/renderer.h"
 #include "ui/terminal/sgr.h"
-#include "terminal_screen_model.h"
 
 namespace vantrel::ui::terminal {
 namespace {
@@ -25,14 +31,13 @@ TEST(TerminalCp437, SampleCodesBecomeTheirUnicodeGlyphs) {
         const char* text;
     };
     const Case cases[] = {
-        {'A', "A"},        {0x00, " "},       {0x01, "\u263A"}, {0x03, "\u2665"},
-        {0x10, "\u25BA"},  {0x11, "\u25C4"},  {0x1E, "\u25B2"}, {0x1F, "\u25BC"},
-        {0x18, "\u2191"},  {0x7F, "\u2302"},  {0x82, "\u00E9"}, {0x81, "\u00FC"},
-        {0x9B, "\u00A2"},  {0xB0, "\u2591"},  {0xB1, "\u2592"}, {0xB2, "\u2593"},
-        {0xB3, "\u2502"},  {0xBA, "\u2551"},  {0xBB, "\u2557"}, {0xC4, "\u2500"},
-        {0xC9, "\u2554"},  {0xCD, "\u2550"},  {0xDA, "\u250C"}, {0xDB, "\u2588"},
-        {0xDF, "\u2580"},  {0xE1, "\u00DF"},  {0xE6, "\u00B5"}, {0xF0, "\u2261"},
-        {0xF8, "\u00B0"},  {0xFA, "\u00B7"},  {0xFE, "\u25A0"}, {0xFF, "\u00A0"},
+        {'A', "A"},       {0x00, " "},      {0x01, "\u263A"}, {0x03, "\u2665"}, {0x10, "\u25BA"},
+        {0x11, "\u25C4"}, {0x1E, "\u25B2"}, {0x1F, "\u25BC"}, {0x18, "\u2191"}, {0x7F, "\u2302"},
+        {0x82, "\u00E9"}, {0x81, "\u00FC"}, {0x9B, "\u00A2"}, {0xB0, "\u2591"}, {0xB1, "\u2592"},
+        {0xB2, "\u2593"}, {0xB3, "\u2502"}, {0xBA, "\u2551"}, {0xBB, "\u2557"}, {0xC4, "\u2500"},
+        {0xC9, "\u2554"}, {0xCD, "\u2550"}, {0xDA, "\u250C"}, {0xDB, "\u2588"}, {0xDF, "\u2580"},
+        {0xE1, "\u00DF"}, {0xE6, "\u00B5"}, {0xF0, "\u2261"}, {0xF8, "\u00B0"}, {0xFA, "\u00B7"},
+        {0xFE, "\u25A0"}, {0xFF, "\u00A0"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(c.ch), c.text) << "code 0x" << std::hex << int(c.ch);
 }
@@ -100,8 +105,12 @@ TEST(TerminalSgr, TrueColourSendsTheEgaColours) {
 }
 
 // The SGR colour numbers the model records for an attribute byte.
-int expectedFg(Attr a) { return ((a & 8) ? 90 : 30) + ansiHue(a & 7); }
-int expectedBg(Attr a) { return ((a & 0x80) ? 100 : 40) + ansiHue((a >> 4) & 7); }
+int expectedFg(Attr a) {
+    return ((a & 8) ? 90 : 30) + ansiHue(a & 7);
+}
+int expectedBg(Attr a) {
+    return ((a & 0x80) ? 100 : 40) + ansiHue((a >> 4) & 7);
+}
 
 void expectShows(const test::ScreenModel& m, const ScreenBuffer& s, const char* when) {
     for (int y = 0; y < s.height(); ++y)
@@ -211,8 +220,9 @@ TEST(TerminalRenderer, RandomChangesAlwaysLeaveTheTerminalShowingTheFrame) {
         }
         if (frame % 7 == 0) s.at(79, 24) = Cell{static_cast<std::uint8_t>(rng()), 0x4F};
         CursorState cursor;
-        if (rng() % 2) cursor = {{static_cast<int>(rng() % 80), static_cast<int>(rng() % 25)},
-                                 rng() % 2 ? CursorShape::Underline : CursorShape::Block};
+        if (rng() % 2)
+            cursor = {{static_cast<int>(rng() % 80), static_cast<int>(rng() % 25)},
+                      rng() % 2 ? CursorShape::Underline : CursorShape::Block};
         model.apply(r.render(s, cursor));
         expectShows(model, s, ("frame " + std::to_string(frame)).c_str());
         ASSERT_EQ(model.cursorVisible(), cursor.shape != CursorShape::Hidden);
@@ -245,7 +255,8 @@ TEST(TerminalRenderer, MovingAListSelectionRewritesOnlyTheTwoLines) {
     ScreenBuffer s(80, 25);
     s.fill(Cell{0xB1, 0x17});
     for (int y = 3; y < 20; ++y)
-        for (int x = 10; x < 50; ++x) s.at(x, y) = Cell{static_cast<std::uint8_t>('a' + x % 26), 0x30};
+        for (int x = 10; x < 50; ++x)
+            s.at(x, y) = Cell{static_cast<std::uint8_t>('a' + x % 26), 0x30};
     for (int x = 10; x < 50; ++x) s.at(x, 5).attr = 0x20;
     std::string full = r.render(s, CursorState{});
     for (int x = 10; x < 50; ++x) {
@@ -256,6 +267,37 @@ TEST(TerminalRenderer, MovingAListSelectionRewritesOnlyTheTwoLines) {
     EXPECT_EQ(step.find("\x1b[2J"), std::string::npos);
     EXPECT_LT(step.size(), 2u * 40u + 40u);  // the 80 cells, two moves and colour changes
     EXPECT_GT(full.size(), 10 * step.size());
+}
+
+TEST(TerminalRenderer, ToolkitListBoxStepSendsItsTwoLinesOnly) {
+    // The toolkit repaints its whole screen buffer every frame; the renderer must still send
+    // only what changed when the selection of a real list box moves.
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    StringCollection items;
+    for (int i = 0; i < 60; ++i) items.insert("Line " + std::to_string(i));
+    Dialog d(Rect(10, 2, 60, 20), "List");
+    auto* bar = d.add<ScrollBar>(Rect(45, 2, 46, 15));
+    auto* list = d.add<ListBox>(Rect(3, 2, 45, 15), bar);
+    list->newList(&items);
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    std::vector<std::string> frames;
+    std::vector<ScreenBuffer> screens;
+    auto show = [&](HeadlessBackend& t) {
+        frames.push_back(r.render(t.screen(), t.cursor()));
+        screens.push_back(t.screen());
+        model.apply(frames.back());
+    };
+    term.expect(show).keys("Down").expect(show).keys("Down").expect(show);
+    app.execDialog(d);
+    ASSERT_EQ(frames.size(), 3u);
+    expectShows(model, screens.back(), "after two steps");
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].find("\x1b[2J"), std::string::npos) << "step " << i;
+        EXPECT_LT(frames[i].size(), 2u * 42u + 40u) << "step " << i;  // two lines of the list
+    }
+    EXPECT_GT(frames[0].size(), 2000u);
 }
 
 }  // namespace
