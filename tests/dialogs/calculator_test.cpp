@@ -162,5 +162,25 @@ TEST_F(CalculatorTest, AltF3ClosesTheCalculator) {
     EXPECT_TRUE(app.desktop().windows().empty());
 }
 
+TEST_F(CalculatorTest, EscIsBackspaceAndKeepsTheWindowOpen) {
+    CalcWindow* w = open();
+    term.keys("'12' Esc Esc Esc");
+    app.run();
+    ASSERT_EQ(app.desktop().windows().size(), 1u);
+    EXPECT_EQ(w->display().number(), "0");
+}
+
+TEST_F(CalculatorTest, FirstClickOnABackCalculatorPressesTheKey) {
+    CalcWindow* back = open();
+    CalcWindow* front = open();
+    front->moveTo(40, 3);
+    ui::Point seven = keyCell(*back, 4);
+    term.click(seven.x, seven.y);
+    app.run();
+    EXPECT_EQ(back->display().number(), "7");
+    EXPECT_EQ(front->display().number(), "0");
+    EXPECT_EQ(app.desktop().current(), back);
+}
+
 }  // namespace
 }  // namespace vantrel
