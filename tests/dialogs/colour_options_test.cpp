@@ -155,11 +155,17 @@ TEST_F(ColourOptionsTest, EscKeepsPaletteAndMarkersButStillStoresTheNumber) {
 
 TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
     const StartupSettings before = writeSettings(0);
+    const std::string marker(1, static_cast<char>(0x10));  // ► before the focused item
+    term.expect([&](HeadlessBackend& t) { EXPECT_FALSE(t.contains(marker)) << t.dump(); });
     term.keys("Tab Space Enter");
     ChangeColourOptions();
     EXPECT_TRUE(app.useSymbols());
     EXPECT_EQ(storedSettings(), before);
-    // The next dialog shows the box checked.
+    // The next dialog shows the box checked and the markers.
+    term.expect([&](HeadlessBackend& t) {
+        EXPECT_TRUE(t.contains("[X] Use symbols")) << t.dump();
+        EXPECT_TRUE(t.contains(marker)) << t.dump();
+    });
     term.keys("Enter");
     ChangeColourOptions();
     EXPECT_TRUE(app.useSymbols());
