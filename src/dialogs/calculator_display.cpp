@@ -2,6 +2,7 @@
 // the calculator shows what the program would store.
 #include "dialogs/calculator_display.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -118,21 +119,13 @@ void CalcDisplay::CalcOperator(char key) {
 void CalcDisplay::CalcKey(std::uint8_t key) {
     key = upperCase(key);
     if (Status == CalcStatus::Error && key != 'C') return;
+    if (key >= '0' && key <= '9') {
+        CheckFirst();
+        if (Number == "0") Number.clear();
+        if (Number.size() < NumberCapacity) Number += static_cast<char>(key);
+        return;
+    }
     switch (key) {
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9':
-            CheckFirst();
-            if (Number == "0") Number.clear();
-            if (Number.size() < NumberCapacity) Number += static_cast<char>(key);
-            break;
         case '.':
             CheckFirst();
             if (Number.find('.') == std::string::npos && Number.size() < NumberCapacity)
