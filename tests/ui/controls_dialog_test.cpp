@@ -184,5 +184,25 @@ TEST_F(DialogControls, UseSymbolsBracketsButtonsAndMarksTheFocusedItem) {
     app.setUseSymbols(false);
 }
 
+TEST_F(DialogControls, DisabledControlsTakeNeitherFocusNorKeysNorClicks) {
+    cancel->setState(State::Disabled, true);
+    market->setState(State::Disabled, true);
+    app.flush();
+    Point title = at(*cancel, 5);
+    EXPECT_EQ(screen.attr(title.x, title.y), cancel->getColor(Button::DisabledText));
+    Point item = at(*market, 6);
+    EXPECT_EQ(screen.attr(item.x, item.y), market->getColor(5));
+    std::vector<View*> seen;
+    auto note = [&](HeadlessBackend&) { seen.push_back(dialog.current()); };
+    screen.keys("Tab").expect(note).keys("Tab").expect(note).keys("Tab").expect(note);
+    Point onCancel = at(*cancel, 3);
+    Point onParis = at(*market, 6, 1);
+    screen.keys("Alt+P").click(onCancel.x, onCancel.y).pause(500).click(onParis.x, onParis.y);
+    screen.keys("Alt+O");
+    EXPECT_EQ(run(), cm::OK);
+    EXPECT_EQ(seen, (std::vector<View*>{ticker, options, ok}));
+    EXPECT_EQ(market->value(), 0);
+}
+
 }  // namespace
 }  // namespace vantrel::ui::test

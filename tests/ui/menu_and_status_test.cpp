@@ -150,6 +150,15 @@ TEST_F(Menus, MouseOpensAMenuOnItsTitleAndChoosesAnEntry) {
     EXPECT_FALSE(app.menuBar().active());
 }
 
+TEST_F(Menus, PressOnATitleDraggedDownToAnEntryChoosesItOnRelease) {
+    // Pressed on "Stocks", dragged to "Delete Stock Prices" (screen row 5), released there.
+    term.mouseDown(6, 0).mouseMove(6, 1).mouseMove(6, 2).mouseMove(6, 3).mouseMove(6, 4);
+    term.expect([&](HeadlessBackend&) { EXPECT_EQ(app.menuBar().highlightedItem(), 2); });
+    term.mouseMove(6, 5).mouseUp(6, 5);
+    app.run();
+    EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{117}));
+}
+
 TEST_F(Menus, HelpContextIsTheHighlightedEntryWhileAMenuIsOpen) {
     auto w = std::make_unique<Window>(Rect(5, 5, 40, 15), "Work");
     w->setHelpCtx(40);
