@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::uint16_t kCmDialog = 100;
 constexpr std::uint16_t kCmKeysWindow = 101;
+constexpr std::uint16_t kCmBusy = 102;
 
 std::string hex4(unsigned v) {
     char buf[8];
@@ -124,7 +125,8 @@ class DemoApp : public Application {
             Submenu{"~F~ile",
                     0,
                     {MenuItem{"~D~ialog...", "F2", key::F2, kCmDialog},
-                     MenuItem{"~K~eys window", "", 0, kCmKeysWindow}, MenuItem{},
+                     MenuItem{"~K~eys window", "", 0, kCmKeysWindow},
+                     MenuItem{"~B~usy", "F4", key::F4, kCmBusy}, MenuItem{},
                      MenuItem{"E~x~it", "Alt-X", key::AltX, cm::Quit}}},
             Submenu{"~W~indow",
                     0,
@@ -144,9 +146,7 @@ class DemoApp : public Application {
         Application::getEvent(e);
         std::string text = describe(e);
         if (text.empty()) return;
-        log_.push_back(text);
-        while (log_.size() > 64) log_.pop_front();
-        if (KeysWindow* w = keysWindow()) w->logView->drawView();
+        addLog(text);
     }
 
     void handleEvent(Event& e) override {
@@ -158,6 +158,9 @@ class DemoApp : public Application {
         } else if (e.message.command == kCmKeysWindow) {
             e.clear();
             openKeysWindow();
+        } else if (e.message.command == kCmBusy) {
+            e.clear();
+            runBusy();
         }
     }
 
@@ -176,6 +179,29 @@ class DemoApp : public Application {
             insertWindow(std::make_unique<KeysWindow>(Rect(2, 1, 76, 21), log_, items_)));
     }
 
+    void addLog(std::string line) {
+        log_.push_back(std::move(line));
+        while (log_.size() > 64) log_.pop_front();
+        if (KeysWindow* w = keysWindow()) w->logView->drawView();
+    }
+
+    // Long work that looks for a key now and then without waiting, as a report being printed
+    // does for a key that stops it.
+    void runBusy() {
+        addLog("Busy, any key stops it");
+        flush();
+        for (int i = 0; i < 400; ++i) {
+            if (auto e = backend().nextEvent(0)) {
+                if (e->what == EventKind::Key) {
+                    addLog("Busy stopped by " + describe(*e));
+                    return;
+                }
+            }
+            ::usleep(10000);
+        }
+        addLog("Busy finished");
+    }
+
     void runDialog() {
         Dialog d(Point{40, 9}, "Input");
         auto* line = d.add<InputLine>(Rect(10, 2, 36, 3), 30);
@@ -183,8 +209,7 @@ class DemoApp : public Application {
         d.add<Button>(Rect(8, 5, 18, 7), "~O~K", cm::OK, ButtonFlag::Default);
         d.add<Button>(Rect(20, 5, 30, 7), "Cancel", cm::Cancel);
         std::uint16_t result = execDialog(d);
-        log_.push_back("Dialog ended " + std::to_string(result) + " with '" + line->text() + "'");
-        if (KeysWindow* w = keysWindow()) w->logView->drawView();
+        addLog("Dialog ended " + std::to_string(result) + " with '" + line->text() + "'");
     }
 
     std::deque<std::string> log_;

@@ -197,6 +197,33 @@ TEST_F(TermDemo, MouseClicksReachTheProgramAndADoubleClickIsRecognised) {
     EXPECT_TRUE(tmux.waitFor("EXIT=0")) << tmux.describe();
 }
 
+TEST_F(TermDemo, LongWorkSeesAKeyPressedWithoutWaitingForIt) {
+    startDemo();
+    send("F4");
+    ASSERT_TRUE(tmux.waitFor("Busy, any key stops it")) << tmux.describe();
+    send("x");
+    EXPECT_TRUE(tmux.waitFor("Busy stopped by Key 0x2D78", 2000)) << tmux.describe();
+    EXPECT_EQ(tmux.capture().find("Busy finished"), std::string::npos);
+    send("M-x");
+    EXPECT_TRUE(tmux.waitFor("EXIT=0")) << tmux.describe();
+}
+
+TEST_F(TermDemo, WorksWithItsStandardStreamsRedirected) {
+    // The display and the keys go through the controlling terminal, not stdin and stdout.
+    TempDir dir;
+    const std::string out = dir.prefix() + "out.txt";
+    ASSERT_TRUE(tmux.start(wrapped(kDemo + " </dev/null >" + out + " 2>&1")));
+    ASSERT_TRUE(tmux.waitFor("Alt-X Exit")) << tmux.describe();
+    EXPECT_TRUE(tmux.waitFor(kKeysFrame)) << tmux.describe();
+    send("F1");
+    EXPECT_TRUE(tmux.waitFor("Key 0x3B00")) << tmux.describe();
+    send("M-x");
+    EXPECT_TRUE(tmux.waitFor("EXIT=0")) << tmux.describe();
+    expectRestored();
+    EXPECT_TRUE(dir.exists("out.txt"));
+    EXPECT_EQ(dir.read("out.txt"), "");
+}
+
 TEST_F(TermDemo, SmallTerminalShowsTheNoticeUntilEnlarged) {
     startDemo();
     ASSERT_TRUE(tmux.resize(60, 20));
@@ -259,6 +286,21 @@ TEST_F(TermDemo, CtrlZSuspendsAndResumeRepaints) {
     EXPECT_EQ(tmux.format("#{mouse_sgr_flag}"), "1");
     send("F3");
     EXPECT_TRUE(tmux.waitFor("Key 0x3D00")) << "keys reach it again: " << tmux.describe();
+
+    // A stop sent from outside (kill -TSTP) gives the terminal back the same way.
+    std::smatch m;
+    std::string screen = tmux.capture();
+    ASSERT_TRUE(std::regex_search(screen, m, std::regex("pid ([0-9]+)")));
+    ASSERT_EQ(::kill(static_cast<pid_t>(std::stol(m[1])), SIGTSTP), 0);
+    EXPECT_TRUE(tmux.waitUntil([&] { return tmux.format("#{alternate_on}") == "0"; }))
+        << tmux.describe();
+    EXPECT_TRUE(tmux.waitFor("Stopped")) << tmux.describe();
+    ASSERT_TRUE(tmux.sendText("fg"));
+    send("Enter");
+    EXPECT_TRUE(tmux.waitFor(kKeysFrame)) << tmux.describe();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    send("F5");
+    EXPECT_TRUE(tmux.waitFor("Key 0x3F00")) << tmux.describe();
     send("M-x");
     EXPECT_TRUE(tmux.waitForGone("Alt-X Exit")) << tmux.describe();
     ASSERT_TRUE(tmux.sendText("echo EXIT=$?"));

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "ui/terminal/frame_layout.h"
@@ -17,11 +18,11 @@ struct Mode {
     const char* off;
 };
 constexpr Mode kModes[] = {
-    {"\x1b[?1049h", "\x1b[?1049l"},                          // alternate screen
-    {"\x1b[?7l", "\x1b[?7h"},                                // no automatic wrap
-    {"\x1b[?25l", "\x1b[0m\x1b[0 q\x1b[?25h"},               // cursor hidden until wanted
+    {"\x1b[?1049h", "\x1b[?1049l"},             // alternate screen
+    {"\x1b[?7l", "\x1b[?7h"},                   // no automatic wrap
+    {"\x1b[?25l", "\x1b[0m\x1b[0 q\x1b[?25h"},  // cursor hidden until wanted
     {"\x1b[?1000h\x1b[?1002h\x1b[?1006h", "\x1b[?1006l\x1b[?1002l\x1b[?1000l"},  // SGR mouse, drags
-    {"\x1b[?2004l", ""},                                     // bracketed paste off
+    {"\x1b[?2004l", ""},  // bracketed paste off
 };
 
 constexpr KeyCode kCtrlZ = 0x2C1A;
@@ -36,7 +37,9 @@ std::int64_t nowMs() {
 TerminalBackend::TerminalBackend()
     : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()) {}
 
-TerminalBackend::~TerminalBackend() { stop(); }
+TerminalBackend::~TerminalBackend() {
+    stop();
+}
 
 bool TerminalBackend::start() {
     if (started_) return true;
@@ -71,10 +74,16 @@ void TerminalBackend::takeModes() {
     tty_.writeAll(on);
 }
 
-bool TerminalBackend::tooSmall() const { return terminalTooSmall(termColumns_, termRows_); }
+bool TerminalBackend::tooSmall() const {
+    return terminalTooSmall(termColumns_, termRows_);
+}
 
-int TerminalBackend::columns() const { return tooSmall() ? kMinColumns : termColumns_; }
-int TerminalBackend::rows() const { return tooSmall() ? kMinRows : termRows_; }
+int TerminalBackend::columns() const {
+    return tooSmall() ? kMinColumns : termColumns_;
+}
+int TerminalBackend::rows() const {
+    return tooSmall() ? kMinRows : termRows_;
+}
 
 void TerminalBackend::present(const ScreenBuffer& screen, const CursorState& cursor) {
     last_ = screen;
@@ -96,7 +105,9 @@ void TerminalBackend::draw() {
     if (!bytes.empty()) tty_.writeAll(bytes);
 }
 
-void TerminalBackend::invalidate() { renderer_.invalidate(); }
+void TerminalBackend::invalidate() {
+    renderer_.invalidate();
+}
 
 void TerminalBackend::updateSize() {
     platform::TtySize s = tty_.size();
@@ -147,6 +158,9 @@ void TerminalBackend::takeDecoded() {
 bool TerminalBackend::fill(int timeoutMs) {
     if (!started_) return !queue_.empty();
     const std::int64_t until = timeoutMs < 0 ? -1 : nowMs() + timeoutMs;
+    // Even a call that must not wait looks once at what the terminal has sent, so a program
+    // busy with long work can still see a key pressed meanwhile.
+    bool looked = false;
     for (;;) {
         handleSignals();
         takeDecoded();
@@ -157,8 +171,9 @@ bool TerminalBackend::fill(int timeoutMs) {
             return true;
         }
         std::int64_t now = nowMs();
-        if (until >= 0 && now >= until) return false;
-        std::int64_t wait = until < 0 ? -1 : until - now;
+        if (until >= 0 && now >= until && looked) return false;
+        looked = true;
+        std::int64_t wait = until < 0 ? -1 : std::max<std::int64_t>(0, until - now);
         std::int64_t due = decoder_.deadline();
         if (due >= 0) {
             std::int64_t d = due > now ? due - now : 0;
@@ -184,7 +199,9 @@ std::optional<Event> TerminalBackend::nextEvent(int timeoutMs) {
     return e;
 }
 
-bool TerminalBackend::waitForInput(int timeoutMs) { return fill(timeoutMs); }
+bool TerminalBackend::waitForInput(int timeoutMs) {
+    return fill(timeoutMs);
+}
 
 void TerminalBackend::suspend() {
     if (!started_ || suspended_) return;
