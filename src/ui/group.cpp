@@ -38,7 +38,10 @@ void Group::attach(View& child) {
     children_.push_back(&child);
     zorder_.push_back(&child);
     child.setState(State::Active, state(State::Focused));
-    if (child.canTakeFocus() && (!current_ || child.option(Option::TopSelect)))
+    // A new window comes to the front and takes the focus, but never from a modal view
+    // whose loop is running (a box opened while a dialog waits).
+    if (child.canTakeFocus() &&
+        (!current_ || (child.option(Option::TopSelect) && !current_->state(State::Modal))))
         setCurrent(&child);
     drawView();
 }

@@ -97,9 +97,11 @@ void InputLine::deleteSelection() {
 }
 
 bool InputLine::typeChar(std::uint8_t ch) {
+    // A typed character replaces the selection, in overwrite mode too.
+    const bool replacing = hasSelection();
     deleteSelection();
     int size = static_cast<int>(text_.size());
-    if (insert_ || curPos_ >= size) {
+    if (insert_ || replacing || curPos_ >= size) {
         if (size >= maxLen_) return false;
         text_.insert(text_.begin() + curPos_, static_cast<char>(ch));
     } else {

@@ -79,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Ins End 'S'", "helloS", 6},  // overwrite at the end adds
                       EditCase{"End Ctrl+Left ' ' Ctrl+Left", " hello", 0}));
 
+TEST_F(InputLines, OverwriteReplacesADraggedSelectionWithoutEatingTheNextCharacter) {
+    first->setText("hello");
+    Point from = at(*first, 3);
+    screen.keys("Ins").drag(from, {from.x + 2, from.y}).keys("'X' Enter");
+    ASSERT_EQ(run(), cm::OK);
+    EXPECT_EQ(first->text(), "heXo");
+}
+
 TEST_F(InputLines, LengthLimitRefusesMoreButOverwriteStillWorks) {
     InputLine* small = dialog.add<InputLine>(Rect(2, 6, 12, 7), 3);
     screen.keys("Tab Tab Tab 'abcd' Home 'q'").expect([&](HeadlessBackend&) {

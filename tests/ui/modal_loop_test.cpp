@@ -133,6 +133,30 @@ TEST(ModalLoop, ScriptEndUnwindsEveryNestedLoopAndTheApplication) {
     EXPECT_EQ(log, (Log{"inner:11", "outer:11"}));
 }
 
+TEST(ModalLoop, AWindowOpenedWhileADialogRunsLeavesItTheFocus) {
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    Log log;
+    Dialog d(Point{40, 12}, "Running");
+    auto* probe = d.add<Probe>(Rect(2, 2, 10, 3), "field", &log);
+    Window* box = nullptr;
+    term.expect([&](HeadlessBackend&) {
+            box = app.insertWindow(std::make_unique<Window>(Rect(0, 0, 20, 5), "Wait"));
+        })
+        .keys("x")
+        .expect([&](HeadlessBackend& t) {
+            EXPECT_TRUE(probe->state(State::Focused));
+            EXPECT_EQ(app.desktop().current(), &d);
+            EXPECT_TRUE(t.contains(" Wait "));
+        })
+        .keys("Esc");
+    EXPECT_EQ(app.execDialog(d), cm::Cancel);
+    EXPECT_EQ(log, (Log{"field:'x'", "field:Esc"}));
+    ASSERT_NE(box, nullptr);
+    // Once the dialog is gone the window is the one with the focus.
+    EXPECT_EQ(app.desktop().current(), box);
+}
+
 TEST(ModalLoop, PutBackEventComesNextAndASecondReplacesTheFirst) {
     HeadlessBackend term(80, 25);
     Application app(term);
