@@ -36,7 +36,8 @@ const gfx::IndexedImage& lineChart() {
         DrawDateLabels(points);
         g.setColor(11);
         g.moveTo(54, PriceRow(points[0].Close, AxisTop, 250, 200));
-        for (int p = 1; p < 30; ++p) g.lineTo(54 + 20 * p, PriceRow(points[p].Close, AxisTop, 250, 200));
+        for (int p = 1; p < 30; ++p)
+            g.lineTo(54 + 20 * p, PriceRow(points[p].Close, AxisTop, 250, 200));
         g.setFillStyle(gfx::FillStyle::Solid, 12);
         g.setColor(4);
         for (int p = 0; p < 30; ++p) {
@@ -95,7 +96,8 @@ BENCHMARK(BM_KittyChart)->Unit(benchmark::kMillisecond);
 // Symbols over the 4:3 part of an 80 by 24 and of a 200 by 60 terminal.
 void BM_SymbolsChart(benchmark::State& state) {
     const gfx::IndexedImage& image = lineChart();
-    gfx::Rect cells = gfx::fitFourByThree(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0.5);
+    gfx::Rect cells = gfx::fitFourByThree(static_cast<int>(state.range(0)),
+                                          static_cast<int>(state.range(1)), 0.5);
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string out = gfx::encodeSymbols(image, cells, gfx::SymbolColours::Ansi16);
@@ -153,7 +155,10 @@ void BM_PresenterFrame(benchmark::State& state) {
     const GraphicsMode mode = modes[state.range(0)];
     struct NoLink : vantrel::gfx::TerminalLink {
         bool write(std::string_view) override { return true; }
-        std::string ask(std::string_view, int, const std::function<bool(std::string_view)>&) override { return {}; }
+        std::string ask(std::string_view, int,
+                        const std::function<bool(std::string_view)>&) override {
+            return {};
+        }
         vantrel::gfx::TerminalSize size() override { return {120, 40, 1080, 720}; }
     } link;
     vantrel::gfx::TerminalPresenter presenter(link, mode, false);

@@ -25,13 +25,16 @@ std::vector<std::uint8_t> fullScreenData() {
             std::uint8_t line[80];
             for (int i = 0; i < 80; ++i) {
                 seed = seed * 1103515245u + 12345u;
-                line[i] = y < 240 ? static_cast<std::uint8_t>(((i / 10 + y / 30) >> plane) & 1 ? 0xFF : 0x00)
-                                  : static_cast<std::uint8_t>(seed >> 16);
+                line[i] =
+                    y < 240
+                        ? static_cast<std::uint8_t>(((i / 10 + y / 30) >> plane) & 1 ? 0xFF : 0x00)
+                        : static_cast<std::uint8_t>(seed >> 16);
             }
             for (int i = 0; i < 80;) {
                 int run = 1;
                 while (i + run < 80 && run < 63 && line[i + run] == line[i]) ++run;
-                if (run > 1 || line[i] >= 0xC0) out.push_back(static_cast<std::uint8_t>(0xC0 + run));
+                if (run > 1 || line[i] >= 0xC0)
+                    out.push_back(static_cast<std::uint8_t>(0xC0 + run));
                 out.push_back(line[i]);
                 i += run;
             }

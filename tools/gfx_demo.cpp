@@ -20,13 +20,13 @@
 #include "charts/chart_screen.h"
 #include "charts/graphics_session.h"
 #include "charts/price_scale.h"
+#include "charts/toolkit_graphics_session.h"
 #include "db/price_record.h"
+#include "dialogs/message_box.h"
 #include "gfx/headless_presenter.h"
 #include "gfx/png_writer.h"
 #include "gfx/terminal_presenter.h"
 #include "platform/tty.h"
-#include "charts/toolkit_graphics_session.h"
-#include "dialogs/message_box.h"
 #include "ui/application.h"
 #include "ui/key_names.h"
 #include "ui/static_text.h"
@@ -65,7 +65,8 @@ void drawLine(int country) {
     g.setColor(11);
     g.moveTo(54, PriceRow(pts[0].Close, AxisTop, 250, 200));
     g.setDisplayedPage(1);
-    for (int p = 2; p <= 30; ++p) g.lineTo(54 + 20 * (p - 1), PriceRow(pts[p - 1].Close, AxisTop, 250, 200));
+    for (int p = 2; p <= 30; ++p)
+        g.lineTo(54 + 20 * (p - 1), PriceRow(pts[p - 1].Close, AxisTop, 250, 200));
     int vmax = 0;
     for (const auto& r : pts) vmax = std::max(vmax, r.Volume);
     g.setFillStyle(gfx::FillStyle::Solid, 12);
@@ -91,7 +92,8 @@ void drawBar(int country) {
     for (int p = 1; p <= 24; ++p) {
         int x = 54 + 20 * (p - 1);
         const PriceRecord& r = pts[p - 1];
-        g.line(x, PriceRow(r.Close, AxisTop, 300, 250), x + 4, PriceRow(r.Close, AxisTop, 300, 250));
+        g.line(x, PriceRow(r.Close, AxisTop, 300, 250), x + 4,
+               PriceRow(r.Close, AxisTop, 300, 250));
         g.line(x, PriceRow(r.High, AxisTop, 300, 250), x, PriceRow(r.Low, AxisTop, 300, 250));
     }
 }
@@ -105,7 +107,10 @@ void drawPointAndFigure(int country) {
     g.setColor(11);
     g.setTextStyle(gfx::FontId::Small, gfx::TextDirection::Vertical, 2);
     // The columns of the closes 10, 10.3, 10.2, 10.6, 9.9, 9.4, 9.0, 9.8, 10.4, 9.8.
-    struct Column { int y; const char* marks; } columns[] = {{59, "xxx"}, {75, "ooo"}, {64, "x"}, {77, "o"}};
+    struct Column {
+        int y;
+        const char* marks;
+    } columns[] = {{59, "xxx"}, {75, "ooo"}, {64, "x"}, {77, "o"}};
     int x = 50;
     for (const auto& c : columns) {
         g.moveTo(x, c.y);
@@ -117,7 +122,12 @@ void drawPointAndFigure(int country) {
 void drawFonts() {
     gfx::ChartDisplay& g = ChartGraphics();
     g.setDisplayedPage(1);
-    struct Sample { gfx::FontId font; int size; int colour; const char* label; } samples[] = {
+    struct Sample {
+        gfx::FontId font;
+        int size;
+        int colour;
+        const char* label;
+    } samples[] = {
         {gfx::FontId::Bitmap, 1, 14, "font 0 (8x8 bitmap), size 1"},
         {gfx::FontId::Bitmap, 2, 14, "font 0, size 2"},
         {gfx::FontId::Triplex, 2, 12, "font 1 (triplex), size 2"},
@@ -154,11 +164,16 @@ bool drawPicture(const std::string& name, int country) {
     if (!StartGraphics()) return false;
     ShowAssessingPage();
     if (name == "assessing") return true;
-    if (name == "line") drawLine(country);
-    else if (name == "bar") drawBar(country);
-    else if (name == "pf") drawPointAndFigure(country);
-    else if (name == "fonts") drawFonts();
-    else return false;
+    if (name == "line")
+        drawLine(country);
+    else if (name == "bar")
+        drawBar(country);
+    else if (name == "pf")
+        drawPointAndFigure(country);
+    else if (name == "fonts")
+        drawFonts();
+    else
+        return false;
     return true;
 }
 
@@ -167,12 +182,13 @@ constexpr std::uint16_t kBarChartCommand = 201;
 
 // A desktop that shows charts from its status keys and lists the keys its event loop handles.
 class ToolkitDemo : public ui::Application {
-public:
+  public:
     explicit ToolkitDemo(ui::Backend& backend) : Application(backend) {
         setStatusItems({{"~F2~ Line chart", ui::key::F2, kLineChartCommand},
                         {"~F3~ Bar chart", ui::key::F3, kBarChartCommand},
                         {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
-        auto window = std::make_unique<ui::Window>(ui::Rect(2, 1, 62, 10), "Keys the event loop got", 1);
+        auto window =
+            std::make_unique<ui::Window>(ui::Rect(2, 1, 62, 10), "Keys the event loop got", 1);
         keys_ = window->add<ui::StaticText>(ui::Rect(2, 1, 58, 8), "(none yet)");
         insertWindow(std::move(window));
     }
@@ -201,7 +217,7 @@ public:
         FinishChart();
     }
 
-private:
+  private:
     ui::StaticText* keys_ = nullptr;
     std::string seen_;
 };
@@ -217,14 +233,16 @@ int runToolkit() {
     int code = 0;
     {
         ToolkitDemo app(backend);
-        InstallGraphicsSession(ToolkitGraphicsSession(app, terminal.get(), [](std::string_view text, std::string_view title) {
-            ShowMessage(std::string(text), std::string(title));
-        }));
+        InstallGraphicsSession(ToolkitGraphicsSession(
+            app, terminal.get(), [](std::string_view text, std::string_view title) {
+                ShowMessage(std::string(text), std::string(title));
+            }));
         app.run();
         InstallGraphicsSession({});
     }
     backend.stop();
-    std::printf("graphics mode: %s\n", terminal ? std::string(gfx::graphicsModeName(terminal->mode())).c_str() : "none");
+    std::printf("graphics mode: %s\n",
+                terminal ? std::string(gfx::graphicsModeName(terminal->mode())).c_str() : "none");
     return code;
 }
 
@@ -236,22 +254,31 @@ int main(int argc, char** argv) {
     int country = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--picture" && i + 1 < argc) picture = argv[++i];
-        else if (a == "--png" && i + 1 < argc) png = argv[++i];
-        else if (a == "--mode" && i + 1 < argc) mode = argv[++i];
-        else if (a == "--country" && i + 1 < argc) country = std::atoi(argv[++i]);
-        else if (a == "--raw") raw = true;
-        else if (a == "--toolkit") toolkit = true;
+        if (a == "--picture" && i + 1 < argc)
+            picture = argv[++i];
+        else if (a == "--png" && i + 1 < argc)
+            png = argv[++i];
+        else if (a == "--mode" && i + 1 < argc)
+            mode = argv[++i];
+        else if (a == "--country" && i + 1 < argc)
+            country = std::atoi(argv[++i]);
+        else if (a == "--raw")
+            raw = true;
+        else if (a == "--toolkit")
+            toolkit = true;
         else {
-            std::fprintf(stderr, "usage: gfx_demo [--picture assessing|line|bar|pf|fonts] [--png FILE] [--raw] "
-                                 "[--mode auto|kitty|sixel|symbols] [--country N] [--toolkit]\n");
+            std::fprintf(
+                stderr,
+                "usage: gfx_demo [--picture assessing|line|bar|pf|fonts] [--png FILE] [--raw] "
+                "[--mode auto|kitty|sixel|symbols] [--country N] [--toolkit]\n");
             return 2;
         }
     }
     if (!mode.empty()) setenv("VANTREL_GRAPHICS", mode.c_str(), 1);
     if (toolkit) return runToolkit();
-    std::vector<std::string> names = picture.empty() ? std::vector<std::string>{"assessing", "line", "bar", "pf", "fonts"}
-                                                     : std::vector<std::string>{picture};
+    std::vector<std::string> names =
+        picture.empty() ? std::vector<std::string>{"assessing", "line", "bar", "pf", "fonts"}
+                        : std::vector<std::string>{picture};
     if (!png.empty()) {
         gfx::HeadlessPresenter headless;
         GraphicsSession session;
@@ -287,6 +314,7 @@ int main(int argc, char** argv) {
         FinishChart();
     }
     tty.leaveRaw();
-    std::printf("graphics mode: %s\n", std::string(gfx::graphicsModeName(terminal->mode())).c_str());
+    std::printf("graphics mode: %s\n",
+                std::string(gfx::graphicsModeName(terminal->mode())).c_str());
     return 0;
 }

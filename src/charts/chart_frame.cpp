@@ -84,13 +84,20 @@ void DrawDateLabels(std::span<const PriceRecord> points) {
     g.setColor(15);
     g.setTextStyle(FontId::Small, TextDirection::Vertical, 2);
     for (int p = 1; p <= 30; ++p) {
-        std::string label = static_cast<std::size_t>(p) <= points.size() ? DateLabel(points[p - 1].DateText) : "";
+        std::string label =
+            static_cast<std::size_t>(p) <= points.size() ? DateLabel(points[p - 1].DateText) : "";
         g.outTextXY(50 + 20 * (p - 1), 305, label);
     }
 }
 
-void DrawChartFrame(bool showLabels) { DrawChartFrame(showLabels, CurrentStock.Name); }
-void DrawLineChartFrame() { DrawLineChartFrame(CurrentStock.Name); }
-void DrawPriceLabels(double axisTop, PriceLabelLayout layout) { DrawPriceLabels(axisTop, layout, Settings.Country); }
+void DrawChartFrame(bool showLabels) {
+    DrawChartFrame(showLabels, CurrentStock.Name);
+}
+void DrawLineChartFrame() {
+    DrawLineChartFrame(CurrentStock.Name);
+}
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout) {
+    DrawPriceLabels(axisTop, layout, Settings.Country);
+}
 
 }  // namespace vantrel

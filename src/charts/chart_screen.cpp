@@ -37,15 +37,21 @@ void enterMode() {
 
 }  // namespace
 
-void InstallGraphicsSession(GraphicsSession s) { session() = std::move(s); }
-GraphicsSession& CurrentGraphicsSession() { return session(); }
+void InstallGraphicsSession(GraphicsSession s) {
+    session() = std::move(s);
+}
+GraphicsSession& CurrentGraphicsSession() {
+    return session();
+}
 
 gfx::ChartDisplay& ChartGraphics() {
     static gfx::ChartDisplay display;
     return display;
 }
 
-bool InGraphics() { return state().inGraphics; }
+bool InGraphics() {
+    return state().inGraphics;
+}
 
 bool StartGraphics() {
     if (GraphicsReady) {
@@ -61,7 +67,8 @@ bool StartGraphics() {
     }
     if (session().redrawTextScreen) session().redrawTextScreen();
     if (session().showMessage)
-        session().showMessage("Charting requires either an EGA or VGA monitor", "Incompatible display");
+        session().showMessage("Charting requires either an EGA or VGA monitor",
+                              "Incompatible display");
     return false;
 }
 

@@ -41,8 +41,9 @@ void waitForKeyLeavingIt(ui::Application& app) {
 
 }  // namespace
 
-GraphicsSession ToolkitGraphicsSession(ui::Application& app, gfx::Presenter* presenter,
-                                       std::function<void(std::string_view, std::string_view)> showMessage) {
+GraphicsSession ToolkitGraphicsSession(
+    ui::Application& app, gfx::Presenter* presenter,
+    std::function<void(std::string_view, std::string_view)> showMessage) {
     GraphicsSession s;
     s.presenter = presenter;
     s.redrawTextScreen = [&app] {

@@ -19,7 +19,8 @@ namespace vantrel {
 // and redraws every cell. The wait for the key that ends a chart leaves that key (or a command
 // of the backend's own) queued for the event loop; mouse actions do not end it, and a resize
 // shows the chart again at the new size.
-GraphicsSession ToolkitGraphicsSession(ui::Application& app, gfx::Presenter* presenter,
-                                       std::function<void(std::string_view, std::string_view)> showMessage);
+GraphicsSession ToolkitGraphicsSession(
+    ui::Application& app, gfx::Presenter* presenter,
+    std::function<void(std::string_view, std::string_view)> showMessage);
 
 }  // namespace vantrel

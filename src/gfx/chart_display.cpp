@@ -7,7 +7,9 @@
 
 namespace vantrel::gfx {
 
-ChartDisplay::ChartDisplay() : pages_{Page(kWidth, kHeight), Page(kWidth, kHeight)} { setGraphicsMode(); }
+ChartDisplay::ChartDisplay() : pages_{Page(kWidth, kHeight), Page(kWidth, kHeight)} {
+    setGraphicsMode();
+}
 
 void ChartDisplay::setGraphicsMode() {
     for (Page& p : pages_) p.fill(0);

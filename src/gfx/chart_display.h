@@ -17,7 +17,7 @@ namespace vantrel::gfx {
 enum class FillStyle { Empty, Solid };
 
 class ChartDisplay {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 350;
     static constexpr int kPageCount = 2;
@@ -85,7 +85,7 @@ public:
     // colour switch. Lets the screen send a frame only after a change.
     std::uint64_t shownVersion() const { return shownVersion_; }
 
-private:
+  private:
     Page& target() { return pages_[drawing_]; }
     void touched(int page) {
         if (page == displayed_) ++shownVersion_;

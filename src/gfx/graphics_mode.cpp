@@ -12,15 +12,21 @@ std::string envOr(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
 }
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 }  // namespace
 
 std::string_view graphicsModeName(GraphicsMode mode) {
     switch (mode) {
-        case GraphicsMode::Kitty: return "kitty";
-        case GraphicsMode::Sixel: return "sixel";
-        case GraphicsMode::Symbols: return "symbols";
-        default: return "none";
+        case GraphicsMode::Kitty:
+            return "kitty";
+        case GraphicsMode::Sixel:
+            return "sixel";
+        case GraphicsMode::Symbols:
+            return "symbols";
+        default:
+            return "none";
     }
 }
 
@@ -40,7 +46,8 @@ std::optional<GraphicsMode> modeFromSettings(const GraphicsEnvironment& env) {
     if (env.setting == "sixel") return GraphicsMode::Sixel;
     if (env.setting == "symbols") return GraphicsMode::Symbols;
     // Multiplexers pass neither protocol through reliably.
-    if (env.multiplexer || startsWith(env.term, "screen") || startsWith(env.term, "tmux")) return GraphicsMode::Symbols;
+    if (env.multiplexer || startsWith(env.term, "screen") || startsWith(env.term, "tmux"))
+        return GraphicsMode::Symbols;
     return std::nullopt;
 }
 
@@ -48,7 +55,9 @@ bool hasTrueColour(const GraphicsEnvironment& env) {
     return env.colorterm == "truecolor" || env.colorterm == "24bit";
 }
 
-std::string probeQuery() { return kittyQuery(kProbeImageId) + "\x1b[c"; }
+std::string probeQuery() {
+    return kittyQuery(kProbeImageId) + "\x1b[c";
+}
 
 ProbeAnswer parseProbeAnswer(std::string_view bytes) {
     ProbeAnswer answer;
@@ -60,7 +69,9 @@ ProbeAnswer parseProbeAnswer(std::string_view bytes) {
     while (at != std::string_view::npos) {
         std::size_t p = at + 3;
         std::size_t end = p;
-        while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
+        while (end < bytes.size() &&
+               ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';'))
+            ++end;
         if (end < bytes.size() && bytes[end] == 'c') {
             answer.complete = true;
             std::string_view params = bytes.substr(p, end - p);

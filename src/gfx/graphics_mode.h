@@ -21,10 +21,10 @@ std::string_view graphicsModeName(GraphicsMode mode);
 // What the decision reads from the environment.
 struct GraphicsEnvironment {
     bool haveTerminal = false;
-    std::string setting;    // VANTREL_GRAPHICS: auto, kitty, sixel, symbols (other values: auto)
-    std::string term;       // TERM
+    std::string setting;       // VANTREL_GRAPHICS: auto, kitty, sixel, symbols (other values: auto)
+    std::string term;          // TERM
     bool multiplexer = false;  // TMUX or STY set
-    std::string colorterm;  // COLORTERM
+    std::string colorterm;     // COLORTERM
 
     static GraphicsEnvironment fromProcess(bool haveTerminal);
 };

@@ -10,7 +10,7 @@
 namespace vantrel::gfx {
 
 class HeadlessPresenter : public Presenter {
-public:
+  public:
     // Every picture shown is kept, identical ones after each other once.
     void show(const IndexedImage& picture) override;
     void clear() override;
@@ -24,7 +24,7 @@ public:
     // shape (640 by 350 becomes 640 by 480), as a person saw it.
     bool writePng(const std::string& path, bool fourByThree = false) const;
 
-private:
+  private:
     std::vector<IndexedImage> frames_;
     bool showing_ = false;
     int clears_ = 0;

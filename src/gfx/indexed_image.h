@@ -20,9 +20,7 @@ struct IndexedImage {
     std::vector<std::uint8_t> pixels;  // row-major, one colour number per pixel
     Palette16 colours{};               // what colour number i shows
 
-    std::uint8_t at(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * width + x];
-    }
+    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     friend bool operator==(const IndexedImage&, const IndexedImage&) = default;
 };
 

@@ -18,15 +18,17 @@ std::string encodeKittyImage(const IndexedImage& image, int id, int columns, int
     }
     uLongf packedSize = compressBound(static_cast<uLong>(rgb.size()));
     std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rgb.data()),
-                  static_cast<uLong>(rgb.size()), Z_BEST_SPEED) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(rgb.data()), static_cast<uLong>(rgb.size()),
+                  Z_BEST_SPEED) != Z_OK)
         return {};
     packed.resize(packedSize);
     std::string data = base64Encode(packed);
 
     std::string out;
     out.reserve(data.size() + data.size() / kKittyChunk * 16 + 128);
-    std::string control = "a=T,f=24,o=z,q=2,C=1,i=" + std::to_string(id) + ",s=" + std::to_string(image.width) +
+    std::string control = "a=T,f=24,o=z,q=2,C=1,i=" + std::to_string(id) +
+                          ",s=" + std::to_string(image.width) +
                           ",v=" + std::to_string(image.height) + ",c=" + std::to_string(columns) +
                           ",r=" + std::to_string(rows);
     std::size_t at = 0;
@@ -46,7 +48,9 @@ std::string encodeKittyImage(const IndexedImage& image, int id, int columns, int
     return out;
 }
 
-std::string encodeKittyDelete(int id) { return "\x1b_Ga=d,d=I,q=2,i=" + std::to_string(id) + "\x1b\\"; }
+std::string encodeKittyDelete(int id) {
+    return "\x1b_Ga=d,d=I,q=2,i=" + std::to_string(id) + "\x1b\\";
+}
 
 std::string kittyQuery(int id) {
     // One black RGB pixel, base64 of three zero bytes.

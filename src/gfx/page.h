@@ -7,7 +7,7 @@
 namespace vantrel::gfx {
 
 class Page {
-public:
+  public:
     Page(int width, int height)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, 0) {}
 
@@ -27,7 +27,7 @@ public:
     void fill(std::uint8_t colour) { pixels_.assign(pixels_.size(), colour & 15); }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;

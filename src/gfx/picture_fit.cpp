@@ -46,7 +46,8 @@ IndexedImage scalePicture(const IndexedImage& image, int width, int height) {
                     for (int sx = x0; sx < x1; ++sx) ++counts[image.at(sx, sy) & 15];
                 colour = 0;
                 for (int c = 1; c < 16; ++c)
-                    if (counts[c] > counts[colour] || (colour == 0 && counts[c] > 0)) colour = static_cast<std::uint8_t>(c);
+                    if (counts[c] > counts[colour] || (colour == 0 && counts[c] > 0))
+                        colour = static_cast<std::uint8_t>(c);
             }
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = colour;
         }

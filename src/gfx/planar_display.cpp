@@ -33,8 +33,7 @@ IndexedImage PlanarDisplay::image() const {
         const unsigned b0 = p0[offset], b1 = p1[offset], b2 = p2[offset], b3 = p3[offset];
         for (int bit = 7; bit >= 0; --bit) {
             *out++ = static_cast<std::uint8_t>(((b0 >> bit) & 1) | (((b1 >> bit) & 1) << 1) |
-                                               (((b2 >> bit) & 1) << 2) |
-                                               (((b3 >> bit) & 1) << 3));
+                                               (((b2 >> bit) & 1) << 2) | (((b3 >> bit) & 1) << 3));
         }
     }
     return img;

@@ -13,7 +13,7 @@
 namespace vantrel::gfx {
 
 class PlanarDisplay {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
     static constexpr int kPlaneCount = 4;
@@ -50,7 +50,7 @@ public:
     // Clears all planes to colour 0, map mask all planes, EGA colours, not blanked.
     void reset();
 
-private:
+  private:
     Presenter* screen_ = nullptr;
     std::vector<std::uint8_t> planes_;  // kPlaneCount * kPlaneBytes, plane after plane
     std::uint8_t mapMask_ = 0x0F;

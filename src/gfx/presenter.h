@@ -7,7 +7,7 @@
 namespace vantrel::gfx {
 
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
     // Shows the picture now, scaled to the terminal keeping the 4:3 shape of the original display.
     // A presenter may skip sending a frame identical to the one shown last.

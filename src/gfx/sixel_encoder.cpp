@@ -8,10 +8,14 @@ namespace vantrel::gfx {
 
 namespace {
 
-void appendNumber(std::string& out, int v) { out += std::to_string(v); }
+void appendNumber(std::string& out, int v) {
+    out += std::to_string(v);
+}
 
 // Sixel colour levels are percentages.
-int percent(std::uint8_t v) { return (v * 100 + 127) / 255; }
+int percent(std::uint8_t v) {
+    return (v * 100 + 127) / 255;
+}
 
 void appendRun(std::string& out, char c, int count) {
     if (count >= 4) {

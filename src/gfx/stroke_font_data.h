@@ -16,7 +16,7 @@ struct StrokeGlyph {
 };
 
 struct StrokeFontData {
-    const char* source;  // the .jhf file it came from
+    const char* source;         // the .jhf file it came from
     const StrokeGlyph* glyphs;  // glyph i is the character 32 + i
     int glyphCount;
     const std::int8_t* points;

@@ -29,8 +29,8 @@ struct Sgr {
     std::string sequence(int colour, bool foreground) const {
         const Rgb& c = palette[colour & 15];
         if (mode == SymbolColours::TrueColour)
-            return std::string(foreground ? "38;2;" : "48;2;") + std::to_string(c.r) + ';' + std::to_string(c.g) +
-                   ';' + std::to_string(c.b);
+            return std::string(foreground ? "38;2;" : "48;2;") + std::to_string(c.r) + ';' +
+                   std::to_string(c.g) + ';' + std::to_string(c.b);
         int n = nearestAnsi(c);
         int base = foreground ? (n < 8 ? 30 : 90) : (n < 8 ? 40 : 100);
         return std::to_string(base + (n & 7));
@@ -39,7 +39,9 @@ struct Sgr {
 
 }  // namespace
 
-int ansiForEga(int ega) { return kAnsiForEga[ega & 15]; }
+int ansiForEga(int ega) {
+    return kAnsiForEga[ega & 15];
+}
 
 int nearestAnsi(Rgb rgb) {
     int best = 0;
@@ -61,7 +63,8 @@ std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours c
     IndexedImage dots = scalePicture(image, cells.width * 2, cells.height * 4);
     Sgr sgr{colours, image.colours};
     for (int row = 0; row < cells.height; ++row) {
-        out += "\x1b[" + std::to_string(cells.y + row + 1) + ';' + std::to_string(cells.x + 1) + 'H';
+        out +=
+            "\x1b[" + std::to_string(cells.y + row + 1) + ';' + std::to_string(cells.x + 1) + 'H';
         int fgNow = -1, bgNow = -1;
         for (int col = 0; col < cells.width; ++col) {
             std::array<int, 16> count{};
@@ -81,7 +84,8 @@ std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours c
             if (fg >= 0)
                 for (int dy = 0; dy < 4; ++dy)
                     for (int dx = 0; dx < 2; ++dx)
-                        if ((dots.at(col * 2 + dx, row * 4 + dy) & 15) != bg) bits |= kDotBit[dy][dx];
+                        if ((dots.at(col * 2 + dx, row * 4 + dy) & 15) != bg)
+                            bits |= kDotBit[dy][dx];
             std::string params;
             if (bg != bgNow) {
                 params = sgr.sequence(bg, false);

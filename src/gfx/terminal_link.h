@@ -15,7 +15,7 @@ struct TerminalSize {
 };
 
 class TerminalLink {
-public:
+  public:
     virtual ~TerminalLink() = default;
     virtual bool write(std::string_view bytes) = 0;
     // Sends `question` and collects what the terminal answers until `answered` says the answer
@@ -27,7 +27,7 @@ public:
 
 // The process's controlling terminal (platform::Tty).
 class TtyLink : public TerminalLink {
-public:
+  public:
     // False when there is no controlling terminal.
     bool available();
     bool write(std::string_view bytes) override;

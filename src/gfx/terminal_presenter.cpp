@@ -16,7 +16,8 @@ namespace {
 void cellPixels(const TerminalSize& size, int& width, int& height) {
     width = 10;
     height = 20;
-    if (size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns && size.pixelHeight >= size.rows) {
+    if (size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
+        size.pixelHeight >= size.rows) {
         width = size.pixelWidth / size.columns;
         height = size.pixelHeight / size.rows;
     }
@@ -39,15 +40,17 @@ bool sameSize(const TerminalSize& a, const TerminalSize& b) {
 
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env) {
     if (std::optional<GraphicsMode> decided = modeFromSettings(env)) return *decided;
-    std::string answer = link.ask(probeQuery(), kProbeTimeoutMs,
-                                  [](std::string_view bytes) { return parseProbeAnswer(bytes).complete; });
+    std::string answer = link.ask(probeQuery(), kProbeTimeoutMs, [](std::string_view bytes) {
+        return parseProbeAnswer(bytes).complete;
+    });
     return modeFromAnswer(parseProbeAnswer(answer));
 }
 
 TerminalPresenter::TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour)
     : link_(link), mode_(mode), trueColour_(trueColour) {}
 
-std::string TerminalPresenter::frame(const IndexedImage& picture, const TerminalSize& size, bool clearFirst) {
+std::string TerminalPresenter::frame(const IndexedImage& picture, const TerminalSize& size,
+                                     bool clearFirst) {
     std::string out;
     // The margins around the picture are black, as the original display's border was.
     if (clearFirst) out += "\x1b[0m\x1b[?25l\x1b[40m\x1b[2J";
@@ -56,7 +59,8 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
     cellPixels(size, cellW, cellH);
     switch (mode_) {
         case GraphicsMode::Kitty: {
-            Rect cells = fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
+            Rect cells =
+                fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
             int id = kittyId_ == 1 ? 2 : 1;
             out += moveTo(cells.x, cells.y);
             out += encodeKittyImage(picture, id, cells.width, cells.height);
@@ -69,7 +73,8 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             // The last row stays free: a sixel image reaching the bottom line scrolls the screen.
             int areaW = size.columns * cellW;
             int areaH = std::max(size.rows - 1, 1) * cellH;
-            Rect fit = fitFourByThree(std::min(areaW, kMaxSixelSide), std::min(areaH, kMaxSixelSide));
+            Rect fit =
+                fitFourByThree(std::min(areaW, kMaxSixelSide), std::min(areaH, kMaxSixelSide));
             // Centred in the whole area, also when the size limit made the picture smaller.
             int column = std::max(areaW - fit.width, 0) / 2 / cellW;
             int row = std::max(areaH - fit.height, 0) / 2 / cellH;
@@ -78,11 +83,14 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             break;
         }
         case GraphicsMode::Symbols: {
-            Rect cells = fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
-            out += encodeSymbols(picture, cells, trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
+            Rect cells =
+                fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
+            out += encodeSymbols(picture, cells,
+                                 trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
             break;
         }
-        case GraphicsMode::None: break;
+        case GraphicsMode::None:
+            break;
     }
     return out;
 }

@@ -16,7 +16,7 @@ namespace vantrel::gfx {
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env);
 
 class TerminalPresenter : public Presenter {
-public:
+  public:
     // `link` is not owned. `mode` must not be None.
     TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour);
 
@@ -31,7 +31,7 @@ public:
     // The bytes that show `picture` on a terminal of `size` (pure; what show() sends).
     std::string frame(const IndexedImage& picture, const TerminalSize& size, bool clearFirst);
 
-private:
+  private:
     TerminalLink& link_;
     GraphicsMode mode_;
     bool trueColour_;

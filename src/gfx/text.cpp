@@ -30,13 +30,18 @@ const StrokeMetrics& metricsOf(FontId font) {
     static const StrokeMetrics small{&kSmallFontData, 0.42, 0.62, -12, 9};
     static const StrokeMetrics bold{&kBoldFontData, 0.78, 0.62, -12, 9};
     switch (font) {
-        case FontId::Triplex: return triplex;
-        case FontId::Small: return small;
-        default: return bold;
+        case FontId::Triplex:
+            return triplex;
+        case FontId::Small:
+            return small;
+        default:
+            return bold;
     }
 }
 
-int sizeOf(const TextStyle& style) { return style.size < 1 ? 1 : style.size; }
+int sizeOf(const TextStyle& style) {
+    return style.size < 1 ? 1 : style.size;
+}
 
 const StrokeGlyph* glyphOf(const StrokeFontData& data, unsigned char c) {
     int i = c - 32;
@@ -72,7 +77,8 @@ struct Placement {
     }
 };
 
-void drawBitmapText(Page& page, int size, const Placement& at, std::string_view text, std::uint8_t colour) {
+void drawBitmapText(Page& page, int size, const Placement& at, std::string_view text,
+                    std::uint8_t colour) {
     int cell = 8 * size;
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
@@ -83,7 +89,8 @@ void drawBitmapText(Page& page, int size, const Placement& at, std::string_view 
                 for (int dy = 0; dy < size; ++dy)
                     for (int dx = 0; dx < size; ++dx) {
                         int px, py;
-                        at.map(static_cast<int>(i) * cell + col * size + dx, row * size + dy, px, py);
+                        at.map(static_cast<int>(i) * cell + col * size + dx, row * size + dy, px,
+                               py);
                         page.set(px, py, colour);
                     }
             }
@@ -91,8 +98,8 @@ void drawBitmapText(Page& page, int size, const Placement& at, std::string_view 
     }
 }
 
-void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placement& at, std::string_view text,
-                    std::uint8_t colour) {
+void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placement& at,
+                    std::string_view text, std::uint8_t colour) {
     double across = m.unitsAcross * size / 4.0;
     double down = m.unitsDown * size / 4.0;
     double pen = 0;
@@ -110,7 +117,8 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
             }
             // Ink stays inside the text's box, the right side bearing of a small glyph being
             // less than a pixel.
-            int u = std::clamp(static_cast<int>(std::floor(pen + (p[0] - g->left) * across)), 0, std::max(last, 0));
+            int u = std::clamp(static_cast<int>(std::floor(pen + (p[0] - g->left) * across)), 0,
+                               std::max(last, 0));
             int v = static_cast<int>(std::lround((p[1] - m.top) * down));
             int px, py;
             at.map(u, v, px, py);
@@ -141,7 +149,8 @@ int textHeight(const TextStyle& style) {
     return static_cast<int>(std::lround((m.baseline - m.top) * m.unitsDown * size / 4.0)) + 1;
 }
 
-void drawText(Page& page, const TextStyle& style, int x, int y, std::string_view text, std::uint8_t colour) {
+void drawText(Page& page, const TextStyle& style, int x, int y, std::string_view text,
+              std::uint8_t colour) {
     Placement at{x, y, textWidth(style, text), style.direction == TextDirection::Vertical};
     if (style.font == FontId::Bitmap)
         drawBitmapText(page, sizeOf(style), at, text, colour);

@@ -9,9 +9,13 @@
 
 namespace vantrel::gfx {
 
-bool TtyLink::available() { return platform::Tty::instance().available(); }
+bool TtyLink::available() {
+    return platform::Tty::instance().available();
+}
 
-bool TtyLink::write(std::string_view bytes) { return platform::Tty::instance().writeAll(bytes); }
+bool TtyLink::write(std::string_view bytes) {
+    return platform::Tty::instance().writeAll(bytes);
+}
 
 std::string TtyLink::ask(std::string_view question, int timeoutMs,
                          const std::function<bool(std::string_view)>& answered) {
@@ -29,8 +33,8 @@ std::string TtyLink::ask(std::string_view question, int timeoutMs,
     if (tty.writeAll(question)) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!answered(answer)) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                              std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) break;
             answer += tty.readSome(static_cast<int>(left.count()));
         }

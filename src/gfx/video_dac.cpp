@@ -3,14 +3,18 @@
 namespace vantrel::gfx {
 
 namespace {
-constexpr std::uint8_t kEgaRegisters[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::uint8_t kEgaRegisters[16] = {0,  1,  2,  3,  4,  5,  20, 7,
+                                            56, 57, 58, 59, 60, 61, 62, 63};
 
 // Six-bit DAC level to eight bits, so that 63 gives 255.
-std::uint8_t expand(std::uint8_t v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); }
+std::uint8_t expand(std::uint8_t v) {
+    return static_cast<std::uint8_t>((v * 255 + 31) / 63);
+}
 
 Dac6 egaColour(int n) {
     auto level = [n](int primaryBit, int secondaryBit) {
-        return static_cast<std::uint8_t>(((n >> primaryBit) & 1) * 42 + ((n >> secondaryBit) & 1) * 21);
+        return static_cast<std::uint8_t>(((n >> primaryBit) & 1) * 42 +
+                                         ((n >> secondaryBit) & 1) * 21);
     };
     return {level(2, 5), level(1, 4), level(0, 3)};
 }
@@ -22,7 +26,8 @@ void VideoDac::reset() {
 }
 
 void VideoDac::setDacRegister(int index, Dac6 value) {
-    dac_[index & 255] = {static_cast<std::uint8_t>(value.r & 63), static_cast<std::uint8_t>(value.g & 63),
+    dac_[index & 255] = {static_cast<std::uint8_t>(value.r & 63),
+                         static_cast<std::uint8_t>(value.g & 63),
                          static_cast<std::uint8_t>(value.b & 63)};
 }
 

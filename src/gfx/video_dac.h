@@ -15,7 +15,7 @@ struct Dac6 {
 };
 
 class VideoDac {
-public:
+  public:
     VideoDac() { reset(); }
 
     // EGA defaults: palette registers 0,1,2,3,4,5,20,7,56..63 and the first 64 DAC registers
@@ -31,7 +31,7 @@ public:
     Rgb colour(int i) const;
     Palette16 colours() const;
 
-private:
+  private:
     std::array<std::uint8_t, 16> regs_{};
     std::array<Dac6, 256> dac_{};
 };

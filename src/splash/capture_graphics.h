@@ -13,7 +13,7 @@ namespace vantrel {
 void WritePpmFrame(std::FILE* out, const gfx::IndexedImage& picture);
 
 class CaptureGraphics : public ViewerGraphics, private gfx::Presenter {
-public:
+  public:
     explicit CaptureGraphics(std::string path) : path_(std::move(path)) {}
     ~CaptureGraphics() override;
 
@@ -22,7 +22,7 @@ public:
     gfx::Presenter* start() override;
     void close() override;
 
-private:
+  private:
     void show(const gfx::IndexedImage& picture) override;
     void clear() override {}
 

@@ -14,7 +14,7 @@ namespace vantrel {
 namespace {
 
 class InputFile {
-public:
+  public:
     explicit InputFile(const std::string& name) : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
     ~InputFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -37,7 +37,7 @@ public:
         return static_cast<long>(got);
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -55,7 +55,8 @@ PcxLoadResult LoadPcxPicture(const std::string& fileName, gfx::PlanarDisplay& di
     const std::size_t bufferSize =
         options.bufferSize < kPcxHeaderSize ? kPcxHeaderSize : options.bufferSize;
     std::unique_ptr<std::uint8_t[]> buffer;
-    if (bufferSize <= options.heapAvailable) buffer.reset(new (std::nothrow) std::uint8_t[bufferSize]);
+    if (bufferSize <= options.heapAvailable)
+        buffer.reset(new (std::nothrow) std::uint8_t[bufferSize]);
     if (!buffer) {
         result.status = PcxLoadStatus::OutOfMemory;
         return result;

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 class PcxDecoder {
-public:
+  public:
     PcxDecoder(gfx::PlanarDisplay& display, std::uint8_t bytesPerLine)
         : writer_(display, bytesPerLine) {}
 
@@ -21,7 +21,7 @@ public:
     int pendingCount() const { return pending_; }
     const PlaneWriter& writer() const { return writer_; }
 
-private:
+  private:
     PlaneWriter writer_;
     int pending_ = 0;  // 0..63
 };

@@ -8,7 +8,7 @@
 namespace vantrel {
 
 class PlaneWriter {
-public:
+  public:
     // Starts at offset 0 with only plane 0 receiving writes (sets the display's map mask).
     PlaneWriter(gfx::PlanarDisplay& display, std::uint8_t bytesPerLine);
 
@@ -20,7 +20,7 @@ public:
     std::uint16_t planeLineCount() const { return planeLineCount_; }
     std::uint8_t planeMask() const { return planeMask_; }
 
-private:
+  private:
     gfx::PlanarDisplay& display_;
     std::uint8_t bytesPerLine_;
     std::uint16_t displayOffset_ = 0;  // wraps like the adapter's 16-bit address

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 class TerminalGraphics : public ViewerGraphics {
-public:
+  public:
     // Looks at the environment and the terminal only: nothing is sent to the terminal, so a
     // refused start leaves the screen as it was.
     bool makeAvailable(std::string& errorText) override;
@@ -18,7 +18,7 @@ public:
     gfx::Presenter* start() override;
     void close() override;
 
-private:
+  private:
     std::unique_ptr<gfx::TerminalPresenter> presenter_;
 };
 

@@ -47,7 +47,9 @@ int RunViewer(const std::vector<std::string>& arguments, const ViewerSettings& s
               ViewerGraphics& graphics, std::ostream& console) {
     std::string driverError;
     if (!graphics.makeAvailable(driverError)) {
-        console << "EGA/VGA" << ": " << driverError << '\n' << std::flush;
+        console << "EGA/VGA"
+                << ": " << driverError << '\n'
+                << std::flush;
         return kExitNoDriver;
     }
 
@@ -85,7 +87,8 @@ int RunViewer(const std::vector<std::string>& arguments, const ViewerSettings& s
     setColours(display.dac(), picture);
     display.setBlanked(false);  // the one show: complete and in its own colours
 
-    if (settings.showMilliseconds > 0) platform::delayMs(static_cast<unsigned>(settings.showMilliseconds));
+    if (settings.showMilliseconds > 0)
+        platform::delayMs(static_cast<unsigned>(settings.showMilliseconds));
     // The picture stays on the screen after the program ends.
     return kExitShown;
 }

@@ -8,7 +8,7 @@
 namespace vantrel {
 
 class ViewerGraphics {
-public:
+  public:
     virtual ~ViewerGraphics() = default;
 
     // Makes the graphics driver available. False, with the reason, when no picture can be

@@ -1,9 +1,10 @@
 // The frames, price labels and date labels around the charts, pixel by pixel.
+#include "charts/chart_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "charts/chart_frame.h"
 #include "charts/chart_screen.h"
 #include "charts/price_scale.h"
 
@@ -15,7 +16,7 @@ using gfx::FontId;
 using gfx::TextDirection;
 
 class ChartFrameTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ChartGraphics().setGraphicsMode();
         ChartGraphics().setDrawingPage(1);
@@ -31,8 +32,8 @@ protected:
         return n;
     }
     // The same rectangle drawn on its own: `text` in `style` and `colour` at (x, y).
-    bool regionShowsText(int left, int top, int right, int bottom, gfx::TextStyle style, int x, int y,
-                         std::string_view text, int colour) {
+    bool regionShowsText(int left, int top, int right, int bottom, gfx::TextStyle style, int x,
+                         int y, std::string_view text, int colour) {
         gfx::Page alone(ChartDisplay::kWidth, ChartDisplay::kHeight);
         gfx::drawText(alone, style, x, y, text, static_cast<std::uint8_t>(colour));
         for (int yy = top; yy <= bottom; ++yy)
@@ -73,11 +74,11 @@ TEST_F(ChartFrameTest, BarChartFrameAxesTicksAndCaptions) {
     }
     EXPECT_EQ(count(48, 0, 49, 349, 14), 2 * 26);
     // "Dates" in the bitmap font at (310, 342); "Stock Prices" reading upwards at (10, 120).
-    EXPECT_TRUE(regionShowsText(300, 340, 360, 349, {FontId::Bitmap, TextDirection::Horizontal, 1}, 310, 342,
-                                "Dates", 14));
+    EXPECT_TRUE(regionShowsText(300, 340, 360, 349, {FontId::Bitmap, TextDirection::Horizontal, 1},
+                                310, 342, "Dates", 14));
     EXPECT_GT(count(310, 342, 349, 349, 14), 20);
-    EXPECT_TRUE(regionShowsText(0, 110, 30, 230, {FontId::Bitmap, TextDirection::Vertical, 1}, 10, 120,
-                                "Stock Prices", 14));
+    EXPECT_TRUE(regionShowsText(0, 110, 30, 230, {FontId::Bitmap, TextDirection::Vertical, 1}, 10,
+                                120, "Stock Prices", 14));
     EXPECT_GT(count(10, 120, 17, 215, 14), 60);
     EXPECT_EQ(count(0, 216, 30, 349, 14), 0);
 }
@@ -121,10 +122,12 @@ struct LabelAt {
 TEST_F(ChartFrameTest, PriceLabelsOfTheBarLayout) {
     DrawPriceLabels(13, PriceLabelLayout::BarChart, 1);
     gfx::TextStyle small{FontId::Small, TextDirection::Horizontal, 2};
-    const LabelAt labels[] = {{46, "   13.00"}, {296, "    0.00"}, {286, "    0.52"}, {276, "    1.04"},
-                              {246, "    2.60"}, {176, "    6.24"}, {56, "   12.48"}};
+    const LabelAt labels[] = {{46, "   13.00"},  {296, "    0.00"}, {286, "    0.52"},
+                              {276, "    1.04"}, {246, "    2.60"}, {176, "    6.24"},
+                              {56, "   12.48"}};
     for (const auto& l : labels)
-        EXPECT_TRUE(regionShowsText(0, l.y, 60, l.y + 7, small, 12, l.y, l.text, 15)) << l.y << " " << l.text;
+        EXPECT_TRUE(regionShowsText(0, l.y, 60, l.y + 7, small, 12, l.y, l.text, 15))
+            << l.y << " " << l.text;
     // 26 labels, each its own band of rows; nothing right of the axis.
     int bands = 0;
     for (int y = 0; y < 350; ++y)
@@ -137,10 +140,14 @@ TEST_F(ChartFrameTest, PriceLabelsOfTheBarLayout) {
 TEST_F(ChartFrameTest, PriceLabelsOfTheLineLayoutWithWholeNumbers) {
     DrawPriceLabels(13, PriceLabelLayout::LineChart, UnitedKingdomCountry);
     gfx::TextStyle small{FontId::Small, TextDirection::Horizontal, 2};
-    const LabelAt labels[] = {{44, "      13"}, {244, "       0"}, {236, "       0"}, {228, "       1"},
+    const LabelAt labels[] = {{44, "      13"},
+                              {244, "       0"},
+                              {236, "       0"},
+                              {228, "       1"},
                               {52, "      12"}};
     for (const auto& l : labels)
-        EXPECT_TRUE(regionShowsText(0, l.y, 60, l.y + 6, small, 12, l.y, l.text, 15)) << l.y << " " << l.text;
+        EXPECT_TRUE(regionShowsText(0, l.y, 60, l.y + 6, small, 12, l.y, l.text, 15))
+            << l.y << " " << l.text;
     EXPECT_EQ(count(0, 252, 639, 349, 15), 0);
     EXPECT_EQ(count(0, 0, 639, 43, 15), 0);
 }
@@ -155,8 +162,8 @@ TEST_F(ChartFrameTest, DateLabelsStandUnderTheAxisReadingUpwards) {
     EXPECT_TRUE(regionShowsText(45, 300, 65, 349, up, 50, 305, "21-06-93", 15));
     EXPECT_TRUE(regionShowsText(85, 300, 105, 349, up, 90, 305, "01-12-01", 15));
     EXPECT_GT(count(50, 305, 59, 349, 15), 30);
-    EXPECT_EQ(count(66, 0, 85, 349, 15), 0);   // the empty second label
-    EXPECT_EQ(count(0, 0, 639, 304, 15), 0);   // nothing above row 305
+    EXPECT_EQ(count(66, 0, 85, 349, 15), 0);    // the empty second label
+    EXPECT_EQ(count(0, 0, 639, 304, 15), 0);    // nothing above row 305
     EXPECT_EQ(count(110, 0, 639, 349, 15), 0);  // unused entries are empty
     EXPECT_EQ(DateLabel("21-06-1993"), "21-06-93");
     EXPECT_EQ(DateLabel(""), "");

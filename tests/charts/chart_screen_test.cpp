@@ -1,10 +1,11 @@
 // Entering the chart mode, the waiting page, pauses in view and the way back to the text screen.
+#include "charts/chart_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "charts/chart_screen.h"
 #include "charts/graphics_session.h"
 #include "gfx/headless_presenter.h"
 
@@ -12,7 +13,7 @@ namespace vantrel {
 namespace {
 
 class ChartScreenTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GraphicsReady = false;
         install(&presenter);
@@ -49,8 +50,10 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     EXPECT_FALSE(StartGraphics());
     EXPECT_FALSE(GraphicsReady);
     EXPECT_FALSE(InGraphics());
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "redraw", "message Incompatible display: Charting requires either an EGA or VGA monitor"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "redraw",
+                  "message Incompatible display: Charting requires either an EGA or VGA monitor"}));
 }
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
@@ -86,7 +89,8 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
     ChartDelay(100);
     ASSERT_EQ(presenter.frames().size(), frames + 1);
     EXPECT_EQ(presenter.last().at(54, 100), 11);
-    EXPECT_EQ(inkNear(presenter.last(), 0, 0, 639, 349), 21);  // only the line: the waiting text is on page 0
+    EXPECT_EQ(inkNear(presenter.last(), 0, 0, 639, 349),
+              21);  // only the line: the waiting text is on page 0
     EXPECT_EQ(events, (std::vector<std::string>{"delay 100", "delay 100"}));
 }
 

@@ -1,12 +1,13 @@
 // Charts inside the running toolkit: the key that ends a chart reaches the event loop, mouse
 // actions and resizes do not end it, and the text screen comes back laid out and redrawn.
+#include "charts/toolkit_graphics_session.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "charts/chart_screen.h"
-#include "charts/toolkit_graphics_session.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/keys.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Counts what it is asked to show (identical pictures too) and whether one is up.
 class CountingPresenter : public gfx::Presenter {
-public:
+  public:
     void show(const gfx::IndexedImage& picture) override {
         ++shows;
         showing = true;
@@ -36,9 +37,10 @@ constexpr std::uint16_t kChartCommand = 200;
 
 // A desktop whose F2 draws a small chart and waits for its key, as the chart commands do.
 class ChartingApp : public ui::Application {
-public:
+  public:
     explicit ChartingApp(ui::Backend& backend) : Application(backend) {
-        setStatusItems({{"~F2~ Chart", ui::key::F2, kChartCommand}, {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
+        setStatusItems({{"~F2~ Chart", ui::key::F2, kChartCommand},
+                        {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
     }
     void handleEvent(ui::Event& e) override {
         Application::handleEvent(e);
@@ -56,7 +58,7 @@ public:
 };
 
 class ToolkitGraphicsSessionTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { GraphicsReady = false; }
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
@@ -64,9 +66,10 @@ protected:
         GraphicsReady = false;
     }
     void install(ui::Application& app, gfx::Presenter* presenter) {
-        InstallGraphicsSession(ToolkitGraphicsSession(app, presenter, [this](std::string_view text, std::string_view title) {
-            messages.push_back(std::string(title) + ": " + std::string(text));
-        }));
+        InstallGraphicsSession(ToolkitGraphicsSession(
+            app, presenter, [this](std::string_view text, std::string_view title) {
+                messages.push_back(std::string(title) + ": " + std::string(text));
+            }));
     }
     CountingPresenter presenter;
     std::vector<std::string> messages;
@@ -141,7 +144,9 @@ TEST_F(ToolkitGraphicsSessionTest, ATerminalWithoutPicturesGetsTheTextScreenThen
     EXPECT_FALSE(StartGraphics());
     EXPECT_FALSE(GraphicsReady);
     EXPECT_GT(term.presents(), presents);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Incompatible display: Charting requires either an EGA or VGA monitor"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "Incompatible display: Charting requires either an EGA or VGA monitor"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The chart mode's pages, drawing state and 3-D bars.
+#include "gfx/chart_display.h"
+
 #include <gtest/gtest.h>
 
-#include "gfx/chart_display.h"
 #include "picture_helpers.h"
 
 namespace vantrel::gfx {
@@ -109,7 +110,8 @@ TEST(ChartDisplayTest, VolumeBarOfTheLineChart) {
 }
 
 TEST(ChartDisplayTest, BarCornersMayComeInEitherOrder) {
-    const int corners[][4] = {{50, 300, 58, 280}, {58, 280, 50, 300}, {50, 280, 58, 300}, {58, 300, 50, 280}};
+    const int corners[][4] = {
+        {50, 300, 58, 280}, {58, 280, 50, 300}, {50, 280, 58, 300}, {58, 300, 50, 280}};
     ChartDisplay reference;
     reference.setFillStyle(FillStyle::Solid, 12);
     reference.setColor(4);
@@ -119,7 +121,8 @@ TEST(ChartDisplayTest, BarCornersMayComeInEitherOrder) {
         g.setFillStyle(FillStyle::Solid, 12);
         g.setColor(4);
         g.bar3d(c[0], c[1], c[2], c[3], 2, true);
-        EXPECT_EQ(g.page(0).pixels(), reference.page(0).pixels()) << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
+        EXPECT_EQ(g.page(0).pixels(), reference.page(0).pixels())
+            << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
     }
 }
 

@@ -20,7 +20,8 @@ namespace {
 std::string inflate(const std::string& packed, std::size_t expected) {
     std::string out(expected, '\0');
     uLongf size = static_cast<uLongf>(expected);
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
+                   reinterpret_cast<const Bytef*>(packed.data()),
                    static_cast<uLong>(packed.size())) != Z_OK)
         return {};
     out.resize(size);
@@ -28,8 +29,9 @@ std::string inflate(const std::string& packed, std::size_t expected) {
 }
 
 std::uint32_t be32(const std::string& s, std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
-                                      static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
+    return static_cast<std::uint32_t>(
+        static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
+        static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
 }
 
 // A chart-like picture: the chart mode with a frame, text and a filled bar.
@@ -86,7 +88,8 @@ bool haveTool(const char* name) {
 int nearestColour(const Palette16& palette, Rgb c) {
     int best = 0, bestD = 1 << 30;
     for (int i = 0; i < 16; ++i) {
-        int d = std::abs(c.r - palette[i].r) + std::abs(c.g - palette[i].g) + std::abs(c.b - palette[i].b);
+        int d = std::abs(c.r - palette[i].r) + std::abs(c.g - palette[i].g) +
+                std::abs(c.b - palette[i].b);
         if (d < bestD) {
             bestD = d;
             best = i;
@@ -97,11 +100,12 @@ int nearestColour(const Palette16& palette, Rgb c) {
 }
 
 void expectSixelDecodesTo(const IndexedImage& image) {
-    if (!haveTool("sixel2png") || !haveTool("pngtopnm")) GTEST_SKIP() << "sixel2png (libsixel-bin) or pngtopnm (netpbm) missing";
+    if (!haveTool("sixel2png") || !haveTool("pngtopnm"))
+        GTEST_SKIP() << "sixel2png (libsixel-bin) or pngtopnm (netpbm) missing";
     vantrel::test::TempDir dir;
     std::string in = dir.write("frame.six", encodeSixel(image));
-    std::string command = "sixel2png -i " + in + " -o " + dir.prefix() + "frame.png && pngtopnm " + dir.prefix() +
-                          "frame.png > " + dir.prefix() + "frame.ppm";
+    std::string command = "sixel2png -i " + in + " -o " + dir.prefix() + "frame.png && pngtopnm " +
+                          dir.prefix() + "frame.png > " + dir.prefix() + "frame.ppm";
     ASSERT_EQ(std::system(command.c_str()), 0);
     test::RgbPicture decoded = test::readPpm(dir.read("frame.ppm"));
     ASSERT_TRUE(decoded.ok);
@@ -110,11 +114,14 @@ void expectSixelDecodesTo(const IndexedImage& image) {
     int wrong = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (nearestColour(image.colours, decoded.pixels[y * image.width + x]) != image.at(x, y)) ++wrong;
+            if (nearestColour(image.colours, decoded.pixels[y * image.width + x]) != image.at(x, y))
+                ++wrong;
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(SixelEncoderTest, AChartFrameDecodesToTheSamePixels) { expectSixelDecodesTo(chartPicture()); }
+TEST(SixelEncoderTest, AChartFrameDecodesToTheSamePixels) {
+    expectSixelDecodesTo(chartPicture());
+}
 
 TEST(SixelEncoderTest, EverySixteenColoursAndABandCutShort) {
     // 350 rows are 58 bands and two rows; 61 rows leave one.
@@ -145,7 +152,8 @@ std::vector<KittyChunk> kittyChunks(const std::string& bytes) {
         std::size_t end = bytes.find("\x1b\\", at);
         std::string body = bytes.substr(at + 3, end - at - 3);
         std::size_t semi = body.find(';');
-        chunks.push_back({body.substr(0, semi), semi == std::string::npos ? "" : body.substr(semi + 1)});
+        chunks.push_back(
+            {body.substr(0, semi), semi == std::string::npos ? "" : body.substr(semi + 1)});
         at = end + 2;
     }
     return chunks;
@@ -206,7 +214,7 @@ IndexedImage cellsPicture() {
     image.pixels[0] = 14;  // cell (0,0): one yellow dot top left on black
     for (int y = 0; y < 4; ++y)
         for (int x = 2; x < 4; ++x) image.pixels[y * 4 + x] = 1;  // cell (1,0): all blue
-    for (int y = 4; y < 8; ++y) image.pixels[y * 4 + 0] = 12;     // cell (0,1): left column light red
+    for (int y = 4; y < 8; ++y) image.pixels[y * 4 + 0] = 12;  // cell (0,1): left column light red
     return image;
 }
 
@@ -214,8 +222,7 @@ TEST(SymbolEncoderTest, BrailleCellsInTheAnsiNumbersOfTheEgaColours) {
     std::string out = encodeSymbols(cellsPicture(), Rect{3, 1, 2, 2}, SymbolColours::Ansi16);
     // Row 1 of the picture at screen row 2, column 4: black ground, yellow (ANSI 11 = 93) dot 1;
     // then a blue (ANSI 4) blank cell.
-    EXPECT_EQ(out.substr(0, out.find("\x1b[3;4H")),
-              "\x1b[2;4H\x1b[40;93m\xe2\xa0\x81\x1b[44m ");
+    EXPECT_EQ(out.substr(0, out.find("\x1b[3;4H")), "\x1b[2;4H\x1b[40;93m\xe2\xa0\x81\x1b[44m ");
     // Row 2: light red (ANSI 9 = 91) dots 1, 2, 3, 7 on black, then a black blank.
     EXPECT_NE(out.find("\x1b[3;4H\x1b[40;91m\xe2\xa1\x87 \x1b[0m"), std::string::npos) << out;
     EXPECT_EQ(out.substr(out.size() - 4), "\x1b[0m");

@@ -30,7 +30,8 @@ RgbPicture readPpm(const std::string& bytes) {
     std::size_t need = static_cast<std::size_t>(pic.width) * pic.height * 3;
     if (bytes.size() < at + need) return pic;
     for (std::size_t i = 0; i < need; i += 3)
-        pic.pixels.push_back({static_cast<std::uint8_t>(bytes[at + i]), static_cast<std::uint8_t>(bytes[at + i + 1]),
+        pic.pixels.push_back({static_cast<std::uint8_t>(bytes[at + i]),
+                              static_cast<std::uint8_t>(bytes[at + i + 1]),
                               static_cast<std::uint8_t>(bytes[at + i + 2])});
     pic.ok = true;
     return pic;

@@ -18,7 +18,8 @@ inline IndexedImage patternPicture(int width, int height) {
     image.colours = VideoDac().colours();
     image.pixels.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.pixels[y * width + x] = static_cast<std::uint8_t>((x / 3 + y / 5 + x * y) % 16);
+        for (int x = 0; x < width; ++x)
+            image.pixels[y * width + x] = static_cast<std::uint8_t>((x / 3 + y / 5 + x * y) % 16);
     return image;
 }
 

@@ -36,7 +36,8 @@ TEST(GraphicsModeTest, SettingsDecideBeforeTheTerminalIsAsked) {
     };
     for (const auto& c : cases) {
         GraphicsEnvironment env{c.terminal, c.setting, c.term, c.multiplexer, ""};
-        EXPECT_EQ(modeFromSettings(env), c.expected) << c.setting << " / " << c.term << " / " << c.multiplexer;
+        EXPECT_EQ(modeFromSettings(env), c.expected)
+            << c.setting << " / " << c.term << " / " << c.multiplexer;
     }
 }
 
@@ -54,8 +55,9 @@ TEST(GraphicsModeTest, ReadsTheProbeAnswers) {
         {"\x1b[?64;44;c", false, false, true, GraphicsMode::Symbols},  // 44 is not 4
         {"\x1b[?4c", false, true, true, GraphicsMode::Sixel},
         {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;4c", false, true, true, GraphicsMode::Sixel},
-        {"\x1b_Gi=31;OK\x1b\\", true, false, false, GraphicsMode::Kitty},  // still waiting for CSI c
-        {"a\x1b[?62;4", false, false, false, GraphicsMode::Symbols},      // cut short: no answer yet
+        {"\x1b_Gi=31;OK\x1b\\", true, false, false,
+         GraphicsMode::Kitty},                                        // still waiting for CSI c
+        {"a\x1b[?62;4", false, false, false, GraphicsMode::Symbols},  // cut short: no answer yet
         {"", false, false, false, GraphicsMode::Symbols},
     };
     for (const auto& c : cases) {
@@ -70,7 +72,7 @@ TEST(GraphicsModeTest, ReadsTheProbeAnswers) {
 
 // A terminal in memory: keeps what is written and answers a question with a fixed reply.
 class FakeLink : public TerminalLink {
-public:
+  public:
     bool write(std::string_view bytes) override {
         writes.emplace_back(bytes);
         return true;
@@ -126,7 +128,7 @@ TEST(PictureFitTest, KeepsFourByThreeAndCentres) {
 TEST(PictureFitTest, ShrinkingKeepsOnePixelLines) {
     ChartDisplay g;
     g.setColor(14);
-    g.line(50, 40, 50, 300);   // a one-pixel column
+    g.line(50, 40, 50, 300);    // a one-pixel column
     g.line(50, 300, 638, 300);  // a one-pixel row
     IndexedImage small = scalePicture(g.shownImage(), 160, 96);
     int columnHits = 0, rowHits = 0;
@@ -156,7 +158,8 @@ TEST(TerminalPresenterTest, SendsAFrameOnlyWhenThePictureOrTheWindowChanged) {
     g.putPixel(300, 300, 4);
     presenter.show(g.shownImage());
     ASSERT_EQ(link.writes.size(), 2u);
-    EXPECT_EQ(link.writes[1].find("\x1b[2J"), std::string::npos);  // later frames draw over the last
+    EXPECT_EQ(link.writes[1].find("\x1b[2J"),
+              std::string::npos);  // later frames draw over the last
     link.terminalSize = {100, 30, 1000, 600};
     presenter.show(g.shownImage());
     ASSERT_EQ(link.writes.size(), 3u);
@@ -176,7 +179,8 @@ TEST(TerminalPresenterTest, SixelFramesStayWithinTheLargestImageXtermDraws) {
     presenter.show(ChartDisplay().shownImage());
     ASSERT_EQ(link.writes.size(), 1u);
     EXPECT_NE(link.writes[0].find("\"1;1;1000;750"), std::string::npos);
-    EXPECT_NE(link.writes[0].find("\x1b[11;51H\x1bP"), std::string::npos);  // (2000-1000)/2/10, (1180-750)/2/20
+    EXPECT_NE(link.writes[0].find("\x1b[11;51H\x1bP"),
+              std::string::npos);  // (2000-1000)/2/10, (1180-750)/2/20
 }
 
 TEST(TerminalPresenterTest, KittyReplacesItsImageAndDeletesItOnClear) {
@@ -230,8 +234,9 @@ TEST(HeadlessPresenterTest, KeepsFramesAndWritesAPng) {
     ASSERT_TRUE(presenter.writePng(dir.prefix() + "shaped.png", true));
     std::string raw = dir.read("raw.png"), shaped = dir.read("shaped.png");
     auto be32 = [](const std::string& s, std::size_t at) {
-        return static_cast<unsigned>(static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
-                                     static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
+        return static_cast<unsigned>(
+            static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
+            static_cast<unsigned char>(s[at + 2]) << 8 | static_cast<unsigned char>(s[at + 3]));
     };
     EXPECT_EQ(be32(raw, 16), 640u);
     EXPECT_EQ(be32(raw, 20), 350u);

@@ -1,7 +1,8 @@
 // Lines and rectangles on a page.
+#include "gfx/raster.h"
+
 #include <gtest/gtest.h>
 
-#include "gfx/raster.h"
 #include "picture_helpers.h"
 
 namespace vantrel::gfx {
@@ -14,9 +15,9 @@ struct LineCase {
 
 TEST(RasterTest, LinesIncludeBothEndPointsAndStayInTheirBox) {
     const LineCase cases[] = {
-        {10, 10, 10, 10, 1},  {10, 10, 20, 10, 11}, {20, 10, 10, 10, 11}, {5, 5, 5, 40, 36},
-        {0, 0, 30, 10, 31},   {30, 10, 0, 0, 31},   {3, 40, 9, 0, 41},    {50, 300, 638, 300, 589},
-        {48, 50, 50, 50, 3},  {54, 300, 54, 303, 4},
+        {10, 10, 10, 10, 1}, {10, 10, 20, 10, 11},  {20, 10, 10, 10, 11}, {5, 5, 5, 40, 36},
+        {0, 0, 30, 10, 31},  {30, 10, 0, 0, 31},    {3, 40, 9, 0, 41},    {50, 300, 638, 300, 589},
+        {48, 50, 50, 50, 3}, {54, 300, 54, 303, 4},
     };
     for (const auto& c : cases) {
         Page page(640, 350);

@@ -1,9 +1,10 @@
 // Text placement, size and direction in the bitmap and stroked fonts, and the .jhf reader.
+#include "gfx/text.h"
+
 #include <gtest/gtest.h>
 
 #include "gfx/bitmap_font.h"
 #include "gfx/jhf_parser.h"
-#include "gfx/text.h"
 #include "picture_helpers.h"
 
 namespace vantrel::gfx {
@@ -15,13 +16,15 @@ TEST(TextTest, BitmapTextIsEightPixelsPerCharacterTimesTheSize) {
         EXPECT_EQ(textWidth(style, "Dates"), 40 * size);
         EXPECT_EQ(textHeight(style), 8 * size);
     }
-    EXPECT_EQ(textWidth({FontId::Bitmap, TextDirection::Horizontal, 0}, "ab"), 16);  // size 0 counts as 1
+    EXPECT_EQ(textWidth({FontId::Bitmap, TextDirection::Horizontal, 0}, "ab"),
+              16);  // size 0 counts as 1
 }
 
 TEST(TextTest, EveryPrintableBitmapCharacterHasPixelsExceptTheBlank) {
     for (int c = 33; c <= 126; ++c) {
         int bits = 0;
-        for (int row = 0; row < 8; ++row) bits |= bitmapGlyphRow(static_cast<unsigned char>(c), row);
+        for (int row = 0; row < 8; ++row)
+            bits |= bitmapGlyphRow(static_cast<unsigned char>(c), row);
         EXPECT_NE(bits, 0) << "character " << c;
         EXPECT_EQ(bits & 0x03, 0) << "character " << c << " runs into the spacing columns";
     }
@@ -58,7 +61,8 @@ TEST(TextTest, VerticalBitmapTextIsTheHorizontalTextTurnedCounterClockwise) {
     int w = textWidth(across, text);
     ASSERT_EQ(w, 96);
     for (int u = 0; u < w; ++u)
-        for (int r = 0; r < 8; ++r) ASSERT_EQ(v.get(10 + r, 120 + w - 1 - u), h.get(u, r)) << u << "," << r;
+        for (int r = 0; r < 8; ++r)
+            ASSERT_EQ(v.get(10 + r, 120 + w - 1 - u), h.get(u, r)) << u << "," << r;
     EXPECT_EQ(test::countSet(v), test::countSet(h));
 }
 
@@ -76,7 +80,8 @@ TEST(TextTest, VerticalStrokedTextStaysInItsTurnedBox) {
     Page first(640, 350);
     drawText(first, up, 50, 305 + w - textWidth(up, "2"), "2", 15);
     for (int y = 305 + w - textWidth(up, "2"); y < 305 + w; ++y)
-        for (int x = 50; x < 50 + textHeight(up); ++x) EXPECT_EQ(page.get(x, y), first.get(x, y)) << x << "," << y;
+        for (int x = 50; x < 50 + textHeight(up); ++x)
+            EXPECT_EQ(page.get(x, y), first.get(x, y)) << x << "," << y;
 }
 
 TEST(TextTest, StrokedSizesScaleFromTheNaturalSizeFour) {
@@ -91,17 +96,17 @@ TEST(TextTest, StrokedSizesScaleFromTheNaturalSizeFour) {
 // The layouts of the charts rely on these sizes.
 TEST(TextTest, MetricsFitTheChartLayouts) {
     TextStyle label{FontId::Small, TextDirection::Horizontal, 2};
-    EXPECT_LE(12 + textWidth(label, "  130.00"), 49);   // price labels end before the price axis
+    EXPECT_LE(12 + textWidth(label, "  130.00"), 49);  // price labels end before the price axis
     EXPECT_LE(12 + textWidth(label, " 1234.50"), 49);
-    EXPECT_LE(textHeight(label), 8);                     // line chart labels are 8 rows apart
+    EXPECT_LE(textHeight(label), 8);  // line chart labels are 8 rows apart
     TextStyle date{FontId::Small, TextDirection::Vertical, 2};
-    EXPECT_LE(305 + textWidth(date, "21-06-93"), 342);   // dates end above the "Dates" caption
-    EXPECT_LE(textHeight(date), 19);                     // 20 columns apart
+    EXPECT_LE(305 + textWidth(date, "21-06-93"), 342);  // dates end above the "Dates" caption
+    EXPECT_LE(textHeight(date), 19);                    // 20 columns apart
     TextStyle title{FontId::Triplex, TextDirection::Horizontal, 2};
     int nameWidth = textWidth(title, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
     EXPECT_GE(370 - nameWidth / 2, 0);
     EXPECT_LE(370 + nameWidth / 2, 640);
-    EXPECT_LE(10 + textHeight(title), 39);               // above the axis top at 40
+    EXPECT_LE(10 + textHeight(title), 39);  // above the axis top at 40
     TextStyle waiting{FontId::Triplex, TextDirection::Horizontal, 4};
     EXPECT_LE(70 + textWidth(waiting, "Assessing Prices - Please Wait..."), 640);
     TextStyle mark{FontId::Small, TextDirection::Vertical, 2};

@@ -57,7 +57,7 @@ void expectDisplayShows(const gfx::PlanarDisplay& display, const PcxHeader& head
 }
 
 class NetpbmPcx : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!test::HaveNetpbm()) GTEST_SKIP() << "netpbm (ppmtopcx, pcxtoppm) is not installed";
     }
@@ -76,7 +76,8 @@ TEST_F(NetpbmPcx, DecodesLikeNetpbm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        const RgbPicture picture = test::SamplePicture(c.width, c.height, static_cast<unsigned>(c.width * c.height));
+        const RgbPicture picture =
+            test::SamplePicture(c.width, c.height, static_cast<unsigned>(c.width * c.height));
         const std::string pcx = test::MakePcxWithNetpbm(dir, "picture.pcx", picture);
         ASSERT_FALSE(pcx.empty());
         const auto netpbm = test::DecodeWithNetpbm(pcx);

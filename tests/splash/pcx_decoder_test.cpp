@@ -18,14 +18,16 @@ using test::TempDir;
 
 std::vector<std::uint8_t> planeBytes(const gfx::PlanarDisplay& d, int plane, int from, int count) {
     std::vector<std::uint8_t> out;
-    for (int i = 0; i < count; ++i) out.push_back(d.planeByte(plane, static_cast<std::uint16_t>(from + i)));
+    for (int i = 0; i < count; ++i)
+        out.push_back(d.planeByte(plane, static_cast<std::uint16_t>(from + i)));
     return out;
 }
 
 bool samePlanes(const gfx::PlanarDisplay& a, const gfx::PlanarDisplay& b) {
     for (int p = 0; p < 4; ++p) {
         for (std::size_t o = 0; o < gfx::PlanarDisplay::kPlaneBytes; ++o) {
-            if (a.planeByte(p, static_cast<std::uint16_t>(o)) != b.planeByte(p, static_cast<std::uint16_t>(o))) {
+            if (a.planeByte(p, static_cast<std::uint16_t>(o)) !=
+                b.planeByte(p, static_cast<std::uint16_t>(o))) {
                 return false;
             }
         }
@@ -66,7 +68,8 @@ TEST(PcxDecoder, ACountByteAtTheEndOfALoadRepeatsTheFirstByteOfTheNext) {
     decoder.decode(first, 2);
     EXPECT_EQ(decoder.pendingCount(), 4);
     decoder.decode(second, 2);
-    EXPECT_EQ(planeBytes(d, 0, 0, 7), (std::vector<std::uint8_t>{0x01, 0x33, 0x33, 0x33, 0x33, 0x02, 0}));
+    EXPECT_EQ(planeBytes(d, 0, 0, 7),
+              (std::vector<std::uint8_t>{0x01, 0x33, 0x33, 0x33, 0x33, 0x02, 0}));
 }
 
 TEST(PlaneWriter, EachLineGoesThroughPlanes0To3ThenTheNextLineFollows) {
@@ -91,7 +94,8 @@ TEST(PlaneWriter, OffsetsWrapAtTheEndOfThePlanes) {
     PlaneWriter w(d, 80);
     for (int line = 0; line < 820; ++line) {
         for (int p = 0; p < 4; ++p) {
-            for (int i = 0; i < 80; ++i) w.write(line == 819 ? static_cast<std::uint8_t>(0x40 + p) : 0x01);
+            for (int i = 0; i < 80; ++i)
+                w.write(line == 819 ? static_cast<std::uint8_t>(0x40 + p) : 0x01);
         }
     }
     for (int p = 0; p < 4; ++p) {
@@ -122,7 +126,8 @@ TEST(PlaneWriter, ANarrowPictureKeepsItsOwnLineLength) {
     for (std::uint8_t colour : {0x01, 0x0E}) {  // line 0 in colour 1, line 1 in colour 14
         for (int plane = 0; plane < 4; ++plane) {
             const bool set = colour & (1 << plane);
-            data.insert(data.end(), {0xE8, static_cast<std::uint8_t>(set ? 0xFF : 0x00)});  // 40 bytes
+            data.insert(data.end(),
+                        {0xE8, static_cast<std::uint8_t>(set ? 0xFF : 0x00)});  // 40 bytes
         }
     }
     decoder.decode(data.data(), data.size());
@@ -135,17 +140,19 @@ TEST(PlaneWriter, ANarrowPictureKeepsItsOwnLineLength) {
 }
 
 class LoadPcxPictureTest : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
 };
 
 TEST_F(LoadPcxPictureTest, ARunSplitAtTheBufferBoundaryDecodesAsInOnePiece) {
     // The count byte is the last byte of the first 65 521-byte load.
     std::vector<std::uint8_t> data;
-    for (std::size_t i = 0; i < kPcxReadBufferSize - 1; ++i) data.push_back(static_cast<std::uint8_t>(i % 0xC0));
+    for (std::size_t i = 0; i < kPcxReadBufferSize - 1; ++i)
+        data.push_back(static_cast<std::uint8_t>(i % 0xC0));
     data.push_back(0xC7);
     data.push_back(0x5A);
-    for (int i = 0; i < 40000; ++i) data.push_back(static_cast<std::uint8_t>(i % 3 == 0 ? 0xC3 : i % 0xC0));
+    for (int i = 0; i < 40000; ++i)
+        data.push_back(static_cast<std::uint8_t>(i % 3 == 0 ? 0xC3 : i % 0xC0));
     const std::string path = dir.write("split.pcx", PcxFile(80, {}, data));
 
     gfx::PlanarDisplay loaded;
@@ -215,7 +222,9 @@ TEST_F(LoadPcxPictureTest, FailuresSayWhatWentWrong) {
         {"short.pcx", {}, PcxLoadStatus::ReadError},
         {"folder.pcx", {}, PcxLoadStatus::ReadError},
         {"header-only.pcx", {}, PcxLoadStatus::Loaded},
-        {"header-only.pcx", {kPcxReadBufferSize - 1, kPcxReadBufferSize}, PcxLoadStatus::OutOfMemory},
+        {"header-only.pcx",
+         {kPcxReadBufferSize - 1, kPcxReadBufferSize},
+         PcxLoadStatus::OutOfMemory},
         {"header-only.pcx", {kPcxReadBufferSize, kPcxReadBufferSize}, PcxLoadStatus::Loaded},
         {"missing.pcx", {0, kPcxReadBufferSize}, PcxLoadStatus::NotOpened},  // opened first
     };

@@ -42,8 +42,8 @@ RgbPicture SamplePicture(int width, int height, unsigned seed) {
 }
 
 std::string EncodePpm(const RgbPicture& picture) {
-    std::string out = "P6\n" + std::to_string(picture.width) + " " +
-                      std::to_string(picture.height) + "\n255\n";
+    std::string out =
+        "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n";
     for (const auto& c : picture.pixels) {
         out.push_back(static_cast<char>(c.r));
         out.push_back(static_cast<char>(c.g));
@@ -74,7 +74,8 @@ std::optional<RgbPicture> DecodePpm(const std::string& bytes, std::size_t* used)
     if (bytes.size() < pos + 3 * n) return std::nullopt;
     p.pixels.resize(n);
     for (std::size_t i = 0; i < n; ++i, pos += 3) {
-        p.pixels[i] = {static_cast<std::uint8_t>(bytes[pos]), static_cast<std::uint8_t>(bytes[pos + 1]),
+        p.pixels[i] = {static_cast<std::uint8_t>(bytes[pos]),
+                       static_cast<std::uint8_t>(bytes[pos + 1]),
                        static_cast<std::uint8_t>(bytes[pos + 2])};
     }
     if (used != nullptr) *used = pos;
@@ -82,11 +83,13 @@ std::optional<RgbPicture> DecodePpm(const std::string& bytes, std::size_t* used)
 }
 
 bool HaveNetpbm() {
-    static const bool have = Shell("command -v ppmtopcx >/dev/null 2>&1 && command -v pcxtoppm >/dev/null 2>&1");
+    static const bool have =
+        Shell("command -v ppmtopcx >/dev/null 2>&1 && command -v pcxtoppm >/dev/null 2>&1");
     return have;
 }
 
-std::string MakePcxWithNetpbm(const TempDir& dir, const std::string& name, const RgbPicture& picture) {
+std::string MakePcxWithNetpbm(const TempDir& dir, const std::string& name,
+                              const RgbPicture& picture) {
     const std::string ppm = dir.write(name + ".ppm", EncodePpm(picture));
     const std::string pcx = dir.prefix() + name;
     if (!Shell("ppmtopcx -quiet -planes=4 '" + ppm + "' > '" + pcx + "' 2>/dev/null")) return "";
@@ -111,7 +114,8 @@ std::string PcxFile(std::uint8_t bytesPerLine, const std::vector<std::uint8_t>& 
     file[1] = 5;
     file[2] = 1;
     file[3] = 1;
-    for (std::size_t i = 0; i < palette.size() && i < 48; ++i) file[16 + i] = static_cast<char>(palette[i]);
+    for (std::size_t i = 0; i < palette.size() && i < 48; ++i)
+        file[16 + i] = static_cast<char>(palette[i]);
     file[65] = 4;
     file[66] = static_cast<char>(bytesPerLine);
     file.append(data.begin(), data.end());

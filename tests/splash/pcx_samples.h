@@ -16,7 +16,9 @@ struct RgbPicture {
     int width = 0;
     int height = 0;
     std::vector<gfx::Rgb> pixels;  // row-major
-    const gfx::Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const gfx::Rgb& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    }
 };
 
 // Colours that come through the six-bit DAC unchanged (each component 0, 85, 170 or 255).
@@ -30,7 +32,8 @@ std::optional<RgbPicture> DecodePpm(const std::string& bytes, std::size_t* used 
 
 bool HaveNetpbm();
 // Writes `picture` as <name>.ppm and converts it with ppmtopcx to a 4-plane PCX; its path.
-std::string MakePcxWithNetpbm(const TempDir& dir, const std::string& name, const RgbPicture& picture);
+std::string MakePcxWithNetpbm(const TempDir& dir, const std::string& name,
+                              const RgbPicture& picture);
 // netpbm's own reading of a PCX file.
 std::optional<RgbPicture> DecodeWithNetpbm(const std::string& pcxPath);
 

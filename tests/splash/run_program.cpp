@@ -54,7 +54,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         return run;
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     char buffer[4096];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -78,6 +79,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-bool Shell(const std::string& commandLine) { return std::system(commandLine.c_str()) == 0; }
+bool Shell(const std::string& commandLine) {
+    return std::system(commandLine.c_str()) == 0;
+}
 
 }  // namespace vantrel::test

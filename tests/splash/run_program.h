@@ -10,7 +10,7 @@
 namespace vantrel::test {
 
 struct ProgramRun {
-    int exitCode = -1;  // -1 when it was killed or did not start
+    int exitCode = -1;   // -1 when it was killed or did not start
     std::string output;  // standard output and standard error together
     bool timedOut = false;
 };

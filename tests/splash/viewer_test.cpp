@@ -13,7 +13,7 @@ namespace vantrel {
 namespace {
 
 class RecordingGraphics : public ViewerGraphics, private gfx::Presenter {
-public:
+  public:
     bool driverPresent = true;
     bool startWorks = true;
     std::vector<std::string> events;
@@ -30,7 +30,7 @@ public:
     }
     void close() override { events.push_back("close"); }
 
-private:
+  private:
     void show(const gfx::IndexedImage& picture) override {
         events.push_back("show");
         shown.push_back(picture);
@@ -41,7 +41,7 @@ private:
 using Events = std::vector<std::string>;
 
 class ViewerRun : public ::testing::Test {
-protected:
+  protected:
     ViewerRun() {
         settings.launchToken = "0123456789abcdefghijkl";
         settings.showMilliseconds = 0;
@@ -94,19 +94,56 @@ TEST_F(ViewerRun, FailureTable) {
     };
     const std::string token = settings.launchToken;
     const std::vector<Case> cases = {
-        {"no driver, before the token is looked at", {"TITLE", "wrong"}, false, true, SIZE_MAX, 1,
-         "EGA/VGA: Graphics hardware not detected\n", {"available"}},
-        {"wrong token", {dir.prefix() + "TITLE", "0123456789ABCDEFGHIJKL"}, true, true, SIZE_MAX, 0, "", {"available"}},
+        {"no driver, before the token is looked at",
+         {"TITLE", "wrong"},
+         false,
+         true,
+         SIZE_MAX,
+         1,
+         "EGA/VGA: Graphics hardware not detected\n",
+         {"available"}},
+        {"wrong token",
+         {dir.prefix() + "TITLE", "0123456789ABCDEFGHIJKL"},
+         true,
+         true,
+         SIZE_MAX,
+         0,
+         "",
+         {"available"}},
         {"token missing", {dir.prefix() + "TITLE"}, true, true, SIZE_MAX, 0, "", {"available"}},
         {"no arguments", {}, true, true, SIZE_MAX, 0, "", {"available"}},
-        {"graphics do not start", {dir.prefix() + "TITLE", token}, true, false, SIZE_MAX, 0, "",
+        {"graphics do not start",
+         {dir.prefix() + "TITLE", token},
+         true,
+         false,
+         SIZE_MAX,
+         0,
+         "",
          {"available", "start"}},
-        {"picture missing", {dir.prefix() + "sub/../NONE", token}, true, true, SIZE_MAX, 0,
-         "File " + dir.prefix() + "NONE.PCX not found.\n", {"available", "start", "close"}},
-        {"file shorter than its header", {dir.prefix() + "SHORT", token}, true, true, SIZE_MAX, 100,
-         "Disk read error in " + dir.prefix() + "SHORT.PCX.\n", {"available", "start", "close"}},
-        {"no memory for the read buffer", {dir.prefix() + "TITLE", token}, true, true, 65520, 203,
-         "Not enough memory to load " + dir.prefix() + "TITLE.PCX.\n", {"available", "start", "close"}},
+        {"picture missing",
+         {dir.prefix() + "sub/../NONE", token},
+         true,
+         true,
+         SIZE_MAX,
+         0,
+         "File " + dir.prefix() + "NONE.PCX not found.\n",
+         {"available", "start", "close"}},
+        {"file shorter than its header",
+         {dir.prefix() + "SHORT", token},
+         true,
+         true,
+         SIZE_MAX,
+         100,
+         "Disk read error in " + dir.prefix() + "SHORT.PCX.\n",
+         {"available", "start", "close"}},
+        {"no memory for the read buffer",
+         {dir.prefix() + "TITLE", token},
+         true,
+         true,
+         65520,
+         203,
+         "Not enough memory to load " + dir.prefix() + "TITLE.PCX.\n",
+         {"available", "start", "close"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

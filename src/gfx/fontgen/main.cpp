@@ -25,8 +25,10 @@ bool emitFont(std::ostream& out, const std::string& symbol, const std::string& p
         return false;
     }
     if (font.glyphs.size() < static_cast<std::size_t>(kPrintableCount)) {
-        std::fprintf(stderr, "vantrel_fontgen: %s holds %zu glyphs, fewer than the %d printable characters\n",
-                     path.c_str(), font.glyphs.size(), kPrintableCount);
+        std::fprintf(
+            stderr,
+            "vantrel_fontgen: %s holds %zu glyphs, fewer than the %d printable characters\n",
+            path.c_str(), font.glyphs.size(), kPrintableCount);
         return false;
     }
     std::ostringstream points, glyphs;
@@ -47,12 +49,17 @@ bool emitFont(std::ostream& out, const std::string& symbol, const std::string& p
                 ++index;
             }
         }
-        points << "// '" << (c == 0 ? std::string("space") : std::string(1, static_cast<char>(32 + c))) << "'\n";
-        glyphs << "    {" << g.left << ", " << g.right << ", " << first << ", " << (index - first) << "},\n";
+        points << "// '"
+               << (c == 0 ? std::string("space") : std::string(1, static_cast<char>(32 + c)))
+               << "'\n";
+        glyphs << "    {" << g.left << ", " << g.right << ", " << first << ", " << (index - first)
+               << "},\n";
     }
     std::string base = path.substr(path.find_last_of('/') + 1);
-    out << "namespace {\nconst std::int8_t " << symbol << "Points[] = {\n" << points.str() << "    0, 0};\n";
-    out << "const StrokeGlyph " << symbol << "Glyphs[] = {\n" << glyphs.str() << "};\n}  // namespace\n";
+    out << "namespace {\nconst std::int8_t " << symbol << "Points[] = {\n"
+        << points.str() << "    0, 0};\n";
+    out << "const StrokeGlyph " << symbol << "Glyphs[] = {\n"
+        << glyphs.str() << "};\n}  // namespace\n";
     out << "const StrokeFontData " << symbol << " = {\"" << base << "\", " << symbol << "Glyphs, "
         << kPrintableCount << ", " << symbol << "Points};\n\n";
     return true;
@@ -71,7 +78,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
         std::size_t eq = arg.find('=');
-        if (eq == std::string::npos || !emitFont(out, arg.substr(0, eq), arg.substr(eq + 1))) return 1;
+        if (eq == std::string::npos || !emitFont(out, arg.substr(0, eq), arg.substr(eq + 1)))
+            return 1;
     }
     out << "}  // namespace vantrel::gfx\n";
     std::ofstream file(argv[1], std::ios::binary);
