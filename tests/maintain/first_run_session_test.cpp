@@ -148,6 +148,11 @@ TEST_F(FirstRunSession, ChoosingACountrySetsUpItsIndexNameAndDateFormat) {
 
 TEST_F(FirstRunSession, EscInTheSettingsDialogTakesTheDefaultPathAndArgentina) {
     acceptBothQuestions();
+    see("Argentina");
+    see("United States");
+    // Enter in the path field checks the name and does not press "~O~k".
+    term.keys("Enter");
+    see("Set Start-up Details");
     term.keys("Esc");
     run();
     StartupSettings s = settingsIn(start() + "/startup.dat");

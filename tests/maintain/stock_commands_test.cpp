@@ -1,5 +1,6 @@
 // Adding and deleting stocks in headless sessions: the dialog, the ticker rules, the retries
 // with the rejected values, the limit, and damaged or missing index files.
+#include <algorithm>
 #include <filesystem>
 
 #include "db/text_field.h"
@@ -146,6 +147,22 @@ TEST_F(StockCommands, ADamagedIndexIsReportedAndNeitherCommandWritesIt) {
     notSee("Delete Stock");
     DeleteStockCommand();
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), damaged);
+}
+
+TEST_F(StockCommands, GarbageRecordsAreListedAndKeptWithoutHarm) {
+    std::string garbage = bytesOf({StockEntry::padded("FTSE 100", "######")});
+    for (int i = 0; i < 38 * 6; ++i) garbage.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
+    writeFileBytes(data() + "stock.idx", garbage);
+    see("Please select stock to delete");
+    term.keys("Esc");
+    DeleteStockCommand();
+    term.keys("'Real Stock' Tab 'REAL' Enter");
+    seeAndClose("The new stock has been added.");
+    AddStockCommand();
+    auto index = readIndex();
+    ASSERT_EQ(index.size(), 8u);
+    EXPECT_EQ(index[0], StockEntry::padded("FTSE 100", "######"));
+    EXPECT_EQ(std::count(index.begin(), index.end(), StockEntry::padded("Real Stock", "REAL")), 1);
 }
 
 TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
