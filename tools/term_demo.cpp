@@ -1,6 +1,7 @@
 // term_demo: a small program on the toolkit and the real terminal backend. A menu bar, a status
 // line, a "Keys" window that lists every event the program receives next to a list box, and an
-// "Input" dialog with an input line. It ends on Alt+X. The terminal tests run it in tmux.
+// "Input" dialog with an input line. It ends on Alt+X. The terminal tests run it in tmux;
+// with --crash-on-f12 it crashes on F12, so they can see the terminal put back after a crash.
 #include <unistd.h>
 
 #include <array>
@@ -115,7 +116,7 @@ class KeysWindow : public Dialog {
 
 class DemoApp : public Application {
   public:
-    explicit DemoApp(Backend& backend) : Application(backend) {
+    DemoApp(Backend& backend, bool crashOnF12) : Application(backend), crashOnF12_(crashOnF12) {
         for (int i = 1; i <= 40; ++i) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "Item %02d", i);
@@ -144,6 +145,9 @@ class DemoApp : public Application {
 
     void getEvent(Event& e) override {
         Application::getEvent(e);
+        if (crashOnF12_ && e.what == EventKind::Key && e.key.code == key::F12) {
+            __builtin_trap();  // an illegal instruction: a real fault, in every build
+        }
         std::string text = describe(e);
         if (text.empty()) return;
         addLog(text);
@@ -215,18 +219,20 @@ class DemoApp : public Application {
     std::deque<std::string> log_;
     StringCollection items_;
     KeysWindow* keys_ = nullptr;
+    bool crashOnF12_;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool crashOnF12 = argc > 1 && std::string(argv[1]) == "--crash-on-f12";
     terminal::TerminalBackend backend;
     if (!backend.start()) {
         std::fprintf(stderr, "term_demo: no terminal\n");
         return 1;
     }
     {
-        DemoApp app(backend);
+        DemoApp app(backend, crashOnF12);
         app.run();
     }
     backend.stop();

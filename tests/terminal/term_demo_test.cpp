@@ -256,9 +256,27 @@ TEST_F(TermDemo, TerminalIsRestoredWhenASignalEndsTheProgram) {
         EXPECT_EQ(session.format("#{mouse_any_flag}"), "0");
         EXPECT_EQ(session.format("#{mouse_button_flag}"), "0");
         EXPECT_EQ(session.capture().find("EXIT=0"), std::string::npos);
-        EXPECT_NE(session.capture().find("EXIT=" + std::to_string(128 + sig)), std::string::npos)
-            << "ended by the signal itself: " << session.describe();
+        // A crash ends through the action it had before (a sanitizer's report, say).
+        const bool crash = sig == SIGSEGV || sig == SIGABRT;
+        std::string ended = session.capture();
+        if (crash)
+            EXPECT_NE(ended.find("EXIT="), std::string::npos) << session.describe();
+        else
+            EXPECT_NE(ended.find("EXIT=" + std::to_string(128 + sig)), std::string::npos)
+                << "ended by the signal itself: " << session.describe();
     }
+}
+
+TEST_F(TermDemo, TerminalIsRestoredAfterACrash) {
+    ASSERT_TRUE(tmux.start(wrapped(kDemo + " --crash-on-f12")));
+    ASSERT_TRUE(tmux.waitFor("pid ")) << tmux.describe();
+    send("F12");
+    EXPECT_TRUE(tmux.waitFor("TTY-SAME")) << tmux.describe();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+    EXPECT_EQ(tmux.format("#{mouse_any_flag}"), "0");
+    EXPECT_TRUE(tmux.waitFor("EXIT=")) << tmux.describe();
+    EXPECT_EQ(tmux.capture().find("EXIT=0"), std::string::npos) << tmux.describe();
 }
 
 TEST_F(TermDemo, CtrlZSuspendsAndResumeRepaints) {
