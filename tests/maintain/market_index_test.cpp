@@ -18,7 +18,7 @@ class MarketIndexUpdate : public MaintainSession {
         see("Update Market Index");
         see("Today's Index Value");
         term.keys("'" + typed + "' Enter");
-        seeAndClose("Market index has been updated.");
+        seeAndClose("Market index has been updated.", "Success");
         UpdateMarketIndexCommand();
     }
 };
@@ -62,7 +62,7 @@ TEST_F(MarketIndexUpdate, TextThatIsNotANumberWritesNothing) {
     for (const char* typed : {"1,234.5", "12a", "1.2.3", ".", "1e3"}) {
         SCOPED_TRACE(typed);
         term.keys("'" + std::string(typed) + "' Enter");
-        seeAndClose("Invalid characters entered - record not added");
+        seeAndClose("Invalid characters entered - record not added", "Error");
         UpdateMarketIndexCommand();
         EXPECT_FALSE(fs::exists(priceFile("######")));
     }
@@ -81,7 +81,7 @@ TEST_F(MarketIndexUpdate, ADamagedMarketIndexFileIsReportedAndNotAppendedTo) {
     const std::string damaged = std::string(39 + 7, 'q');
     writeFileBytes(priceFile("######"), damaged);
     term.keys("'100' Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
     notSee("Market index has been updated.");
     UpdateMarketIndexCommand();
     EXPECT_EQ(readFileBytes(priceFile("######")), damaged);
@@ -90,7 +90,7 @@ TEST_F(MarketIndexUpdate, ADamagedMarketIndexFileIsReportedAndNotAppendedTo) {
 TEST_F(MarketIndexUpdate, AFileThatCannotBeCreatedIsReported) {
     fs::remove_all(dir.path() / "data");  // the data directory itself is gone
     term.keys("'100' Enter");
-    seeAndClose("*** I/O Error #3 : Path Not Found");
+    seeAndClose("*** I/O Error #3 : Path Not Found", "Error");
     notSee("Market index has been updated.");
     UpdateMarketIndexCommand();
 }

@@ -46,7 +46,7 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
     term.keys("'1-6-94' Enter");
     see("Add New Stock Prices");
     term.keys("Tab Tab '12.5' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     AddPricesCommand();
 
     auto prices = readPrices("BHM");
@@ -62,7 +62,7 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
 TEST_F(PriceCommands, BlanksInsideHighLowAndVolumeAreDroppedAndTheFieldsAreRead) {
     pickBigHillOn("2-6-1994");
     term.keys("' 1 1' Tab '9 .5' Tab '10' Tab '1 000' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     AddPricesCommand();
     auto prices = readPrices("BHM");
     ASSERT_EQ(prices.size(), 1u);
@@ -91,11 +91,11 @@ TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedP
         PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
-        seeAndClose(c.message);
+        seeAndClose(c.message, "Error");
         // Over again from the stock list; Ok on the prices offered again refuses them again.
         pickBigHillOn("01-06-1994");
         term.keys("Enter");
-        seeAndClose(c.message);
+        seeAndClose(c.message, "Error");
         see("Enter stock to add prices for");
         term.keys("Esc");
         AddPricesCommand();
@@ -113,7 +113,7 @@ TEST_F(PriceCommands, AnInvalidOrFutureDateIsAskedForAgainWithoutAMessage) {
     term.keys("'30-06-1994' Enter");
     see("Day's High");
     term.keys("Tab Tab '5' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     AddPricesCommand();
     auto prices = readPrices("BHM");
     ASSERT_EQ(prices.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
         PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
-        seeAndClose("Invalid characters entered - record not added");
+        seeAndClose("Invalid characters entered - record not added", "Error");
         AddPricesCommand();
         EXPECT_FALSE(fs::exists(priceFile("BHM")));
         EXPECT_EQ(!PriceEntryData.HighText.empty(), c.highKept);
@@ -171,13 +171,13 @@ TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndAnEqualDateAfterTheOthersOfT
     writePrices("BHM", {on(1, 1), on(3, 3), on(5, 5)});
     pickBigHillOn("2-6-94");
     term.keys("Tab Tab '10' Tab '2' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     pickBigHillOn("3-6-94");
     term.keys("Tab Tab '10' Tab '33' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     pickBigHillOn("1-5-94");
     term.keys("Tab Tab '10' Tab '0' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     for (int i = 0; i < 3; ++i) AddPricesCommand();
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 3, 33, 5}));
     EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
@@ -188,12 +188,12 @@ TEST_F(PriceCommands, AFullPriceFileStopsTheCommandBeforeTheDateIsAsked) {
     writePrices("BHM", many);
     pickBigHillOn("01-06-1994");
     term.keys("Tab Tab '10' Enter");
-    seeAndClose("The new stock prices have been added.");
+    seeAndClose("The new stock prices have been added.", "Successful");
     AddPricesCommand();
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
 
     term.keys("Enter");
-    seeAndClose("There are too many prices on file - no more may be added...");
+    seeAndClose("There are too many prices on file - no more may be added...", "Reached Limit");
     notSee("Please enter trading date");
     AddPricesCommand();
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
@@ -203,17 +203,17 @@ TEST_F(PriceCommands, ADamagedPriceFileIsReportedAndNeitherCommandWritesIt) {
     const std::string damaged = std::string(39 * 3, 'x') + "tail";
     writeFileBytes(priceFile("BHM"), damaged);
     term.keys("Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
     AddPricesCommand();
     term.keys("Down Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
     DeletePricesCommand();
     EXPECT_EQ(readFileBytes(priceFile("BHM")), damaged);
 }
 
 TEST_F(PriceCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToAddPricesTo) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
-    seeAndClose("There are no stocks to add prices to!");
+    seeAndClose("There are no stocks to add prices to!", "Error");
     AddPricesCommand();
 }
 
@@ -234,9 +234,9 @@ TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder)
     see("Enter date of prices to");  // the narrow box wraps its text
     see("Dates");
     term.keys("Down Down Enter");  // the second 01-06-1994
-    see("Delete the prices on 01-06-1994.  Are you sure?");
+    seeInBox("Delete the prices on 01-06-1994.  Are you sure?", "Query");
     term.keys("Alt+Y");
-    seeAndClose("The stock price has been deleted.");
+    seeAndClose("The stock price has been deleted.", "Success");
     DeletePricesCommand();
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{2, 4}));
     EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
@@ -246,13 +246,13 @@ TEST_F(PriceCommands, TheMarketIndexPricesCanBeDeletedAndNoKeepsThem) {
     writePrices("######", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
     const std::string before = readFileBytes(priceFile("######"));
     term.keys("Enter Enter");
-    see("Delete the prices on 01-06-1994.  Are you sure?");
+    seeInBox("Delete the prices on 01-06-1994.  Are you sure?", "Query");
     term.keys("Enter");  // No
     DeletePricesCommand();
     EXPECT_EQ(readFileBytes(priceFile("######")), before);
 
     term.keys("Enter Down Enter Alt+Y");
-    seeAndClose("The stock price has been deleted.");
+    seeAndClose("The stock price has been deleted.", "Success");
     DeletePricesCommand();
     ASSERT_EQ(readPrices("######").size(), 1u);
     EXPECT_EQ(readPrices("######")[0].DateText, "01-06-1994");
@@ -263,7 +263,7 @@ TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
     for (const char* keys : {"Down Enter", "Down Down Enter"}) {
         SCOPED_TRACE(keys);
         term.keys(keys);
-        seeAndClose("There are no prices to delete!");
+        seeAndClose("There are no prices to delete!", "Error");
         DeletePricesCommand();
     }
 }

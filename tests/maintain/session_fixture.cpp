@@ -69,8 +69,27 @@ ui::HeadlessBackend& MaintainSession::notSee(const std::string& text) {
     });
 }
 
-ui::HeadlessBackend& MaintainSession::seeAndClose(const std::string& text) {
-    return see(text).keys("Enter");
+ui::HeadlessBackend& MaintainSession::seeInBox(const std::string& text, const std::string& title) {
+    return term.expect([text, title](ui::HeadlessBackend& t) {
+        auto at = t.find(text);
+        ASSERT_TRUE(at.has_value()) << "expected \"" << text << "\" on\n" << t.dump();
+        // The nearest frame top above the text, left of it, is the box's.
+        for (int y = at->y - 1; y >= 0; --y) {
+            std::string row = t.row(y);
+            std::size_t corner = row.rfind('\xC9', static_cast<std::size_t>(at->x));
+            if (corner == std::string::npos) continue;
+            EXPECT_NE(row.find(" " + title + " ", corner), std::string::npos)
+                << "expected the title \"" << title << "\" above \"" << text << "\" on\n"
+                << t.dump();
+            return;
+        }
+        ADD_FAILURE() << "no box around \"" << text << "\" on\n" << t.dump();
+    });
+}
+
+ui::HeadlessBackend& MaintainSession::seeAndClose(const std::string& text,
+                                                  const std::string& title) {
+    return (title.empty() ? see(text) : seeInBox(text, title)).keys("Enter");
 }
 
 std::string readFileBytes(const std::string& path) {

@@ -22,9 +22,11 @@ class MaintainSession : public ::testing::Test {
     MaintainSession();
     ~MaintainSession() override;
 
-    // Script steps: check that the screen shows `text`, then press Enter (closing a box
-    // whose default button is "O~K").
-    ui::HeadlessBackend& seeAndClose(const std::string& text);
+    // Script steps: check that the screen shows `text` (in a box titled `title`, when one is
+    // given), then press Enter (closing a box whose default button is "O~K").
+    ui::HeadlessBackend& seeAndClose(const std::string& text, const std::string& title = "");
+    // Check that the screen shows `text` in a box whose frame carries `title`.
+    ui::HeadlessBackend& seeInBox(const std::string& text, const std::string& title);
     // Check that the screen shows `text`.
     ui::HeadlessBackend& see(const std::string& text);
     // Check that the screen does not show `text`.

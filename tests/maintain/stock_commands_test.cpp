@@ -41,7 +41,7 @@ TEST_F(StockCommands, TheAddDialogLiesWhereItShouldWithItsCaptionsAndButtons) {
 TEST_F(StockCommands, ABlankAndLowerCaseTickerIsStoredPackedAndUpperCasedThenReindexed) {
     writeSampleIndex();
     term.keys("'Ajax Holdings' Tab ' b h p' Enter");
-    seeAndClose("The new stock has been added.");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
     auto index = readIndex();
     ASSERT_EQ(index.size(), 4u);
@@ -58,11 +58,11 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
     for (const char* typed : {"bhm", "######"}) {
         SCOPED_TRACE(typed);
         term.keys("'Bee Aitch' Tab '" + std::string(typed) + "' Enter");
-        seeAndClose("A stock with that ticker symbol already exists!");
+        seeAndClose("A stock with that ticker symbol already exists!", "Error");
         see("Bee Aitch");
         // Ok on the values offered again: they are the rejected ones, so refused again.
         term.keys("Enter");
-        seeAndClose("A stock with that ticker symbol already exists!");
+        seeAndClose("A stock with that ticker symbol already exists!", "Error");
         term.keys("Esc");
         AddStockCommand();
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
@@ -73,10 +73,10 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
 TEST_F(StockCommands, AMissingTickerIsAskedForAgainWithTheNameKept) {
     writeSampleIndex();
     term.keys("'Acme Rockets' Tab Enter");
-    seeAndClose("Each stock must have a ticker code - please re-enter...");
+    seeAndClose("Each stock must have a ticker code - please re-enter...", "Missing ticker code");
     see("Acme Rockets");
     term.keys("Tab 'acr' Enter");
-    seeAndClose("The new stock has been added.");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
     EXPECT_EQ(readIndex().at(1), StockEntry::padded("Acme Rockets", "ACR"));
 }
@@ -98,7 +98,7 @@ TEST_F(StockCommands, ATickerThatWouldNameAFileOutsideTheDataDirectoryIsRefused)
     for (const char* typed : {"../x", "a\\b", ".hid"}) {
         SCOPED_TRACE(typed);
         term.keys("'Sneaky' Tab '" + std::string(typed) + "' Enter");
-        seeAndClose("Ticker codes may not contain / or \\ or start with a dot");
+        seeAndClose("Ticker codes may not contain / or \\ or start with a dot", "Error");
         see("Sneaky");
         term.keys("Esc");
         AddStockCommand();
@@ -110,7 +110,7 @@ TEST_F(StockCommands, AFullIndexRefusesBeforeTheDialogOpens) {
     std::vector<StockEntry> full = {StockEntry::padded("FTSE 100", "######")};
     for (int i = 1; i < 1500; ++i) full.push_back(StockEntry::padded("S", "T" + std::to_string(i)));
     writeIndex(full);
-    see("There are too many stocks on file - no more may be added...");
+    seeInBox("There are too many stocks on file - no more may be added...", "Reached Limit");
     notSee("Add new stock");
     term.keys("Enter");
     AddStockCommand();
@@ -120,14 +120,14 @@ TEST_F(StockCommands, AFullIndexRefusesBeforeTheDialogOpens) {
     full.pop_back();
     writeIndex(full);
     term.keys("'Last' Tab 'LAST' Enter");
-    seeAndClose("The new stock has been added.");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
     EXPECT_EQ(readIndex().size(), 1500u);
 }
 
 TEST_F(StockCommands, AStockAddedToAMissingIndexNeverTakesTheMarketIndexSlot) {
     term.keys("'Lonely Ltd' Tab 'LON' Enter");
-    seeAndClose("The new stock has been added.");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
     auto index = readIndex();
     ASSERT_EQ(index.size(), 2u);
@@ -140,10 +140,10 @@ TEST_F(StockCommands, ADamagedIndexIsReportedAndNeitherCommandWritesIt) {
                                          StockEntry::padded("Big Hill Mining Co.", "BHM")}) +
                                 "xyz";
     writeFileBytes(data() + "stock.idx", damaged);
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
     notSee("Add new stock");
     AddStockCommand();
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted");
+    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
     notSee("Delete Stock");
     DeleteStockCommand();
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), damaged);
@@ -157,7 +157,7 @@ TEST_F(StockCommands, GarbageRecordsAreListedAndKeptWithoutHarm) {
     term.keys("Esc");
     DeleteStockCommand();
     term.keys("'Real Stock' Tab 'REAL' Enter");
-    seeAndClose("The new stock has been added.");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
     auto index = readIndex();
     ASSERT_EQ(index.size(), 8u);
@@ -179,9 +179,9 @@ TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
         EXPECT_FALSE(t.contains("FTSE 100"));
     });
     term.keys("Down Down Enter");
-    see("Delete the stock \"Twin\".  Are you sure?");
+    seeInBox("Delete the stock \"Twin\".  Are you sure?", "Query");
     term.keys("Alt+Y");
-    seeAndClose("The stock has been deleted.");
+    seeAndClose("The stock has been deleted.", "Success");
     DeleteStockCommand();
     EXPECT_EQ(tickers(readIndex()),
               (std::vector<std::string>{"######", "BHM   ", "TW1   ", "FCO   "}));
@@ -204,14 +204,14 @@ TEST_F(StockCommands, TheConfirmationShowsTheNameWithoutItsBlanksAndNoKeepsTheSt
 TEST_F(StockCommands, AStockWithoutAPriceFileIsDeletedAllTheSame) {
     writeSampleIndex();
     term.keys("Enter Alt+Y");
-    seeAndClose("The stock has been deleted.");
+    seeAndClose("The stock has been deleted.", "Success");
     DeleteStockCommand();
     EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "FCO   "}));
 }
 
 TEST_F(StockCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToDelete) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
-    seeAndClose("There are no stocks on file!");
+    seeAndClose("There are no stocks on file!", "Error");
     DeleteStockCommand();
     EXPECT_EQ(readIndex().size(), 1u);
 }
