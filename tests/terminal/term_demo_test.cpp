@@ -239,6 +239,18 @@ TEST_F(TermDemo, SmallTerminalShowsTheNoticeUntilEnlarged) {
     expectRestored();
 }
 
+TEST_F(TermDemo, StartedOnASmallTerminalItShowsTheNoticeFirst) {
+    TmuxSession small{70, 24};
+    ASSERT_TRUE(small.start(wrapped(kDemo)));
+    EXPECT_TRUE(small.waitFor("(it is now 70 x 24)")) << small.describe();
+    EXPECT_EQ(small.capture().find("Alt-X Exit"), std::string::npos);
+    ASSERT_TRUE(small.resize(80, 25));
+    EXPECT_TRUE(small.waitFor("Size 80 x 25")) << small.describe();
+    EXPECT_TRUE(small.waitFor("Alt-X Exit"));
+    ASSERT_TRUE(small.sendKeys({"M-x"}));
+    EXPECT_TRUE(small.waitFor("EXIT=0")) << small.describe();
+}
+
 TEST_F(TermDemo, TerminalIsRestoredWhenASignalEndsTheProgram) {
     const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
     for (int sig : signals) {
