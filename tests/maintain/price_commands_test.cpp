@@ -242,6 +242,29 @@ TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder)
     EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
 }
 
+TEST_F(PriceCommands, AFailedRewriteOfThePriceFileKeepsItWhole) {
+    writePrices("BHM", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
+    const std::string before = readFileBytes(priceFile("BHM"));
+    fs::create_directory(data() + "temp.$$$");
+    term.keys("Down Enter Enter Alt+Y");
+    seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
+    notSee("The stock price has been deleted.");
+    DeletePricesCommand();
+    EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
+}
+
+TEST_F(PriceCommands, AFailedInsertionIsReportedWithoutTheSuccessMessage) {
+    writePrices("BHM", {price("01-06-1994", 5266), price("03-06-1994", 5268)});
+    const std::string before = readFileBytes(priceFile("BHM"));
+    fs::create_directory(data() + "temp.$$$");
+    pickBigHillOn("2-6-94");
+    term.keys("Tab Tab '10' Enter");
+    seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
+    notSee("The new stock prices have been added.");
+    AddPricesCommand();
+    EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
+}
+
 TEST_F(PriceCommands, TheMarketIndexPricesCanBeDeletedAndNoKeepsThem) {
     writePrices("######", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
     const std::string before = readFileBytes(priceFile("######"));

@@ -209,6 +209,30 @@ TEST_F(StockCommands, AStockWithoutAPriceFileIsDeletedAllTheSame) {
     EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "FCO   "}));
 }
 
+TEST_F(StockCommands, AFailedRewriteOfTheIndexKeepsTheIndexAndThePriceFile) {
+    writeSampleIndex();
+    writePrices("BHM", {price("x", 1)});
+    const std::string before = readFileBytes(data() + "stock.idx");
+    fs::create_directory(data() + "temp.$$$");  // the working copy cannot be made
+    term.keys("Enter Alt+Y");
+    seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
+    notSee("The stock has been deleted.");
+    DeleteStockCommand();
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
+    EXPECT_TRUE(fs::exists(priceFile("BHM")));
+}
+
+TEST_F(StockCommands, AFailedWriteOfTheNewEntryIsReportedAndNotReindexed) {
+    // An index on a device that is always full: it opens, but nothing can be written.
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    fs::create_symlink("/dev/full", data() + "stock.idx");
+    term.keys("'Full Stop' Tab 'FS' Enter");
+    seeAndClose("*** I/O Error #101 : Disk Full", "Error");
+    seeAndClose("The add was unsuccessful.", "Error");
+    notSee("The new stock has been added.");
+    AddStockCommand();
+}
+
 TEST_F(StockCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToDelete) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("There are no stocks on file!", "Error");
