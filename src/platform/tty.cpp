@@ -25,6 +25,7 @@ std::atomic<int> g_emergencyIndex{0};
 volatile sig_atomic_t g_fd = -1;
 volatile sig_atomic_t g_raw = 0;
 struct termios g_saved;
+struct termios g_rawSettings;  // what enterRaw set
 
 int g_wake[2] = {-1, -1};
 volatile sig_atomic_t g_winch = 0;
@@ -104,7 +105,9 @@ void installEmergency() {
     }
 }
 
-void restoreAtExit() { Tty::instance().restoreAll(); }
+void restoreAtExit() {
+    Tty::instance().restoreAll();
+}
 
 void registerAtExit() {
     if (g_atexitRegistered) return;
@@ -135,9 +138,13 @@ bool Tty::open() {
     return fd_ >= 0;
 }
 
-bool Tty::available() { return open() && ::isatty(fd_); }
+bool Tty::available() {
+    return open() && ::isatty(fd_);
+}
 
-bool Tty::isRaw() const { return g_raw != 0; }
+bool Tty::isRaw() const {
+    return g_raw != 0;
+}
 
 bool Tty::enterRaw() {
     if (!available()) return false;
@@ -145,8 +152,8 @@ bool Tty::enterRaw() {
     struct termios t;
     if (::tcgetattr(fd_, &t) != 0) return false;
     g_saved = t;
-    t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                        ICRNL | IXON | IXOFF);
+    t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
     t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -156,8 +163,14 @@ bool Tty::enterRaw() {
     installEmergency();
     registerAtExit();
     if (::tcsetattr(fd_, TCSAFLUSH, &t) != 0) return false;
+    g_rawSettings = t;
     g_raw = 1;
     return true;
+}
+
+void Tty::reapplyRaw() {
+    if (!g_raw || fd_ < 0) return;
+    ::tcsetattr(fd_, TCSANOW, &g_rawSettings);
 }
 
 void Tty::leaveRaw() {
@@ -175,7 +188,9 @@ bool Tty::writeAll(std::string_view bytes) {
         if (w < 0) {
             if (errno == EINTR) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                struct pollfd pfd{fd_, POLLOUT, 0};
+                struct pollfd pfd {
+                    fd_, POLLOUT, 0
+                };
                 ::poll(&pfd, 1, 100);
                 continue;
             }
@@ -190,7 +205,9 @@ bool Tty::writeAll(std::string_view bytes) {
 std::string Tty::readSome(int timeoutMs) {
     std::string out;
     if (!open()) return out;
-    struct pollfd pfd{fd_, POLLIN, 0};
+    struct pollfd pfd {
+        fd_, POLLIN, 0
+    };
     int r = ::poll(&pfd, 1, timeoutMs < 0 ? -1 : timeoutMs);
     if (r <= 0 || !(pfd.revents & (POLLIN | POLLHUP | POLLERR))) return out;
     char buf[4096];
@@ -251,7 +268,9 @@ void Tty::watchSignals() {
     installNote(SIGCONT);
 }
 
-int Tty::wakeFd() const { return g_wake[0]; }
+int Tty::wakeFd() const {
+    return g_wake[0];
+}
 
 TtySignals Tty::takeSignals() {
     if (g_wake[0] >= 0) {
@@ -270,7 +289,8 @@ TtySignals Tty::takeSignals() {
 }
 
 void Tty::stopProcess() {
-    struct sigaction dfl {}, old {};
+    struct sigaction dfl {
+    }, old{};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     ::sigaction(SIGTSTP, &dfl, &old);

@@ -11,7 +11,7 @@ namespace vantrel::platform {
 struct TtySize {
     int columns = 0;
     int rows = 0;
-    int pixelWidth = 0;   // 0 when the terminal does not say
+    int pixelWidth = 0;  // 0 when the terminal does not say
     int pixelHeight = 0;
 };
 
@@ -23,7 +23,7 @@ struct TtySignals {
 };
 
 class Tty {
-public:
+  public:
     // The process-wide terminal, opened on first use.
     static Tty& instance();
 
@@ -35,6 +35,9 @@ public:
     bool enterRaw();
     void leaveRaw();
     bool isRaw() const;
+    // Sets raw mode again after something else changed the settings behind the program's
+    // back (a shell resets them when a job is stopped from outside and put back in front).
+    void reapplyRaw();
 
     // Writes every byte (retrying short writes); false when the terminal is gone.
     bool writeAll(std::string_view bytes);
@@ -63,7 +66,7 @@ public:
     // gives the terminal back first (restoreAll) and takes it again afterwards.
     void stopProcess();
 
-private:
+  private:
     Tty() = default;
     bool open();
     void rebuildEmergency();

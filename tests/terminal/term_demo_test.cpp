@@ -331,6 +331,17 @@ TEST_F(TermDemo, CtrlZSuspendsAndResumeRepaints) {
     EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
     send("F5");
     EXPECT_TRUE(tmux.waitFor("Key 0x3F00")) << tmux.describe();
+
+    // A stop that cannot be caught (kill -STOP): the shell takes the terminal back into its
+    // own modes; once continued the program takes raw mode and its screen again.
+    ASSERT_EQ(::kill(static_cast<pid_t>(std::stol(m[1])), SIGSTOP), 0);
+    EXPECT_TRUE(tmux.waitFor("Stopped")) << tmux.describe();
+    ASSERT_TRUE(tmux.sendText("fg"));
+    send("Enter");
+    EXPECT_TRUE(tmux.waitFor(kKeysFrame)) << tmux.describe();
+    send("F6");
+    EXPECT_TRUE(tmux.waitFor("Key 0x4000")) << "keys arrive raw again: " << tmux.describe();
+    EXPECT_EQ(tmux.format("#{mouse_sgr_flag}"), "1");
     send("M-x");
     EXPECT_TRUE(tmux.waitForGone("Alt-X Exit")) << tmux.describe();
     ASSERT_TRUE(tmux.sendText("echo EXIT=$?"));

@@ -66,11 +66,14 @@ void TerminalBackend::stop() {
 
 void TerminalBackend::takeModes() {
     tty_.enterRaw();
-    std::string on;
-    for (const Mode& m : kModes) {
-        on += m.on;
+    for (const Mode& m : kModes)
         if (*m.off) tty_.pushRestore(m.off);
-    }
+    sendModes();
+}
+
+void TerminalBackend::sendModes() {
+    std::string on;
+    for (const Mode& m : kModes) on += m.on;
     tty_.writeAll(on);
 }
 
@@ -137,7 +140,10 @@ void TerminalBackend::handleSignals() {
     }
     if (s.resized) updateSize();
     if (s.continued && !suspended_) {
-        // Stopped and continued from outside: the shell may have drawn over the screen.
+        // Stopped and continued from outside (kill -STOP cannot be caught): the shell has
+        // put the terminal back into its own modes meanwhile and may have drawn over it.
+        tty_.reapplyRaw();
+        sendModes();
         renderer_.invalidate();
         draw();
     }

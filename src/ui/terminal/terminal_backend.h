@@ -14,7 +14,7 @@
 namespace vantrel::ui::terminal {
 
 class TerminalBackend : public Backend {
-public:
+  public:
     TerminalBackend();
     ~TerminalBackend() override;
     TerminalBackend(const TerminalBackend&) = delete;
@@ -47,9 +47,10 @@ public:
 
     void beep(int hz, int ms) override;
 
-private:
+  private:
     bool fill(int timeoutMs);
     void takeModes();
+    void sendModes();
     void takeDecoded();
     void handleSignals();
     void updateSize();
@@ -67,8 +68,8 @@ private:
     int termRows_ = kMinRows;
     bool started_ = false;
     bool suspended_ = false;
-    bool gone_ = false;     // the terminal hung up
-    int emptyReads_ = 0;   // reads that found nothing although poll said there was input
+    bool gone_ = false;   // the terminal hung up
+    int emptyReads_ = 0;  // reads that found nothing although poll said there was input
 };
 
 }  // namespace vantrel::ui::terminal
