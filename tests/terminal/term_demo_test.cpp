@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <regex>
 
 #include "terminal/tmux_session.h"
@@ -29,6 +30,14 @@ const std::string kKeysFrame = "\u2554\u2550[\u25A0]\u2550";  // ╔═[■]═ 
 const std::string kFileMenuBox = "\u2502 Dialog...        F2 \u2502";  // │ Dialog...  F2 │
 const std::string kWindowMenuBox = "\u2502 Close   Alt-F3 \u2502";
 
+// True once the process is gone or a zombie.
+bool processEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::size_t close = text.rfind(')');
+    return close == std::string::npos || text.compare(close, 4, ") Z ") == 0;
+}
+
 bool demoBuilt() {
     struct stat st;
     return ::stat(kDemo.c_str(), &st) == 0;
@@ -48,6 +57,14 @@ class TermDemo : public ::testing::Test {
     }
 
     void send(const std::string& key) { ASSERT_TRUE(tmux.sendKeys({key})) << key; }
+
+    // The demo's process id, which its window shows.
+    pid_t demoPid() {
+        std::smatch m;
+        std::string screen = tmux.capture();
+        if (!std::regex_search(screen, m, std::regex("pid ([0-9]+)"))) return -1;
+        return static_cast<pid_t>(std::stol(m[1]));
+    }
 
     void expectRestored() {
         EXPECT_TRUE(tmux.waitFor("TTY-SAME")) << tmux.describe();
@@ -173,7 +190,7 @@ TEST_F(TermDemo, KeysArriveAsToolkitKeyCodes) {
     };
     for (const Key& k : keys) {
         ASSERT_TRUE(tmux.sendKeys({k.name}));
-        EXPECT_TRUE(tmux.waitFor(k.code)) << k.name << "\n" << tmux.describe();
+        ASSERT_TRUE(tmux.waitFor(k.code)) << k.name << "\n" << tmux.describe();
     }
     ASSERT_TRUE(tmux.sendText("\u00e9"));  // é, code page 437 0x82
     EXPECT_TRUE(tmux.waitFor("Key 0x0082")) << tmux.describe();
@@ -277,6 +294,17 @@ TEST_F(TermDemo, TerminalIsRestoredWhenASignalEndsTheProgram) {
             EXPECT_NE(ended.find("EXIT=" + std::to_string(128 + sig)), std::string::npos)
                 << "ended by the signal itself: " << session.describe();
     }
+}
+
+TEST_F(TermDemo, EndsWhenItsTerminalHangsUpEvenWithTheHangUpSignalIgnored) {
+    ASSERT_TRUE(tmux.start("trap '' HUP; exec " + kDemo));
+    ASSERT_TRUE(tmux.waitFor("pid ")) << tmux.describe();
+    pid_t pid = demoPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(tmux.hangUp());
+    EXPECT_TRUE(tmux.waitUntil([&] { return processEnded(pid); }))
+        << "the demo still runs after its terminal went away";
+    if (!processEnded(pid)) ::kill(pid, SIGKILL);
 }
 
 TEST_F(TermDemo, TerminalIsRestoredAfterACrash) {

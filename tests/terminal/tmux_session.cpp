@@ -216,6 +216,10 @@ std::optional<int> TmuxSession::exitCode() const {
     return std::stoi(s);
 }
 
+bool TmuxSession::hangUp() {
+    return tmux({"kill-pane", "-t", "t"}) == 0;
+}
+
 bool TmuxSession::resize(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;

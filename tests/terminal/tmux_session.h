@@ -50,6 +50,9 @@ class TmuxSession {
     bool waitForExit(int timeoutMs = kWaitMs) const;
     std::optional<int> exitCode() const;
 
+    // Closes the pane's terminal under its program, as closing a terminal window does.
+    bool hangUp();
+
     // Changes the window's size, as a user resizing the terminal window would.
     bool resize(int columns, int rows);
 
