@@ -178,6 +178,8 @@ const std::vector<Case>& cases() {
         {"alt F10 as Esc prefix", "\x1b\x1b[21~", {0x7100}},
         {"alt delete as Esc prefix", "\x1b\x1b[3~", {0xA300}},
         {"alt prefix and an already alt key", "\x1b\x1b[1;3R", {key::AltF3}},
+        {"escape then alt [", "\x1b\x1b[", {key::Esc, 0x1A00}},
+        {"escape then alt shift O", "\x1b\x1bO", {key::Esc, key::AltO}},
         {"escape then shift tab", "\x1b\x1b[Z", {key::ShiftTab}},
         {"escape then mouse", "\x1b\x1b[<0;1;1Mq", {0xFFFF, 0x1071}},
         // The old mouse form (no mode 1006) is taken whole: its bytes never become keys.

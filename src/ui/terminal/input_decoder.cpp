@@ -378,10 +378,11 @@ void InputDecoder::tick(std::int64_t nowMs) {
             emitKey(key::Esc);
             break;
         case State::Csi:
-            if (bare) emitKey(altPrintable('['));
-            break;
         case State::Ss3:
-            if (bare) emitKey(key::AltO);
+            // Nothing came after ESC [ or ESC O: it was Alt+[ or Alt+O (after ESC ESC, the
+            // Esc key first).
+            if (bare && altSequence_) emitKey(key::Esc);
+            if (bare) emitKey(state_ == State::Csi ? altPrintable('[') : key::AltO);
             break;
         case State::String:
             if (bare) {
