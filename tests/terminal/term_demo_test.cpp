@@ -319,6 +319,19 @@ TEST_F(TermDemo, TerminalIsRestoredAfterACrash) {
     EXPECT_EQ(tmux.capture().find("EXIT=0"), std::string::npos) << tmux.describe();
 }
 
+TEST_F(TermDemo, CtrlZWithoutJobControlCarriesOn) {
+    // Under a shell without job control nothing could ever continue a stopped program.
+    startDemo();
+    send("C-z");
+    send("F1");
+    EXPECT_TRUE(tmux.waitFor("Key 0x3B00")) << tmux.describe();
+    EXPECT_TRUE(tmux.waitFor(kKeysFrame)) << tmux.describe();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    send("M-x");
+    EXPECT_TRUE(tmux.waitFor("EXIT=0")) << tmux.describe();
+    expectRestored();
+}
+
 TEST_F(TermDemo, CtrlZSuspendsAndResumeRepaints) {
     // An interactive shell with job control, as a user has it.
     ASSERT_TRUE(tmux.start("env PS1='$ ' TMOUT=60 bash --norc --noprofile -i"));
