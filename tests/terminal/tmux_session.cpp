@@ -115,7 +115,16 @@ TmuxSession::TmuxSession(int columns, int rows) : columns_(columns), rows_(rows)
 TmuxSession::~TmuxSession() {
     tmux({"kill-server"});
     if (watchdogFd_ >= 0) ::close(watchdogFd_);  // the watchdog finds no server and ends
-    if (watchdog_ > 0) ::waitpid(watchdog_, nullptr, 0);
+    if (watchdog_ <= 0) return;
+    const std::int64_t until = nowMs() + kCommandMs;
+    while (::waitpid(watchdog_, nullptr, WNOHANG) == 0) {
+        if (nowMs() >= until) {
+            ::kill(watchdog_, SIGKILL);
+            ::waitpid(watchdog_, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void TmuxSession::startWatchdog() {
