@@ -114,19 +114,12 @@ void Application::getEvent(Event& e) {
 void Application::idle() {}
 
 void Application::endInnermostModal() {
-    View* modal = state(State::Modal) ? this : nullptr;
-    const View* v = this;
-    while (auto* g = dynamic_cast<const Group*>(v)) {
-        View* c = g->current();
-        if (!c) break;
-        if (c->state(State::Modal)) modal = c;
-        v = c;
-    }
-    if (!modal) return;
-    if (modal == this)
+    // The loop that runs now is the last one started, not the deepest view in the focus
+    // chain: a window run from the event filter while a menu is open sits on the desktop.
+    if (!modalViews_.empty())
+        modalViews_.back()->endModal(cm::Cancel);
+    else if (state(State::Modal))
         endModal(cm::Quit);
-    else
-        modal->endModal(cm::Cancel);
 }
 
 void Application::resizeToBackend() {

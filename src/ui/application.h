@@ -48,6 +48,10 @@ public:
     // The loop then ends the innermost modal view with cm::Cancel, or the application with
     // cm::Quit.
     bool inputEnded() const { return backend_.inputEnded(); }
+    // The views whose modal loops are running (execView), outermost first. A loop started
+    // inside another (help opened by the event filter while a menu is open) comes after it,
+    // wherever its view sits in the tree.
+    const std::vector<View*>& modalViews() const { return modalViews_; }
 
     // Runs a dialog modally on the desktop; returns its ending command.
     std::uint16_t execDialog(View& dialog) { return desktop_->execView(dialog); }
@@ -92,6 +96,7 @@ public:
     static constexpr int kIdleWaitMs = 100;
 
 private:
+    friend class Group;  // execView keeps modalViews_
     std::optional<Event> fetch(int timeoutMs);
     void resizeToBackend();
     void endInnermostModal();
@@ -102,6 +107,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     std::optional<Event> pending_;
+    std::vector<View*> modalViews_;
     std::vector<std::unique_ptr<View>> graveyard_;
     CursorState shownCursor_;
     bool dirty_ = true;

@@ -186,7 +186,11 @@ std::uint16_t Group::execView(View& child) {
     child.setState(State::Modal, true);
     if (child.option(Option::TopSelect) || !child.option(Option::Selectable)) bringToFront(child);
     setCurrent(&child);
+    Application* app = Application::instance();
+    if (app) app->modalViews_.push_back(&child);
     std::uint16_t result = child.execute();
+    if (app && !app->modalViews_.empty() && app->modalViews_.back() == &child)
+        app->modalViews_.pop_back();
     child.setState(State::Modal, false);
     if (inserted) remove(child);
     if (saved && saved != &child && contains(children_, saved))

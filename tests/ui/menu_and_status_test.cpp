@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit_probes.h"
+#include "ui/help_viewer.h"
 #include "ui/window.h"
 
 namespace vantrel::ui {
@@ -168,6 +169,43 @@ TEST_F(Menus, HelpContextIsTheHighlightedEntryWhileAMenuIsOpen) {
     app.run();
     EXPECT_EQ(app.helpAsked, (std::vector<std::uint16_t>{25, 23, 40}));
     EXPECT_TRUE(app.commands.empty());
+}
+
+// Opens a modal window from the event filter, as the program's help does, even while a
+// menu is open.
+class HelpOpeningApp : public MenuApp {
+public:
+    using MenuApp::MenuApp;
+    void getEvent(Event& e) override {
+        Application::getEvent(e);
+        if (e.what == EventKind::Command && e.message.command == cm::Help) {
+            e.clear();
+            helpAsked.push_back(helpContext());
+            HelpWindow w(HelpTopic{helpContext(), {"Topic text"}});
+            results.push_back(execDialog(w));
+        }
+    }
+    std::vector<std::uint16_t> results;
+};
+
+TEST(MenusAndModalWindows, WindowOpenedWhileAMenuIsOpenClosesFirstAndTheScriptEndUnwinds) {
+    HeadlessBackend term(80, 25);
+    HelpOpeningApp app(term);
+    term.keys("Alt+C Down F1").expect([&](HeadlessBackend& t) {
+        EXPECT_TRUE(t.contains("Topic text")) << t.dump();
+    });
+    // Esc closes the window, the menu stays open for the Enter that follows.
+    term.keys("Esc").expect([&](HeadlessBackend& t) {
+        EXPECT_FALSE(t.contains("Topic text"));
+        EXPECT_TRUE(app.menuBar().active());
+    });
+    term.keys("Enter");
+    // Then one more, left open when the script runs out: everything still ends.
+    term.keys("F10 F1");
+    EXPECT_EQ(app.run(), cm::Quit);
+    EXPECT_EQ(app.helpAsked, (std::vector<std::uint16_t>{25, 2}));
+    EXPECT_EQ(app.results, (std::vector<std::uint16_t>{cm::Cancel, cm::Cancel}));
+    EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{125}));
 }
 
 TEST_F(Menus, StatusKeysWorkByKeyAndByClickAlsoInsideAModalDialog) {
