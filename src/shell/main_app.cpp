@@ -11,15 +11,9 @@ namespace vantrel {
 
 namespace {
 MainApp* gCurrent = nullptr;
-
-// A press counts only when it is the left button alone.
-bool isNonLeftPress(const ui::Event& e) {
-    return (e.what == ui::EventKind::MouseDown || e.what == ui::EventKind::MouseAuto) &&
-           e.mouse.buttons != ui::button::Left;
-}
 }  // namespace
 
-MainApp::MainApp(ui::Backend& backend) : Application(backend) {
+MainApp::MainApp(ui::Backend& backend) : MainAppInput(backend), Application(input) {
     previous_ = gCurrent;
     gCurrent = this;
     const MenuFramework& f = Framework();
@@ -38,10 +32,6 @@ MainApp* MainApp::current() {
 
 void MainApp::getEvent(ui::Event& e) {
     Application::getEvent(e);
-    if (isNonLeftPress(e)) {
-        e.clear();
-        return;
-    }
     if (e.what == ui::EventKind::Command && e.message.command == ui::cm::Help) {
         e.clear();
         if (!helpOpen_) showHelp(helpContext());

@@ -5,11 +5,18 @@
 
 #include <cstdint>
 
+#include "shell/mouse_button_filter.h"
 #include "ui/application.h"
 
 namespace vantrel {
 
-class MainApp : public ui::Application {
+// Holds the mouse filter, so that it exists before the application that reads through it.
+struct MainAppInput {
+    explicit MainAppInput(ui::Backend& backend) : input(backend) {}
+    MouseButtonFilter input;
+};
+
+class MainApp : private MainAppInput, public ui::Application {
 public:
     // Menu bar and status line from the menu framework's lists as they stand now.
     explicit MainApp(ui::Backend& backend);
@@ -18,8 +25,9 @@ public:
     // The MainApp that runs at the moment (nullptr when none).
     static MainApp* current();
 
-    // Every event of every loop: a press of any button but the left one alone is dropped; a
-    // Help command opens the help window for the current help context, unless one is open.
+    // Every event of every loop. A press of any button but the left one alone never arrives
+    // (the backend is read through MouseButtonFilter); a Help command opens the help window
+    // for the current help context, unless one is open already.
     void getEvent(ui::Event& e) override;
     // The toolkit's own handling first, then the command table; the event is always cleared.
     void handleEvent(ui::Event& e) override;

@@ -9,8 +9,6 @@
 
 namespace vantrel {
 
-
-
 void StockHistoryCommand() {}
 void BuySellAnalysisCommand() {}
 

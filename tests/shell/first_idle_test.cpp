@@ -1,0 +1,112 @@
+// The first idle pass of a run: the start-up check, the re-index and the saved palette, once;
+// a start-up that cannot go on ends the program with exit code 0.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "shell/first_idle.h"
+#include "shell/main_app.h"
+#include "shell/prompt_hooks.h"
+#include "shell_fixture.h"
+#include "ui/headless/headless_backend.h"
+
+namespace vantrel {
+namespace {
+
+std::string entryBytes(const char* name, const char* ticker) {
+    StockEntry::Bytes b = StockEntry::padded(name, ticker).encode();
+    return std::string(b.begin(), b.end());
+}
+
+// startup.dat and a data directory whose stock.idx is out of name order.
+class FirstIdleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetMenuFramework();
+        Framework().FirstIdlePending = true;
+        StartDir = dir.path().string();
+        ConnectPrompts();
+        std::filesystem::create_directory(dir.path() / "DATA");
+        dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
+                                        entryBytes("Zeta Holdings", "ZET") +
+                                        entryBytes("Alpha Mines", "ALM"));
+    }
+    void TearDown() override {
+        DisconnectPrompts();
+        ClearMenuFramework();
+    }
+    void writeSettings(std::uint16_t colourChoice) {
+        StartupSettings s;
+        s.Country = 27;
+        s.DataPath = dir.prefix() + "DATA/";
+        s.ColourChoice = colourChoice;
+        s.SortOrder = 'N';
+        StartupSettings::Bytes b = s.encode();
+        dir.write("startup.dat", std::string(b.begin(), b.end()));
+    }
+    std::vector<std::string> namesInIndex() const {
+        std::string bytes = dir.read("DATA/stock.idx");
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+            auto e = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
+                reinterpret_cast<const std::uint8_t*>(bytes.data() + at), StockEntry::Size));
+            names.push_back(e.Name.substr(0, e.Name.find_last_not_of(' ') + 1));
+        }
+        return names;
+    }
+
+    test::TempDir dir;
+    test::ScopedCwd in{dir.path()};
+    ui::HeadlessBackend term{80, 25};
+};
+
+TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
+    writeSettings(3);
+    int paletteSeen = -1;
+    term.expect([&](ui::HeadlessBackend&) {
+        paletteSeen = MainApp::current()->paletteNumber();
+        EXPECT_FALSE(Framework().FirstIdlePending);
+        // A later change of palette is not undone by later idle passes.
+        MainApp::current()->setPaletteNumber(1);
+    });
+    term.pause(500).expect([](ui::HeadlessBackend&) {
+        EXPECT_EQ(MainApp::current()->paletteNumber(), 1);
+    });
+    MainApp app(term);
+    app.run();
+    EXPECT_EQ(paletteSeen, 3);
+    EXPECT_EQ(namesInIndex(), (std::vector<std::string>{"Market Index", "Alpha Mines",
+                                                        "Zeta Holdings"}));
+    EXPECT_EQ(Settings.Country, 27);
+}
+
+TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
+    for (std::uint16_t choice : {std::uint16_t{0}, std::uint16_t{5}, std::uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(choice);
+        writeSettings(choice);
+        Framework().FirstIdlePending = true;
+        ui::HeadlessBackend t(80, 25);
+        int seen = -1;
+        t.expect([&](ui::HeadlessBackend&) { seen = MainApp::current()->paletteNumber(); });
+        MainApp app(t);
+        app.run();
+        EXPECT_EQ(seen, 0);
+    }
+}
+
+TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheProgramWithExitCodeZero) {
+    // No startup.dat: the check asks whether to create it; the scripted user says No.
+    EXPECT_EXIT(
+        {
+            term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
+            MainApp app(term);
+            app.run();
+            std::exit(1);  // not reached: the check ends the program
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,227 @@
+// MainApp on the headless screen: the menu line and status line, help on F1 for the
+// highlighted entry or the focused view, the help window's place, a missing or damaged help
+// file, the mouse filter, command dispatch and the ways out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell/main_app.h"
+#include "shell/menu_framework.h"
+#include "shell_fixture.h"
+#include "ui/headless/headless_backend.h"
+
+namespace vantrel {
+namespace {
+
+using ui::HeadlessBackend;
+
+constexpr int kHelpLeft = (80 - 52) / 2;      // centred on the 80 by 23 desktop
+constexpr int kHelpTop = 1 + (23 - 14) / 2;
+
+class MainAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Framework().HelpFilePath = test::WriteNumberedHelpFile(dir, {0, 1, 2, 12, 23, 24, 25, 26});
+    }
+    test::BuiltMenus menus;
+    test::TempDir dir;
+    HeadlessBackend term{80, 25};
+};
+
+TEST_F(MainAppTest, MenuLineShowsFivePulldownsAndStatusLineFourKeys) {
+    bool checked = false;
+    term.expect([&](HeadlessBackend& t) {
+        checked = true;
+        EXPECT_EQ(t.charAt(2, 0), 0xF0) << t.dump();  // ≡
+        EXPECT_EQ(t.text(0, 0, 41), "  \xF0  Stocks  Reports  Charts  Auto-Entry ") << t.dump();
+        std::string status = t.row(24);
+        for (const char* key : {"F10 Menu", "F1 Help", "Alt-F3 Close", "Alt-X Exit"})
+            EXPECT_NE(status.find(key), std::string::npos) << key << "\n" << t.dump();
+    });
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(MainAppTest, F1OnHighlightedBarEntryShowsTopic25InCentredHelpWindow) {
+    bool shown = false;
+    term.keys("Alt+C Down F1").expect([&](HeadlessBackend& t) {
+        shown = t.contains("Topic 25 text");
+        EXPECT_TRUE(shown) << t.dump();
+        EXPECT_EQ(t.charAt(kHelpLeft, kHelpTop), 0xC9) << t.dump();            // ╔
+        EXPECT_EQ(t.charAt(kHelpLeft + 51, kHelpTop + 13), 0xBC) << t.dump();  // ╝
+    });
+    term.keys("Esc").expect([](HeadlessBackend& t) {
+        EXPECT_FALSE(t.contains("Topic 25 text")) << t.dump();
+        EXPECT_TRUE(t.contains("Point & Figure")) << "the menu stays open\n" << t.dump();
+    });
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainAppTest, HelpContextFollowsTheHighlight) {
+    struct Simple {
+        const char* keys;
+        const char* topic;
+    } simple[] = {{"F1", "Topic 0 text"},           // no menu open, nothing focused
+                  {"F10 F1", "Topic 2 text"},       // "~A~bout" highlighted
+                  {"Alt+C F1", "Topic 24 text"},    // "~L~ine"
+                  {"Alt+C Up F1", "Topic 26 text"}};  // wrapped round to "~P~oint & Figure"
+    for (const Simple& c : simple) {
+        SCOPED_TRACE(c.keys);
+        HeadlessBackend t(80, 25);
+        bool shown = false;
+        t.keys(c.keys).expect([&](HeadlessBackend& s) {
+            shown = s.contains(c.topic);
+            EXPECT_TRUE(shown) << s.dump();
+            if (std::string(c.keys) == "F1") {
+                EXPECT_TRUE(s.contains("\xCD Help \xCD")) << s.dump();
+            }
+        });
+        t.keys("Esc");
+        MainApp app(t);
+        app.run();
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(MainAppTest, HelpAskedForInsideTheHelpWindowOpensNoSecondOne) {
+    bool checked = false;
+    term.keys("F1 F1 F1 Esc").expect([&](HeadlessBackend& t) {
+        checked = true;
+        EXPECT_FALSE(t.contains("Topic 0 text")) << "one Esc closes the only window\n" << t.dump();
+    });
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(app.helpOpen());
+}
+
+TEST_F(MainAppTest, TopicMissingFromTheFileShowsANote) {
+    test::TempDir other;
+    Framework().HelpFilePath = test::WriteNumberedHelpFile(other, {25});
+    bool shown = false;
+    term.keys("F1").expect([&](HeadlessBackend& t) {
+        shown = t.contains("No help is available");
+        EXPECT_TRUE(shown) << t.dump();
+    });
+    term.keys("Esc");
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainAppTest, UnusableHelpFileShowsCannotOpenEveryTime) {
+    std::string sound = dir.read("stock.hlp");
+    std::string flipped = sound;
+    flipped[flipped.size() - 3] ^= 0x20;
+    struct Case {
+        const char* what;
+        std::string bytes;  // written as the help file; "-" for no file at all
+    } cases[] = {
+        {"no file", "-"},
+        {"empty", ""},
+        {"garbage", std::string(300, '\x7F')},
+        {"cut short", sound.substr(0, sound.size() / 2)},
+        {"one byte changed", flipped},
+        {"header only", sound.substr(0, 20)},
+        {"text file", "This is not a help file.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir d;
+        std::string path = d.prefix() + "stock.hlp";
+        if (std::string(c.bytes) != "-") d.write("stock.hlp", c.bytes);
+        Framework().HelpFilePath = c.what == std::string("no file") ? "" : path;
+        HeadlessBackend t(80, 25);
+        int shown = 0;
+        auto check = [&](HeadlessBackend& s) {
+            if (s.contains("Cannot open Help File!")) ++shown;
+            EXPECT_FALSE(s.contains("\xCD Help \xCD")) << s.dump();
+        };
+        t.keys("F1").expect(check).keys("Enter").keys("Alt+C Down F1").expect(check).keys("Enter");
+        MainApp app(t);
+        app.run();
+        EXPECT_EQ(shown, 2);
+    }
+}
+
+TEST_F(MainAppTest, RightAndMiddlePressesAreIgnoredLeftOnesTaken) {
+    bool stillRunning = false;
+    term.click(2, 0, ui::button::Right)
+        .click(2, 0, ui::button::Middle)
+        .click(2, 0, ui::button::Left | ui::button::Right)
+        .expect([](HeadlessBackend& t) { EXPECT_FALSE(t.contains("About")) << t.dump(); })
+        .pause(500)
+        .click(12, 24, ui::button::Right)  // "F1 Help"
+        .click(40, 24, ui::button::Right)  // "Alt-X Exit"
+        .expect([&](HeadlessBackend& t) {
+            stillRunning = true;
+            EXPECT_FALSE(t.contains("Topic 0 text")) << t.dump();
+        })
+        .pause(500)
+        .click(2, 0)
+        .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("About")) << t.dump(); })
+        .keys("Esc Esc")
+        .pause(500)
+        .click(12, 24)
+        .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Topic 0 text")) << t.dump(); });
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(stillRunning);
+}
+
+int gRuns = 0;
+void CountRun() { ++gRuns; }
+
+TEST(MainAppDispatch, BoundProcedureRunsByShortcutAndByMenuUnboundCommandIgnored) {
+    ResetMenuFramework();
+    AddSubmenu("~T~ools");
+    AddMenuItem("~C~ount", "F5", ui::key::F5, CountRun);  // command 102
+    Framework().Idle = nullptr;
+    gRuns = 0;
+    HeadlessBackend term(80, 25);
+    term.keys("F5 Alt+T Enter F9").event(ui::Event::command(150)).event(ui::Event::command(102));
+    {
+        MainApp app(term);
+        app.run();
+    }
+    EXPECT_EQ(gRuns, 3);
+    ClearMenuFramework();
+}
+
+TEST(MainAppIdle, IdleHookRunsOnEveryIdlePassNestedLoopsIncluded) {
+    ResetMenuFramework();
+    static int passes;
+    passes = 0;
+    Framework().Idle = [] { ++passes; };
+    HeadlessBackend term(80, 25);
+    term.keys("F10 Esc");
+    {
+        MainApp app(term);
+        app.run();
+    }
+    EXPECT_GE(passes, 3);
+    ClearMenuFramework();
+}
+
+TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
+    for (const char* keys : {"Alt+X", "F10 Up Enter", "F10 'x'"}) {
+        SCOPED_TRACE(keys);
+        HeadlessBackend t(80, 25);
+        t.keys(keys).keys("F1 Enter Esc Esc");  // never reached
+        MainApp app(t);
+        EXPECT_EQ(app.run(), ui::cm::Quit);
+        EXPECT_EQ(t.stepsLeft(), 4u);
+    }
+}
+
+TEST_F(MainAppTest, DateViewStandsOnTheLastElevenColumnsOfTheTopLine) {
+    MainApp app(term);
+    ui::Rect r = app.dateViewBounds();
+    EXPECT_EQ(r, ui::Rect(69, 0, 80, 1));
+}
+
+}  // namespace
+}  // namespace vantrel

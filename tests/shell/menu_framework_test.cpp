@@ -1,0 +1,141 @@
+// The menu framework: the entry counter, bindings and markers, and the help file search.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell/menu_framework.h"
+#include "support/temp_dir.h"
+#include "ui/event.h"
+
+namespace vantrel {
+namespace {
+
+int gCalls = 0;
+void CountingProc() { ++gCalls; }
+void OtherProc() { gCalls += 100; }
+
+struct FreshFramework {
+    FreshFramework() { ResetMenuFramework(); }
+    ~FreshFramework() { ClearMenuFramework(); }
+};
+
+TEST(MenuFramework, CounterAdvancesForEveryElementBeforeItIsFilledIn) {
+    FreshFramework f;
+    AddSubmenu("~F~irst");                       // 1
+    AddMenuItem("~O~ne", "", 0, CountingProc);   // 2 -> 102
+    AddSeparator();                              // 3
+    AddMenuItem("~T~wo", "F2", 0x3C00, OtherProc);  // 4 -> 104
+    AddSubmenu("~S~econd");                      // 5
+    AddMenuItem("~Q~uit", "", 0, marker::Quit);  // 6, standard command
+    AddStatusKey("~F3~ Three", 0x3D00, CountingProc);  // 7 -> 107
+
+    const ui::Menu& m = Framework().Menus;
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].helpCtx, 1);
+    EXPECT_EQ(m[0].items[0].helpCtx, 2);
+    EXPECT_EQ(m[0].items[0].command, 102);
+    EXPECT_TRUE(m[0].items[1].separator());
+    EXPECT_EQ(m[0].items[1].helpCtx, 0);
+    EXPECT_EQ(m[0].items[1].command, 0);
+    EXPECT_EQ(m[0].items[1].key, 0);
+    EXPECT_EQ(m[0].items[2].command, 104);
+    EXPECT_EQ(m[1].helpCtx, 5);
+    EXPECT_EQ(m[1].items[0].command, ui::cm::Quit);
+    EXPECT_EQ(Framework().StatusKeys[0].command, 107);
+    EXPECT_EQ(Framework().EntryCounter, 7);
+
+    ASSERT_EQ(Framework().Commands.size(), 3u);
+    EXPECT_EQ(FindCommandProc(102), CountingProc);
+    EXPECT_EQ(FindCommandProc(104), OtherProc);
+    EXPECT_EQ(FindCommandProc(107), CountingProc);
+    EXPECT_EQ(FindCommandProc(103), nullptr);
+    EXPECT_EQ(FindCommandProc(ui::cm::Quit), nullptr);
+}
+
+TEST(MenuFramework, EachMarkerGivesItsStandardCommandAndNoBinding) {
+    FreshFramework f;
+    struct Case {
+        CommandProc marker;
+        std::uint16_t command;
+    } cases[] = {{marker::Quit, 1},   {marker::Menu, 3}, {marker::Close, 4}, {marker::Zoom, 5},
+                 {marker::Resize, 6}, {marker::Next, 7}, {marker::Prev, 8},  {marker::Help, 9}};
+    AddSubmenu("~M~arkers");
+    for (const Case& c : cases) {
+        EXPECT_EQ(StandardCommandOf(c.marker), c.command);
+        AddMenuItem("~X~", "", 0, c.marker);
+        AddStatusKey("~X~", 0, c.marker);
+        EXPECT_EQ(Framework().Menus[0].items.back().command, c.command);
+        EXPECT_EQ(Framework().StatusKeys.back().command, c.command);
+    }
+    EXPECT_TRUE(Framework().Commands.empty());
+    EXPECT_EQ(StandardCommandOf(CountingProc), 0);
+    EXPECT_EQ(StandardCommandOf(nullptr), 0);
+}
+
+TEST(MenuFramework, FirstBindingOfACommandWins) {
+    FreshFramework f;
+    AddSubmenu("~A~");
+    AddMenuItem("~B~", "", 0, CountingProc);
+    Framework().Commands.push_back({102, OtherProc});
+    EXPECT_EQ(FindCommandProc(102), CountingProc);
+}
+
+TEST(MenuFramework, ClearingEmptiesEverythingTheRunBuilt) {
+    FreshFramework f;
+    AddSubmenu("~A~");
+    AddMenuItem("~B~", "", 0, CountingProc);
+    AddStatusKey("~F1~ Help", 0x3B00, marker::Help);
+    Framework().HelpFilePath = "/somewhere/stock.hlp";
+    ClearMenuFramework();
+    EXPECT_TRUE(Framework().Menus.empty());
+    EXPECT_TRUE(Framework().StatusKeys.empty());
+    EXPECT_TRUE(Framework().Commands.empty());
+    EXPECT_EQ(Framework().EntryCounter, 0);
+    EXPECT_TRUE(Framework().HelpFilePath.empty());
+    EXPECT_EQ(Framework().Idle, nullptr);
+}
+
+TEST(HelpFileSearch, CurrentDirectoryFirstThenProgramDirectoryElseEmpty) {
+    FreshFramework f;
+    test::TempDir cwd, program;
+    test::ScopedCwd in(cwd.path());
+
+    program.write("stock.hlp", "program's");
+    SetHelpFile("stock.hlp", program.path().string());
+    EXPECT_EQ(Framework().HelpFilePath, program.prefix() + "stock.hlp");
+
+    cwd.write("stock.hlp", "current");
+    SetHelpFile("stock.hlp", program.path().string());
+    // Kept in full: commands change the current directory.
+    EXPECT_EQ(std::filesystem::path(Framework().HelpFilePath),
+              std::filesystem::canonical(cwd.path()) / "stock.hlp");
+
+    SetHelpFile("missing.hlp", program.path().string());
+    EXPECT_TRUE(Framework().HelpFilePath.empty());
+    SetHelpFile("stock.hlp", "");
+    EXPECT_FALSE(Framework().HelpFilePath.empty());
+}
+
+TEST(HelpFileSearch, NameCutTo79CharactersAndDirectoriesNotTaken) {
+    FreshFramework f;
+    test::TempDir cwd;
+    test::ScopedCwd in(cwd.path());
+    std::string name79(79, 'h');
+    cwd.write(name79, "x");
+    SetHelpFile(name79 + "EXTRA", "");
+    EXPECT_NE(Framework().HelpFilePath.find(name79), std::string::npos);
+
+    std::filesystem::create_directory(cwd.path() / "stock.hlp");
+    SetHelpFile("stock.hlp", "");
+    EXPECT_TRUE(Framework().HelpFilePath.empty());
+}
+
+TEST(HelpFileSearch, ProgramDirectoryIsTheRunningTestsOwn) {
+    std::string dir = ProgramDirectory();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_NE(dir.back(), '/');
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "test_shell"));
+}
+
+}  // namespace
+}  // namespace vantrel
