@@ -36,8 +36,7 @@ std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockCon
     auto d = std::make_unique<ui::Dialog>(ui::Rect(19, 1, 58, 13), "Add new stock");
     c.name = d->add<LabelledInputLine>(ui::Rect(3, 2, 33, 4), static_cast<int>(kNameLength), "");
     d->add<ui::StaticText>(ui::Rect(4, 2, 14, 3), "Stock Name");
-    c.ticker =
-        d->add<LabelledInputLine>(ui::Rect(3, 5, 9, 7), static_cast<int>(kTickerLength), "");
+    c.ticker = d->add<LabelledInputLine>(ui::Rect(3, 5, 9, 7), static_cast<int>(kTickerLength), "");
     d->add<ui::StaticText>(ui::Rect(4, 5, 15, 6), "Ticker Code");
     d->add<DialogButton>(ui::Rect(3, 8, 16, 11), "~O~k", ui::cm::OK, ui::ButtonFlag::Default);
     d->add<DialogButton>(ui::Rect(23, 8, 36, 11), "Cancel", ui::cm::Cancel);
@@ -103,8 +102,7 @@ Outcome addOnce() {
         return Outcome::Done;
     }
     if (count >= MaxIndexRecords) {
-        ShowMessage("There are too many stocks on file - no more may be added...",
-                    "Reached Limit");
+        ShowMessage("There are too many stocks on file - no more may be added...", "Reached Limit");
         return Outcome::Done;
     }
 

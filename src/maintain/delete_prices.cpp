@@ -31,8 +31,7 @@ bool pickStock() {
         return false;
     }
     const std::int16_t answer = PickFromList("Enter stock to delete prices for",
-                                             "Delete Stock Prices", StockListHeader,
-                                             StockListItem);
+                                             "Delete Stock Prices", StockListHeader, StockListItem);
     if (answer <= 0 || answer > count) return false;
     IndexFile.seek(answer - 1);
     const bool read = IndexFile.read(CurrentStock);

@@ -29,18 +29,36 @@ struct LayoutCase {
 
 TEST(MaintainDialogs, StandWhereTheyShouldWithTheirFieldLengths) {
     const LayoutCase cases[] = {
-        {"Add new stock", [] { return MakeAddStockDialog({}); }, ui::Rect(19, 1, 58, 13),
-         31 + 7, {{23, 4, "Stock Name"}, {23, 7, "Ticker Code"}}},
-        {"Add New Stock Prices", [] { return MakePriceEntryDialog({}); },
-         ui::Rect(19, 3, 58, 18), 9 + 9 + 9 + 11,
-         {{22, 6, "Day's High"}, {44, 6, "Day's Low"}, {22, 10, "Day's Close"},
+        {"Add new stock",
+         [] { return MakeAddStockDialog({}); },
+         ui::Rect(19, 1, 58, 13),
+         31 + 7,
+         {{23, 4, "Stock Name"}, {23, 7, "Ticker Code"}}},
+        {"Add New Stock Prices",
+         [] { return MakePriceEntryDialog({}); },
+         ui::Rect(19, 3, 58, 18),
+         9 + 9 + 9 + 11,
+         {{22, 6, "Day's High"},
+          {44, 6, "Day's Low"},
+          {22, 10, "Day's Close"},
           {44, 10, "Volume"}}},
-        {"Update Market Index", [] { return MakeMarketIndexDialog(""); },
-         ui::Rect(10, 4, 42, 14), 22, {{16, 7, "Today's Index Value"}}},
-        {"Sort Order", [] { return MakeSortOrderDialog('N'); }, ui::Rect(25, 3, 52, 16), 2,
+        {"Update Market Index",
+         [] { return MakeMarketIndexDialog(""); },
+         ui::Rect(10, 4, 42, 14),
+         22,
+         {{16, 7, "Today's Index Value"}}},
+        {"Sort Order",
+         [] { return MakeSortOrderDialog('N'); },
+         ui::Rect(25, 3, 52, 16),
+         2,
          {{30, 6, "Sort stocks by:"}}},
-        {"Set Start-up Details", [] { return MakeStartupDetailsDialog({"", 0}); },
-         ui::Rect(5, 1, 71, 22), 91 + 2, {{9, 4, "Path for data files"}, {9, 7, "Country:"}}},
+        {"Set Start-up Details",
+         [] {
+             return MakeStartupDetailsDialog({"", 0});
+         },
+         ui::Rect(5, 1, 71, 22),
+         91 + 2,
+         {{9, 4, "Path for data files"}, {9, 7, "Country:"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

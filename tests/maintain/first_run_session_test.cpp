@@ -32,8 +32,7 @@ std::vector<PriceRecord> pricesIn(const std::string& path) {
     std::vector<PriceRecord> out;
     for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
         PriceRecord::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size,
-                    b.begin());
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
         out.push_back(PriceRecord::decode(b));
     }
     return out;
@@ -119,9 +118,8 @@ TEST_F(FirstRunSession, ChoosingACountrySetsUpItsIndexNameAndDateFormat) {
         fs::remove(dir.path() / "startup.dat");
         acceptBothQuestions();
         chooseCountry(c.country);
-        term.expect([&c](ui::HeadlessBackend& t) {
-            EXPECT_EQ(t.text(69, 0, 10), c.today) << t.dump();
-        });
+        term.expect(
+            [&c](ui::HeadlessBackend& t) { EXPECT_EQ(t.text(69, 0, 10), c.today) << t.dump(); });
         run();
 
         const std::string data = start() + "/DATA/";
@@ -166,16 +164,15 @@ TEST_F(FirstRunSession, EscInTheSettingsDialogTakesTheDefaultPathAndArgentina) {
 TEST_F(FirstRunSession, AFirstRunIntoAnOldDatabaseRemovesItsPriceFilesAndIndexOnly) {
     const std::string old = start() + "/old/";
     fs::create_directory(old);
-    writeFileBytes(old + "stock.idx",
-                   [] {
-                       std::string b;
-                       for (const auto& e : {StockEntry::padded("Market Index", "######"),
-                                             StockEntry::padded("Alpha", "ALP")}) {
-                           auto x = e.encode();
-                           b.append(x.begin(), x.end());
-                       }
-                       return b;
-                   }());
+    writeFileBytes(old + "stock.idx", [] {
+        std::string b;
+        for (const auto& e :
+             {StockEntry::padded("Market Index", "######"), StockEntry::padded("Alpha", "ALP")}) {
+            auto x = e.encode();
+            b.append(x.begin(), x.end());
+        }
+        return b;
+    }());
     for (const char* f : {"######.pce", "ALP.pce", "OTHER.pce", "notes.txt"}) {
         writeFileBytes(old + f, "x");
     }
@@ -200,9 +197,9 @@ TEST_F(FirstRunSession, AnIndexLeftAsOldIdxIsRepairedAndReindexedAtStart) {
     auto sb = s.encode();
     writeFileBytes(start() + "/startup.dat", std::string(sb.begin(), sb.end()));
     std::string idx;
-    for (const auto& e : {StockEntry::padded("FTSE 100", "######"),
-                          StockEntry::padded("Zinc", "AAA"), StockEntry::padded("Apple", "ZZZ"),
-                          StockEntry::padded("Mid", "MMM")}) {
+    for (const auto& e :
+         {StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zinc", "AAA"),
+          StockEntry::padded("Apple", "ZZZ"), StockEntry::padded("Mid", "MMM")}) {
         auto x = e.encode();
         idx.append(x.begin(), x.end());
     }
@@ -211,7 +208,8 @@ TEST_F(FirstRunSession, AnIndexLeftAsOldIdxIsRepairedAndReindexedAtStart) {
     run();
     EXPECT_FALSE(fs::exists(data + "OLD.IDX"));
     std::vector<std::string> tickers;
-    for (const auto& e : indexIn(data + "stock.idx")) tickers.push_back(trimTrailingBlanks(e.Ticker));
+    for (const auto& e : indexIn(data + "stock.idx"))
+        tickers.push_back(trimTrailingBlanks(e.Ticker));
     EXPECT_EQ(tickers, (std::vector<std::string>{"######", "AAA", "MMM", "ZZZ"}));
 }
 

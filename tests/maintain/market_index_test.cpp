@@ -97,9 +97,14 @@ TEST_F(MarketIndexUpdate, AFileThatCannotBeCreatedIsReported) {
 
 TEST(TrimIndexValue, CutsTheDecimalsOrAppendsThemAndCutsTo12) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234.56789", "1234.567"}, {"1234.5", "1234.5"},       {"1.", "1."},
-        {"1234", "1234.00"},        {"123456789", "123456789.00"}, {"1234567890123", "123456789012"},
-        {"1.2.3456", "1.2.3"},       {"", ".00"},
+        {"1234.56789", "1234.567"},
+        {"1234.5", "1234.5"},
+        {"1.", "1."},
+        {"1234", "1234.00"},
+        {"123456789", "123456789.00"},
+        {"1234567890123", "123456789012"},
+        {"1.2.3456", "1.2.3"},
+        {"", ".00"},
     };
     for (const auto& [typed, trimmed] : cases) EXPECT_EQ(TrimIndexValue(typed), trimmed) << typed;
 }

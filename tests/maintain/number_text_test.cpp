@@ -13,13 +13,31 @@ namespace {
 
 TEST(ConvertReal, AcceptsBlanksSignPointAndExponentAndNothingBehind) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"12", 12.0},      {"  12.5", 12.5},  {"-3", -3.0},        {"+4.25", 4.25},
-        {"1e3", 1000.0},   {"2.5E-1", 0.25},  {".5", 0.5},         {"5.", 5.0},
-        {"1e-400", 0.0},   {"0.0", 0.0},      {"12 ", std::nullopt}, {"1,234", std::nullopt},
-        {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt},
-        {"1e+", std::nullopt}, {"abc", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1e39", std::nullopt},
-        {"1e99999", std::nullopt}, {"+-1", std::nullopt}, {"1.2.3", std::nullopt},
+        {"12", 12.0},
+        {"  12.5", 12.5},
+        {"-3", -3.0},
+        {"+4.25", 4.25},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e-400", 0.0},
+        {"0.0", 0.0},
+        {"12 ", std::nullopt},
+        {"1,234", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e39", std::nullopt},
+        {"1e99999", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1.2.3", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         double v = -99;
@@ -67,7 +85,7 @@ TEST(NormaliseTicker, DropsEveryBlankPadsToSixAndUpperCasesOnlyAToZ) {
         bool empty;
     };
     const Case cases[] = {
-        {" b h p", "BHP   ", false}, {"bhp", "BHP   ", false}, {"      ", "      ", true},
+        {" b h p", "BHP   ", false}, {"bhp", "BHP   ", false},       {"      ", "      ", true},
         {"", "      ", true},        {"a\x84z", "A\x84Z   ", false}, {"ab#1", "AB#1  ", false},
     };
     for (const auto& c : cases) {

@@ -59,6 +59,19 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
     EXPECT_EQ(prices[0].Volume, 0);
 }
 
+TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
+    Settings.DateFormat = 1;
+    term.keys("Enter");
+    see("Format: MM-DD-YYYY");
+    see("07-05-1994");
+    term.keys("'6-1-94' Enter Tab Tab '3' Enter");
+    seeAndClose("The new stock prices have been added.", "Successful");
+    AddPricesCommand();
+    ASSERT_EQ(readPrices("BHM").size(), 1u);
+    EXPECT_EQ(readPrices("BHM")[0].DateText, "06-01-1994");
+    EXPECT_EQ(readPrices("BHM")[0].DateSerial, MakeDateSerial(1994, 6, 1));
+}
+
 TEST_F(PriceCommands, BlanksInsideHighLowAndVolumeAreDroppedAndTheFieldsAreRead) {
     pickBigHillOn("2-6-1994");
     term.keys("' 1 1' Tab '9 .5' Tab '10' Tab '1 000' Enter");
@@ -107,7 +120,7 @@ TEST_F(PriceCommands, AnInvalidOrFutureDateIsAskedForAgainWithoutAMessage) {
     term.keys("Enter");
     see("Please enter trading date");
     term.keys("'31-13-1994' Enter");
-    see("05-07-1994");  // asked again with today's date
+    see("05-07-1994");                // asked again with today's date
     term.keys("'06-07-1994' Enter");  // tomorrow
     see("Please enter trading date");
     term.keys("'30-06-1994' Enter");
@@ -135,9 +148,9 @@ TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
         bool highKept, closeKept;
     };
     const Case cases[] = {
-        {"'12' Tab Tab '1,234'", true, false},           // thousands separator
-        {"'12' Tab Tab '12 '", true, false},             // a blank after the close
-        {"'1e99' Tab Tab '12'", false, true},            // beyond what a price can hold
+        {"'12' Tab Tab '1,234'", true, false},               // thousands separator
+        {"'12' Tab Tab '12 '", true, false},                 // a blank after the close
+        {"'1e99' Tab Tab '12'", false, true},                // beyond what a price can hold
         {"'12' Tab Tab '12' Tab '9999999999'", true, true},  // volume beyond 32 bits
         {"'12' Tab Tab 'ten'", true, false},
     };

@@ -149,8 +149,7 @@ std::vector<PriceRecord> MaintainSession::readPrices(const std::string& ticker) 
     std::vector<PriceRecord> out;
     for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
         PriceRecord::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size,
-                    b.begin());
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
         out.push_back(PriceRecord::decode(b));
     }
     return out;

@@ -167,8 +167,8 @@ TEST_F(StockCommands, GarbageRecordsAreListedAndKeptWithoutHarm) {
 
 TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
     writeIndex({StockEntry::padded("FTSE 100", "######"),
-                StockEntry::padded("Big Hill Mining Co.", "BHM"),
-                StockEntry::padded("Twin", "TW1"), StockEntry::padded("Twin", "TW2"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"), StockEntry::padded("Twin", "TW1"),
+                StockEntry::padded("Twin", "TW2"),
                 StockEntry::padded("Flounder Corporation", "FCO")});
     for (const char* t : {"######", "BHM", "TW1", "TW2", "FCO"}) writePrices(t, {price("x", 1)});
     // The list starts at record 1: the market index is not offered.
@@ -249,7 +249,7 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
     IndexFile.seek(1);
     EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
     EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
-    EXPECT_EQ(StockListItem(3), "");           // at the end
+    EXPECT_EQ(StockListItem(3), "");          // at the end
     IndexFile.seek(0);
     EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
     EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
