@@ -217,12 +217,23 @@ void Application::handleEvent(Event& e) {
         // The window keys every program of this kind has, unless something above took them.
         std::uint16_t command = 0;
         switch (e.key.code) {
-            case key::F10: command = cm::Menu; break;
-            case key::AltF3: command = cm::Close; break;
-            case key::F6: command = cm::Next; break;
-            case key::ShiftF6: command = cm::Prev; break;
-            case key::CtrlF5: command = cm::Resize; break;
-            default: break;
+            case key::F10:
+                command = cm::Menu;
+                break;
+            case key::AltF3:
+                command = cm::Close;
+                break;
+            case key::F6:
+                command = cm::Next;
+                break;
+            case key::ShiftF6:
+                command = cm::Prev;
+                break;
+            case key::CtrlF5:
+                command = cm::Resize;
+                break;
+            default:
+                break;
         }
         if (command != 0) {
             e.clear();

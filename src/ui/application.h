@@ -17,7 +17,7 @@ namespace vantrel::ui {
 class Window;
 
 class Application : public Group {
-public:
+  public:
     explicit Application(Backend& backend);
     ~Application() override;
 
@@ -95,7 +95,7 @@ public:
     // How long one wait lasts when nothing happens; the idle pass runs after each.
     static constexpr int kIdleWaitMs = 100;
 
-private:
+  private:
     friend class Group;  // execView keeps modalViews_
     std::optional<Event> fetch(int timeoutMs);
     void resizeToBackend();

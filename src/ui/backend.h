@@ -10,7 +10,7 @@
 namespace vantrel::ui {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Current size in cells. The toolkit lays out its desktop to this size.

@@ -34,7 +34,9 @@ Button::Button(const Rect& bounds, std::string title, std::uint16_t command,
     amDefault_ = flags_.has(ButtonFlag::Default);
 }
 
-Palette Button::getPalette() const { return kPalette; }
+Palette Button::getPalette() const {
+    return kPalette;
+}
 
 void Button::setTitle(std::string title) {
     title_ = std::move(title);
@@ -56,9 +58,13 @@ void Button::faceColors(Attr& text, Attr& hot) const {
     }
 }
 
-void Button::draw() { drawState(down_); }
+void Button::draw() {
+    drawState(down_);
+}
 
-void Button::drawState(bool down) { drawFace(0, height(), down); }
+void Button::drawState(bool down) {
+    drawFace(0, height(), down);
+}
 
 void Button::drawFace(int top, int rows, bool down) {
     const int w = width();

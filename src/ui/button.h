@@ -19,7 +19,7 @@ template <>
 struct IsFlagEnum<ButtonFlag> : std::true_type {};
 
 class Button : public View {
-public:
+  public:
     // title marks its hot letter between tildes ("~O~k"); command is issued when pressed.
     Button(const Rect& bounds, std::string title, std::uint16_t command,
            Flags<ButtonFlag> flags = ButtonFlag::Normal);
@@ -54,7 +54,7 @@ public:
         Shadow = 8,
     };
 
-protected:
+  protected:
     // Draws the button in its normal or pressed look over the whole view.
     virtual void drawState(bool down);
     // Draws the face and its shadow into rows [top, top + rows) of the view: the face takes
@@ -70,7 +70,7 @@ protected:
     bool pressedLook() const { return down_; }
     void setPressedLook(bool down);
 
-private:
+  private:
     void makeDefault(bool enable);
 
     std::string title_;

@@ -6,7 +6,9 @@ namespace vantrel::ui {
 CheckBoxes::CheckBoxes(const Rect& bounds, std::vector<std::string> items)
     : Cluster(bounds, std::move(items)) {}
 
-bool CheckBoxes::mark(int item) const { return item >= 0 && item < 16 && (value_ >> item) & 1; }
+bool CheckBoxes::mark(int item) const {
+    return item >= 0 && item < 16 && (value_ >> item) & 1;
+}
 
 void CheckBoxes::press(int item) {
     if (item < 0 || item >= 16) return;

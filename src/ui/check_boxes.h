@@ -7,12 +7,12 @@
 namespace vantrel::ui {
 
 class CheckBoxes : public Cluster {
-public:
+  public:
     CheckBoxes(const Rect& bounds, std::vector<std::string> items);
 
     bool mark(int item) const override;
 
-protected:
+  protected:
     void press(int item) override;
     std::string_view box() const override { return " [ ] "; }
     std::uint8_t markChar() const override { return 'X'; }

@@ -49,7 +49,9 @@ Cluster::Cluster(const Rect& bounds, std::vector<std::string> items)
     relayout();
 }
 
-Palette Cluster::getPalette() const { return kPalette; }
+Palette Cluster::getPalette() const {
+    return kPalette;
+}
 
 void Cluster::relayout() {
     places_ = layoutClusterItems(items_, height());

@@ -17,7 +17,7 @@ namespace vantrel::ui {
 std::vector<Point> layoutClusterItems(const std::vector<std::string>& items, int rows);
 
 class Cluster : public View {
-public:
+  public:
     // items mark their hot letters between tildes.
     Cluster(const Rect& bounds, std::vector<std::string> items);
 
@@ -44,7 +44,7 @@ public:
     void handleEvent(Event& e) override;
     void changeBounds(const Rect& bounds) override;
 
-protected:
+  protected:
     // Space, a hot letter or a click on item i.
     virtual void press(int item) = 0;
     // The keyboard moved to item i (radio buttons select it).
@@ -56,7 +56,7 @@ protected:
     void setFocusedItem(int item);
     std::uint16_t value_ = 0;
 
-private:
+  private:
     void moveTo(int item);
     int columnWidth(int column) const;
     void relayout();

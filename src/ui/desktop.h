@@ -6,7 +6,7 @@
 namespace vantrel::ui {
 
 class Desktop : public Group {
-public:
+  public:
     explicit Desktop(const Rect& bounds);
 
     // Fills the area with the desktop pattern (░ in application colour 1). The desktop has

@@ -9,7 +9,8 @@ Dialog::Dialog(const Rect& bounds, std::string title) : Window(bounds, std::move
     setColors(WindowColors::Gray);
 }
 
-Dialog::Dialog(Point size, std::string title) : Dialog(Rect(0, 0, size.x, size.y), std::move(title)) {
+Dialog::Dialog(Point size, std::string title)
+    : Dialog(Rect(0, 0, size.x, size.y), std::move(title)) {
     setOption(Option::Centered);
 }
 

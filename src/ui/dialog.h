@@ -7,7 +7,7 @@
 namespace vantrel::ui {
 
 class Dialog : public Window {
-public:
+  public:
     // At the given bounds of its owner (the desktop).
     Dialog(const Rect& bounds, std::string title);
     // Of the given size, centred in its owner when inserted.

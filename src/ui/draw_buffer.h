@@ -11,7 +11,7 @@
 namespace vantrel::ui {
 
 class DrawBuffer {
-public:
+  public:
     explicit DrawBuffer(int width = 0) : cells_(static_cast<std::size_t>(width > 0 ? width : 0)) {}
 
     int width() const { return static_cast<int>(cells_.size()); }
@@ -31,7 +31,7 @@ public:
     void putChar(int x, std::uint8_t ch);
     void putAttribute(int x, Attr attr);
 
-private:
+  private:
     std::vector<Cell> cells_;
 };
 

@@ -7,16 +7,14 @@ namespace vantrel::ui {
 
 template <class E>
 class Flags {
-public:
+  public:
     using Bits = std::underlying_type_t<E>;
 
     constexpr Flags() = default;
     constexpr Flags(E e) : bits_(static_cast<Bits>(e)) {}  // NOLINT: a single flag is a set
 
     // True when every bit of e is set.
-    constexpr bool has(E e) const {
-        return (bits_ & static_cast<Bits>(e)) == static_cast<Bits>(e);
-    }
+    constexpr bool has(E e) const { return (bits_ & static_cast<Bits>(e)) == static_cast<Bits>(e); }
     constexpr bool any(Flags f) const { return (bits_ & f.bits_) != 0; }
     constexpr Flags& set(E e, bool on = true) {
         if (on)
@@ -26,7 +24,9 @@ public:
         return *this;
     }
     constexpr Bits bits() const { return bits_; }
-    constexpr Flags operator|(Flags o) const { return fromBits(static_cast<Bits>(bits_ | o.bits_)); }
+    constexpr Flags operator|(Flags o) const {
+        return fromBits(static_cast<Bits>(bits_ | o.bits_));
+    }
     constexpr Flags operator|(E e) const { return *this | Flags(e); }
     friend constexpr bool operator==(Flags, Flags) = default;
 
@@ -36,7 +36,7 @@ public:
         return f;
     }
 
-private:
+  private:
     Bits bits_ = 0;
 };
 
@@ -45,8 +45,7 @@ template <class E>
 struct IsFlagEnum : std::false_type {};
 
 template <class E>
-    requires IsFlagEnum<E>::value
-constexpr Flags<E> operator|(E a, E b) {
+requires IsFlagEnum<E>::value constexpr Flags<E> operator|(E a, E b) {
     return Flags<E>(a) | b;
 }
 

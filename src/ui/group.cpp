@@ -98,8 +98,7 @@ void Group::forget(View& child) {
 void Group::destroy(View& child) {
     std::unique_ptr<View> owned = remove(child);
     if (!owned) return;
-    if (Application* app = Application::instance())
-        app->deleteLater(std::move(owned));
+    if (Application* app = Application::instance()) app->deleteLater(std::move(owned));
 }
 
 void Group::resetCurrent() {
@@ -342,7 +341,8 @@ void drawShadow(View& v) {
     ScreenBuffer* screen = v.screenBuffer();
     if (!screen || !v.owner()) return;
     Rect clip = v.owner()->screenRect();
-    for (const View* o = v.owner()->owner(); o; o = o->owner()) clip = clip.intersect(o->screenRect());
+    for (const View* o = v.owner()->owner(); o; o = o->owner())
+        clip = clip.intersect(o->screenRect());
     Rect r = v.screenRect();
     auto shade = [&](int x, int y) {
         if (clip.contains({x, y}) && screen->inside(x, y)) screen->at(x, y).attr = 0x08;

@@ -16,7 +16,7 @@ namespace vantrel::ui {
 enum class Phase : std::uint8_t { Focused, PreProcess, PostProcess };
 
 class Group : public View {
-public:
+  public:
     explicit Group(const Rect& bounds);
     ~Group() override;
 
@@ -81,10 +81,10 @@ public:
     void changeBounds(const Rect& bounds) override;
     std::uint16_t getHelpCtx() const override;
 
-protected:
+  protected:
     std::uint16_t endState_ = 0;
 
-private:
+  private:
     friend class View;
     void attach(View& child);
     void detach(View& child);

@@ -208,9 +208,8 @@ void HelpFile::close() {
 }
 
 bool HelpFile::hasTopic(std::uint16_t number) const {
-    return std::binary_search(
-        index_.begin(), index_.end(), Entry{number, 0, 0},
-        [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    return std::binary_search(index_.begin(), index_.end(), Entry{number, 0, 0},
+                              [](const Entry& a, const Entry& b) { return a.number < b.number; });
 }
 
 HelpStatus HelpFile::loadTopic(std::uint16_t number, HelpTopic& out) const {

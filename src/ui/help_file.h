@@ -46,11 +46,11 @@ struct HelpTopic {
 
 enum class HelpStatus {
     Ok,
-    CannotOpen,    // missing, unreadable, damaged or not a help file
-    NoSuchTopic,   // the file is sound but holds no topic with that number
+    CannotOpen,   // missing, unreadable, damaged or not a help file
+    NoSuchTopic,  // the file is sound but holds no topic with that number
     DuplicateTopic,
     CannotWrite,
-    BadSource,     // help source with a malformed ".topic" line
+    BadSource,  // help source with a malformed ".topic" line
 };
 
 constexpr std::size_t MaxHelpFileBytes = 16u * 1024u * 1024u;
@@ -62,14 +62,13 @@ HelpStatus encodeHelpFile(std::vector<HelpTopic> topics, std::string& out);
 HelpStatus writeHelpFile(const std::string& path, const std::vector<HelpTopic>& topics);
 
 // Reads help source text into topics. On BadSource, errorLine is the 1-based line at fault.
-HelpStatus parseHelpSource(std::string_view source, std::vector<HelpTopic>& topics,
-                           int& errorLine);
+HelpStatus parseHelpSource(std::string_view source, std::vector<HelpTopic>& topics, int& errorLine);
 
 // CRC-32 as used by the format (exposed for tests and tools).
 std::uint32_t helpCrc32(std::string_view bytes);
 
 class HelpFile {
-public:
+  public:
     // Reads and checks the whole file. On failure the object holds nothing (isOpen false).
     HelpStatus open(const std::string& path);
     // Same as open, over bytes already in memory.
@@ -82,7 +81,7 @@ public:
     bool hasTopic(std::uint16_t number) const;
     std::vector<std::uint16_t> topicNumbers() const;
 
-private:
+  private:
     struct Entry {
         std::uint16_t number;
         std::uint32_t offset;

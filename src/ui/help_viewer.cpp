@@ -32,7 +32,9 @@ HelpView::HelpView(const Rect& bounds, ScrollBar* vScrollBar, HelpTopic topic)
     setTopic(std::move(topic));
 }
 
-Palette HelpView::getPalette() const { return kViewPalette; }
+Palette HelpView::getPalette() const {
+    return kViewPalette;
+}
 
 void HelpView::setTopic(HelpTopic topic) {
     topic_ = std::move(topic);
@@ -80,8 +82,8 @@ void HelpView::draw() {
         b.moveChar(0, ' ', color, width());
         int i = top_ + y;
         if (i < static_cast<int>(lines_.size()))
-            b.moveStr(lines_[static_cast<std::size_t>(i)].x, lines_[static_cast<std::size_t>(i)].text,
-                      color);
+            b.moveStr(lines_[static_cast<std::size_t>(i)].x,
+                      lines_[static_cast<std::size_t>(i)].text, color);
         writeLine(0, y, width(), 1, b);
     }
 }
@@ -93,17 +95,30 @@ void HelpView::handleEvent(Event& e) {
         case EventKind::Key: {
             int t;
             switch (e.key.code) {
-                case key::Up: t = top_ - 1; break;
-                case key::Down: t = top_ + 1; break;
-                case key::PgUp: t = top_ - page; break;
-                case key::PgDn: t = top_ + page; break;
+                case key::Up:
+                    t = top_ - 1;
+                    break;
+                case key::Down:
+                    t = top_ + 1;
+                    break;
+                case key::PgUp:
+                    t = top_ - page;
+                    break;
+                case key::PgDn:
+                    t = top_ + page;
+                    break;
                 case key::Home:
                 case key::CtrlHome:
-                case key::CtrlPgUp: t = 0; break;
+                case key::CtrlPgUp:
+                    t = 0;
+                    break;
                 case key::End:
                 case key::CtrlEnd:
-                case key::CtrlPgDn: t = maxTop(); break;
-                default: return;
+                case key::CtrlPgDn:
+                    t = maxTop();
+                    break;
+                default:
+                    return;
             }
             scrollTo(t);
             e.clear();
@@ -137,7 +152,9 @@ HelpWindow::HelpWindow(HelpTopic topic) : Window(Rect(0, 0, kWidth, kHeight), "H
     setCurrent(view_);
 }
 
-Palette HelpWindow::getPalette() const { return kWindowPalette; }
+Palette HelpWindow::getPalette() const {
+    return kWindowPalette;
+}
 
 void HelpWindow::handleEvent(Event& e) {
     Window::handleEvent(e);

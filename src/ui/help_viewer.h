@@ -18,7 +18,7 @@ class ScrollBar;
 inline constexpr const char* kNoHelpText = "No help is available for this item.";
 
 class HelpView : public View {
-public:
+  public:
     // vScrollBar may be nullptr; it must live in the same owner as the view.
     HelpView(const Rect& bounds, ScrollBar* vScrollBar, HelpTopic topic);
 
@@ -35,7 +35,7 @@ public:
     void handleEvent(Event& e) override;
     void changeBounds(const Rect& bounds) override;
 
-private:
+  private:
     void relayout();
     int maxTop() const;
     void updateScrollBar();
@@ -50,7 +50,7 @@ private:
 // interior (two columns and one row in from the frame) is the help view, its right frame
 // column the view's scroll bar, which also takes the keyboard. Esc or the close icon ends it.
 class HelpWindow : public Window {
-public:
+  public:
     static constexpr int kWidth = 52;
     static constexpr int kHeight = 14;
 
@@ -65,7 +65,7 @@ public:
     Palette getPalette() const override;
     void handleEvent(Event& e) override;
 
-private:
+  private:
     HelpView* view_ = nullptr;
     ScrollBar* scrollBar_ = nullptr;
 };

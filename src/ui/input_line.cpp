@@ -18,7 +18,9 @@ constexpr std::array<std::uint8_t, 4> kPalette = {
 constexpr std::uint8_t kLeftArrow = 0x11;
 constexpr std::uint8_t kRightArrow = 0x10;
 
-bool isWordChar(char c) { return c != ' '; }
+bool isWordChar(char c) {
+    return c != ' ';
+}
 }  // namespace
 
 InputLine::InputLine(const Rect& bounds, int maxLen)
@@ -28,7 +30,9 @@ InputLine::InputLine(const Rect& bounds, int maxLen)
     showCursor();
 }
 
-Palette InputLine::getPalette() const { return kPalette; }
+Palette InputLine::getPalette() const {
+    return kPalette;
+}
 
 void InputLine::setText(std::string text) {
     if (static_cast<int>(text.size()) > maxLen_) text.resize(static_cast<std::size_t>(maxLen_));
@@ -64,14 +68,16 @@ void InputLine::getData(std::span<std::uint8_t> rec) const {
 
 void InputLine::setData(std::span<const std::uint8_t> rec) {
     if (rec.empty()) return;
-    std::size_t n = std::min<std::size_t>({rec[0], rec.size() - 1,
-                                           static_cast<std::size_t>(maxLen_)});
+    std::size_t n =
+        std::min<std::size_t>({rec[0], rec.size() - 1, static_cast<std::size_t>(maxLen_)});
     std::string s;
     for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(rec[i + 1]);
     setText(std::move(s));
 }
 
-bool InputLine::acceptChar(std::uint8_t) const { return true; }
+bool InputLine::acceptChar(std::uint8_t) const {
+    return true;
+}
 
 void InputLine::adjustFirst() {
     int vis = visibleChars();
@@ -247,8 +253,9 @@ void InputLine::draw() {
     DrawBuffer b(width());
     b.moveChar(0, ' ', color, width());
     if (vis > 0 && firstPos_ < size)
-        b.moveStr(1, std::string_view(text_).substr(static_cast<std::size_t>(firstPos_),
-                                                     static_cast<std::size_t>(vis)),
+        b.moveStr(1,
+                  std::string_view(text_).substr(static_cast<std::size_t>(firstPos_),
+                                                 static_cast<std::size_t>(vis)),
                   color);
     if (focused && hasSelection()) {
         int from = std::max(selStart_, firstPos_);

@@ -10,7 +10,7 @@
 namespace vantrel::ui {
 
 class InputLine : public View {
-public:
+  public:
     // The longest text a data record can carry (its length is one byte).
     static constexpr int MaxLimit = 255;
 
@@ -45,11 +45,11 @@ public:
     void handleEvent(Event& e) override;
     void setState(State s, bool on) override;
 
-protected:
+  protected:
     // Whether a typed character may go into the text; the plain line takes every character.
     virtual bool acceptChar(std::uint8_t ch) const;
 
-private:
+  private:
     int visibleChars() const { return width() > 2 ? width() - 2 : 0; }
     // Keeps the cursor inside the shown part.
     void adjustFirst();

@@ -10,8 +10,12 @@ using KeyCode = std::uint16_t;
 // Printable characters arrive as their code page 437 byte in the low half; the high half is
 // the PC scan code of the US-layout key where one is known (letters, digits), else 0.
 // Compare printable keys by their low byte (charOf), special keys by the whole code.
-constexpr std::uint8_t charOf(KeyCode k) { return static_cast<std::uint8_t>(k & 0xFF); }
-constexpr std::uint8_t scanOf(KeyCode k) { return static_cast<std::uint8_t>(k >> 8); }
+constexpr std::uint8_t charOf(KeyCode k) {
+    return static_cast<std::uint8_t>(k & 0xFF);
+}
+constexpr std::uint8_t scanOf(KeyCode k) {
+    return static_cast<std::uint8_t>(k >> 8);
+}
 
 namespace key {
 constexpr KeyCode None = 0x0000;

@@ -23,9 +23,13 @@ Label::Label(const Rect& bounds, std::string text, View* link)
     setOption(Option::PostProcess);
 }
 
-Palette Label::getPalette() const { return kPalette; }
+Palette Label::getPalette() const {
+    return kPalette;
+}
 
-bool Label::highlighted() const { return link_ && link_->state(State::Focused); }
+bool Label::highlighted() const {
+    return link_ && link_->state(State::Focused);
+}
 
 void Label::draw() {
     bool lit = highlighted();

@@ -9,7 +9,7 @@
 namespace vantrel::ui {
 
 class Label : public View {
-public:
+  public:
     // text may mark a hot letter between tildes ("~N~ame:"); link is the control it names
     // (it must live in the same owner, and outlive the label or be inserted before it).
     Label(const Rect& bounds, std::string text, View* link);
@@ -23,11 +23,11 @@ public:
     Palette getPalette() const override;
     void handleEvent(Event& e) override;
 
-protected:
+  protected:
     // Moves the focus to the linked control.
     virtual void focusLink();
 
-private:
+  private:
     std::string text_;
     View* link_ = nullptr;
 };

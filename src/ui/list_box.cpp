@@ -16,7 +16,9 @@ void ListBox::newList(const StringCollection* list) {
 std::string ListBox::getText(int item, int maxChars) const {
     if (!list_ || item < 0 || maxChars <= 0) return {};
     const std::string& s = list_->at(static_cast<std::size_t>(item));
-    return s.size() > static_cast<std::size_t>(maxChars) ? s.substr(0, static_cast<std::size_t>(maxChars)) : s;
+    return s.size() > static_cast<std::size_t>(maxChars)
+               ? s.substr(0, static_cast<std::size_t>(maxChars))
+               : s;
 }
 
 void ListBox::getData(std::span<std::uint8_t> rec) const {

@@ -7,7 +7,7 @@
 namespace vantrel::ui {
 
 class ListBox : public ListViewer {
-public:
+  public:
     ListBox(const Rect& bounds, ScrollBar* vScrollBar);
 
     const StringCollection* list() const { return list_; }
@@ -23,7 +23,7 @@ public:
     void getData(std::span<std::uint8_t> rec) const override;
     void setData(std::span<const std::uint8_t> rec) override;
 
-private:
+  private:
     const StringCollection* list_ = nullptr;
 };
 

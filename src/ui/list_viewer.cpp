@@ -26,7 +26,9 @@ ListViewer::ListViewer(const Rect& bounds, ScrollBar* vScrollBar)
     updateScrollBar();
 }
 
-Palette ListViewer::getPalette() const { return kPalette; }
+Palette ListViewer::getPalette() const {
+    return kPalette;
+}
 
 void ListViewer::updateScrollBar() {
     if (!vScrollBar_) return;
@@ -106,16 +108,28 @@ bool ListViewer::handleKey(KeyCode k) {
     int page = std::max(1, height());
     int n;
     switch (k) {
-        case key::Up: n = focused_ - 1; break;
-        case key::Down: n = focused_ + 1; break;
-        case key::PgUp: n = focused_ - page; break;
-        case key::PgDn: n = focused_ + page; break;
+        case key::Up:
+            n = focused_ - 1;
+            break;
+        case key::Down:
+            n = focused_ + 1;
+            break;
+        case key::PgUp:
+            n = focused_ - page;
+            break;
+        case key::PgDn:
+            n = focused_ + page;
+            break;
         case key::Home:
         case key::CtrlHome:
-        case key::CtrlPgUp: n = 0; break;
+        case key::CtrlPgUp:
+            n = 0;
+            break;
         case key::End:
         case key::CtrlEnd:
-        case key::CtrlPgDn: n = range_ - 1; break;
+        case key::CtrlPgDn:
+            n = range_ - 1;
+            break;
         case key::Space:
             selectItem(focused_);
             return true;
@@ -163,11 +177,9 @@ void ListViewer::handleEvent(Event& e) {
             break;
         case EventKind::Broadcast:
             if (vScrollBar_ && e.message.info == vScrollBar_) {
-                if (e.message.command == cm::ScrollBarChanged &&
-                    vScrollBar_->value() != focused_) {
+                if (e.message.command == cm::ScrollBarChanged && vScrollBar_->value() != focused_) {
                     focusItemNum(vScrollBar_->value());
-                } else if (e.message.command == cm::ScrollBarClicked &&
-                           canTakeFocus()) {
+                } else if (e.message.command == cm::ScrollBarClicked && canTakeFocus()) {
                     focus();
                 }
             }

@@ -11,7 +11,7 @@ namespace vantrel::ui {
 class ScrollBar;
 
 class ListViewer : public View {
-public:
+  public:
     // vScrollBar may be nullptr; the bar must live in the same owner as the list.
     ListViewer(const Rect& bounds, ScrollBar* vScrollBar);
 
@@ -42,7 +42,7 @@ public:
     void handleEvent(Event& e) override;
     void changeBounds(const Rect& bounds) override;
 
-private:
+  private:
     void updateScrollBar();
     bool handleKey(KeyCode k);
     void trackMouse(Event& e);

@@ -20,7 +20,7 @@ namespace vantrel::ui {
 class MenuBox;
 
 class MenuBar : public View {
-public:
+  public:
     explicit MenuBar(const Rect& bounds);
     ~MenuBar() override;
 
@@ -49,7 +49,7 @@ public:
     std::uint16_t execute() override;
     void endModal(std::uint16_t command) override;
 
-private:
+  private:
     friend class MenuBox;
     void openBox();
     void closeBox();
@@ -76,7 +76,7 @@ private:
 
 // The box of one pull-down, shown below its title while the bar has it open.
 class MenuBox : public View {
-public:
+  public:
     MenuBox(MenuBar& bar, const Rect& bounds);
 
     // The entry on screen cell `global` (-1: none, or a separator).
@@ -86,7 +86,7 @@ public:
     // Width and height of the box for a pull-down.
     static Point sizeFor(const Submenu& m);
 
-private:
+  private:
     MenuBar& bar_;
 };
 

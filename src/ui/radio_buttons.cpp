@@ -16,6 +16,8 @@ void RadioButtons::press(int item) {
     drawView();
 }
 
-void RadioButtons::movedTo(int item) { press(item); }
+void RadioButtons::movedTo(int item) {
+    press(item);
+}
 
 }  // namespace vantrel::ui

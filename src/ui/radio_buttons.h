@@ -6,14 +6,14 @@
 namespace vantrel::ui {
 
 class RadioButtons : public Cluster {
-public:
+  public:
     RadioButtons(const Rect& bounds, std::vector<std::string> items);
 
     // The chosen item becomes the keyboard's item too.
     void setValue(std::uint16_t v) override;
     bool mark(int item) const override { return item == value_; }
 
-protected:
+  protected:
     void press(int item) override;
     void movedTo(int item) override;
     std::string_view box() const override { return " ( ) "; }

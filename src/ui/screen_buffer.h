@@ -12,7 +12,9 @@ namespace vantrel::ui {
 // (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8..15 bright).
 // Bit 7 is a bright background, never blinking.
 using Attr = std::uint8_t;
-constexpr Attr makeAttr(int fg, int bg) { return static_cast<Attr>(((bg & 0x0F) << 4) | (fg & 0x0F)); }
+constexpr Attr makeAttr(int fg, int bg) {
+    return static_cast<Attr>(((bg & 0x0F) << 4) | (fg & 0x0F));
+}
 
 struct Cell {
     std::uint8_t ch = ' ';  // code page 437
@@ -29,7 +31,7 @@ struct CursorState {
 };
 
 class ScreenBuffer {
-public:
+  public:
     ScreenBuffer() = default;
     ScreenBuffer(int width, int height) { resize(width, height); }
 
@@ -46,7 +48,7 @@ public:
     const Cell& at(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
     void fill(Cell c) { std::fill(cells_.begin(), cells_.end(), c); }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Cell> cells_;

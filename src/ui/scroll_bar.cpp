@@ -27,7 +27,9 @@ ScrollBar::ScrollBar(const Rect& bounds) : View(bounds) {
         setGrowMode(Grow::LoY | Grow::HiX | Grow::HiY);
 }
 
-Palette ScrollBar::getPalette() const { return kPalette; }
+Palette ScrollBar::getPalette() const {
+    return kPalette;
+}
 
 void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowStep) {
     max = std::max(max, min);
@@ -42,8 +44,12 @@ void ScrollBar::setParams(int value, int min, int max, int pageStep, int arrowSt
     if (changed) valueChanged();
 }
 
-void ScrollBar::setValue(int value) { setParams(value, min_, max_, pageStep_, arrowStep_); }
-void ScrollBar::setRange(int min, int max) { setParams(value_, min, max, pageStep_, arrowStep_); }
+void ScrollBar::setValue(int value) {
+    setParams(value, min_, max_, pageStep_, arrowStep_);
+}
+void ScrollBar::setRange(int min, int max) {
+    setParams(value_, min, max, pageStep_, arrowStep_);
+}
 void ScrollBar::setSteps(int pageStep, int arrowStep) {
     setParams(value_, min_, max_, pageStep, arrowStep);
 }
@@ -118,25 +124,51 @@ bool ScrollBar::handleKey(KeyCode k) {
     int v = value_;
     if (vertical()) {
         switch (k) {
-            case key::Up: v -= arrowStep_; break;
-            case key::Down: v += arrowStep_; break;
-            case key::PgUp: v -= pageStep_; break;
-            case key::PgDn: v += pageStep_; break;
+            case key::Up:
+                v -= arrowStep_;
+                break;
+            case key::Down:
+                v += arrowStep_;
+                break;
+            case key::PgUp:
+                v -= pageStep_;
+                break;
+            case key::PgDn:
+                v += pageStep_;
+                break;
             case key::Home:
-            case key::CtrlPgUp: v = min_; break;
+            case key::CtrlPgUp:
+                v = min_;
+                break;
             case key::End:
-            case key::CtrlPgDn: v = max_; break;
-            default: return false;
+            case key::CtrlPgDn:
+                v = max_;
+                break;
+            default:
+                return false;
         }
     } else {
         switch (k) {
-            case key::Left: v -= arrowStep_; break;
-            case key::Right: v += arrowStep_; break;
-            case key::CtrlLeft: v -= pageStep_; break;
-            case key::CtrlRight: v += pageStep_; break;
-            case key::Home: v = min_; break;
-            case key::End: v = max_; break;
-            default: return false;
+            case key::Left:
+                v -= arrowStep_;
+                break;
+            case key::Right:
+                v += arrowStep_;
+                break;
+            case key::CtrlLeft:
+                v -= pageStep_;
+                break;
+            case key::CtrlRight:
+                v += pageStep_;
+                break;
+            case key::Home:
+                v = min_;
+                break;
+            case key::End:
+                v = max_;
+                break;
+            default:
+                return false;
         }
     }
     setValue(v);
@@ -156,8 +188,7 @@ void ScrollBar::handleEvent(Event& e) {
                 // One step now, more while the button is held over the same part.
                 setValue(value_ + stepFor(part));
                 while (trackMouse(e)) {
-                    if (e.what == EventKind::MouseAuto &&
-                        partAt(makeLocal(e.mouse.where)) == part)
+                    if (e.what == EventKind::MouseAuto && partAt(makeLocal(e.mouse.where)) == part)
                         setValue(value_ + stepFor(part));
                 }
             }

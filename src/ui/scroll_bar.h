@@ -8,7 +8,7 @@
 namespace vantrel::ui {
 
 class ScrollBar : public View {
-public:
+  public:
     explicit ScrollBar(const Rect& bounds);
 
     enum class Part { None, ArrowBack, ArrowForward, PageBack, PageForward, Thumb };
@@ -40,13 +40,13 @@ public:
     Palette getPalette() const override;
     void handleEvent(Event& e) override;
 
-protected:
+  protected:
     // Tells the owner that the value changed.
     virtual void valueChanged();
     // How far a click on a part moves the value.
     virtual int stepFor(Part part) const;
 
-private:
+  private:
     int length() const { return vertical() ? height() : width(); }
     int along(Point local) const { return vertical() ? local.y : local.x; }
     // The value whose thumb position is pos.

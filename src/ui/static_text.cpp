@@ -9,7 +9,9 @@ namespace vantrel::ui {
 namespace {
 constexpr std::array<std::uint8_t, 1> kPalette = {dialog_color::StaticText};
 
-bool isBlank(char c) { return c == ' '; }
+bool isBlank(char c) {
+    return c == ' ';
+}
 }  // namespace
 
 std::vector<TextLine> layoutStaticText(std::string_view text, int width, int maxLines) {
@@ -67,7 +69,9 @@ void StaticText::setText(std::string text) {
     drawView();
 }
 
-Palette StaticText::getPalette() const { return kPalette; }
+Palette StaticText::getPalette() const {
+    return kPalette;
+}
 
 void StaticText::draw() {
     Attr color = getColor(1);

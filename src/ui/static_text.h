@@ -27,7 +27,7 @@ struct TextLine {
 std::vector<TextLine> layoutStaticText(std::string_view text, int width, int maxLines);
 
 class StaticText : public View {
-public:
+  public:
     StaticText(const Rect& bounds, std::string text);
 
     const std::string& text() const { return text_; }
@@ -36,11 +36,11 @@ public:
     void draw() override;
     Palette getPalette() const override;
 
-protected:
+  protected:
     // The text to show; derived views may compute it when drawing.
     virtual std::string displayText() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

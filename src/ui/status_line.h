@@ -9,7 +9,7 @@
 namespace vantrel::ui {
 
 class StatusLine : public View {
-public:
+  public:
     explicit StatusLine(const Rect& bounds);
 
     void setItems(std::vector<StatusItem> items);
@@ -23,7 +23,7 @@ public:
     // application calls it for every key and every press on the line, in every loop.
     void handleEvent(Event& e) override;
 
-private:
+  private:
     std::vector<StatusItem> items_;
     int pressed_ = -1;  // highlighted while the mouse button is held on it
 };

@@ -15,7 +15,7 @@ enum class CollectionOrder {
 };
 
 class StringCollection {
-public:
+  public:
     // The most items a collection holds; list boxes index them with 16-bit numbers.
     static constexpr std::size_t MaxItems = 16380;
 
@@ -40,7 +40,7 @@ public:
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
-private:
+  private:
     CollectionOrder order_;
     std::vector<std::string> items_;
 };

@@ -59,7 +59,7 @@ template <>
 struct IsFlagEnum<Grow> : std::true_type {};
 
 class View {
-public:
+  public:
     explicit View(const Rect& bounds);
     virtual ~View();
     View(const View&) = delete;
@@ -174,7 +174,7 @@ public:
     // The view after this one in the owner's insertion order (nullptr at the end).
     View* next() const;
 
-protected:
+  protected:
     Rect bounds_;
     Point cursor_;
     Flags<State> state_ = State::Visible;
@@ -182,7 +182,7 @@ protected:
     Flags<Grow> growMode_;
     std::uint16_t helpCtx_ = 0;
 
-private:
+  private:
     friend class Group;
     Group* owner_ = nullptr;
 };

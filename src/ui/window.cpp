@@ -20,7 +20,9 @@ constexpr std::uint8_t kZoomBoth = 18;    // ↕
 
 // Columns of the icons on the top line.
 constexpr int kCloseX0 = 2, kCloseX1 = 5;
-int zoomX0(int w) { return w - 5; }
+int zoomX0(int w) {
+    return w - 5;
+}
 }  // namespace
 
 Window::Window(const Rect& bounds, std::string title, int number)
@@ -241,23 +243,47 @@ void Window::moveByKeyboard() {
         switch (e.what) {
             case EventKind::Key:
                 switch (e.key.code) {
-                    case key::Left: r = r.moved(-1, 0); break;
-                    case key::Right: r = r.moved(1, 0); break;
-                    case key::Up: r = r.moved(0, -1); break;
-                    case key::Down: r = r.moved(0, 1); break;
-                    case key::CtrlLeft: r.b.x -= 1; resize = true; break;
-                    case key::CtrlRight: r.b.x += 1; resize = true; break;
-                    case key::CtrlUp: r.b.y -= 1; resize = true; break;
-                    case key::CtrlDown: r.b.y += 1; resize = true; break;
-                    case key::Enter: done = true; break;
+                    case key::Left:
+                        r = r.moved(-1, 0);
+                        break;
+                    case key::Right:
+                        r = r.moved(1, 0);
+                        break;
+                    case key::Up:
+                        r = r.moved(0, -1);
+                        break;
+                    case key::Down:
+                        r = r.moved(0, 1);
+                        break;
+                    case key::CtrlLeft:
+                        r.b.x -= 1;
+                        resize = true;
+                        break;
+                    case key::CtrlRight:
+                        r.b.x += 1;
+                        resize = true;
+                        break;
+                    case key::CtrlUp:
+                        r.b.y -= 1;
+                        resize = true;
+                        break;
+                    case key::CtrlDown:
+                        r.b.y += 1;
+                        resize = true;
+                        break;
+                    case key::Enter:
+                        done = true;
+                        break;
                     case key::Esc:
                         changeBounds(orig);
                         done = true;
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 if (!done) {
-                    bool allowed = resize ? flags_.has(WindowFlag::Grow) : flags_.has(WindowFlag::Move);
+                    bool allowed =
+                        resize ? flags_.has(WindowFlag::Grow) : flags_.has(WindowFlag::Move);
                     if (allowed) {
                         r = limited(r, resize);
                         if (!(r == bounds_)) changeBounds(r);

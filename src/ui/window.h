@@ -23,7 +23,7 @@ struct IsFlagEnum<WindowFlag> : std::true_type {};
 enum class WindowColors : std::uint8_t { Blue, Cyan, Gray };
 
 class Window : public Group {
-public:
+  public:
     // number 0 shows no number; 1..9 shows it in the frame.
     Window(const Rect& bounds, std::string title, int number = 0);
 
@@ -54,12 +54,12 @@ public:
     void sizeLimits(Point& min, Point& max) const override;
     void setState(State s, bool on) override;
 
-protected:
+  protected:
     // Draws the frame with the title and icons; also fills the interior.
     void drawFrame();
     bool frameActive() const;
 
-private:
+  private:
     void frameClick(Event& e);
     void dragByMouse(Event& e, bool resize);
     // Where a move or resize may take the window inside its owner.

@@ -12,17 +12,17 @@ namespace {
 
 std::vector<std::string> countries() {
     std::vector<std::string> names = {
-        "Argentina", "Australia", "Austria",     "Belgium",     "Brazil",  "Canada",
-        "Finland",   "France",    "Germany",     "Hong Kong",   "Hungary", "Holland",
-        "India",     "Israel",    "Italy",       "Japan",       "Korea",   "Mexico",
-        "New Zealand", "Norway",  "Poland",      "Portugal",    "Denmark", "Spain",
-        "Sweden",    "Switzerland", "Taiwan",    "United Kingdom", "United States", "Other"};
+        "Argentina",   "Australia",   "Austria", "Belgium",        "Brazil",        "Canada",
+        "Finland",     "France",      "Germany", "Hong Kong",      "Hungary",       "Holland",
+        "India",       "Israel",      "Italy",   "Japan",          "Korea",         "Mexico",
+        "New Zealand", "Norway",      "Poland",  "Portugal",       "Denmark",       "Spain",
+        "Sweden",      "Switzerland", "Taiwan",  "United Kingdom", "United States", "Other"};
     for (std::string& n : names) n.resize(14, ' ');
     return names;
 }
 
 class Clusters : public ControlsTest {
-protected:
+  protected:
     Dialog dialog{Rect(4, 1, 72, 21), "Settings"};
     RadioButtons* country = nullptr;
     CheckBoxes* boxes = nullptr;
@@ -46,9 +46,8 @@ TEST_F(Clusters, ThirtyItemsInTenRowsMakeThreeColumns) {
     EXPECT_EQ(country->itemOrigin(29), (Point{40, 9}));
     app.flush();
     // Each column is the 14-character label plus the five-cell box and one blank.
-    EXPECT_EQ(rowOf(*country, 0).substr(0, 45),
-              " (\x07) Argentina" + std::string(6, ' ') + " ( ) Hungary" + std::string(8, ' ') +
-                  " ( ) ");
+    EXPECT_EQ(rowOf(*country, 0).substr(0, 45), " (\x07) Argentina" + std::string(6, ' ') +
+                                                    " ( ) Hungary" + std::string(8, ' ') + " ( ) ");
     EXPECT_EQ(rowOf(*country, 9).substr(40, 19), " ( ) Other         ");
     // Two boxes in two rows: the third item starts a second column.
     EXPECT_EQ(boxes->itemOrigin(2), (Point{17, 0}));
@@ -69,15 +68,12 @@ TEST_P(ClusterArrows, ArrowsMoveAcrossRowsAndColumnsAndChooseTheRadioButton) {
     EXPECT_EQ(country->value(), GetParam().item) << GetParam().keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ClusterArrows,
-                         ::testing::Values(MoveCase{"Down", 1}, MoveCase{"Up", 29},
-                                           MoveCase{"Right", 10}, MoveCase{"Right Right", 20},
-                                           MoveCase{"Right Right Right", 1},  // next row
-                                           MoveCase{"Left", 29},
-                                           MoveCase{"Down Left", 20},  // previous row, last column
-                                           MoveCase{"Right Left", 0},
-                                           MoveCase{"Up Down", 0},
-                                           MoveCase{"Right Up", 9}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ClusterArrows,
+    ::testing::Values(MoveCase{"Down", 1}, MoveCase{"Up", 29}, MoveCase{"Right", 10},
+                      MoveCase{"Right Right", 20}, MoveCase{"Right Right Right", 1},  // next row
+                      MoveCase{"Left", 29}, MoveCase{"Down Left", 20},  // previous row, last column
+                      MoveCase{"Right Left", 0}, MoveCase{"Up Down", 0}, MoveCase{"Right Up", 9}));
 
 TEST_F(Clusters, ClicksChooseAnItemInAnyColumnAndMissesDoNothing) {
     Point umbrella = at(*country, 47, 8);  // "United States", third column
@@ -122,7 +118,9 @@ TEST_F(Clusters, UseSymbolsMarksTheFocusedItemAndTheLabelOfTheFocusedControl) {
     screen.keys("Right").expect([&](HeadlessBackend&) {
         EXPECT_EQ(rowOf(*country, 0).substr(20, 5), "\x10(\x07) ");
         EXPECT_EQ(rowOf(*country, 0).substr(0, 5), " ( ) ");
-        EXPECT_EQ(rowOf(*countryLabel).substr(0, 9), "\x10" "Country:");
+        EXPECT_EQ(rowOf(*countryLabel).substr(0, 9),
+                  "\x10"
+                  "Country:");
     });
     screen.keys("Tab").expect([&](HeadlessBackend&) {
         EXPECT_EQ(rowOf(*countryLabel).substr(0, 9), " Country:");

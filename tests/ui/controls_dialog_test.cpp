@@ -14,7 +14,7 @@ namespace vantrel::ui::test {
 namespace {
 
 class DialogControls : public ControlsTest {
-protected:
+  protected:
     Dialog dialog{Rect(5, 2, 65, 20), "Add new stock"};
     InputLine* name = nullptr;
     InputLine* ticker = nullptr;
@@ -32,8 +32,7 @@ protected:
         dialog.add<Label>(Rect(2, 5, 20, 6), "~T~icker", ticker);
         market = dialog.add<RadioButtons>(Rect(3, 8, 30, 11),
                                           strings({"~L~ondon", "~P~aris", "~Z~urich"}));
-        options = dialog.add<CheckBoxes>(Rect(32, 8, 56, 10),
-                                         strings({"~I~ndex", "~W~atch list"}));
+        options = dialog.add<CheckBoxes>(Rect(32, 8, 56, 10), strings({"~I~ndex", "~W~atch list"}));
         ok = dialog.add<Button>(Rect(10, 13, 20, 15), "~O~k", cm::OK, ButtonFlag::Default);
         cancel = dialog.add<Button>(Rect(24, 13, 36, 15), "Cancel", cm::Cancel);
         // On the desktop from the start, so cells can be worked out before it runs.
@@ -51,7 +50,7 @@ TEST_F(DialogControls, DataRecordIsLaidOutControlByControlInInsertionOrder) {
     in[1] = 'I', in[2] = 'B', in[3] = 'M';
     in[11] = 2;
     in[12] = 'X', in[13] = 'Y';
-    in[18] = 2;  // Zurich
+    in[18] = 2;     // Zurich
     in[20] = 0x02;  // Watch list
     dialog.setDataRecord(in);
     EXPECT_EQ(name->text(), "IBM");

@@ -14,7 +14,7 @@
 namespace vantrel::ui::test {
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend screen{80, 25};
     Application app{screen};
 

@@ -11,9 +11,12 @@ namespace vantrel::ui {
 namespace {
 
 class HelpWindows : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        std::vector<std::string> lines = {"\x03" "Bar chart", ""};
+        std::vector<std::string> lines = {
+            "\x03"
+            "Bar chart",
+            ""};
         lines.push_back(
             "The bar chart shows the high, the low and the close of every day of the chosen "
             "range as one bar.");
@@ -79,9 +82,8 @@ TEST_F(HelpWindows, KeysAndTheScrollBarScrollTheText) {
 
 TEST_F(HelpWindows, MissingTopicShowsTheNotice) {
     HelpWindow w(file, 7);
-    term.expect([&](HeadlessBackend&) {
-        EXPECT_EQ(viewRow(w, 0).substr(0, 35), kNoHelpText);
-    }).keys("Alt+F3 F2");
+    term.expect([&](HeadlessBackend&) { EXPECT_EQ(viewRow(w, 0).substr(0, 35), kNoHelpText); })
+        .keys("Alt+F3 F2");
     app.desktop().execView(w);
     EXPECT_EQ(term.stepsLeft(), 1u);
 }

@@ -11,7 +11,7 @@ namespace vantrel::ui::test {
 namespace {
 
 class InputLines : public ControlsTest {
-protected:
+  protected:
     Dialog dialog{Rect(10, 3, 50, 13), "Input"};
     InputLine* first = nullptr;
     InputLine* second = nullptr;
@@ -68,10 +68,8 @@ TEST_P(InputLineEditing, KeysEditTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputLineEditing,
     ::testing::Values(EditCase{"Del", "", 0},  // the selection goes as a whole
-                      EditCase{"Back", "", 0},
-                      EditCase{"Home Del", "ello", 0},
-                      EditCase{"End Back Back", "hel", 3},
-                      EditCase{"Home Right 'X'", "hXello", 2},
+                      EditCase{"Back", "", 0}, EditCase{"Home Del", "ello", 0},
+                      EditCase{"End Back Back", "hel", 3}, EditCase{"Home Right 'X'", "hXello", 2},
                       EditCase{"Left Left 'Z'", "helZlo", 4},
                       EditCase{"Home Back End Del", "hello", 5},  // nothing to delete
                       EditCase{"Ins Home 'J'", "Jello", 1},       // overwrite
@@ -111,9 +109,8 @@ TEST_F(InputLines, InsertModeShowsAnUnderlineAndOverwriteABlockCursor) {
         EXPECT_EQ(s.cursor().where, at(*first, 3));
     });
     // No cursor while a button has the focus.
-    screen.keys("Tab Tab").expect([&](HeadlessBackend& s) {
-        EXPECT_EQ(s.cursor().shape, CursorShape::Hidden);
-    });
+    screen.keys("Tab Tab").expect(
+        [&](HeadlessBackend& s) { EXPECT_EQ(s.cursor().shape, CursorShape::Hidden); });
     screen.keys("Esc");
     run();
 }
@@ -122,7 +119,9 @@ TEST_F(InputLines, WideTextScrollsSidewaysWithArrowsAtTheCutEdges) {
     second->setText("");
     screen.keys("Tab 'abcdefghijklmnop'").expect([&](HeadlessBackend& s) {
         // 8 of 16 characters show; the text ran off to the left.
-        EXPECT_EQ(rowOf(*second), "\x11" "jklmnop  ");
+        EXPECT_EQ(rowOf(*second),
+                  "\x11"
+                  "jklmnop  ");
         EXPECT_EQ(s.cursor().where, at(*second, 8));
         Point arrow = at(*second, 0);
         EXPECT_EQ(s.attr(arrow.x, arrow.y), second->getColor(4));
@@ -150,7 +149,9 @@ TEST_F(InputLines, MouseClicksPlaceTheCursorScrollByTheArrowsAndDoubleClickSelec
     Point right = at(*second, 9);
     screen.pause(500).click(right.x, right.y).expect([&](HeadlessBackend&) {
         EXPECT_EQ(second->firstPos(), 1);
-        EXPECT_EQ(rowOf(*second), "\x11" "bcdefghi\x10");
+        EXPECT_EQ(rowOf(*second),
+                  "\x11"
+                  "bcdefghi\x10");
     });
     // Held on the arrow the text keeps scrolling until its end shows.
     screen.pause(500).mouseDown(right.x, right.y).pause(3000).mouseUp(right.x, right.y);

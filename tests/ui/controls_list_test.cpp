@@ -12,7 +12,7 @@ namespace {
 
 // A list box that notes every item that takes the focus, as a tracking list does.
 class NotingListBox : public ListBox {
-public:
+  public:
     using ListBox::ListBox;
     void focusItem(int item) override {
         ListBox::focusItem(item);
@@ -34,7 +34,7 @@ struct ChoiceListener : View {
 };
 
 class Lists : public ControlsTest {
-protected:
+  protected:
     Dialog dialog{Rect(10, 2, 60, 20), "Stocks"};
     StringCollection items;
     ScrollBar* bar = nullptr;
@@ -73,23 +73,21 @@ TEST_P(ListKeys, KeysMoveTheFocusAndScrollItIntoView) {
         EXPECT_EQ(list->focused(), c.focused) << c.keys;
         EXPECT_EQ(list->topItem(), c.top) << c.keys;
         EXPECT_EQ(bar->value(), c.focused) << c.keys;
-        EXPECT_EQ(rowOf(*list, c.focused - c.top).substr(0, 8), " Line " + std::string(1, '0' + c.focused / 10) +
-                                                                   std::string(1, '0' + c.focused % 10));
+        EXPECT_EQ(
+            rowOf(*list, c.focused - c.top).substr(0, 8),
+            " Line " + std::string(1, '0' + c.focused / 10) + std::string(1, '0' + c.focused % 10));
     });
     screen.keys("Esc");
     run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ListKeys,
-                         ::testing::Values(ListKeyCase{"Down Down", 2, 0},
-                                           ListKeyCase{"Up", 0, 0},
-                                           ListKeyCase{"Down Down Down Down Down Down Down", 7, 1},
-                                           ListKeyCase{"PgDn", 7, 1},
-                                           ListKeyCase{"PgDn PgDn PgUp", 7, 7},
-                                           ListKeyCase{"End", 39, 33},
-                                           ListKeyCase{"End Down", 39, 33},
-                                           ListKeyCase{"End Home", 0, 0},
-                                           ListKeyCase{"End PgUp", 32, 32}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListKeys,
+    ::testing::Values(ListKeyCase{"Down Down", 2, 0}, ListKeyCase{"Up", 0, 0},
+                      ListKeyCase{"Down Down Down Down Down Down Down", 7, 1},
+                      ListKeyCase{"PgDn", 7, 1}, ListKeyCase{"PgDn PgDn PgUp", 7, 7},
+                      ListKeyCase{"End", 39, 33}, ListKeyCase{"End Down", 39, 33},
+                      ListKeyCase{"End Home", 0, 0}, ListKeyCase{"End PgUp", 32, 32}));
 
 TEST_F(Lists, FocusedLineHasItsColourAndKeepsTheSelectedColourWithoutTheFocus) {
     screen.keys("Down").expect([&](HeadlessBackend& s) {

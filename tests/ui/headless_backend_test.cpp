@@ -25,18 +25,18 @@ TEST_P(KeyNames, NameGivesTheToolkitKeyCode) {
     EXPECT_EQ(keyFromName(keyName(GetParam().code)), GetParam().code) << keyName(GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyNames,
-    ::testing::Values(NameCase{"Alt+A", 0x1E00}, NameCase{"alt+x", 0x2D00},
-                      NameCase{"Alt+O", 0x1800}, NameCase{"Alt+1", 0x7800},
-                      NameCase{"Alt+4", 0x7B00}, NameCase{"F1", 0x3B00}, NameCase{"F5", 0x3F00},
-                      NameCase{"F10", 0x4400}, NameCase{"F12", 0x8600},
-                      NameCase{"Shift+F6", 0x5900}, NameCase{"Ctrl+F5", 0x6200},
-                      NameCase{"Alt+F3", 0x6A00}, NameCase{"Enter", 0x1C0D},
-                      NameCase{"Esc", 0x011B}, NameCase{"Tab", 0x0F09},
-                      NameCase{"Shift+Tab", 0x0F00}, NameCase{"Backspace", 0x0E08},
-                      NameCase{"PgDn", 0x5100}, NameCase{"Del", 0x5300},
-                      NameCase{"Ctrl+C", 0x2E03}, NameCase{"Ctrl+Right", 0x7400}));
+INSTANTIATE_TEST_SUITE_P(Table, KeyNames,
+                         ::testing::Values(NameCase{"Alt+A", 0x1E00}, NameCase{"alt+x", 0x2D00},
+                                           NameCase{"Alt+O", 0x1800}, NameCase{"Alt+1", 0x7800},
+                                           NameCase{"Alt+4", 0x7B00}, NameCase{"F1", 0x3B00},
+                                           NameCase{"F5", 0x3F00}, NameCase{"F10", 0x4400},
+                                           NameCase{"F12", 0x8600}, NameCase{"Shift+F6", 0x5900},
+                                           NameCase{"Ctrl+F5", 0x6200}, NameCase{"Alt+F3", 0x6A00},
+                                           NameCase{"Enter", 0x1C0D}, NameCase{"Esc", 0x011B},
+                                           NameCase{"Tab", 0x0F09}, NameCase{"Shift+Tab", 0x0F00},
+                                           NameCase{"Backspace", 0x0E08}, NameCase{"PgDn", 0x5100},
+                                           NameCase{"Del", 0x5300}, NameCase{"Ctrl+C", 0x2E03},
+                                           NameCase{"Ctrl+Right", 0x7400}));
 
 TEST(KeyNamesRefused, UnknownNamesGiveNothing) {
     for (const char* n : {"", "F13", "F0", "Alt+", "Hyper+X", "Ctrl+1", "Shift+A", "Enterr"})
@@ -74,8 +74,8 @@ TEST(HeadlessScript, PollingFindsNothingSoTheLoopPaintsBeforeEveryStep) {
 
 TEST(HeadlessScript, FakeClockMakesDoubleClicksAndATripleClickIsNotTwo) {
     HeadlessBackend term(80, 25);
-    term.click(5, 5).click(5, 5).click(5, 5).pause(500).click(5, 5).click(6, 5)
-        .click(6, 5, button::Right);
+    term.click(5, 5).click(5, 5).click(5, 5).pause(500).click(5, 5).click(6, 5).click(
+        6, 5, button::Right);
     std::vector<bool> doubles;
     long long before = term.nowMs();
     while (!term.inputEnded())
@@ -138,9 +138,8 @@ TEST(HeadlessScreen, ResizeLaysTheApplicationOutAgain) {
         EXPECT_EQ(win->bounds(), Rect(60, 15, 80, 23));
         EXPECT_TRUE(t.contains(" Corner "));
     });
-    term.resize(70, 20).expect([&](HeadlessBackend&) {
-        EXPECT_EQ(win->bounds(), Rect(50, 10, 70, 18));
-    });
+    term.resize(70, 20).expect(
+        [&](HeadlessBackend&) { EXPECT_EQ(win->bounds(), Rect(50, 10, 70, 18)); });
     EXPECT_EQ(app.run(), cm::Quit);
 }
 

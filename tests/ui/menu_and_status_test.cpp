@@ -11,22 +11,28 @@ namespace {
 
 Menu sampleMenu() {
     return {
-        Submenu{"\xF0", 1, {
-            MenuItem{"~A~bout", "", 0, 102, 2},
-            MenuItem{"C~o~lors", "Alt-O", key::AltO, 103, 3},
-            MenuItem{},
-            MenuItem{"E~x~it", "Alt-X", key::AltX, cm::Quit, 11},
-        }},
-        Submenu{"~S~tocks", 12, {
-            MenuItem{"~A~dd Stock", "Alt-A", key::AltA, 113, 13},
-            MenuItem{},
-            MenuItem{"Add ~N~ew stock prices", "F5", key::F5, 116, 16},
-            MenuItem{"Delete Stock ~P~rices", "F6", key::F6, 117, 17},
-        }},
-        Submenu{"~C~harts", 23, {
-            MenuItem{"~L~ine", "Alt-L", key::AltL, 124, 24},
-            MenuItem{"~B~ar", "Alt-B", key::AltB, 125, 25},
-        }},
+        Submenu{"\xF0",
+                1,
+                {
+                    MenuItem{"~A~bout", "", 0, 102, 2},
+                    MenuItem{"C~o~lors", "Alt-O", key::AltO, 103, 3},
+                    MenuItem{},
+                    MenuItem{"E~x~it", "Alt-X", key::AltX, cm::Quit, 11},
+                }},
+        Submenu{"~S~tocks",
+                12,
+                {
+                    MenuItem{"~A~dd Stock", "Alt-A", key::AltA, 113, 13},
+                    MenuItem{},
+                    MenuItem{"Add ~N~ew stock prices", "F5", key::F5, 116, 16},
+                    MenuItem{"Delete Stock ~P~rices", "F6", key::F6, 117, 17},
+                }},
+        Submenu{"~C~harts",
+                23,
+                {
+                    MenuItem{"~L~ine", "Alt-L", key::AltL, 124, 24},
+                    MenuItem{"~B~ar", "Alt-B", key::AltB, 125, 25},
+                }},
     };
 }
 
@@ -40,7 +46,7 @@ std::vector<StatusItem> sampleStatus() {
 // Logs the program commands that reach it, and the help context of every Help command its
 // event filter sees (the way the program's own filter opens help).
 class MenuApp : public Application {
-public:
+  public:
     explicit MenuApp(Backend& b) : Application(b) {
         setMenu(sampleMenu());
         setStatusItems(sampleStatus());
@@ -64,7 +70,7 @@ public:
 };
 
 class Menus : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend term{80, 25};
     MenuApp app{term};
     bool boxShown(HeadlessBackend& t, const char* entry) { return t.contains(entry); }
@@ -102,9 +108,8 @@ TEST_F(Menus, AltLetterOpensItsMenuAndArrowsSkipSeparators) {
         EXPECT_NE(t.row(4).find("F5"), std::string::npos);
         EXPECT_EQ(app.menuBar().highlightedItem(), 0);
     });
-    term.keys("Down").expect([&](HeadlessBackend&) {
-        EXPECT_EQ(app.menuBar().highlightedItem(), 2);
-    });
+    term.keys("Down").expect(
+        [&](HeadlessBackend&) { EXPECT_EQ(app.menuBar().highlightedItem(), 2); });
     term.keys("End Home Up Enter");
     app.run();
     EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{117}));
@@ -174,7 +179,7 @@ TEST_F(Menus, HelpContextIsTheHighlightedEntryWhileAMenuIsOpen) {
 // Opens a modal window from the event filter, as the program's help does, even while a
 // menu is open.
 class HelpOpeningApp : public MenuApp {
-public:
+  public:
     using MenuApp::MenuApp;
     void getEvent(Event& e) override {
         Application::getEvent(e);

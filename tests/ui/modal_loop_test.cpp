@@ -95,7 +95,8 @@ TEST(ModalLoop, NestedDialogsEndInnermostFirst) {
     Opener outer(&log);
     bool bothShown = false;
     term.keys("F2")
-        .expect([&](HeadlessBackend& t) { bothShown = t.contains(" Outer ") && t.contains(" Inner "); })
+        .expect(
+            [&](HeadlessBackend& t) { bothShown = t.contains(" Outer ") && t.contains(" Inner "); })
         .keys("Enter")  // the inner probe sees it first but leaves it; no default button
         .event(Event::command(cm::Yes))
         .expect([&](HeadlessBackend& t) { EXPECT_FALSE(t.contains(" Inner ")); })
@@ -175,7 +176,7 @@ TEST(ModalLoop, PutBackEventComesNextAndASecondReplacesTheFirst) {
 // An application that counts idle passes and turns F4 into command 300, as a program's own
 // filter would.
 class FilteringApp : public Application {
-public:
+  public:
     using Application::Application;
     void getEvent(Event& e) override {
         Application::getEvent(e);

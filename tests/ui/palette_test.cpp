@@ -71,11 +71,11 @@ TEST(Palettes, FiveVariantsHoldTheirOwnAttributes) {
         Attr attr;
     };
     // Entries read from each palette's table: first, last and a few between.
-    for (Sample s : {Sample{0, 1, 0x71}, Sample{0, 46, 0x70}, Sample{0, 50, 0x17},
-                     Sample{1, 1, 0x11}, Sample{1, 33, 0x57}, Sample{1, 50, 0x71},
-                     Sample{2, 1, 0x77}, Sample{2, 2, 0x2D}, Sample{2, 50, 0x30},
-                     Sample{3, 46, 0x78}, Sample{3, 61, 0x07}, Sample{4, 2, 0x07},
-                     Sample{4, 40, 0x0F}, Sample{4, 64, 0x3F}}) {
+    for (Sample s :
+         {Sample{0, 1, 0x71}, Sample{0, 46, 0x70}, Sample{0, 50, 0x17}, Sample{1, 1, 0x11},
+          Sample{1, 33, 0x57}, Sample{1, 50, 0x71}, Sample{2, 1, 0x77}, Sample{2, 2, 0x2D},
+          Sample{2, 50, 0x30}, Sample{3, 46, 0x78}, Sample{3, 61, 0x07}, Sample{4, 2, 0x07},
+          Sample{4, 40, 0x0F}, Sample{4, 64, 0x3F}}) {
         Palette p = applicationPalette(s.palette);
         ASSERT_EQ(p.size(), 64u);
         EXPECT_EQ(p[static_cast<std::size_t>(s.entry - 1)], s.attr) << s.palette << "/" << s.entry;

@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 
 // Records every key (as "name:key") and command ("name:#n"); consumes them when told to.
 class Probe : public View {
-public:
+  public:
     Probe(const Rect& r, std::string name, Log* log, Flags<Option> options = Option::Selectable,
           bool consume = false)
         : View(r), name_(std::move(name)), log_(log), consume_(consume) {
@@ -44,7 +44,7 @@ public:
     }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     Log* log_;
     bool consume_;
@@ -52,7 +52,7 @@ private:
 
 // Stands in for a default button: answers the Enter broadcast with its command.
 class DefaultTaker : public View {
-public:
+  public:
     DefaultTaker(const Rect& r, std::uint16_t command) : View(r), command_(command) {}
     void handleEvent(Event& e) override {
         View::handleEvent(e);
@@ -62,13 +62,13 @@ public:
         }
     }
 
-private:
+  private:
     std::uint16_t command_;
 };
 
 // A control with a 16-bit word of data, low byte first.
 class WordControl : public View {
-public:
+  public:
     WordControl(const Rect& r, std::uint16_t v) : View(r), value(v) {
         setOption(Option::Selectable);
     }
@@ -85,7 +85,7 @@ public:
 
 // A control with a length byte and up to `max` characters of text.
 class TextControl : public View {
-public:
+  public:
     TextControl(const Rect& r, std::size_t max, std::string t)
         : View(r), max_(max), text(std::move(t)) {
         setOption(Option::Selectable);
@@ -94,7 +94,8 @@ public:
     void getData(std::span<std::uint8_t> rec) const override {
         std::fill(rec.begin(), rec.end(), 0);
         rec[0] = static_cast<std::uint8_t>(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) rec[i + 1] = static_cast<std::uint8_t>(text[i]);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            rec[i + 1] = static_cast<std::uint8_t>(text[i]);
     }
     void setData(std::span<const std::uint8_t> rec) override {
         text.clear();
@@ -102,10 +103,10 @@ public:
             text += static_cast<char>(rec[i + 1]);
     }
 
-private:
+  private:
     std::size_t max_;
 
-public:
+  public:
     std::string text;
 };
 

@@ -1,20 +1,23 @@
 // Windows on the desktop: the frame, moving and resizing by mouse and keyboard, zoom, close,
 // next and previous window, the three window colour sets, windows that may only move and
 // close, and non-modal windows that a command opens one after another.
+#include "ui/window.h"
+
 #include <gtest/gtest.h>
 
 #include "toolkit_probes.h"
 #include "ui/button.h"
-#include "ui/window.h"
 
 namespace vantrel::ui {
 namespace {
 
 // The screen cell of a window's own cell (x, y).
-Point cell(const View& v, int x, int y) { return v.makeGlobal({x, y}); }
+Point cell(const View& v, int x, int y) {
+    return v.makeGlobal({x, y});
+}
 
 class Windows : public ::testing::Test {
-protected:
+  protected:
     HeadlessBackend term{80, 25};
     Application app{term};
 
@@ -41,7 +44,7 @@ TEST_F(Windows, ActiveFrameShowsTitleCloseIconNumberAndZoomIcon) {
     EXPECT_EQ(top[23], '3');
     EXPECT_EQ(top.substr(25, 3), "[\x18]");
     std::string bottom = rowText(*w, 9);
-    EXPECT_EQ(static_cast<std::uint8_t>(bottom[0]), 200);  // ╚
+    EXPECT_EQ(static_cast<std::uint8_t>(bottom[0]), 200);   // ╚
     EXPECT_EQ(static_cast<std::uint8_t>(bottom[28]), 196);  // resize corner ─┘
     EXPECT_EQ(static_cast<std::uint8_t>(bottom[29]), 217);
 
@@ -142,9 +145,8 @@ TEST_F(Windows, ZoomByCommandIconAndTitleDoubleClick) {
         EXPECT_EQ(w->bounds(), desk);
         EXPECT_EQ(t.charAt(76, 1), 18);  // the icon now shows ↕
     });
-    term.pause(500).doubleClick(40, 1).expect([&](HeadlessBackend&) {
-        EXPECT_EQ(w->bounds(), Rect(10, 2, 40, 12));
-    });
+    term.pause(500).doubleClick(40, 1).expect(
+        [&](HeadlessBackend&) { EXPECT_EQ(w->bounds(), Rect(10, 2, 40, 12)); });
     app.run();
 }
 
@@ -224,7 +226,7 @@ TEST_F(Windows, HeldButtonRepeatsReachTheViewUnderTheMouse) {
 // An application whose command 107 opens one more non-modal window each time, the way the
 // calculator and calendar commands do.
 class OpeningApp : public Application {
-public:
+  public:
     using Application::Application;
     void handleEvent(Event& e) override {
         Application::handleEvent(e);
@@ -239,7 +241,9 @@ public:
 TEST(NonModalWindows, EachCommandOpensAnotherWindowAndTheLoopGoesOn) {
     HeadlessBackend term(80, 25);
     OpeningApp app(term);
-    term.event(Event::command(107)).event(Event::command(107)).event(Event::command(107))
+    term.event(Event::command(107))
+        .event(Event::command(107))
+        .event(Event::command(107))
         .expect([&](HeadlessBackend& t) {
             EXPECT_EQ(app.desktop().children().size(), 3u);
             EXPECT_EQ(app.desktop().current(), app.desktop().zOrder().back());
@@ -273,8 +277,9 @@ TEST(NonModalWindows, ButtonsThatCannotTakeTheFocusBroadcastToTheDisplay) {
     std::vector<Button*> keys;
     for (int i = 0; i < 3; ++i) {
         int x = i * 5 + 2;
-        auto* b = calc->add<Button>(Rect(x, 4, x + 5, 6), std::string(1, static_cast<char>('7' + i)),
-                                    100, ButtonFlag::Broadcast);
+        auto* b =
+            calc->add<Button>(Rect(x, 4, x + 5, 6), std::string(1, static_cast<char>('7' + i)), 100,
+                              ButtonFlag::Broadcast);
         b->setOption(Option::Selectable, false);
         keys.push_back(b);
     }

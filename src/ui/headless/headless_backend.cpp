@@ -135,8 +135,7 @@ Event HeadlessBackend::take(Event e) {
     switch (e.what) {
         case EventKind::MouseDown: {
             bool dbl = !lastWasDouble_ && e.mouse.buttons == lastPressButtons_ &&
-                       e.mouse.where == lastPressWhere_ &&
-                       clock_ - lastPressAt_ <= kDoubleClickMs;
+                       e.mouse.where == lastPressWhere_ && clock_ - lastPressAt_ <= kDoubleClickMs;
             e.mouse.doubleClick = dbl;
             lastWasDouble_ = dbl;
             lastPressAt_ = clock_;

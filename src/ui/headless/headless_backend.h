@@ -31,7 +31,7 @@
 namespace vantrel::ui {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     using Check = std::function<void(HeadlessBackend&)>;
 
     explicit HeadlessBackend(int columns = 80, int rows = 25);
@@ -97,7 +97,7 @@ public:
     void beep(int hz, int ms) override { beeps_.emplace_back(hz, ms); }
     bool inputEnded() const override { return ended_; }
 
-private:
+  private:
     struct Pause {
         int ms;
     };
