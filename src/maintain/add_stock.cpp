@@ -5,7 +5,6 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/reindex.h"
-#include "db/safe_replace.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "dialogs/dialog_button.h"
@@ -13,7 +12,6 @@
 #include "dialogs/message_box.h"
 #include "maintain/command_support.h"
 #include "maintain/number_text.h"
-#include "platform/directory.h"
 #include "platform/io_result.h"
 #include "ui/static_text.h"
 
@@ -47,21 +45,6 @@ std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockCon
 }
 
 enum class Outcome { Done, StartOver };
-
-// The number of records of stock.idx (0 when it is missing); false for a damaged index.
-bool countIndex(std::int64_t& count) {
-    count = 0;
-    const std::string path = IndexFilePath();
-    if (!platform::fileExists(path)) return true;
-    std::int64_t bytes = fileByteLength(path);
-    if (bytes < 0) return false;
-    if (bytes % static_cast<std::int64_t>(StockEntry::Size) != 0) {
-        platform::failIo(DamagedFileCode);
-        return false;
-    }
-    count = bytes / static_cast<std::int64_t>(StockEntry::Size);
-    return true;
-}
 
 // True when any record of stock.idx has exactly this ticker.
 bool tickerOnFile(const std::string& ticker) {
@@ -97,7 +80,7 @@ void appendEntry(const StockEntry& entry) {
 Outcome addOnce() {
     BindIndexFile();
     std::int64_t count = 0;
-    if (!countIndex(count)) {
+    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) {
         CheckIO();  // a damaged index is reported and left alone
         return Outcome::Done;
     }

@@ -1,6 +1,8 @@
 // Dialog running and the checked opening of the data files.
 #include "maintain/command_support.h"
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
@@ -32,17 +34,22 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     return true;
 }
 
-bool CountPriceRecords(const std::string& path, std::int64_t& count) {
+bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
     count = 0;
     if (!platform::fileExists(path)) return true;
     std::int64_t bytes = fileByteLength(path);
     if (bytes < 0) return false;
-    if (bytes % static_cast<std::int64_t>(PriceRecord::Size) != 0) {
+    const auto size = static_cast<std::int64_t>(recordSize);
+    if (bytes % size != 0) {
         platform::failIo(DamagedFileCode);
         return false;
     }
-    count = bytes / static_cast<std::int64_t>(PriceRecord::Size);
+    count = bytes / size;
     return true;
+}
+
+bool CountPriceRecords(const std::string& path, std::int64_t& count) {
+    return CountRecords(path, PriceRecord::Size, count);
 }
 
 void ShowUnsafeTicker() {

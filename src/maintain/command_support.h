@@ -2,6 +2,7 @@
 // opening stock.idx and price files with a check that they hold whole records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,8 +22,10 @@ std::uint16_t RunModalDialog(ui::Dialog& dialog);
 // set, for an index whose length is not whole records; IndexFile is then closed.
 bool OpenIndexForList(std::int64_t start, std::int64_t& count);
 
-// The number of records of a price file; 0 for a file that does not exist. False with the
-// pending code set (154) for a file whose length is not whole records.
+// The number of records of `recordSize` bytes in a file; 0 for a file that does not exist.
+// False with the pending code set (154) for a file whose length is not whole records.
+bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count);
+// CountRecords for a price file.
 bool CountPriceRecords(const std::string& path, std::int64_t& count);
 
 // Shows the refusal of a ticker that would name a file outside the data directory.

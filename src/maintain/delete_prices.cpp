@@ -5,7 +5,6 @@
 #include "db/io_error.h"
 #include "db/price_record.h"
 #include "db/record_deletion.h"
-#include "db/safe_replace.h"
 #include "db/ticker_rules.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
@@ -51,14 +50,12 @@ void deleteOnce() {
     if (!pickStock()) return;
     BindPriceFile();
     const std::string path = PriceFile.name();
-    std::int64_t bytes = fileByteLength(path);
-    platform::takeIoResult();
-    if (bytes > 0 && bytes % static_cast<std::int64_t>(PriceRecord::Size) != 0) {
-        platform::failIo(DamagedFileCode);
-        CheckIO();
+    std::int64_t records = 0;
+    if (!CountPriceRecords(path, records)) {
+        CheckIO();  // a damaged file is reported and left alone
         return;
     }
-    if (bytes <= 0 || !PriceFile.open() || PriceFile.size() == 0) {
+    if (records == 0 || !PriceFile.open()) {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
