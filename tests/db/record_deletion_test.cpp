@@ -1,0 +1,89 @@
+// Deleting records through the safe rewrite: what stays, in which order, and that a failure
+// leaves the file as it was.
+#include "db/record_deletion.h"
+
+#include <filesystem>
+
+#include "db/ticker_rules.h"
+#include "db_fixture.h"
+#include "platform/io_result.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordDeletionTest : public DbTest {
+  protected:
+    std::vector<StockEntry> three = {StockEntry::padded("Market Index", "######"),
+                                     StockEntry::padded("Alpha", "A"),
+                                     StockEntry::padded("Beta", "B")};
+};
+
+TEST_F(RecordDeletionTest, AnIndexRecordGoesAndTheOthersKeepTheirOrderAndBytes) {
+    writeIndex(three);
+    ASSERT_TRUE(DeleteIndexRecord(1));
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
+    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
+TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int64_t record;
+        int code;
+    };
+    const Case cases[] = {
+        {"no such record", bytesOf(three), 3, 145},
+        {"negative record", bytesOf(three), -1, 145},
+        {"not whole records", bytesOf(three) + "zz", 1, 154},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFileBytes(data() + "stock.idx", c.bytes);
+        EXPECT_FALSE(DeleteIndexRecord(c.record));
+        EXPECT_EQ(platform::takeIoResult(), c.code);
+        EXPECT_EQ(readFileBytes(data() + "stock.idx"), c.bytes);
+    }
+    fs::remove(data() + "stock.idx");
+    EXPECT_FALSE(DeleteIndexRecord(1));
+    EXPECT_EQ(platform::takeIoResult(), 2);
+    EXPECT_FALSE(fs::exists(data() + "stock.idx"));
+}
+
+TEST_F(RecordDeletionTest, EveryPriceOfTheDateGoesAndTheRestKeepTheirOrder) {
+    writePrices("ACME", {price("a", 1), price("b", 2), price("a", 3), price("c", 4)});
+    ASSERT_TRUE(DeletePricesOfDate(priceFile("ACME"), "a"));
+    auto left = readPrices("ACME");
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].DateText, "b");
+    EXPECT_EQ(left[1].DateText, "c");
+    // The last date going leaves an empty file, not a missing one.
+    ASSERT_TRUE(DeletePricesOfDate(priceFile("ACME"), "b"));
+    ASSERT_TRUE(DeletePricesOfDate(priceFile("ACME"), "c"));
+    EXPECT_TRUE(fs::exists(priceFile("ACME")));
+    EXPECT_TRUE(readPrices("ACME").empty());
+}
+
+TEST_F(RecordDeletionTest, AFailedPriceRewriteLeavesTheFileWhole) {
+    writePrices("ACME", {price("a", 1), price("b", 2)});
+    const std::string before = readFileBytes(priceFile("ACME"));
+    fs::create_directory(data() + "temp.$$$");
+    EXPECT_FALSE(DeletePricesOfDate(priceFile("ACME"), "a"));
+    EXPECT_NE(platform::takeIoResult(), 0);
+    EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
+}
+
+TEST(IsSafeTicker, RefusesNamesThatLeaveTheDataDirectory) {
+    const std::pair<const char*, bool> cases[] = {
+        {"BHM   ", true}, {"######", true}, {"A.B", true},   {"../x", false},
+        {"a/b", false},   {"a\\b", false},  {".hid", false}, {"..", false},
+    };
+    for (const auto& [ticker, safe] : cases) EXPECT_EQ(IsSafeTicker(ticker), safe) << ticker;
+    EXPECT_FALSE(IsSafeTicker(std::string("A\0B", 3)));
+}
+
+}  // namespace
+}  // namespace vantrel::test
