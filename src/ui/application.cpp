@@ -116,10 +116,23 @@ void Application::idle() {}
 void Application::endInnermostModal() {
     // The loop that runs now is the last one started, not the deepest view in the focus
     // chain: a window run from the event filter while a menu is open sits on the desktop.
-    if (!modalViews_.empty())
+    if (!modalViews_.empty()) {
         modalViews_.back()->endModal(cm::Cancel);
-    else if (state(State::Modal))
+        return;
+    }
+    // A view whose execute() was called directly: the deepest modal view in the focus chain.
+    View* modal = state(State::Modal) ? this : nullptr;
+    const View* v = this;
+    while (auto* g = dynamic_cast<const Group*>(v)) {
+        View* c = g->current();
+        if (!c) break;
+        if (c->state(State::Modal)) modal = c;
+        v = c;
+    }
+    if (modal == this)
         endModal(cm::Quit);
+    else if (modal)
+        modal->endModal(cm::Cancel);
 }
 
 void Application::resizeToBackend() {

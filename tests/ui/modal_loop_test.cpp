@@ -134,6 +134,18 @@ TEST(ModalLoop, ScriptEndUnwindsEveryNestedLoopAndTheApplication) {
     EXPECT_EQ(log, (Log{"inner:11", "outer:11"}));
 }
 
+TEST(ModalLoop, ScriptEndAlsoEndsALoopRunWithoutExecView) {
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    Dialog d(Point{30, 8}, "Own loop");
+    app.desktop().insertView(d);
+    // The way the application runs its own loop: modal state set by hand, then execute().
+    d.setState(State::Modal, true);
+    term.keys("Tab");
+    EXPECT_EQ(d.execute(), cm::Cancel);
+    d.setState(State::Modal, false);
+}
+
 TEST(ModalLoop, AWindowOpenedWhileADialogRunsLeavesItTheFocus) {
     HeadlessBackend term(80, 25);
     Application app(term);
