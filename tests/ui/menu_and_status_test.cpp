@@ -176,6 +176,16 @@ TEST_F(Menus, HelpContextIsTheHighlightedEntryWhileAMenuIsOpen) {
     EXPECT_TRUE(app.commands.empty());
 }
 
+TEST_F(Menus, HelpContextInADialogIsTheFocusedControlsElseTheDialogs) {
+    Dialog d(Point{40, 10}, "Context");
+    d.setHelpCtx(45);
+    d.add<test::Probe>(Rect(2, 2, 10, 3), "plain", nullptr)->setHelpCtx(0);
+    d.add<test::Probe>(Rect(2, 4, 10, 5), "own", nullptr)->setHelpCtx(50);
+    term.keys("F1 Tab F1 Esc");
+    app.execDialog(d);
+    EXPECT_EQ(app.helpAsked, (std::vector<std::uint16_t>{45, 50}));
+}
+
 // Opens a modal window from the event filter, as the program's help does, even while a
 // menu is open.
 class HelpOpeningApp : public MenuApp {
