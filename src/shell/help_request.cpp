@@ -26,8 +26,11 @@ void ShowHelpTopic(const std::string& path, std::uint16_t context) {
         return;
     }
     {
+        // Run in front of everything, so that an open pull-down does not cover the text it
+        // asked for. Centred in the whole screen it stands where centring on the desktop (one
+        // line less at the top and at the bottom) puts it.
         ModalHelpWindow window(file, context);
-        app->execDialog(window);
+        app->execView(window);
     }
     file.close();
 }

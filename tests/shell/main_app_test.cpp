@@ -46,8 +46,10 @@ TEST_F(MainAppTest, MenuLineShowsFivePulldownsAndStatusLineFourKeys) {
 TEST_F(MainAppTest, F1OnHighlightedBarEntryShowsTopic25InCentredHelpWindow) {
     bool shown = false;
     term.keys("Alt+C Down F1").expect([&](HeadlessBackend& t) {
+        // In front of the open pull-down, which would otherwise cover the text.
         shown = t.contains("Topic 25 text");
         EXPECT_TRUE(shown) << t.dump();
+        EXPECT_TRUE(t.contains("\xCD Help \xCD")) << t.dump();
         EXPECT_EQ(t.charAt(kHelpLeft, kHelpTop), 0xC9) << t.dump();            // ╔
         EXPECT_EQ(t.charAt(kHelpLeft + 51, kHelpTop + 13), 0xBC) << t.dump();  // ╝
     });

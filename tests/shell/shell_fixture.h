@@ -32,8 +32,7 @@ inline std::string WriteNumberedHelpFile(const TempDir& dir, const std::vector<s
                                          const std::string& name = "stock.hlp") {
     std::vector<ui::HelpTopic> topics;
     for (std::uint16_t n : numbers)
-        // Centred, so that an open pull-down does not hide it.
-        topics.push_back({n, {"\x03Topic " + std::to_string(n) + " text"}});
+        topics.push_back({n, {"Topic " + std::to_string(n) + " text"}});
     std::string path = dir.prefix() + name;
     ui::writeHelpFile(path, topics);
     return path;

@@ -1,0 +1,137 @@
+// vantrel itself in tmux at 80 x 25: the first start, the menu line's five pull-downs and the
+// status line's four keys, menus opened by F10 and Alt+S, help on F1, the Dos Shell and back,
+// and Alt+X ending the program with exit code 0 and the terminal as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "terminal/tmux_session.h"
+
+namespace vantrel::test {
+namespace {
+
+const std::string kVantrel = std::string(VANTREL_BUILD_DIR) + "/vantrel";
+
+// Runs vantrel between two snapshots of the terminal settings, then says whether they match
+// and how it ended, and keeps the pane alive so that its state can be read.
+std::string wrapped(const std::string& program) {
+    return "s1=$(stty -g); printf 'before\\n'; " + program +
+           "; s=$?; s2=$(stty -g); "
+           "if [ \"$s1\" = \"$s2\" ]; then echo TTY-SAME; else echo TTY-CHANGED; fi; "
+           "echo EXIT=$s; exec sleep 30";
+}
+
+const std::string kMenuLine = "  \u2261  Stocks  Reports  Charts  Auto-Entry";
+const std::string kStatusLine = " F10 Menu  F1 Help  Alt-F3 Close  Alt-X Exit";
+const std::string kSystemMenuBox = "\u2502 About               \u2502";
+const std::string kStocksMenuBox = "\u2502 Add Stock              Alt-A \u2502";
+const std::string kHelpTitle = "\u2550 Help \u2550";
+
+class VantrelSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+        struct stat st;
+        if (::stat(kVantrel.c_str(), &st) != 0) GTEST_SKIP() << kVantrel << " was not built";
+    }
+
+    void send(const std::string& key) { ASSERT_TRUE(tmux.sendKeys({key})) << key; }
+
+    // Starts vantrel in an empty directory and goes through the first start with the
+    // defaults: a data directory DATA beside startup.dat holding the sample database.
+    void startFresh() {
+        ASSERT_TRUE(tmux.start(wrapped("env -u COMSPEC SHELL=/bin/sh " + kVantrel),
+                               dir.path().string()));
+        ASSERT_TRUE(tmux.waitFor("create it?")) << tmux.describe();
+        send("y");
+        ASSERT_TRUE(tmux.waitFor("DESTROY")) << tmux.describe();
+        send("y");
+        ASSERT_TRUE(tmux.waitFor("Set Start-up Details")) << tmux.describe();
+        send("Escape");  // the defaults
+        ASSERT_TRUE(tmux.waitForGone("Set Start-up Details")) << tmux.describe();
+        ASSERT_TRUE(tmux.waitUntil([&] { return dir.exists("startup.dat"); }));
+        ASSERT_TRUE(tmux.waitForGone("please wait")) << tmux.describe();
+    }
+
+    void expectEndedAndRestored() {
+        EXPECT_TRUE(tmux.waitFor("EXIT=0")) << tmux.describe();
+        EXPECT_TRUE(tmux.waitFor("TTY-SAME")) << tmux.describe();
+        EXPECT_EQ(tmux.format("#{alternate_on}"), "0") << tmux.describe();
+        EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+        EXPECT_EQ(tmux.format("#{mouse_any_flag}"), "0");
+        EXPECT_EQ(tmux.format("#{mouse_sgr_flag}"), "0");
+        EXPECT_NE(tmux.capture().find("before"), std::string::npos) << tmux.describe();
+    }
+
+    TempDir dir;
+    TmuxSession tmux{80, 25};
+};
+
+TEST_F(VantrelSmoke, MenusStatusKeysHelpAndAltXEndWithTheTerminalRestored) {
+    startFresh();
+    std::string screen = tmux.capture();
+    EXPECT_EQ(screen.rfind(kMenuLine, 0), 0u) << screen;
+    EXPECT_NE(screen.find(kStatusLine), std::string::npos) << screen;
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "DATA" / "stock.idx"));
+
+    send("F10");
+    EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
+    EXPECT_NE(tmux.capture().find("\u2502 Colors        Alt-O \u2502"), std::string::npos)
+        << "no startup.dat at start: the United States spelling";
+    send("Escape");
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kSystemMenuBox)) << tmux.describe();
+
+    send("M-s");
+    EXPECT_TRUE(tmux.waitFor(kStocksMenuBox)) << tmux.describe();
+    send("Down");
+    send("F1");  // help for the highlighted "Delete Stock"
+    EXPECT_TRUE(tmux.waitFor("Delete Stock (Alt-D)")) << tmux.describe();
+    EXPECT_NE(tmux.capture().find(kHelpTitle), std::string::npos) << tmux.describe();
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kHelpTitle)) << tmux.describe();
+    send("Escape");
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kStocksMenuBox)) << tmux.describe();
+
+    send("F1");  // no menu open: the general topic
+    EXPECT_TRUE(tmux.waitFor("Your stock-market records")) << tmux.describe();
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kHelpTitle)) << tmux.describe();
+
+    send("M-x");
+    expectEndedAndRestored();
+}
+
+TEST_F(VantrelSmoke, DosShellHandsTheTerminalOverAndTakesItBack) {
+    startFresh();
+    send("F10");
+    EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
+    send("Up");
+    send("Up");
+    send("Enter");  // "Dos Shell"
+    EXPECT_TRUE(tmux.waitFor("Enter EXIT to return to the application.")) << tmux.describe();
+    EXPECT_TRUE(tmux.waitUntil([&] { return tmux.format("#{alternate_on}") == "0"; }))
+        << tmux.describe();
+    ASSERT_TRUE(tmux.sendText("echo shell-$((6*7))"));
+    send("Enter");
+    EXPECT_TRUE(tmux.waitFor("shell-42")) << tmux.describe();
+    ASSERT_TRUE(tmux.sendText("exit"));
+    send("Enter");
+    EXPECT_TRUE(tmux.waitFor(kStatusLine)) << tmux.describe();
+    EXPECT_EQ(tmux.capture().rfind(kMenuLine, 0), 0u) << tmux.describe();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+
+    send("F10");  // the program answers keys again: Exit from the menu
+    EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
+    send("Up");
+    send("Enter");
+    expectEndedAndRestored();
+}
+
+}  // namespace
+}  // namespace vantrel::test
