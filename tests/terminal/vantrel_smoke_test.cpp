@@ -133,5 +133,25 @@ TEST_F(VantrelSmoke, DosShellHandsTheTerminalOverAndTakesItBack) {
     expectEndedAndRestored();
 }
 
+// startup.dat as the program writes it (98 bytes), naming `dataPath` as the data directory.
+std::string settingsRecord(const std::string& dataPath) {
+    std::string r(98, '\0');
+    r[0] = 28;  // Country, United States
+    r[2] = static_cast<char>(dataPath.size());
+    r.replace(3, dataPath.size(), dataPath);
+    r[95] = 'N';  // SortOrder
+    r[96] = 1;    // DateFormat, month first
+    return r;
+}
+
+TEST_F(VantrelSmoke, StartWithoutAnIndexEndsInOrderWithTheTerminalRestored) {
+    std::filesystem::create_directory(dir.path() / "DATA");
+    dir.write("startup.dat", settingsRecord(dir.prefix() + "DATA/"));
+    ASSERT_TRUE(tmux.start(wrapped(kVantrel), dir.path().string()));
+    EXPECT_TRUE(tmux.waitFor("Cannot locate index file")) << tmux.describe();
+    send("Enter");
+    expectEndedAndRestored();
+}
+
 }  // namespace
 }  // namespace vantrel::test
