@@ -118,6 +118,19 @@ void Group::bringToFront(View& child) {
     drawView();
 }
 
+void Group::restorePlace(View& child, const std::vector<View*>& earlierOrder) {
+    auto was = std::find(earlierOrder.begin(), earlierOrder.end(), &child);
+    if (was == earlierOrder.end()) return;
+    // Just behind the first view that stood in front of it then and is still here.
+    for (auto next = was + 1; next != earlierOrder.end(); ++next) {
+        if (std::find(zorder_.begin(), zorder_.end(), *next) == zorder_.end()) continue;
+        zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &child), zorder_.end());
+        zorder_.insert(std::find(zorder_.begin(), zorder_.end(), *next), &child);
+        drawView();
+        return;
+    }
+}
+
 void Group::sendToBack(View& child) {
     if (child.owner_ != this || zorder_.front() == &child) return;
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &child), zorder_.end());
@@ -182,6 +195,9 @@ std::uint16_t Group::execView(View& child) {
         inserted = true;
     }
     View* saved = current_;
+    // A view brought forward only to run (the menu bar) goes back to its place afterwards, so
+    // views in front of it, such as the date on the menu line, stay visible.
+    std::vector<View*> savedOrder = zorder_;
     child.setState(State::Modal, true);
     if (child.option(Option::TopSelect) || !child.option(Option::Selectable)) bringToFront(child);
     setCurrent(&child);
@@ -191,7 +207,11 @@ std::uint16_t Group::execView(View& child) {
     if (app && !app->modalViews_.empty() && app->modalViews_.back() == &child)
         app->modalViews_.pop_back();
     child.setState(State::Modal, false);
-    if (inserted) remove(child);
+    if (inserted) {
+        remove(child);
+    } else if (!child.option(Option::Selectable)) {
+        restorePlace(child, savedOrder);
+    }
     if (saved && saved != &child && contains(children_, saved))
         setCurrent(saved);
     else if (!current_ || current_ == &child)

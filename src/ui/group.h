@@ -92,6 +92,8 @@ class Group : public View {
     void forget(View& child);
     // After the current view left: the frontmost window, else the first control.
     void resetCurrent();
+    // Puts a child brought forward for a while back to its place in an earlier stacking order.
+    void restorePlace(View& child, const std::vector<View*>& earlierOrder);
 
     std::vector<View*> children_;
     std::vector<View*> zorder_;

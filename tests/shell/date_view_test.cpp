@@ -11,6 +11,8 @@
 #include "shell/command_procedures.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
+#include "shell/first_idle.h"
+#include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/palette.h"
 
@@ -156,6 +158,30 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
         EXPECT_TRUE(today(1994, 3, 5)) << script;
         EXPECT_EQ(platform::dayOffset(), 0);
     }
+}
+
+// With the program's menus: the bar comes forward while it runs and goes back behind the date.
+TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarAfterAMenuWasOpened) {
+    test::BuiltMenus menus;
+    Framework().Idle = FirstIdle;
+    Framework().FirstIdlePending = false;
+    StartupSettings saved = Settings;
+    Settings.DateFormat = 0;
+    platform::resetDayOffset();
+    platform::fixRealToday(1994, 3, 5);
+    {
+        HeadlessBackend term{80, 25};
+        MainApp app{term};
+        term.keys("Alt+S")
+            .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Add Stock")) << t.dump(); })
+            .keys("Esc F10 Esc Esc")
+            .expect([](HeadlessBackend& t) {
+                EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();
+            });
+        app.run();
+    }
+    platform::clearFixedToday();
+    Settings = saved;
 }
 
 }  // namespace
