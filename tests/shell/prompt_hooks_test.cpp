@@ -1,0 +1,70 @@
+// The database layer's messages, questions and I/O errors shown in the program's boxes while
+// the program runs, and answered safely when no application runs.
+#include <gtest/gtest.h>
+
+#include "db/io_error.h"
+#include "db/prompts.h"
+#include "shell/main_app.h"
+#include "shell/prompt_hooks.h"
+#include "shell_fixture.h"
+#include "ui/headless/headless_backend.h"
+
+namespace vantrel {
+namespace {
+
+bool gAnswer = true;
+void ReportAnError() {
+    ShowIOError(2);
+    gAnswer = prompt::AskYesNo("Go on?", "Question");
+}
+
+struct Connected {
+    Connected() { ConnectPrompts(); }
+    ~Connected() { DisconnectPrompts(); }
+};
+
+TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
+    Connected hooks;
+    ResetMenuFramework();
+    AddSubmenu("~T~est");
+    AddMenuItem("~E~rror", "F5", ui::key::F5, ReportAnError);
+    Framework().Idle = nullptr;
+    ui::HeadlessBackend term(80, 25);
+    bool errorShown = false, questionShown = false;
+    term.keys("F5")
+        .expect([&](ui::HeadlessBackend& t) {
+            errorShown = t.contains("*** I/O Error #2 : File Not Found");
+            EXPECT_TRUE(errorShown) << t.dump();
+            EXPECT_TRUE(t.contains("\xCD Error \xCD")) << t.dump();
+        })
+        .keys("Enter")
+        .expect([&](ui::HeadlessBackend& t) {
+            questionShown = t.contains("Go on?");
+            EXPECT_TRUE(questionShown) << t.dump();
+        })
+        .keys("y Alt+X");
+    gAnswer = false;
+    {
+        MainApp app(term);
+        app.run();
+    }
+    ClearMenuFramework();
+    EXPECT_TRUE(errorShown);
+    EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(gAnswer);
+}
+
+TEST(PromptHooks, WithoutARunningProgramMessagesGoToStderrAndQuestionsAreNo) {
+    Connected hooks;
+    ASSERT_EQ(ui::Application::instance(), nullptr);
+    testing::internal::CaptureStderr();
+    ShowIOError(5);
+    prompt::OpenWaitBox("Working", "Wait");
+    prompt::CloseWaitBox();
+    EXPECT_FALSE(prompt::AskYesNo("Sure?", "Question"));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Error: *** I/O Error #5 : File Access Denied"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace vantrel
