@@ -24,7 +24,8 @@ std::string ShellProgram() {
 
 int RunShellProgram(const std::string& program) {
     // As system() does: the keyboard's signals are the shell's business while it runs.
-    struct sigaction ignore {}, oldInt {}, oldQuit {};
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &oldInt);
@@ -49,7 +50,8 @@ int RunShellProgram(const std::string& program) {
 
     // A job-control shell may leave another process group in the terminal's foreground.
     if (isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) != getpgrp()) {
-        struct sigaction ttou {}, oldTtou {};
+        struct sigaction ttou {
+        }, oldTtou{};
         ttou.sa_handler = SIG_IGN;
         sigemptyset(&ttou.sa_mask);
         sigaction(SIGTTOU, &ttou, &oldTtou);

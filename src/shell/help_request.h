@@ -14,14 +14,15 @@ inline constexpr const char* CannotOpenHelpText = "Cannot open Help File!";
 
 // The help window run modally: Esc, its close icon and Alt+F3 end it.
 class ModalHelpWindow : public ui::HelpWindow {
-public:
+  public:
     using ui::HelpWindow::HelpWindow;
     void handleEvent(ui::Event& e) override;
 };
 
-// Opens the help file at `path` and shows topic `context` in a modal help window on the current
-// application's desktop; when the file cannot be opened, the message box "Cannot open Help
-// File!" with an empty title. The file is closed again before this returns.
+// Opens the help file at `path` and shows topic `context` in a modal help window, centred and
+// in front of everything (an open pull-down included); when the file cannot be opened, the
+// message box "Cannot open Help File!" with an empty title. The file is closed again before
+// this returns.
 void ShowHelpTopic(const std::string& path, std::uint16_t context);
 
 }  // namespace vantrel

@@ -17,7 +17,7 @@ struct MainAppInput {
 };
 
 class MainApp : private MainAppInput, public ui::Application {
-public:
+  public:
     // Menu bar and status line from the menu framework's lists as they stand now.
     explicit MainApp(ui::Backend& backend);
     ~MainApp() override;
@@ -44,7 +44,7 @@ public:
     ui::Rect dateViewBounds() const;
     ui::View* dateView() const { return dateView_; }
 
-private:
+  private:
     void insertDateView();
 
     ui::View* dateView_ = nullptr;

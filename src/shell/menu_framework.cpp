@@ -16,14 +16,30 @@ namespace marker {
 namespace {
 int gLastMarker = 0;
 }
-void Quit() { gLastMarker = 1; }
-void Menu() { gLastMarker = 3; }
-void Close() { gLastMarker = 4; }
-void Zoom() { gLastMarker = 5; }
-void Resize() { gLastMarker = 6; }
-void Next() { gLastMarker = 7; }
-void Prev() { gLastMarker = 8; }
-void Help() { gLastMarker = 9; }
+void Quit() {
+    gLastMarker = 1;
+}
+void Menu() {
+    gLastMarker = 3;
+}
+void Close() {
+    gLastMarker = 4;
+}
+void Zoom() {
+    gLastMarker = 5;
+}
+void Resize() {
+    gLastMarker = 6;
+}
+void Next() {
+    gLastMarker = 7;
+}
+void Prev() {
+    gLastMarker = 8;
+}
+void Help() {
+    gLastMarker = 9;
+}
 }  // namespace marker
 
 namespace {

@@ -40,8 +40,8 @@ struct CommandBinding {
 using IdleHook = void (*)();
 
 struct MenuFramework {
-    ui::Menu Menus;                         // the pull-downs in the order added
-    std::vector<ui::StatusItem> StatusKeys; // left to right
+    ui::Menu Menus;                          // the pull-downs in the order added
+    std::vector<ui::StatusItem> StatusKeys;  // left to right
     // Advances by one for every pull-down, entry, separator and status key added, before the
     // new element is filled in; a pull-down's or an entry's help context is its value then,
     // and a bound procedure's command is that value + 100.

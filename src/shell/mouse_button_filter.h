@@ -8,7 +8,7 @@
 namespace vantrel {
 
 class MouseButtonFilter : public ui::Backend {
-public:
+  public:
     explicit MouseButtonFilter(ui::Backend& inner) : inner_(inner) {}
 
     // True for the events the filter drops, given what it has seen before (updates that).
@@ -29,7 +29,7 @@ public:
 
     ui::Backend& inner() { return inner_; }
 
-private:
+  private:
     ui::Backend& inner_;
     bool dropping_ = false;  // a dropped press is still held: its moves and release go too
 };

@@ -34,7 +34,8 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
         .keys("Esc Alt+C Down F1")
         .expect([&](HeadlessBackend& t) { checks += shows(t, "Bar chart (Alt-B)"); })
         .keys("Esc Esc Esc F10")
-        .expect([&](HeadlessBackend& t) { checks += shows(t, "Colors"); })  // no startup.dat at start
+        .expect(
+            [&](HeadlessBackend& t) { checks += shows(t, "Colors"); })  // no startup.dat at start
         .keys("Esc Esc Alt+X")
         .keys("F1 F1 F1");  // never reached: Alt+X ends the run at once
     EXPECT_EQ(RunVantrel(term), 0);
@@ -92,7 +93,8 @@ TEST_F(SessionTest, OddKeysAndButtonsInEveryStateAreHandledOrIgnored) {
     term.keys("F1");  // the help window open over it
     oddities(term);
     term.expect([&](HeadlessBackend& t) { states += shows(t, "Add Stock (Alt-A)"); });
-    term.resize(100, 30).expect([&](HeadlessBackend& t) { states += shows(t, "Add Stock (Alt-A)"); });
+    term.resize(100, 30).expect(
+        [&](HeadlessBackend& t) { states += shows(t, "Add Stock (Alt-A)"); });
     term.keys("Esc Esc Esc F10 Enter");  // the About box
     oddities(term);
     term.expect([&](HeadlessBackend& t) { states += shows(t, "VANTREL  :  Version 2.00"); });

@@ -34,7 +34,7 @@ inline std::string entryBytes(const char* name, const char* ticker) {
 }
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CompileHelpInto(dir); }
 
     // startup.dat for `country` with DATA/ beside it holding an index of the market index and

@@ -1,6 +1,7 @@
 // The "Dos Shell" command: which shell, the terminal handed over and taken back, the redraw.
-#include <gtest/gtest.h>
+#include "shell/dos_shell.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <string>
 
 #include "shell/command_procedures.h"
-#include "shell/dos_shell.h"
 #include "shell/main_app.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Sets or unsets an environment variable for the lifetime of the object.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -33,7 +33,7 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -65,8 +65,7 @@ std::string writeScript(const test::TempDir& dir, const std::string& body) {
 
 TEST(DosShell, RunsTheProgramWithoutArgumentsAndAnswersItsStatus) {
     test::TempDir dir;
-    std::string script =
-        writeScript(dir, "echo \"$#\" > '" + dir.prefix() + "args'\nexit 3\n");
+    std::string script = writeScript(dir, "echo \"$#\" > '" + dir.prefix() + "args'\nexit 3\n");
     EXPECT_EQ(RunShellProgram(script), 3);
     EXPECT_EQ(dir.read("args"), "0\n");
     EXPECT_EQ(RunShellProgram(dir.prefix() + "no such shell"), 127);

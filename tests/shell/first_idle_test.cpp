@@ -1,12 +1,13 @@
 // The first idle pass of a run: the start-up check, the re-index and the saved palette, once;
 // a start-up that cannot go on ends the program with exit code 0.
+#include "shell/first_idle.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "db/database.h"
-#include "shell/first_idle.h"
 #include "shell/main_app.h"
 #include "shell/prompt_hooks.h"
 #include "shell_fixture.h"
@@ -22,7 +23,7 @@ std::string entryBytes(const char* name, const char* ticker) {
 
 // startup.dat and a data directory whose stock.idx is out of name order.
 class FirstIdleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetMenuFramework();
         Framework().FirstIdlePending = true;
@@ -71,14 +72,13 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
         // A later change of palette is not undone by later idle passes.
         MainApp::current()->setPaletteNumber(1);
     });
-    term.pause(500).expect([](ui::HeadlessBackend&) {
-        EXPECT_EQ(MainApp::current()->paletteNumber(), 1);
-    });
+    term.pause(500).expect(
+        [](ui::HeadlessBackend&) { EXPECT_EQ(MainApp::current()->paletteNumber(), 1); });
     MainApp app(term);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
-    EXPECT_EQ(namesInIndex(), (std::vector<std::string>{"Market Index", "Alpha Mines",
-                                                        "Zeta Holdings"}));
+    EXPECT_EQ(namesInIndex(),
+              (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
     EXPECT_EQ(Settings.Country, 27);
 }
 

@@ -1,11 +1,12 @@
 // MainApp on the headless screen: the menu line and status line, help on F1 for the
 // highlighted entry or the focused view, the help window's place, a missing or damaged help
 // file, the mouse filter, command dispatch and the ways out.
+#include "shell/main_app.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "shell/main_app.h"
 #include "shell/menu_framework.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
@@ -15,11 +16,11 @@ namespace {
 
 using ui::HeadlessBackend;
 
-constexpr int kHelpLeft = (80 - 52) / 2;      // centred on the 80 by 23 desktop
+constexpr int kHelpLeft = (80 - 52) / 2;  // centred on the 80 by 23 desktop
 constexpr int kHelpTop = 1 + (23 - 14) / 2;
 
 class MainAppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Framework().HelpFilePath = test::WriteNumberedHelpFile(dir, {0, 1, 2, 12, 23, 24, 25, 26});
     }
@@ -66,9 +67,9 @@ TEST_F(MainAppTest, HelpContextFollowsTheHighlight) {
     struct Simple {
         const char* keys;
         const char* topic;
-    } simple[] = {{"F1", "Topic 0 text"},           // no menu open, nothing focused
-                  {"F10 F1", "Topic 2 text"},       // "~A~bout" highlighted
-                  {"Alt+C F1", "Topic 24 text"},    // "~L~ine"
+    } simple[] = {{"F1", "Topic 0 text"},             // no menu open, nothing focused
+                  {"F10 F1", "Topic 2 text"},         // "~A~bout" highlighted
+                  {"Alt+C F1", "Topic 24 text"},      // "~L~ine"
                   {"Alt+C Up F1", "Topic 26 text"}};  // wrapped round to "~P~oint & Figure"
     for (const Simple& c : simple) {
         SCOPED_TRACE(c.keys);
@@ -175,7 +176,9 @@ TEST_F(MainAppTest, RightAndMiddlePressesAreIgnoredLeftOnesTaken) {
 }
 
 int gRuns = 0;
-void CountRun() { ++gRuns; }
+void CountRun() {
+    ++gRuns;
+}
 
 TEST(MainAppDispatch, BoundProcedureRunsByShortcutAndByMenuUnboundCommandIgnored) {
     ResetMenuFramework();

@@ -1,9 +1,10 @@
 // The menu framework: the entry counter, bindings and markers, and the help file search.
+#include "shell/menu_framework.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "shell/menu_framework.h"
 #include "support/temp_dir.h"
 #include "ui/event.h"
 
@@ -11,8 +12,12 @@ namespace vantrel {
 namespace {
 
 int gCalls = 0;
-void CountingProc() { ++gCalls; }
-void OtherProc() { gCalls += 100; }
+void CountingProc() {
+    ++gCalls;
+}
+void OtherProc() {
+    gCalls += 100;
+}
 
 struct FreshFramework {
     FreshFramework() { ResetMenuFramework(); }
@@ -21,12 +26,12 @@ struct FreshFramework {
 
 TEST(MenuFramework, CounterAdvancesForEveryElementBeforeItIsFilledIn) {
     FreshFramework f;
-    AddSubmenu("~F~irst");                       // 1
-    AddMenuItem("~O~ne", "", 0, CountingProc);   // 2 -> 102
-    AddSeparator();                              // 3
-    AddMenuItem("~T~wo", "F2", 0x3C00, OtherProc);  // 4 -> 104
-    AddSubmenu("~S~econd");                      // 5
-    AddMenuItem("~Q~uit", "", 0, marker::Quit);  // 6, standard command
+    AddSubmenu("~F~irst");                             // 1
+    AddMenuItem("~O~ne", "", 0, CountingProc);         // 2 -> 102
+    AddSeparator();                                    // 3
+    AddMenuItem("~T~wo", "F2", 0x3C00, OtherProc);     // 4 -> 104
+    AddSubmenu("~S~econd");                            // 5
+    AddMenuItem("~Q~uit", "", 0, marker::Quit);        // 6, standard command
     AddStatusKey("~F3~ Three", 0x3D00, CountingProc);  // 7 -> 107
 
     const ui::Menu& m = Framework().Menus;

@@ -1,10 +1,11 @@
 // The menu and status tables as the program builds them: texts, shortcuts, keys, help contexts
 // and command numbers, and the procedure behind every command.
+#include "shell/menu_table.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/command_procedures.h"
 #include "shell/menu_framework.h"
-#include "shell/menu_table.h"
 #include "shell_fixture.h"
 #include "ui/event.h"
 
@@ -110,7 +111,10 @@ TEST(MenuTable, ColourEntrySpelledByCountry) {
     struct Case {
         std::uint16_t country;
         const char* text;
-    } cases[] = {{28, "C~o~lors"}, {5, "C~o~lours"}, {27, "C~o~lours"}, {0, "C~o~lours"},
+    } cases[] = {{28, "C~o~lors"},
+                 {5, "C~o~lours"},
+                 {27, "C~o~lours"},
+                 {0, "C~o~lours"},
                  {65535, "C~o~lours"}};
     for (const Case& c : cases) {
         test::BuiltMenus menus(c.country);

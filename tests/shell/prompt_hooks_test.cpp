@@ -1,11 +1,12 @@
 // The database layer's messages, questions and I/O errors shown in the program's boxes while
 // the program runs, and answered safely when no application runs.
+#include "shell/prompt_hooks.h"
+
 #include <gtest/gtest.h>
 
 #include "db/io_error.h"
 #include "db/prompts.h"
 #include "shell/main_app.h"
-#include "shell/prompt_hooks.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
 

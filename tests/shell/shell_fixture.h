@@ -28,11 +28,11 @@ struct BuiltMenus {
 };
 
 // A help file whose topic n reads "Topic n text" for each n given; answers its path.
-inline std::string WriteNumberedHelpFile(const TempDir& dir, const std::vector<std::uint16_t>& numbers,
+inline std::string WriteNumberedHelpFile(const TempDir& dir,
+                                         const std::vector<std::uint16_t>& numbers,
                                          const std::string& name = "stock.hlp") {
     std::vector<ui::HelpTopic> topics;
-    for (std::uint16_t n : numbers)
-        topics.push_back({n, {"Topic " + std::to_string(n) + " text"}});
+    for (std::uint16_t n : numbers) topics.push_back({n, {"Topic " + std::to_string(n) + " text"}});
     std::string path = dir.prefix() + name;
     ui::writeHelpFile(path, topics);
     return path;

@@ -1,5 +1,7 @@
 // The read of startup.dat at start: a sound file gives its settings, a missing or damaged one
 // the defaults or clamped values, never a crash and never a pending error.
+#include "shell/startup_read.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "db/database.h"
 #include "platform/io_result.h"
-#include "shell/startup_read.h"
 #include "support/temp_dir.h"
 
 namespace vantrel {
@@ -43,8 +44,8 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
     };
     StartupSettings clamped = sample();
     clamped.DataPath = sample().DataPath + std::string(90 - sample().DataPath.size(), '\0');
-    StartupSettings fromGarbage = StartupSettings::decode(
-        std::span<const std::uint8_t, StartupSettings::Size>(
+    StartupSettings fromGarbage =
+        StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(
             reinterpret_cast<const std::uint8_t*>(garbage.data()), StartupSettings::Size));
     const Case cases[] = {
         {"missing", false, "", defaults},

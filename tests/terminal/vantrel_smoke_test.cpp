@@ -31,7 +31,7 @@ const std::string kStocksMenuBox = "\u2502 Add Stock              Alt-A \u2502";
 const std::string kHelpTitle = "\u2550 Help \u2550";
 
 class VantrelSmoke : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!TmuxSession::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
         struct stat st;
@@ -43,8 +43,8 @@ protected:
     // Starts vantrel in an empty directory and goes through the first start with the
     // defaults: a data directory DATA beside startup.dat holding the sample database.
     void startFresh() {
-        ASSERT_TRUE(tmux.start(wrapped("env -u COMSPEC SHELL=/bin/sh " + kVantrel),
-                               dir.path().string()));
+        ASSERT_TRUE(
+            tmux.start(wrapped("env -u COMSPEC SHELL=/bin/sh " + kVantrel), dir.path().string()));
         ASSERT_TRUE(tmux.waitFor("create it?")) << tmux.describe();
         send("y");
         ASSERT_TRUE(tmux.waitFor("DESTROY")) << tmux.describe();
