@@ -11,8 +11,9 @@ inline constexpr const char* ShellNotice = "Enter EXIT to return to the applicat
 // The shell to start: COMSPEC when set and not empty, else SHELL, else /bin/sh.
 std::string ShellProgram();
 
-// Runs `program` with no arguments, in the foreground of the terminal, and waits for it to end;
-// its exit status, or -1 when it could not be started. Ctrl+C and Ctrl+\ reach only the shell.
+// Runs `program` with no arguments on the terminal and waits for it to end: its exit status
+// (128 + the signal when a signal ended it), or -1 when it could not be started. Ctrl+C and
+// Ctrl+\ reach only the shell.
 int RunShellProgram(const std::string& program);
 
 }  // namespace vantrel

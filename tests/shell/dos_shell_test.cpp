@@ -68,14 +68,17 @@ TEST(DosShell, RunsTheProgramWithoutArgumentsAndAnswersItsStatus) {
     std::string script = writeScript(dir, "echo \"$#\" > '" + dir.prefix() + "args'\nexit 3\n");
     EXPECT_EQ(RunShellProgram(script), 3);
     EXPECT_EQ(dir.read("args"), "0\n");
-    EXPECT_EQ(RunShellProgram(dir.prefix() + "no such shell"), 127);
+    EXPECT_EQ(RunShellProgram(dir.prefix() + "no such shell"), -1);
+    // A shell that exits with 127 itself was started all the same.
+    EXPECT_EQ(RunShellProgram(writeScript(dir, "exit 127\n")), 127);
+    EXPECT_EQ(RunShellProgram(writeScript(dir, "kill -TERM $$\n")), 128 + 15);
 }
 
 TEST(DosShell, ValueIsAProgramNameNotACommandLine) {
     test::TempDir dir;
     // A value with a shell command in it names no program: nothing runs.
     std::string value = "/bin/sh -c 'touch " + dir.prefix() + "made'";
-    EXPECT_EQ(RunShellProgram(value), 127);
+    EXPECT_EQ(RunShellProgram(value), -1);
     EXPECT_FALSE(dir.exists("made"));
 }
 
@@ -96,6 +99,25 @@ TEST(DosShell, TerminalHandedOverThenEverythingRedrawn) {
         });
     MainApp app(term);
     app.run();
+    EXPECT_EQ(term.suspends(), 1);
+}
+
+TEST(DosShell, ShellThatCannotBeStartedIsReportedAfterTheScreenIsBack) {
+    test::BuiltMenus menus;
+    test::TempDir dir;
+    std::string missing = dir.prefix() + "no-shell";
+    ScopedEnv comspec("COMSPEC", missing.c_str());
+    ui::HeadlessBackend term(80, 25);
+    bool shown = false;
+    term.keys("F10 Up Up Enter").expect([&](ui::HeadlessBackend& t) {
+        shown = t.contains("could not be started.");
+        EXPECT_TRUE(shown) << t.dump();
+        EXPECT_TRUE(t.contains("Auto-Entry")) << t.dump();
+    });
+    term.keys("Enter");
+    MainApp app(term);
+    app.run();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(term.suspends(), 1);
 }
 
