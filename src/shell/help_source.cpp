@@ -84,7 +84,7 @@ bool CompileHelpSource(std::string_view utf8, std::vector<ui::HelpTopic>& topics
         return false;
     }
     if (ui::parseHelpSource(centreLines(text), topics, line) != ui::HelpStatus::Ok) {
-        error = "line " + std::to_string(line) + ": malformed .topic line";
+        error = "line " + std::to_string(line) + ": malformed or repeated .topic line";
         return false;
     }
     for (std::uint16_t n : RequiredHelpTopics()) {

@@ -1,0 +1,87 @@
+// The help source: the program's own source compiles, holds a topic for every help context the
+// menus carry, and the compile step refuses what the help file cannot show.
+#include "shell/help_source.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "shell_fixture.h"
+
+namespace vantrel {
+namespace {
+
+std::string programHelpSource() {
+    std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/help/stock_help.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(HelpSource, RequiredTopicsAreTheMenusHelpContextsAndTheGeneralOne) {
+    test::BuiltMenus menus;
+    std::set<std::uint16_t> contexts{0};
+    for (const ui::Submenu& m : Framework().Menus) {
+        contexts.insert(m.helpCtx);
+        for (const ui::MenuItem& item : m.items)
+            if (!item.separator()) contexts.insert(item.helpCtx);
+    }
+    const auto& required = RequiredHelpTopics();
+    EXPECT_EQ(std::set<std::uint16_t>(required.begin(), required.end()), contexts);
+}
+
+TEST(HelpSource, ProgramsHelpCompilesWithATopicForEveryContext) {
+    std::vector<ui::HelpTopic> topics;
+    std::string error;
+    ASSERT_TRUE(CompileHelpSource(programHelpSource(), topics, error)) << error;
+    for (const ui::HelpTopic& t : topics) {
+        EXPECT_FALSE(t.lines.empty()) << t.number;
+        for (const std::string& line : t.lines)
+            for (char c : line)
+                EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\x03')
+                    << "topic " << t.number << ": " << line;
+    }
+    // The system menu's title is the code page 437 character of the menu line.
+    auto system = std::find_if(topics.begin(), topics.end(),
+                               [](const ui::HelpTopic& t) { return t.number == 1; });
+    ASSERT_NE(system, topics.end());
+    EXPECT_NE(system->lines[0].find('\xF0'), std::string::npos) << system->lines[0];
+}
+
+TEST(HelpSource, CompileStepsAndRefusals) {
+    std::string all;
+    for (std::uint16_t n : RequiredHelpTopics()) all += ".topic " + std::to_string(n) + "\nText\n";
+
+    std::vector<ui::HelpTopic> topics;
+    std::string error;
+    ASSERT_TRUE(
+        CompileHelpSource("; comment\n.topic 0\n.centre Title\n\xC2\xB1 and \xE2\x89\xA1\n" +
+                              all.substr(all.find(".topic 1\n")),
+                          topics, error))
+        << error;
+    ASSERT_FALSE(topics.empty());
+    EXPECT_EQ(topics[0].lines, (std::vector<std::string>{"\x03Title", "\xF1 and \xF0"}));
+
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* error;
+    } cases[] = {
+        {"a topic missing", all.substr(0, all.rfind(".topic")), "no help for context 29"},
+        {"no code page 437 form", all + "\xE2\x82\xAC\n", "line 53"},  // the euro sign
+        {"cut UTF-8", all + "\xC2", "code page 437"},
+        {"malformed topic line", ".topic x\n" + all, "malformed"},
+        {"a topic twice", all + ".topic 5\nAgain\n", "line 53: malformed or repeated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        error.clear();
+        EXPECT_FALSE(CompileHelpSource(c.source, topics, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel
