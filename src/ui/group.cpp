@@ -195,11 +195,12 @@ std::uint16_t Group::execView(View& child) {
         inserted = true;
     }
     View* saved = current_;
-    // A view brought forward only to run (the menu bar) goes back to its place afterwards, so
-    // views in front of it, such as the date on the menu line, stay visible.
+    // Only windows come forward to run. A view that cannot be selected (the menu bar) keeps
+    // its place, so views in front of it, such as the date on the menu line, stay visible
+    // while it runs; should anything have moved it, it goes back to its place afterwards.
     std::vector<View*> savedOrder = zorder_;
     child.setState(State::Modal, true);
-    if (child.option(Option::TopSelect) || !child.option(Option::Selectable)) bringToFront(child);
+    if (child.option(Option::TopSelect)) bringToFront(child);
     setCurrent(&child);
     Application* app = Application::instance();
     if (app) app->modalViews_.push_back(&child);

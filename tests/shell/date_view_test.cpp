@@ -9,9 +9,9 @@
 #include "db/database.h"
 #include "platform/clock.h"
 #include "shell/command_procedures.h"
+#include "shell/first_idle.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
-#include "shell/first_idle.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/palette.h"
@@ -160,8 +160,9 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
     }
 }
 
-// With the program's menus: the bar comes forward while it runs and goes back behind the date.
-TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarAfterAMenuWasOpened) {
+// With the program's menus: the date stays on the menu line while a pull-down is open, and
+// after it closed.
+TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     test::BuiltMenus menus;
     Framework().Idle = FirstIdle;
     Framework().FirstIdlePending = false;
@@ -173,8 +174,16 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarAfterAMenuWasOpened) {
         HeadlessBackend term{80, 25};
         MainApp app{term};
         term.keys("Alt+S")
-            .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Add Stock")) << t.dump(); })
-            .keys("Esc F10 Esc Esc")
+            .expect([](HeadlessBackend& t) {
+                EXPECT_TRUE(t.contains("Add Stock")) << t.dump();
+                EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();
+            })
+            .keys("Esc F10")
+            .expect([](HeadlessBackend& t) {
+                EXPECT_TRUE(t.contains("About")) << t.dump();
+                EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();
+            })
+            .keys("Esc Esc")
             .expect([](HeadlessBackend& t) {
                 EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();
             });

@@ -140,6 +140,23 @@ TEST_F(Menus, EscClosesThePullDownThenLeavesTheBar) {
     EXPECT_TRUE(app.commands.empty());
 }
 
+TEST_F(Menus, AViewInFrontOfTheBarStaysVisibleWhileAMenuRuns) {
+    // Inserted after the bar on its line, as the program's date is.
+    app.insert(
+        std::make_unique<test::Probe>(Rect(70, 0, 80, 1), "STAMP", nullptr, Flags<Option>{}));
+    auto stampShown = [](HeadlessBackend& t) { EXPECT_EQ(t.text(70, 0, 5), "STAMP") << t.dump(); };
+    term.keys("Alt+S").expect([&](HeadlessBackend& t) {
+        EXPECT_TRUE(t.contains("Add Stock"));
+        stampShown(t);
+    });
+    term.keys("Esc").expect(stampShown);
+    term.keys("Esc").expect(stampShown);
+    term.click(14, 0).expect(stampShown);
+    term.keys("Esc Esc");
+    app.run();
+    EXPECT_TRUE(app.commands.empty());
+}
+
 TEST_F(Menus, MouseOpensAMenuOnItsTitleAndChoosesAnEntry) {
     // "Charts" starts at column 12; its box below it, "Bar" on screen row 3.
     term.click(14, 0).expect([&](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Line")); });
