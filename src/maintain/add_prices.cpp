@@ -36,18 +36,7 @@ bool pickStock() {
     const std::int16_t k = PickFromList("Enter stock to add prices for", "Add Stock Prices",
                                         StockListHeader, StockListItem);
     if (k <= 0 || k >= count) return false;
-    IndexFile.seek(k);
-    bool read = IndexFile.read(CurrentStock);
-    IndexFile.close();
-    if (!read) {
-        CheckIO();
-        return false;
-    }
-    if (!IsSafeTicker(CurrentStock.Ticker)) {
-        ShowUnsafeTicker();
-        return false;
-    }
-    return true;
+    return ReadPickedStock(k);
 }
 
 // Asks for the trading date until a valid one not after today is typed; false when the

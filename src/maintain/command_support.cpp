@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "db/database.h"
+#include "db/io_error.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
 #include "db/ticker_rules.h"
@@ -54,6 +55,21 @@ bool CountPriceRecords(const std::string& path, std::int64_t& count) {
 
 void ShowUnsafeTicker() {
     ShowMessage(std::string(UnsafeTickerMessage), "Error");
+}
+
+bool ReadPickedStock(std::int64_t record) {
+    IndexFile.seek(record);
+    const bool read = IndexFile.read(CurrentStock);
+    IndexFile.close();
+    if (!read) {
+        CheckIO();
+        return false;
+    }
+    if (!IsSafeTicker(CurrentStock.Ticker)) {
+        ShowUnsafeTicker();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vantrel

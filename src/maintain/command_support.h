@@ -31,4 +31,9 @@ bool CountPriceRecords(const std::string& path, std::int64_t& count);
 // Shows the refusal of a ticker that would name a file outside the data directory.
 void ShowUnsafeTicker();
 
+// Reads index record `record` of the open IndexFile into CurrentStock and closes the index.
+// False after reporting a read error, or the refusal of a ticker that would name a file
+// outside the data directory.
+bool ReadPickedStock(std::int64_t record);
+
 }  // namespace vantrel

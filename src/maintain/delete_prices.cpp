@@ -32,18 +32,7 @@ bool pickStock() {
     const std::int16_t answer = PickFromList("Enter stock to delete prices for",
                                              "Delete Stock Prices", StockListHeader, StockListItem);
     if (answer <= 0 || answer > count) return false;
-    IndexFile.seek(answer - 1);
-    const bool read = IndexFile.read(CurrentStock);
-    IndexFile.close();
-    if (!read) {
-        CheckIO();
-        return false;
-    }
-    if (!IsSafeTicker(CurrentStock.Ticker)) {
-        ShowUnsafeTicker();
-        return false;
-    }
-    return true;
+    return ReadPickedStock(answer - 1);
 }
 
 void deleteOnce() {
