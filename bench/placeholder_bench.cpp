@@ -1,7 +1,0 @@
-// Keeps the benchmark binary buildable before the first real benchmark lands.
-#include <benchmark/benchmark.h>
-
-static void BM_Nothing(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(0);
-}
-BENCHMARK(BM_Nothing);
