@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "shell/mouse_button_filter.h"
 #include "ui/application.h"
 #include "ui/terminal/terminal_backend.h"
 
@@ -41,9 +42,15 @@ StartupScreen StartupScreenFromEnvironment() {
     return StartupScreenFor(env("NO_COLOR"), env("TERM"));
 }
 
+bool ShowsOnTheTerminal(ui::Backend& backend) {
+    ui::Backend* b = &backend;
+    while (auto* filter = dynamic_cast<MouseButtonFilter*>(b)) b = &filter->inner();
+    return dynamic_cast<ui::terminal::TerminalBackend*>(b) != nullptr;
+}
+
 void ApplyStartupScreen(ui::Application& app) {
     // Only a real terminal is asked; any other backend (tests) shows the standard colours.
-    if (!dynamic_cast<ui::terminal::TerminalBackend*>(&app.backend())) return;
+    if (!ShowsOnTheTerminal(app.backend())) return;
     const StartupScreen s = StartupScreenFromEnvironment();
     app.setUseSymbols(s.UseSymbols);
     app.setPaletteNumber(s.PaletteNumber);

@@ -5,7 +5,8 @@
 
 namespace vantrel::ui {
 class Application;
-}
+class Backend;
+}  // namespace vantrel::ui
 
 namespace vantrel {
 
@@ -21,6 +22,10 @@ struct StartupScreen {
 StartupScreen StartupScreenFor(std::string_view noColor, std::string_view term);
 // The same from the environment variables NO_COLOR and TERM.
 StartupScreen StartupScreenFromEnvironment();
+
+// True when the backend is the real terminal, also when it is read through the program's
+// mouse filter; test backends answer false.
+bool ShowsOnTheTerminal(ui::Backend& backend);
 
 // Sets the application's palette number and markers to those of the terminal, when it runs
 // on the real terminal.

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/mouse_button_filter.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/terminal/terminal_backend.h"
 
 namespace vantrel {
 namespace {
@@ -41,6 +43,19 @@ TEST(StartupPalette, TestBackendsKeepTheStandardColours) {
     ApplyStartupScreen(app);
     EXPECT_EQ(app.paletteNumber(), 0);
     EXPECT_FALSE(app.useSymbols());
+}
+
+// The program reads its terminal through the mouse filter: the terminal's colours must still
+// decide the palette.
+TEST(StartupPalette, TheTerminalIsRecognisedBehindTheMouseFilter) {
+    ui::terminal::TerminalBackend terminal;  // not started: it does not touch the terminal
+    MouseButtonFilter filtered(terminal);
+    EXPECT_TRUE(ShowsOnTheTerminal(terminal));
+    EXPECT_TRUE(ShowsOnTheTerminal(filtered));
+    ui::HeadlessBackend memory{80, 25};
+    MouseButtonFilter filteredMemory(memory);
+    EXPECT_FALSE(ShowsOnTheTerminal(memory));
+    EXPECT_FALSE(ShowsOnTheTerminal(filteredMemory));
 }
 
 }  // namespace
