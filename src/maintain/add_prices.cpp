@@ -119,7 +119,12 @@ Outcome addOnce() {
     BindPriceFile();
     if (!PriceFile.open()) {
         platform::takeIoResult();
-        PriceFile.rewrite();
+        // A file that cannot be created either is reported by that cause, not by the "file not
+        // open" of the insertion's first step.
+        if (!PriceFile.rewrite()) {
+            CheckIO();
+            return Outcome::Done;
+        }
     }
     const bool inserted = InsertPriceRecord();
     PriceFile.close();

@@ -61,12 +61,14 @@ bool tickerOnFile(const std::string& ticker) {
 }
 
 // Appends the entry. An index that is missing or empty first gets the market-index entry, so
-// a stock never takes record 0.
+// a stock never takes record 0. An index that can be neither opened nor created leaves the
+// code of the creation pending: the steps after it would only replace the cause with "file
+// not open".
 void appendEntry(const StockEntry& entry) {
     BindIndexFile();
     if (!IndexFile.open()) {
         platform::takeIoResult();
-        IndexFile.rewrite();
+        if (!IndexFile.rewrite()) return;
     }
     if (IndexFile.size() == 0) {
         IndexFile.write(StockEntry::padded(MarketIndexName(Settings.Country), MarketIndexTicker));

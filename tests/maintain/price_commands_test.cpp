@@ -278,6 +278,19 @@ TEST_F(PriceCommands, AFailedInsertionIsReportedWithoutTheSuccessMessage) {
     EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
 }
 
+TEST_F(PriceCommands, APriceFileThatCannotBeCreatedIsReportedByItsOwnCause) {
+    // BHM.pce names a file in a directory that does not exist: it can be neither opened nor
+    // created, and the box names that cause rather than a later step's.
+    fs::create_symlink(dir.path() / "gone" / "BHM.pce", priceFile("BHM"));
+    pickBigHillOn("2-6-94");
+    term.keys("Tab Tab '10' Enter");
+    seeAndClose("*** I/O Error #2 : File Not Found", "Error");
+    notSee("Unknown Cause.");
+    notSee("The new stock prices have been added.");
+    AddPricesCommand();
+    EXPECT_FALSE(fs::exists(dir.path() / "gone"));
+}
+
 TEST_F(PriceCommands, TheMarketIndexPricesCanBeDeletedAndNoKeepsThem) {
     writePrices("######", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
     const std::string before = readFileBytes(priceFile("######"));

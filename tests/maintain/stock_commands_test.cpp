@@ -233,6 +233,16 @@ TEST_F(StockCommands, AFailedWriteOfTheNewEntryIsReportedAndNotReindexed) {
     AddStockCommand();
 }
 
+TEST_F(StockCommands, AnIndexThatCannotBeCreatedIsReportedByItsOwnCause) {
+    fs::remove_all(dir.path() / "data");  // the data directory itself is gone
+    term.keys("'Gone Ltd' Tab 'GON' Enter");
+    seeAndClose("*** I/O Error #3 : Path Not Found", "Error");
+    seeAndClose("The add was unsuccessful.", "Error");
+    notSee("The new stock has been added.");
+    AddStockCommand();
+    EXPECT_FALSE(fs::exists(dir.path() / "data"));
+}
+
 TEST_F(StockCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToDelete) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("There are no stocks on file!", "Error");
