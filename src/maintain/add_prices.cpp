@@ -57,7 +57,7 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
         std::string answer =
             InputBox("Please enter trading date", FormatDate(today.year, today.month, today.day),
                      "Add New Stock Prices",
-                     Settings.DateFormat == 0 ? "Format: DD-MM-YYYY" : "Format: MM-DD-YYYY");
+                     Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
         if (answer.empty()) return false;
         if (ParsePastDate(answer, y, m, d)) return true;
     }

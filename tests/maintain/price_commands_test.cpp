@@ -72,6 +72,20 @@ TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
     EXPECT_EQ(readPrices("BHM")[0].DateSerial, MakeDateSerial(1994, 6, 1));
 }
 
+TEST_F(PriceCommands, TheFormatLabelNamesTheOrderTheDateIsReadIn) {
+    // A damaged startup.dat may hold a date format other than 0 or 1: dates are then read day
+    // first, and the label must say so.
+    Settings.DateFormat = 2;
+    term.keys("Enter");
+    see("Format: DD-MM-YYYY");
+    notSee("Format: MM-DD-YYYY");
+    term.keys("'2-6-94' Enter Tab Tab '3' Enter");
+    seeAndClose("The new stock prices have been added.", "Successful");
+    AddPricesCommand();
+    ASSERT_EQ(readPrices("BHM").size(), 1u);
+    EXPECT_EQ(readPrices("BHM")[0].DateSerial, MakeDateSerial(1994, 6, 2));
+}
+
 TEST_F(PriceCommands, BlanksInsideHighLowAndVolumeAreDroppedAndTheFieldsAreRead) {
     pickBigHillOn("2-6-1994");
     term.keys("' 1 1' Tab '9 .5' Tab '10' Tab '1 000' Enter");
