@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kPathCapacity = StartupSettings::DataPathCapacity;
 constexpr const char* kTerminating = "Cannot continue without start-up file.  Please check path...";
+constexpr const char* kCannotLocate = "ERROR - Cannot locate index file!  Unable to continue...";
 
 std::string joinDir(const std::string& dir, std::string_view name) {
     if (dir.empty()) return std::string(name);
@@ -34,10 +35,18 @@ StartupOutcome checkExistingSetup() {
         IndexFile.close();
         return StartupOutcome::Ready;
     }
-    platform::takeIoResult();
-    if (!platform::renameFile(OldIndexFilePath(), IndexFilePath())) {
+    const int openCode = platform::takeIoResult();
+    const std::string index = IndexFilePath();
+    if (platform::fileExists(index) || platform::directoryExists(index)) {
+        // The index is there but cannot be used (no access, a read-only medium, not a file):
+        // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
+        ShowIOError(openCode);
+        prompt::ShowMessage(kCannotLocate, "Fatal");
+        return StartupOutcome::Terminate;
+    }
+    if (!platform::renameFile(OldIndexFilePath(), index)) {
         platform::takeIoResult();
-        prompt::ShowMessage("ERROR - Cannot locate index file!  Unable to continue...", "Fatal");
+        prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     return StartupOutcome::Ready;

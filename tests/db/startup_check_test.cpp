@@ -245,6 +245,25 @@ TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
+TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause) {
+    // stock.idx is there but cannot be used (here a directory; no access or a read-only
+    // medium alike): the box names that cause, and an "OLD.IDX" beside it is left alone.
+    fs::create_directory(start() + "/data");
+    writeSettings(start() + "/data/");
+    fs::create_directory(data() + "stock.idx");
+    const std::string old = bytesOf({StockEntry::padded("FTSE 100", "######")});
+    writeFileBytes(data() + "OLD.IDX", old);
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<Shown>{
+                  {"message", "*** I/O Error #5 : File Access Denied", "Error"},
+                  {"message", "ERROR - Cannot locate index file!  Unable to continue...",
+                   "Fatal"}}));
+    EXPECT_EQ(readFileBytes(data() + "OLD.IDX"), old);
+    EXPECT_TRUE(fs::is_directory(data() + "stock.idx"));
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
 TEST(Countries, IndexNamesAndDateFormats) {
     struct Case {
         std::uint16_t country;
