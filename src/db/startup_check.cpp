@@ -27,9 +27,13 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 
 // Normal start: the settings are there; make sure the index is.
 StartupOutcome checkExistingSetup() {
-    StartupFile.read(Settings);
+    // A file too short for its record holds no settings: that is named first, since the index
+    // the settings would have located is missed next. The settings read at start stay.
+    const bool read = StartupFile.read(Settings);
+    const int readCode = platform::takeIoResult();
     StartupFile.close();
-    platform::takeIoResult();  // a short settings file leaves the settings read so far
+    platform::takeIoResult();
+    if (!read) ShowIOError(readCode);
     BindIndexFile();
     if (IndexFile.open()) {
         IndexFile.close();

@@ -264,6 +264,25 @@ TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
+TEST_F(StartupCheckTest, ASettingsFileTooShortForItsRecordIsReportedBeforeTheIndexIsSought) {
+    // A startup.dat cut short (a full disk, an interrupted copy) holds no settings: the read's
+    // error names that before the index, which the settings would have located, is missed.
+    fs::create_directory(start() + "/data");
+    writeIndex({StockEntry::padded("FTSE 100", "######")});
+    for (std::size_t length : {std::size_t{0}, std::size_t{10}, StartupSettings::Size - 1}) {
+        SCOPED_TRACE(length);
+        prompts.shown.clear();
+        writeFileBytes(start() + "/startup.dat", std::string(length, '\x01'));
+        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(prompts.messages(),
+                  (std::vector<Shown>{
+                      {"message", "*** I/O Error #100 : Disk Read Error", "Error"},
+                      {"message", "ERROR - Cannot locate index file!  Unable to continue...",
+                       "Fatal"}}));
+        EXPECT_EQ(fs::file_size(start() + "/startup.dat"), length);  // left as it was
+    }
+}
+
 TEST(Countries, IndexNamesAndDateFormats) {
     struct Case {
         std::uint16_t country;
