@@ -6,11 +6,11 @@
 namespace vantrel {
 
 const std::array<std::string_view, CountryCount> CountryNames = {
-    "Argentina", "Australia", "Austria",     "Belgium",        "Brazil",        "Canada",
-    "Finland",   "France",    "Germany",     "Hong Kong",      "Hungary",       "Holland",
-    "India",     "Israel",    "Italy",       "Japan",          "Korea",         "Mexico",
-    "New Zealand", "Norway",  "Poland",      "Portugal",       "Denmark",       "Spain",
-    "Sweden",    "Switzerland", "Taiwan",    "United Kingdom", "United States", "Other",
+    "Argentina",   "Australia",   "Austria", "Belgium",        "Brazil",        "Canada",
+    "Finland",     "France",      "Germany", "Hong Kong",      "Hungary",       "Holland",
+    "India",       "Israel",      "Italy",   "Japan",          "Korea",         "Mexico",
+    "New Zealand", "Norway",      "Poland",  "Portugal",       "Denmark",       "Spain",
+    "Sweden",      "Switzerland", "Taiwan",  "United Kingdom", "United States", "Other",
 };
 
 std::string CountryLabel(std::uint16_t country) {
@@ -20,13 +20,20 @@ std::string CountryLabel(std::uint16_t country) {
 
 std::string MarketIndexName(std::uint16_t country) {
     switch (country) {
-        case 1: return "All Ordinaries Index";
-        case 9: return "Hang Seng";     // Hong Kong
-        case 15: return "Nikkei Dow";   // Japan
-        case 18: return "SE 40";        // New Zealand
-        case CountryUnitedKingdom: return "FTSE 100";
-        case CountryUnitedStates: return "Dow Jones Index";
-        default: return "Market Index";
+        case 1:
+            return "All Ordinaries Index";
+        case 9:
+            return "Hang Seng";  // Hong Kong
+        case 15:
+            return "Nikkei Dow";  // Japan
+        case 18:
+            return "SE 40";  // New Zealand
+        case CountryUnitedKingdom:
+            return "FTSE 100";
+        case CountryUnitedStates:
+            return "Dow Jones Index";
+        default:
+            return "Market Index";
     }
 }
 

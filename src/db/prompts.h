@@ -26,8 +26,7 @@ struct Prompts {
     std::function<void()> closeWaitBox;
     // The "Set Start-up Details" dialog, opened with the defaults; nothing when it was
     // cancelled.
-    std::function<std::optional<StartupDetails>(const StartupDetails& defaults)>
-        setStartupDetails;
+    std::function<std::optional<StartupDetails>(const StartupDetails& defaults)> setStartupDetails;
 };
 
 // Installs the hooks and answers the previous ones. An empty member keeps its safe default:

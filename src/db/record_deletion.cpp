@@ -20,8 +20,8 @@ bool DeleteIndexRecord(std::int64_t record) {
         platform::failIo(platform::io::SeekBeyondEnd);
         return false;
     }
-    auto from = bytes.begin() + static_cast<std::ptrdiff_t>(record) *
-                                    static_cast<std::ptrdiff_t>(StockEntry::Size);
+    auto from = bytes.begin() +
+                static_cast<std::ptrdiff_t>(record) * static_cast<std::ptrdiff_t>(StockEntry::Size);
     bytes.erase(from, from + static_cast<std::ptrdiff_t>(StockEntry::Size));
     return replaceFileContents(IndexFilePath(), bytes);
 }

@@ -56,9 +56,9 @@ void ReindexStocks() {
             std::vector<StockEntry> entries;
             entries.reserve(bytes.size() / StockEntry::Size);
             for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size) {
-                entries.push_back(StockEntry::decode(
-                    std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at,
-                                                                    StockEntry::Size)));
+                entries.push_back(
+                    StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
+                        bytes.data() + at, StockEntry::Size)));
             }
             SortStockEntries(entries, Settings.SortOrder);
             std::vector<std::uint8_t> sorted;

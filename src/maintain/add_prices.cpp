@@ -92,7 +92,8 @@ Outcome addOnce() {
     t.VolumeText = RemoveBlanks(t.VolumeText);
     if (t.HighText.empty()) t.HighText = t.CloseText;
     if (t.LowText.empty()) t.LowText = t.CloseText;
-    if (t.VolumeText.empty()) t.VolumeText.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false alarm
+    if (t.VolumeText.empty())
+        t.VolumeText.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false alarm
 
     bool ok = convertPrice(t.HighText, NewPriceRecord.High);
     ok = convertPrice(t.LowText, NewPriceRecord.Low) && ok;

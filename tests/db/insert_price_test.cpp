@@ -43,7 +43,8 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writePrices("ACME", {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
+        writePrices("ACME",
+                    {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
         openAcme();
         NewPriceRecord = price("NEW", c.serial, 7.25);
         EXPECT_TRUE(InsertPriceRecord());

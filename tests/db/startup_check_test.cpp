@@ -134,7 +134,8 @@ TEST_F(StartupCheckTest, DecliningEitherQuestionEndsTheProgramWithoutWritingAnyt
         prompts.shown.clear();
         prompts.answers = answers;
         EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
-        EXPECT_EQ(prompts.messages(), (std::vector<Shown>{{"message", kTerminating, "Terminating"}}));
+        EXPECT_EQ(prompts.messages(),
+                  (std::vector<Shown>{{"message", kTerminating, "Terminating"}}));
         EXPECT_TRUE(fs::is_empty(dir.path()));
     }
 }
@@ -154,13 +155,14 @@ TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStore
 TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAgain) {
     const std::string tooLong = start() + "/" + std::string(90, 'x');
     prompts.answers = {true, true, true, true, true, true};
-    prompts.details = {StartupDetails{start() + "/no/such/parent", 28},
-                       StartupDetails{tooLong, 28}, StartupDetails{start() + "/good", 28}};
+    prompts.details = {StartupDetails{start() + "/no/such/parent", 28}, StartupDetails{tooLong, 28},
+                       StartupDetails{start() + "/good", 28}};
     ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
     auto msgs = prompts.messages();
     ASSERT_EQ(msgs.size(), 2u);
     for (const auto& m : msgs) {
-        EXPECT_EQ(m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));
+        EXPECT_EQ(
+            m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));
     }
     EXPECT_EQ(prompts.detailDefaults.size(), 3u);  // the questions and the dialog each time
     EXPECT_EQ(Settings.DataPath, start() + "/good/");
@@ -171,10 +173,10 @@ TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesO
     const std::string old = start() + "/old/";
     fs::create_directory(old);
     Settings.DataPath = old;
-    writeFileBytes(old + "stock.idx",
-                   bytesOf({StockEntry::padded("Market Index", "######"),
-                            StockEntry::padded("Alpha", "ALP"), StockEntry::padded("Beta", "BET"),
-                            StockEntry::padded("Sneaky", "../vic")}));
+    writeFileBytes(
+        old + "stock.idx",
+        bytesOf({StockEntry::padded("Market Index", "######"), StockEntry::padded("Alpha", "ALP"),
+                 StockEntry::padded("Beta", "BET"), StockEntry::padded("Sneaky", "../vic")}));
     for (const char* f : {"######.pce", "ALP.pce", "BET.pce", "OTHER.pce", "notes.txt"}) {
         writeFileBytes(old + f, "x");
     }
@@ -238,10 +240,10 @@ TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data/");
     EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
-    EXPECT_EQ(prompts.messages(),
-              (std::vector<Shown>{{"message",
-                                   "ERROR - Cannot locate index file!  Unable to continue...",
-                                   "Fatal"}}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (std::vector<Shown>{
+            {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
@@ -254,11 +256,11 @@ TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause
     const std::string old = bytesOf({StockEntry::padded("FTSE 100", "######")});
     writeFileBytes(data() + "OLD.IDX", old);
     EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
-    EXPECT_EQ(prompts.messages(),
-              (std::vector<Shown>{
-                  {"message", "*** I/O Error #5 : File Access Denied", "Error"},
-                  {"message", "ERROR - Cannot locate index file!  Unable to continue...",
-                   "Fatal"}}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (std::vector<Shown>{
+            {"message", "*** I/O Error #5 : File Access Denied", "Error"},
+            {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
     EXPECT_EQ(readFileBytes(data() + "OLD.IDX"), old);
     EXPECT_TRUE(fs::is_directory(data() + "stock.idx"));
     EXPECT_EQ(platform::pendingIoResult(), 0);
@@ -274,11 +276,11 @@ TEST_F(StartupCheckTest, ASettingsFileTooShortForItsRecordIsReportedBeforeTheInd
         prompts.shown.clear();
         writeFileBytes(start() + "/startup.dat", std::string(length, '\x01'));
         EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
-        EXPECT_EQ(prompts.messages(),
-                  (std::vector<Shown>{
-                      {"message", "*** I/O Error #100 : Disk Read Error", "Error"},
-                      {"message", "ERROR - Cannot locate index file!  Unable to continue...",
-                       "Fatal"}}));
+        EXPECT_EQ(
+            prompts.messages(),
+            (std::vector<Shown>{
+                {"message", "*** I/O Error #100 : Disk Read Error", "Error"},
+                {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
         EXPECT_EQ(fs::file_size(start() + "/startup.dat"), length);  // left as it was
     }
 }
