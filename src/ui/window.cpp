@@ -308,14 +308,25 @@ void Window::moveByKeyboard() {
 }
 
 void Window::handleEvent(Event& e) {
-    if (e.what == EventKind::MouseDown && state(State::Selected) &&
-        (e.mouse.buttons & button::Left)) {
+    if (e.what == EventKind::MouseDown && (e.mouse.buttons & button::Left)) {
         Point p = makeLocal(e.mouse.where);
         bool onFrame = p.x == 0 || p.y == 0 || p.x == width() - 1 || p.y == height() - 1;
         View* c = childAt(e.mouse.where);
         if (onFrame && !c) {
-            frameClick(e);
-            return;
+            if (state(State::Selected)) {
+                frameClick(e);
+                return;
+            }
+            // A window that reacts to the first click moves with the press that brings it
+            // forward; its icons, not shown until then, do not act on that press.
+            if (option(Option::FirstClick)) {
+                View::handleEvent(e);
+                if (e.what == EventKind::MouseDown && state(State::Selected)) {
+                    if (p.y == 0 && flags_.has(WindowFlag::Move)) dragByMouse(e, false);
+                    e.clear();
+                }
+                return;
+            }
         }
     }
     Group::handleEvent(e);

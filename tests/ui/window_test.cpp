@@ -109,6 +109,33 @@ TEST_F(Windows, DragByTheTitleMovesAndStaysOnTheDesktop) {
     EXPECT_EQ(w->bounds(), Rect(50, 13, 80, 23));
 }
 
+// A window that reacts to the first click (the calculator) moves with the press that brings
+// it forward; one that does not (the calendar) only comes forward. Neither is closed by a
+// press where its close icon shows only once it is active.
+TEST_F(Windows, FirstPressOnTheTitleOfABackWindow) {
+    for (bool firstClick : {true, false}) {
+        Window* back = open(Rect(10, 2, 40, 12), "Back", 0, WindowFlag::Move | WindowFlag::Close);
+        back->setOption(Option::FirstClick, firstClick);
+        open(Rect(30, 8, 60, 18), "Front");
+        Point title = cell(*back, 12, 0);
+        const Rect moved = firstClick ? Rect(15, 5, 45, 15) : Rect(10, 2, 40, 12);
+        term.drag(title, {title.x + 5, title.y + 3});
+        term.expect([&](HeadlessBackend&) {
+            EXPECT_EQ(app.desktop().current(), back) << firstClick;
+            EXPECT_EQ(back->bounds(), moved) << firstClick;
+        });
+        term.keys("F6").pause(500);  // the other window to the front again
+        // The close icon's cell on the screen (the desktop starts on the second line).
+        term.click(moved.a.x + 3, moved.a.y + 1).expect([&](HeadlessBackend&) {
+            EXPECT_EQ(app.desktop().children().size(), 2u) << firstClick;
+            EXPECT_EQ(app.desktop().current(), back) << firstClick;
+        });
+        app.run();
+        while (!app.desktop().children().empty())
+            app.desktop().remove(*app.desktop().children().front());
+    }
+}
+
 TEST_F(Windows, CornerDragResizesWithinTheLimits) {
     Window* w = open(Rect(10, 2, 40, 12), "Grow");
     Point corner = cell(*w, 29, 9);
