@@ -122,9 +122,18 @@ void RemovePreviousDatabase(const std::string& dataDir) {
 
 StartupOutcome RunStartupCheck() {
     for (;;) {
-        StartupFile.assign(StartupFilePath());
+        const std::string settingsFile = StartupFilePath();
+        StartupFile.assign(settingsFile);
         if (StartupFile.open()) return checkExistingSetup();
-        platform::takeIoResult();
+        const int openCode = platform::takeIoResult();
+        if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
+            // The settings are there but cannot be used (no access, not a file). They are not
+            // missing, so the first run, which destroys the database in the path typed, is
+            // not offered: the cause is named and the program ends.
+            ShowIOError(openCode);
+            prompt::ShowMessage(kTerminating, "Terminating");
+            return StartupOutcome::Terminate;
+        }
 
         if (!prompt::AskYesNo("Cannot find startup file \"STARTUP.DAT\" - create it?",
                               "Question") ||

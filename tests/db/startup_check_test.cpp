@@ -140,6 +140,22 @@ TEST_F(StartupCheckTest, DecliningEitherQuestionEndsTheProgramWithoutWritingAnyt
     }
 }
 
+TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFirstRun) {
+    // startup.dat is there but cannot be used (here a directory; no access alike): it is not
+    // missing, so the first run, which destroys the database in the path typed, is not
+    // offered. The cause is named and the program ends.
+    fs::create_directory(start() + "/startup.dat");
+    fs::create_directory(start() + "/DATA");
+    writeFileBytes(start() + "/DATA/stock.idx", "kept");
+    prompts.answers = {true, true};
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(prompts.shown,
+              (std::vector<Shown>{{"message", "*** I/O Error #5 : File Access Denied", "Error"},
+                                  {"message", kTerminating, "Terminating"}}));
+    EXPECT_EQ(readFileBytes(start() + "/DATA/stock.idx"), "kept");
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
 TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStoredWithIt) {
     for (const char* typed : {"stocks/", "stocks\\"}) {
         SCOPED_TRACE(typed);
