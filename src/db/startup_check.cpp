@@ -75,16 +75,18 @@ bool reachDataDirectory(const std::string& dir) {
     return false;
 }
 
-void writeNewDatabase() {
+// Writes startup.dat. False (the code left pending) when it cannot be written: the next start
+// would find no settings and offer the first run, and its destruction, again.
+bool writeSettings() {
     Settings.SortOrder = 'N';
     Settings.DateFormat = DateFormatForCountry(Settings.Country);
-
     StartupFile.assign(StartupFilePath());
-    StartupFile.rewrite();
-    StartupFile.write(Settings);
-    StartupFile.close();
-    platform::takeIoResult();
+    bool written = StartupFile.rewrite() && StartupFile.write(Settings);
+    if (StartupFile.isOpen()) written = StartupFile.close() && written;
+    return written;
+}
 
+void writeNewDatabase() {
     BindIndexFile();
     IndexFile.erase();
     platform::takeIoResult();
@@ -160,6 +162,11 @@ StartupOutcome RunStartupCheck() {
         RemovePreviousDatabase(joinDir(dir, ""));
 
         Settings.DataPath = joinDir(dir, "");
+        if (!writeSettings()) {
+            ShowIOError(platform::takeIoResult());
+            prompt::ShowMessage(kTerminating, "Terminating");
+            return StartupOutcome::Terminate;
+        }
         writeNewDatabase();
         return StartupOutcome::Ready;
     }

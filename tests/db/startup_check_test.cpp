@@ -156,6 +156,21 @@ TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFi
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
+TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenEndTheFirstRunBeforeANewDatabase) {
+    // startup.dat names a file in a directory that does not exist: it cannot be written. A
+    // first run that went on would leave a database that the next start, finding no settings,
+    // offers to destroy again; it is reported and ends instead.
+    fs::create_symlink(dir.path() / "gone" / "startup.dat", start() + "/startup.dat");
+    acceptFirstRun("", 27);
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<Shown>{{"message", "*** I/O Error #2 : File Not Found", "Error"},
+                                  {"message", kTerminating, "Terminating"}}));
+    EXPECT_FALSE(fs::exists(start() + "/DATA/stock.idx"));
+    EXPECT_EQ(platform::currentDirectory(), start());
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
 TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStoredWithIt) {
     for (const char* typed : {"stocks/", "stocks\\"}) {
         SCOPED_TRACE(typed);
