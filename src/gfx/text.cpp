@@ -15,8 +15,9 @@ namespace {
 // Our metrics for the stroked fonts at their natural size 4: pixels per font unit across and
 // down, and the font units at the top of the box and at the baseline. They are chosen for the
 // 640 by 350 chart screen: the small font at size 2 puts a price label in the 38 pixels left of
-// the price axis and a date label in the 45 rows under the x axis; the triplex font at size 4
-// writes the waiting text in one line.
+// the price axis, seven rows high so that the line chart's labels 8 rows apart keep a blank
+// row between them, and a date label in the 45 rows under the x axis; the triplex font at size
+// 4 writes the waiting text in one line.
 struct StrokeMetrics {
     const StrokeFontData* data;
     double unitsAcross;
@@ -27,7 +28,7 @@ struct StrokeMetrics {
 
 const StrokeMetrics& metricsOf(FontId font) {
     static const StrokeMetrics triplex{&kTriplexFontData, 0.78, 0.62, -12, 9};
-    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.62, -12, 9};
+    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.56, -12, 9};
     static const StrokeMetrics bold{&kBoldFontData, 0.78, 0.62, -12, 9};
     switch (font) {
         case FontId::Triplex:

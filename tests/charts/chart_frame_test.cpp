@@ -152,6 +152,18 @@ TEST_F(ChartFrameTest, PriceLabelsOfTheLineLayoutWithWholeNumbers) {
     EXPECT_EQ(count(0, 0, 639, 43, 15), 0);
 }
 
+// Labels 8 rows apart in the line layout stay readable: a blank row between any two.
+TEST_F(ChartFrameTest, LineLayoutLabelsStandApart) {
+    for (int country : {1, UnitedKingdomCountry}) {
+        ChartGraphics().clearDevice();
+        DrawPriceLabels(14, PriceLabelLayout::LineChart, country);
+        int bands = 0;
+        for (int y = 0; y < 350; ++y)
+            if (count(0, y, 49, y, 15) > 0 && count(0, y - 1, 49, y - 1, 15) == 0) ++bands;
+        EXPECT_EQ(bands, 26) << country;
+    }
+}
+
 TEST_F(ChartFrameTest, DateLabelsStandUnderTheAxisReadingUpwards) {
     std::vector<PriceRecord> points(30);
     points[0].DateText = "21-06-1993";

@@ -98,7 +98,7 @@ TEST(TextTest, MetricsFitTheChartLayouts) {
     TextStyle label{FontId::Small, TextDirection::Horizontal, 2};
     EXPECT_LE(12 + textWidth(label, "  130.00"), 49);  // price labels end before the price axis
     EXPECT_LE(12 + textWidth(label, " 1234.50"), 49);
-    EXPECT_LE(textHeight(label), 8);  // line chart labels are 8 rows apart
+    EXPECT_LE(textHeight(label), 7);  // line chart labels 8 rows apart keep a blank row
     TextStyle date{FontId::Small, TextDirection::Vertical, 2};
     EXPECT_LE(305 + textWidth(date, "21-06-93"), 342);  // dates end above the "Dates" caption
     EXPECT_LE(textHeight(date), 19);                    // 20 columns apart
