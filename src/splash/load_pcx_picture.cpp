@@ -1,6 +1,7 @@
 #include "splash/load_pcx_picture.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,14 @@ namespace {
 
 class InputFile {
   public:
-    explicit InputFile(const std::string& name) : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit InputFile(const std::string& name) : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
+        // A directory opens for reading here, but it is no picture file to open.
+        struct stat st {};
+        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
     ~InputFile() {
         if (fd_ >= 0) ::close(fd_);
     }

@@ -220,7 +220,7 @@ TEST_F(LoadPcxPictureTest, FailuresSayWhatWentWrong) {
     const std::vector<Case> cases = {
         {"missing.pcx", {}, PcxLoadStatus::NotOpened},
         {"short.pcx", {}, PcxLoadStatus::ReadError},
-        {"folder.pcx", {}, PcxLoadStatus::ReadError},
+        {"folder.pcx", {}, PcxLoadStatus::NotOpened},  // a directory is no file to open
         {"header-only.pcx", {}, PcxLoadStatus::Loaded},
         {"header-only.pcx",
          {kPcxReadBufferSize - 1, kPcxReadBufferSize},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "pcx_samples.h"
@@ -53,6 +54,7 @@ class ViewerRun : public ::testing::Test {
                                        0xFF, 0xFF, 0xD1, 0xFF, 0xFF, 0x00, 0xD1, 0x00};
         picture = dir.write("TITLE.PCX", test::PcxFile(80, palette, data));
         dir.write("SHORT.PCX", std::string(60, '\x0A'));
+        std::filesystem::create_directory(dir.prefix() + "FOLDER.PCX");
     }
 
     int run(const std::vector<std::string>& arguments) {
@@ -127,6 +129,14 @@ TEST_F(ViewerRun, FailureTable) {
          SIZE_MAX,
          0,
          "File " + dir.prefix() + "NONE.PCX not found.\n",
+         {"available", "start", "close"}},
+        {"a directory of the picture's name",
+         {dir.prefix() + "FOLDER", token},
+         true,
+         true,
+         SIZE_MAX,
+         0,
+         "File " + dir.prefix() + "FOLDER.PCX not found.\n",
          {"available", "start", "close"}},
         {"file shorter than its header",
          {dir.prefix() + "SHORT", token},
