@@ -69,10 +69,14 @@ void Window::draw() {
 void Window::drawFrame() {
     int w = width(), h = height();
     if (w <= 0 || h <= 0) return;
-    bool active = frameActive();
+    // A window being moved or resized shows it with a single-line frame in the icon colour
+    // and no icons, so that the arrow keys of a keyboard move are plainly for the window.
+    const bool moving = state(State::Dragging);
+    bool active = frameActive() && !moving;
     const FrameChars& f = active ? kActiveFrame : kPassiveFrame;
-    Attr frame = getColor(active ? window_color::FrameActive : window_color::FramePassive);
     Attr icon = getColor(window_color::FrameIcon);
+    Attr fill = getColor(frameActive() ? window_color::FrameActive : window_color::FramePassive);
+    Attr frame = moving ? icon : fill;
 
     DrawBuffer b(w);
     // Top line: corners, title, icons.
@@ -114,12 +118,12 @@ void Window::drawFrame() {
     }
     writeLine(0, 0, w, 1, b);
 
-    // Sides with the interior filled in the frame colour.
+    // Sides, with the interior filled in the colour of the frame at rest.
     if (h > 2) {
         DrawBuffer m(w);
-        m.moveChar(0, ' ', frame, w);
-        m.putChar(0, f.v);
-        m.putChar(w - 1, f.v);
+        m.moveChar(0, ' ', fill, w);
+        m.moveChar(0, f.v, frame, 1);
+        m.moveChar(w - 1, f.v, frame, 1);
         writeLine(0, 1, w, h - 2, m);
     }
     if (h > 1) {

@@ -157,6 +157,31 @@ TEST_F(Windows, KeyboardMoveAndResizeAndEscPutsItBack) {
     app.run();
 }
 
+// While it is moved or resized the window shows it: a single-line frame in the icon colour
+// and no icons, back to its active frame when the move ends.
+TEST_F(Windows, FrameShowsAMoveInProgress) {
+    Window* w = open(Rect(10, 2, 40, 12), "Keys", 0, WindowFlag::Move | WindowFlag::Close);
+    const Attr icon = w->getColor(window_color::FrameIcon);
+    auto frameIs = [&](std::uint8_t ch, bool moving) {
+        return [&, ch, moving](HeadlessBackend& t) {
+            Point c = cell(*w, 0, 0);
+            EXPECT_EQ(t.charAt(c.x, c.y), ch) << t.dump();
+            EXPECT_EQ(t.charAt(c.x + 3, c.y) == 254, !moving) << t.dump();  // the close mark
+            if (moving) {
+                EXPECT_EQ(t.attr(c.x, c.y), icon);
+            }
+        };
+    };
+    term.keys("Ctrl+F5").expect(frameIs(218, true));
+    term.keys("Right").expect(frameIs(218, true));
+    term.keys("Enter").expect(frameIs(201, false));
+    // Now at (11, 2): its title on screen row 3. Dragged by two columns and one row.
+    term.mouseDown(23, 3).mouseMove(25, 4).expect(frameIs(218, true));
+    term.mouseUp(25, 4).expect(frameIs(201, false));
+    app.run();
+    EXPECT_EQ(w->bounds(), Rect(13, 3, 43, 13));
+}
+
 TEST_F(Windows, ZoomByCommandIconAndTitleDoubleClick) {
     Window* w = open(Rect(10, 2, 40, 12), "Zoom");
     const Rect desk = app.desktop().extent();
