@@ -208,6 +208,25 @@ TEST_F(LoadPcxPictureTest, TakesTheColoursFromTheHeader) {
     EXPECT_EQ(d.mapMask(), 0x0F);  // all planes again once loaded
 }
 
+// Only the palette and the low byte of the line length are read: a header that claims 8 bits
+// in one plane and 336 bytes per line (150h) is decoded as 4 planes of 50h bytes.
+TEST_F(LoadPcxPictureTest, OnlyThePaletteAndTheLowByteOfTheLineLengthAreRead) {
+    std::vector<std::uint8_t> data;
+    std::mt19937 rng(11);
+    for (int i = 0; i < 3000; ++i) data.push_back(static_cast<std::uint8_t>(rng()));
+    std::string plain = PcxFile(80, {}, data);
+    std::string odd = plain;
+    odd[0] = 0x33;
+    odd[1] = 0x02;
+    odd[3] = 8;
+    odd[65] = 1;
+    odd[67] = 0x01;
+    gfx::PlanarDisplay a, b;
+    ASSERT_EQ(LoadPcxPicture(dir.write("plain.pcx", plain), a).status, PcxLoadStatus::Loaded);
+    ASSERT_EQ(LoadPcxPicture(dir.write("odd.pcx", odd), b).status, PcxLoadStatus::Loaded);
+    EXPECT_TRUE(samePlanes(a, b));
+}
+
 TEST_F(LoadPcxPictureTest, FailuresSayWhatWentWrong) {
     dir.write("short.pcx", std::string(127, '\x0A'));
     dir.write("header-only.pcx", std::string(128, '\0'));

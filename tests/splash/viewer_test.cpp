@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -81,6 +82,14 @@ TEST_F(ViewerRun, ShowsThePictureOnceCompleteAndInItsColours) {
     // two low bits and come back as the nearest eight-bit levels.
     EXPECT_EQ(img.colours[5], (gfx::Rgb{194, 190, 186}));
     EXPECT_EQ(img.colours[0], (gfx::Rgb{255, 251, 247}));
+}
+
+TEST(ViewerSettings, ThePictureStaysThreeSecondsUnlessCaptured) {
+    ::unsetenv("VANTSHOW_CAPTURE");
+    EXPECT_EQ(ViewerSettingsFromEnvironment().showMilliseconds, 3000);
+    ::setenv("VANTSHOW_CAPTURE", "/dev/null", 1);
+    EXPECT_EQ(ViewerSettingsFromEnvironment().showMilliseconds, 0);
+    ::unsetenv("VANTSHOW_CAPTURE");
 }
 
 TEST_F(ViewerRun, FailureTable) {
