@@ -2,6 +2,7 @@
 #include "db/startup_check.h"
 
 #include "db/countries.h"
+#include "db/data_path_repair.h"
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
@@ -34,6 +35,7 @@ StartupOutcome checkExistingSetup() {
     StartupFile.close();
     platform::takeIoResult();
     if (!read) ShowIOError(readCode);
+    Settings.DataPath = RepairedDataPath(Settings.DataPath, StartDir);
     BindIndexFile();
     if (IndexFile.open()) {
         IndexFile.close();

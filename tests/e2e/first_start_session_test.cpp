@@ -103,6 +103,56 @@ TEST_F(SessionTest, OddKeysAndButtonsInEveryStateAreHandledOrIgnored) {
     EXPECT_EQ(states, 5);
 }
 
+// startup.dat is there but its data path is unusable: the record is cut short, all zero, its
+// path empty, its length byte beyond the field (the path padded with zero bytes) or its path
+// without the final separator. The data folder of a first start, DATA in the start folder,
+// stands in for a path that cannot be right, so a database kept there opens as usual.
+// (The record cut short is reported first.)
+TEST_F(SessionTest, DamagedDataPathFallsBackToTheDefaultDataFolder) {
+    const std::string dataDir = dir.prefix() + "DATA/";
+    auto record = [](const std::string& path, int lengthByte) {
+        StartupSettings s;
+        s.Country = 5;
+        s.DataPath = path;
+        s.SortOrder = 'N';
+        StartupSettings::Bytes b = s.encode();
+        if (lengthByte >= 0) b[2] = static_cast<std::uint8_t>(lengthByte);
+        return std::string(b.begin(), b.end());
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"short", record(dataDir, -1).substr(0, 10)},
+        {"all zero", std::string(98, '\0')},
+        {"empty path", record("", -1)},
+        {"path length byte beyond the field", record(dataDir, 255)},
+        {"path without its final separator", record(dataDir.substr(0, dataDir.size() - 1), -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDatabase(5);
+        dir.write("startup.dat", c.bytes);
+        HeadlessBackend t(80, 25);
+        bool listed = false;
+        if (c.bytes.size() < StartupSettings::Size) {
+            // A record cut short is named before the program goes on.
+            t.expect([&](HeadlessBackend& s) { EXPECT_TRUE(s.contains("Disk Read Error")); });
+            t.keys("Enter");
+        }
+        t.keys("F5").expect([&](HeadlessBackend& s) {
+            listed = s.contains("Big Hill Mining Co.");
+            EXPECT_TRUE(listed) << s.dump();
+            EXPECT_FALSE(s.contains("Fatal")) << s.dump();
+            EXPECT_FALSE(s.contains("I/O Error")) << s.dump();
+        });
+        t.keys("Esc Esc Esc Alt+X");
+        EXPECT_EQ(RunVantrel(t), 0);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(Settings.DataPath, dataDir);
+    }
+}
+
 TEST_F(SessionTest, DamagedStartupFileNeverCrashesAndEndsWithExitCodeZero) {
     std::string sound;
     {
