@@ -46,7 +46,9 @@ std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockCon
 
 enum class Outcome { Done, StartOver };
 
-// True when any record of stock.idx has exactly this ticker.
+// True when any record of stock.idx has this ticker. A ticker field stored shorter than six
+// characters (an index not written here) is compared filled with blanks, as it names the same
+// price file.
 bool tickerOnFile(const std::string& ticker) {
     BindIndexFile();
     if (!IndexFile.open()) {
@@ -55,7 +57,9 @@ bool tickerOnFile(const std::string& ticker) {
     }
     StockEntry entry;
     bool found = false;
-    while (!found && !IndexFile.eof() && IndexFile.read(entry)) found = entry.Ticker == ticker;
+    while (!found && !IndexFile.eof() && IndexFile.read(entry)) {
+        found = padBlanks(entry.Ticker, kTickerLength) == ticker;
+    }
     IndexFile.close();
     return found;
 }

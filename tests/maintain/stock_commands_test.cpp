@@ -70,6 +70,21 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
     }
 }
 
+TEST_F(StockCommands, ATickerStoredShortInAnOldIndexStillCountsAsADuplicate) {
+    // An index not written by this program may hold a ticker field of length 3 ("GBX"): it
+    // names GBX.pce all the same, so a new "GBX" would share that stock's price file.
+    std::string index = bytesOf({StockEntry::padded("FTSE 100", "######")});
+    std::string shortTicker = bytesOf({StockEntry::padded("Old Gold", "GBX")});
+    shortTicker[31] = 3;  // the ticker's length byte
+    index += shortTicker;
+    writeFileBytes(data() + "stock.idx", index);
+    term.keys("'New Gold' Tab 'gbx' Enter");
+    seeAndClose("A stock with that ticker symbol already exists!", "Error");
+    term.keys("Esc");
+    AddStockCommand();
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
+}
+
 TEST_F(StockCommands, AMissingTickerIsAskedForAgainWithTheNameKept) {
     writeSampleIndex();
     term.keys("'Acme Rockets' Tab Enter");
