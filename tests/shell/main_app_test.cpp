@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "shell/help_source.h"
 #include "shell/menu_framework.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
@@ -219,6 +222,43 @@ TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
         MainApp app(t);
         EXPECT_EQ(app.run(), ui::cm::Quit);
         EXPECT_EQ(t.stepsLeft(), 4u);
+    }
+}
+
+// The general help topic tells which Alt+letter opens which menu; a menu's letter that is also
+// an entry's shortcut runs the entry instead, and the topic must not claim otherwise.
+TEST_F(MainAppTest, GeneralHelpNamesExactlyTheAltLettersThatOpenMenus) {
+    std::ifstream in(std::string(VANTREL_SOURCE_DIR) + "/help/stock_help.txt", std::ios::binary);
+    std::ostringstream source;
+    source << in.rdbuf();
+    std::vector<ui::HelpTopic> topics;
+    std::string error;
+    ASSERT_TRUE(CompileHelpSource(source.str(), topics, error)) << error;
+    ASSERT_FALSE(topics.empty());
+    std::string general;
+    for (const ui::HelpTopic& t : topics)
+        if (t.number == 0)
+            for (const std::string& line : t.lines) general += line + " ";
+
+    struct Menu {
+        const char* key;
+        const char* claim;
+        const char* entry;  // shown only while the menu is open
+    } menus[] = {
+        {"Alt+S", "Alt+S the Stocks menu", "Delete Stock"},
+        {"Alt+R", "Alt+R the Reports menu", "Buy/Sell Analysis"},
+        {"Alt+C", "Alt+C the Charts menu", "Point & Figure"},
+        {"Alt+A", "Alt+A the Auto-Entry menu", "User Defined"},
+    };
+    for (const Menu& m : menus) {
+        SCOPED_TRACE(m.key);
+        HeadlessBackend t(80, 25);
+        bool opened = false;
+        t.keys(m.key).expect([&](HeadlessBackend& s) { opened = s.contains(m.entry); });
+        t.keys("Esc Esc Esc Alt+X");
+        MainApp app(t);
+        app.run();
+        EXPECT_EQ(opened, general.find(m.claim) != std::string::npos) << general;
     }
 }
 
