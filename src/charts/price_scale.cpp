@@ -16,7 +16,12 @@ double AxisTopFor(double largest) {
 }
 
 int PriceRow(double price, double axisTop, int base, int span) {
-    return static_cast<int>(std::round(base - (price / axisTop) * span));
+    const double row = std::round(base - (price / axisTop) * span);
+    // Rows far off the screen are held to the 16-bit range, so that a wild price in a damaged
+    // file gives a line that ends (and is cut at the screen edge) rather than an overflow.
+    if (!(row > -32768.0)) return -32768;
+    if (row > 32767.0) return 32767;
+    return static_cast<int>(row);
 }
 
 std::string FormatAxisValue(double value, int country) {

@@ -12,7 +12,8 @@ extern double AxisTop;
 // (integer part of the largest plotted value) + 1; at least 1.
 double AxisTopFor(double largest);
 
-// The pixel row of `price`: Round(base - (price / axisTop) * span), halves away from zero.
+// The pixel row of `price`: Round(base - (price / axisTop) * span), halves away from zero,
+// held to -32768..32767.
 int PriceRow(double price, double axisTop, int base, int span);
 
 inline constexpr int UnitedKingdomCountry = 27;

@@ -20,6 +20,11 @@ TEST(PriceScaleTest, RowsRoundHalvesAwayFromZero) {
     EXPECT_EQ(PriceRow(1, 4, 300, 250), 238);  // 237.5
     EXPECT_EQ(PriceRow(3, 4, 250, 202), 99);   // 98.5
     EXPECT_EQ(PriceRow(60, 51, 300, 250), 6);  // above the scale: not limited here
+    // A price far off the scale (a damaged price file) still gives a row a line can be drawn
+    // to: held to the 16-bit range instead of overflowing.
+    EXPECT_EQ(PriceRow(1e30, 1, 300, 250), -32768);
+    EXPECT_EQ(PriceRow(-1e30, 1, 300, 250), 32767);
+    EXPECT_EQ(PriceRow(1.7e38, 1.5, 250, 200), -32768);
 }
 
 struct LabelCase {
