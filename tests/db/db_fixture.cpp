@@ -80,25 +80,8 @@ void DbTest::TearDown() {
     StartDir = savedStartDir_;
 }
 
-std::string readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 std::string DbTest::bytesOf(const std::vector<StockEntry>& entries) {
-    std::string bytes;
-    for (const auto& e : entries) {
-        auto b = e.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
+    return encodeRecords(entries);
 }
 
 void DbTest::writeIndex(const std::vector<StockEntry>& entries) const {
@@ -121,23 +104,11 @@ std::string DbTest::priceFile(const std::string& ticker) const {
 }
 
 void DbTest::writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const {
-    std::string bytes;
-    for (const auto& r : records) {
-        auto b = r.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    writeFileBytes(priceFile(ticker), bytes);
+    writeFileBytes(priceFile(ticker), encodeRecords(records));
 }
 
 std::vector<PriceRecord> DbTest::readPrices(const std::string& ticker) const {
-    std::string bytes = readFileBytes(priceFile(ticker));
-    std::vector<PriceRecord> out;
-    for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
-        PriceRecord::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
-        out.push_back(PriceRecord::decode(b));
-    }
-    return out;
+    return decodeRecords<PriceRecord>(readFileBytes(priceFile(ticker)));
 }
 
 PriceRecord DbTest::price(const std::string& dateText, double serial, double close) {

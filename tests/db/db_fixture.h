@@ -15,6 +15,7 @@
 #include "db/price_record.h"
 #include "db/prompts.h"
 #include "db/stock_entry.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::test {
@@ -73,7 +74,5 @@ class DbTest : public ::testing::Test {
     std::string savedStartDir_;
 };
 
-std::string readFileBytes(const std::string& path);
-void writeFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace vantrel::test

@@ -92,25 +92,8 @@ ui::HeadlessBackend& MaintainSession::seeAndClose(const std::string& text,
     return (title.empty() ? see(text) : seeInBox(text, title)).keys("Enter");
 }
 
-std::string readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 std::string MaintainSession::bytesOf(const std::vector<StockEntry>& entries) {
-    std::string bytes;
-    for (const auto& e : entries) {
-        auto b = e.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    return bytes;
+    return encodeRecords(entries);
 }
 
 void MaintainSession::writeIndex(const std::vector<StockEntry>& entries) const {
@@ -124,35 +107,16 @@ void MaintainSession::writeSampleIndex() const {
 }
 
 std::vector<StockEntry> MaintainSession::readIndex() const {
-    std::string bytes = readFileBytes(dataDir + "stock.idx");
-    std::vector<StockEntry> out;
-    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-        StockEntry::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), StockEntry::Size, b.begin());
-        out.push_back(StockEntry::decode(b));
-    }
-    return out;
+    return decodeRecords<StockEntry>(readFileBytes(dataDir + "stock.idx"));
 }
 
 void MaintainSession::writePrices(const std::string& ticker,
                                   const std::vector<PriceRecord>& records) const {
-    std::string bytes;
-    for (const auto& r : records) {
-        auto b = r.encode();
-        bytes.append(b.begin(), b.end());
-    }
-    writeFileBytes(priceFile(ticker), bytes);
+    writeFileBytes(priceFile(ticker), encodeRecords(records));
 }
 
 std::vector<PriceRecord> MaintainSession::readPrices(const std::string& ticker) const {
-    std::string bytes = readFileBytes(priceFile(ticker));
-    std::vector<PriceRecord> out;
-    for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
-        PriceRecord::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
-        out.push_back(PriceRecord::decode(b));
-    }
-    return out;
+    return decodeRecords<PriceRecord>(readFileBytes(priceFile(ticker)));
 }
 
 PriceRecord MaintainSession::price(const std::string& dateText, double serial, double close) {

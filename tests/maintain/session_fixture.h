@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
@@ -54,7 +55,5 @@ class MaintainSession : public ::testing::Test {
     std::string savedStartDir_;
 };
 
-std::string readFileBytes(const std::string& path);
-void writeFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace vantrel::test
