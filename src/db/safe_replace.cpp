@@ -89,6 +89,11 @@ std::string tempFileBeside(const std::string& target) {
 }
 
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
+    // The temporary file beside a name cut by a NUL would be renamed onto another file.
+    if (platform::namesNoFile(target)) {
+        platform::failIo(platform::io::PathNotFound);
+        return false;
+    }
     const std::string temp = tempFileBeside(target);
     auto giveUp = [&temp] {
         int code = platform::takeIoResult();

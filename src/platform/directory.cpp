@@ -24,7 +24,7 @@ std::string currentDirectory() {
 }
 
 bool changeDirectory(const std::string& path) {
-    if (path.empty()) {
+    if (namesNoFile(path)) {
         failIo(io::PathNotFound);
         return false;
     }
@@ -37,7 +37,7 @@ bool changeDirectory(const std::string& path) {
 }
 
 bool makeDirectory(const std::string& path) {
-    if (path.empty()) {
+    if (namesNoFile(path)) {
         failIo(io::PathNotFound);
         return false;
     }
@@ -51,12 +51,12 @@ bool makeDirectory(const std::string& path) {
 
 bool fileExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return !namesNoFile(path) && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool directoryExists(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !namesNoFile(path) && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string expandPath(const std::string& path) {

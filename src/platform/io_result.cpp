@@ -80,10 +80,18 @@ int pendingIoResult() {
     return pending;
 }
 
+bool namesNoFile(const std::string& path) {
+    return path.empty() || path.find('\0') != std::string::npos;
+}
+
 int openForIo(const std::string& path, int flags) {
-    int fd = path.empty() ? -1 : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (namesNoFile(path)) {
+        failIo(path.empty() ? io::FileNotFound : io::PathNotFound);
+        return -1;
+    }
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) {
-        failIoFromErrno(path.empty() ? ENOENT : errno, path);
+        failIoFromErrno(errno, path);
         return -1;
     }
     struct stat st {};

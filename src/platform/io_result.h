@@ -51,6 +51,10 @@ int ioCodeForErrno(int err, const std::string& path);
 void failIo(int code);
 // Sets the pending code from errno (as mapped above) and returns it.
 int failIoFromErrno(int err, const std::string& path = {});
+// True for a name that no file can have: an empty one, or one holding a NUL character. The
+// system would read such a name only up to the NUL and so reach a different file; the file
+// layer refuses it instead (as 2 when empty, 3 with a NUL).
+bool namesNoFile(const std::string& path);
 // Opens `path` with `flags` (mode 0644 when it is created) for the file classes: a failure, or
 // a directory where a file was meant, becomes the pending code and gives -1.
 int openForIo(const std::string& path, int flags);

@@ -198,6 +198,10 @@ bool RecordFile::rename(const std::string& newName) {
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
+    if (namesNoFile(from) || namesNoFile(to)) {
+        failIo(from.empty() || to.empty() ? io::FileNotFound : io::PathNotFound);
+        return false;
+    }
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
@@ -223,8 +227,8 @@ bool renameFile(const std::string& from, const std::string& to) {
 }
 
 bool eraseFile(const std::string& name) {
-    if (name.empty()) {
-        failIo(io::FileNotFound);
+    if (namesNoFile(name)) {
+        failIo(name.empty() ? io::FileNotFound : io::PathNotFound);
         return false;
     }
     if (::unlink(name.c_str()) != 0) {

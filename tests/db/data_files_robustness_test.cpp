@@ -1,0 +1,284 @@
+// The data files when their bytes are damaged: every length byte of every text field, Real6
+// bytes of every exponent and the doubles that have no Real6 (NaN, infinities, denormals),
+// index and price files cut or filled with noise, and a data path no directory can have. None
+// may fault, and none may cost a file its data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <span>
+
+#include "db/insert_price.h"
+#include "db/real6.h"
+#include "db/reindex.h"
+#include "db/safe_replace.h"
+#include "db/startup_check.h"
+#include "db/startup_settings.h"
+#include "db/text_field.h"
+#include "db_fixture.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+#include "platform/record_file.h"
+
+namespace vantrel::test {
+namespace {
+
+class DataFilesRobustness : public DbTest {};
+
+std::string randomBytes(std::mt19937& gen, std::size_t n) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(byte(gen));
+    return s;
+}
+
+template <typename Record>
+typename Record::Bytes asBytes(const std::string& s) {
+    typename Record::Bytes b{};
+    std::copy_n(s.begin(), b.size(), b.begin());
+    return b;
+}
+
+bool errorShown(const ScriptedPrompts& p) {
+    for (const Shown& s : p.messages())
+        if (s.title == "Error" && s.text.starts_with("*** I/O Error #")) return true;
+    return false;
+}
+
+// Every length byte a text field can hold, over every field of every record: the text is that
+// many characters (the capacity at most), exactly the bytes after the length, whatever the
+// bytes behind them hold; stored again it reads back the same.
+TEST(TextFieldRobustness, EveryLengthByteOfEveryFieldReadsWithinTheField) {
+    struct Field {
+        const char* what;
+        std::size_t recordSize, offset, capacity;
+        std::string (*text)(const std::string&);
+    };
+    const Field fields[] = {
+        {"Name", StockEntry::Size, 0, 30,
+         [](const std::string& b) { return StockEntry::decode(asBytes<StockEntry>(b)).Name; }},
+        {"Ticker", StockEntry::Size, 31, 6,
+         [](const std::string& b) { return StockEntry::decode(asBytes<StockEntry>(b)).Ticker; }},
+        {"DateText", PriceRecord::Size, 0, 10,
+         [](const std::string& b) {
+             return PriceRecord::decode(asBytes<PriceRecord>(b)).DateText;
+         }},
+        {"DataPath", StartupSettings::Size, 2, 90, [](const std::string& b) {
+             return StartupSettings::decode(asBytes<StartupSettings>(b)).DataPath;
+         }}};
+    std::mt19937 gen(38);
+    for (const Field& f : fields) {
+        for (int length = 0; length < 256; ++length) {
+            SCOPED_TRACE(std::string(f.what) + " length " + std::to_string(length));
+            std::string bytes = randomBytes(gen, f.recordSize);
+            bytes[f.offset] = static_cast<char>(length);
+            // A data path's final "\" reads as "/": the texts here hold neither.
+            for (std::size_t i = 1; i <= f.capacity; ++i) {
+                char& c = bytes[f.offset + i];
+                if (c == '\\' || c == '/') c = 'x';
+            }
+            const std::size_t expected = std::min<std::size_t>(length, f.capacity);
+            EXPECT_EQ(f.text(bytes), bytes.substr(f.offset + 1, expected));
+        }
+    }
+    // Stored again, what was read reads the same.
+    for (int round = 0; round < 500; ++round) {
+        StockEntry e = StockEntry::decode(asBytes<StockEntry>(randomBytes(gen, StockEntry::Size)));
+        EXPECT_EQ(StockEntry::decode(e.encode()), e);
+        StartupSettings s = StartupSettings::decode(
+            asBytes<StartupSettings>(randomBytes(gen, StartupSettings::Size)));
+        StartupSettings back = StartupSettings::decode(s.encode());
+        EXPECT_EQ(back.DataPath, s.DataPath);
+        EXPECT_EQ(back.Country, s.Country);
+    }
+}
+
+// Every exponent byte with the fractions and signs at their limits reads as a finite value
+// within the Real6 range; the doubles that have no Real6 store as a well-formed one.
+TEST(Real6Robustness, EveryExponentReadsFiniteAndNoDoubleStoresMalformed) {
+    const std::uint8_t fractions[][5] = {{0, 0, 0, 0, 0},
+                                         {0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
+                                         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                                         {0x01, 0, 0, 0, 0x80},
+                                         {0x55, 0xAA, 0x55, 0xAA, 0x55}};
+    for (int e = 0; e < 256; ++e) {
+        for (const auto& f : fractions) {
+            Real6Bytes b{static_cast<std::uint8_t>(e), f[0], f[1], f[2], f[3], f[4]};
+            const double v = decodeReal6(b);
+            ASSERT_TRUE(std::isfinite(v)) << e;
+            if (e == 0) {
+                EXPECT_EQ(v, 0.0);
+                continue;
+            }
+            EXPECT_GE(std::fabs(v), Real6MinPositive);
+            EXPECT_LE(std::fabs(v), Real6Max);
+            EXPECT_EQ(std::signbit(v), (f[4] & 0x80) != 0);
+            EXPECT_EQ(encodeReal6(v), b);
+        }
+    }
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double value;
+        double stored;
+    };
+    const Case cases[] = {
+        {"quiet NaN", std::numeric_limits<double>::quiet_NaN(), 0.0},
+        {"negative NaN", -std::numeric_limits<double>::quiet_NaN(), 0.0},
+        {"signalling NaN", std::numeric_limits<double>::signaling_NaN(), 0.0},
+        {"infinity", inf, Real6Max},
+        {"minus infinity", -inf, -Real6Max},
+        {"largest double", DBL_MAX, Real6Max},
+        {"most negative double", -DBL_MAX, -Real6Max},
+        {"smallest normal double", DBL_MIN, 0.0},
+        {"smallest denormal", std::numeric_limits<double>::denorm_min(), 0.0},
+        {"negative denormal", -std::numeric_limits<double>::denorm_min(), 0.0},
+        {"minus zero", -0.0, 0.0},
+        {"half the smallest Real6", Real6MinPositive / 2, 0.0},
+        {"just over half the smallest", std::nextafter(Real6MinPositive / 2, 1.0),
+         Real6MinPositive},
+        {"just over the largest", std::nextafter(Real6Max, inf), Real6Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Real6Bytes b = encodeReal6(c.value);
+        if (b[0] == 0) {
+            EXPECT_EQ(b, Real6Bytes{});
+        }
+        EXPECT_EQ(decodeReal6(b), c.stored);
+        // The same through a price record: every field reads back finite.
+        PriceRecord r;
+        r.DateSerial = r.High = r.Low = r.Close = c.value;
+        PriceRecord back = PriceRecord::decode(r.encode());
+        for (double v : {back.DateSerial, back.High, back.Low, back.Close}) {
+            EXPECT_TRUE(std::isfinite(v));
+            EXPECT_EQ(v, c.stored);
+        }
+    }
+}
+
+// stock.idx cut short or filled with noise: a file that is not whole records is reported and
+// left byte for byte; one of whole records keeps every entry, the first still first.
+TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
+    std::mt19937 gen(1500);
+    std::uniform_int_distribution<std::size_t> records(1, 40);
+    const std::string index = data() + "stock.idx";
+    for (int round = 0; round < 120; ++round) {
+        const bool cut = round % 3 == 0;
+        std::size_t length = records(gen) * StockEntry::Size;
+        if (cut) length -= 1 + gen() % (StockEntry::Size - 1);
+        const std::string bytes = randomBytes(gen, length);
+        writeFileBytes(index, bytes);
+        prompts.shown.clear();
+        Settings.SortOrder = round % 2 ? 'T' : 'N';
+        ReindexStocks();
+        EXPECT_EQ(prompts.waitBoxOpen, 0);
+        EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+        if (cut) {
+            EXPECT_TRUE(errorShown(prompts)) << length;
+            EXPECT_EQ(readFileBytes(index), bytes);
+            continue;
+        }
+        EXPECT_FALSE(errorShown(prompts));
+        std::vector<StockEntry> before;
+        for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size)
+            before.push_back(StockEntry::decode(asBytes<StockEntry>(bytes.substr(at))));
+        std::vector<StockEntry> after = readIndex();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.front(), before.front());
+        auto key = [](const StockEntry& e) { return e.Name + '\x01' + e.Ticker; };
+        std::vector<std::string> a, b;
+        for (const auto& e : before) b.push_back(key(e));
+        for (const auto& e : after) a.push_back(key(e));
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        EXPECT_EQ(a, b);
+    }
+}
+
+// A price file of noise (dates of any value, out of order) takes a new record at a record
+// boundary with every other byte kept; a cut one is reported and not written.
+TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecords) {
+    std::mt19937 gen(32000);
+    std::uniform_int_distribution<std::size_t> records(0, 30);
+    std::uniform_real_distribution<double> serial(-200000.0, 200000.0);
+    CurrentStock = StockEntry::padded("Noise", "NOISE");
+    const std::string path = priceFile("NOISE");
+    for (int round = 0; round < 150; ++round) {
+        const bool cut = round % 4 == 0;
+        std::size_t length = records(gen) * PriceRecord::Size;
+        if (cut) length += 1 + gen() % (PriceRecord::Size - 1);
+        const std::string bytes = randomBytes(gen, length);
+        writeFileBytes(path, bytes);
+        NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
+        const std::string added = [] {
+            auto b = NewPriceRecord.encode();
+            return std::string(b.begin(), b.end());
+        }();
+        prompts.shown.clear();
+        BindPriceFile();
+        ASSERT_TRUE(PriceFile.open());
+        const bool ok = InsertPriceRecord();
+        PriceFile.close();
+        platform::takeIoResult();
+        const std::string now = readFileBytes(path);
+        if (cut) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(errorShown(prompts));
+            EXPECT_EQ(now, bytes);
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(now.size(), bytes.size() + PriceRecord::Size);
+        bool found = false;
+        for (std::size_t at = 0; at <= bytes.size() && !found; at += PriceRecord::Size) {
+            found = now.substr(at, PriceRecord::Size) == added &&
+                    now.substr(0, at) == bytes.substr(0, at) &&
+                    now.substr(at + PriceRecord::Size) == bytes.substr(at);
+        }
+        EXPECT_TRUE(found) << "round " << round;
+    }
+}
+
+// A data path that holds a NUL (a damaged startup.dat): the names formed from it must not
+// reach the file they would name if cut there, nor may a rewrite put anything in its place.
+TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
+    const std::string victim = dir.prefix() + "notes.txt";
+    const std::string content = std::string(38 * 3, 'z') + std::string(38, 'a');
+    const std::string nul(1, '\0');
+    writeFileBytes(victim, content);
+    for (const std::string& path :
+         {victim + nul + "/", victim + nul, dir.prefix() + nul + "data/", data() + nul}) {
+        SCOPED_TRACE(path.size());
+        Settings.DataPath = path;
+        writeFileBytes(dir.prefix() + "startup.dat", [] {
+            auto b = Settings.encode();
+            return std::string(b.begin(), b.end());
+        }());
+        // The start either mends the path or ends for want of an index; either way it runs
+        // the re-index only with a path that names the data folder.
+        if (RunStartupCheck() == StartupOutcome::Ready) ReindexStocks();
+        EXPECT_EQ(readFileBytes(victim), content);
+        // Even past the check, nothing reaches the file the cut name would mean.
+        Settings.DataPath = path;
+        ReindexStocks();
+        BindIndexFile();
+        EXPECT_FALSE(IndexFile.open());
+        EXPECT_EQ(platform::takeIoResult(), platform::io::PathNotFound);
+        EXPECT_FALSE(replaceFileContents(IndexFilePath(), std::vector<std::uint8_t>(38, 'q')));
+        EXPECT_FALSE(platform::eraseFile(IndexFilePath()));
+        EXPECT_FALSE(platform::renameFile(IndexFilePath(), OldIndexFilePath()));
+        EXPECT_FALSE(platform::fileExists(victim + nul));
+        platform::takeIoResult();
+        EXPECT_EQ(readFileBytes(victim), content);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.prefix() + "temp.$$$"));
+}
+
+}  // namespace
+}  // namespace vantrel::test
