@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 
 namespace vantrel::ui {
@@ -160,6 +161,9 @@ HelpStatus parseHelpSource(std::string_view source, std::vector<HelpTopic>& topi
 
 HelpStatus HelpFile::open(const std::string& path) {
     close();
+    // Only a plain file can be a help file; the open of a pipe would wait for a writer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return HelpStatus::CannotOpen;
     std::ifstream f(path, std::ios::binary);
     if (!f) return HelpStatus::CannotOpen;
     std::string bytes;

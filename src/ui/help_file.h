@@ -69,7 +69,8 @@ std::uint32_t helpCrc32(std::string_view bytes);
 
 class HelpFile {
   public:
-    // Reads and checks the whole file. On failure the object holds nothing (isOpen false).
+    // Reads and checks the whole file; a name that is not a plain file (a directory, a pipe, a
+    // device) is refused at once. On failure the object holds nothing (isOpen false).
     HelpStatus open(const std::string& path);
     // Same as open, over bytes already in memory.
     HelpStatus openBytes(std::string bytes);

@@ -2,8 +2,12 @@
 // counts, sizes and offsets far out of range behind a checksum that fits. A file is refused
 // whole or read whole; what it gives the help window is shown without harm.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -113,6 +117,35 @@ TEST(HelpFileRobustness, EveryCutAndEveryExtraByteIsRefused) {
     ASSERT_EQ(file.openBytes(sound), HelpStatus::Ok);
     EXPECT_EQ(file.open(dir.prefix() + "missing.hlp"), HelpStatus::CannotOpen);
     expectConsistent(file, HelpStatus::CannotOpen, 0);
+}
+
+// Only a plain file can be a help file: a pipe (which would keep the open waiting for a
+// writer for ever), a device or a directory under the name is refused at once. The opens run
+// in a child process with an alarm, so a wait shows as a failure instead of a hung test.
+TEST(HelpFileRobustness, WhatIsNotAPlainFileIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    const std::string pipe = dir.prefix() + "pipe.hlp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zeros = dir.prefix() + "zeros.hlp";
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const std::string loop = dir.prefix() + "loop.hlp";
+    std::filesystem::create_symlink(loop, loop);
+    const std::string sound = dir.prefix() + "stock.hlp";
+    ASSERT_EQ(writeHelpFile(sound, sampleTopics()), HelpStatus::Ok);
+    const std::string linked = dir.prefix() + "linked.hlp";
+    std::filesystem::create_symlink(sound, linked);
+    EXPECT_EXIT(
+        {
+            ::alarm(5);
+            HelpFile file;
+            bool refused = true;
+            for (const std::string& p : {pipe, zeros, loop, dir.path().string()})
+                refused = refused && file.open(p) == HelpStatus::CannotOpen && !file.isOpen();
+            // A link to a sound file is that file.
+            bool linkRead = file.open(linked) == HelpStatus::Ok;
+            std::_Exit(refused && linkRead ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(HelpFileRobustness, CountsSizesAndOffsetsOutOfRangeAreRefusedEvenWithAFittingChecksum) {
