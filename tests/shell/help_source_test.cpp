@@ -69,6 +69,36 @@ TEST(HelpSource, EntriesThatDoNothingYetSayTheyAreNotAvailable) {
     }
 }
 
+// The program's help file damaged in any one place: cut short it is refused; with any byte
+// changed or bytes added it is refused or read as far as it is sound, never out of bounds.
+TEST(HelpSource, DamagedProgramHelpFileIsRefusedOrReadSafely) {
+    std::vector<ui::HelpTopic> topics;
+    std::string error;
+    ASSERT_TRUE(CompileHelpSource(programHelpSource(), topics, error)) << error;
+    std::string sound;
+    ASSERT_EQ(ui::encodeHelpFile(topics, sound), ui::HelpStatus::Ok);
+    auto readAll = [](const ui::HelpFile& f) {
+        ui::HelpTopic t;
+        for (std::uint16_t n : f.topicNumbers()) f.loadTopic(n, t);
+        f.loadTopic(65535, t);
+    };
+    for (std::size_t len = 0; len < sound.size(); ++len) {
+        ui::HelpFile f;
+        EXPECT_NE(f.openBytes(sound.substr(0, len)), ui::HelpStatus::Ok) << "cut at " << len;
+    }
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        for (unsigned char flip : {0x01, 0xFF}) {
+            if (flip == 0xFF && at >= 512) continue;  // header and topic table
+            std::string bytes = sound;
+            bytes[at] = static_cast<char>(bytes[at] ^ flip);
+            ui::HelpFile f;
+            if (f.openBytes(std::move(bytes)) == ui::HelpStatus::Ok) readAll(f);
+        }
+    }
+    ui::HelpFile longer;
+    if (longer.openBytes(sound + std::string(300, '\xFF')) == ui::HelpStatus::Ok) readAll(longer);
+}
+
 TEST(HelpSource, CompileStepsAndRefusals) {
     std::string all;
     for (std::uint16_t n : RequiredHelpTopics()) all += ".topic " + std::to_string(n) + "\nText\n";
