@@ -1,6 +1,7 @@
 // vantrel itself in tmux at 80 x 25: the first start, the menu line's five pull-downs and the
 // status line's four keys, menus opened by F10 and Alt+S, help on F1, the Dos Shell and back,
-// and Alt+X ending the program with exit code 0 and the terminal as it was.
+// the mouse on the menu and status lines (left button only), and Alt+X ending the program
+// with exit code 0 and the terminal as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -104,6 +105,37 @@ TEST_F(VantrelSmoke, MenusStatusKeysHelpAndAltXEndWithTheTerminalRestored) {
     EXPECT_TRUE(tmux.waitForGone(kHelpTitle)) << tmux.describe();
 
     send("M-x");
+    expectEndedAndRestored();
+}
+
+// SGR mouse reports as the terminal sends them: a click is a press and a release at one cell
+// (1-based column and row); button 0 is the left, 1 the middle, 2 the right one.
+std::string click(int button, int column, int row) {
+    const std::string at =
+        std::to_string(button) + ";" + std::to_string(column) + ";" + std::to_string(row);
+    return "\x1b[<" + at + "M" + "\x1b[<" + at + "m";
+}
+
+TEST_F(VantrelSmoke, MouseOnTheMenuAndStatusLinesOnlyTheLeftButtonWorks) {
+    startFresh();
+    ASSERT_TRUE(tmux.sendText(click(2, 40, 25)));  // right button on "Alt-X Exit"
+    ASSERT_TRUE(tmux.sendText(click(1, 3, 1)));    // middle button on the system menu's title
+    ASSERT_TRUE(tmux.sendText(click(2, 3, 1)));    // right button on it
+    ASSERT_TRUE(tmux.sendText(click(0, 13, 25)));  // left button on "F1 Help"
+    EXPECT_TRUE(tmux.waitFor("Your stock-market records")) << tmux.describe();
+    std::string screen = tmux.capture();
+    EXPECT_EQ(screen.find(kSystemMenuBox), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("EXIT="), std::string::npos) << screen;
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kHelpTitle)) << tmux.describe();
+
+    ASSERT_TRUE(tmux.sendText(click(0, 3, 1)));  // left button on the system menu's title
+    EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
+    send("Escape");
+    send("Escape");
+    EXPECT_TRUE(tmux.waitForGone(kSystemMenuBox)) << tmux.describe();
+
+    ASSERT_TRUE(tmux.sendText(click(0, 40, 25)));  // left button on "Alt-X Exit"
     expectEndedAndRestored();
 }
 
