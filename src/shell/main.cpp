@@ -3,9 +3,16 @@
 
 #include "db/io_error.h"
 #include "shell/run_program.h"
+#include "shell/startup_read.h"
 #include "ui/terminal/terminal_backend.h"
 
 int main() {
+    if (!vantrel::StartDirectoryKnown()) {
+        std::fprintf(stderr,
+                     "vantrel: the current directory cannot be read (was it removed?); start "
+                     "vantrel from an existing directory\n");
+        return 1;
+    }
     vantrel::ui::terminal::TerminalBackend backend;
     if (!backend.start()) {
         std::fprintf(stderr, "vantrel: needs a terminal to run in\n");

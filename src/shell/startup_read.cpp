@@ -1,6 +1,9 @@
 // Start-up directory and settings.
 #include "shell/startup_read.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "db/database.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
@@ -9,6 +12,12 @@ namespace vantrel {
 
 std::string CurrentDirectoryForStart() {
     return platform::currentDirectory();
+}
+
+bool StartDirectoryKnown() {
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    return !ec && !here.empty();
 }
 
 void ReadStartupSettings() {

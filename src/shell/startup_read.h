@@ -8,6 +8,11 @@ namespace vantrel {
 // The current directory, without a separator at its end (the root stays "/").
 std::string CurrentDirectoryForStart();
 
+// False when the current directory cannot be named (it was removed, or a folder above it may
+// not be read): startup.dat and the default data folder are placed from it, so the program
+// does not start there.
+bool StartDirectoryKnown();
+
 // Names StartupFile "startup.dat" in the current directory, reads its one settings record and
 // closes it. When any of this fails (missing, shorter than a record, unreadable) Settings is
 // all zero except Country 28. A file longer than one record gives its first record; a data

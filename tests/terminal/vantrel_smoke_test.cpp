@@ -139,6 +139,20 @@ TEST_F(VantrelSmoke, MouseOnTheMenuAndStatusLinesOnlyTheLeftButtonWorks) {
     expectEndedAndRestored();
 }
 
+// Started in a directory that was removed, the program cannot place startup.dat or its data
+// folder: it says so and ends before it takes the terminal, rather than setting up a database
+// somewhere else.
+TEST_F(VantrelSmoke, StartInARemovedDirectoryIsRefused) {
+    const std::string gone = (dir.path() / "gone").string();
+    std::filesystem::create_directory(gone);
+    ASSERT_TRUE(tmux.start(wrapped("cd " + gone + " && rmdir " + gone + " && " + kVantrel),
+                           dir.path().string()));
+    EXPECT_TRUE(tmux.waitFor("current directory cannot be read")) << tmux.describe();
+    EXPECT_TRUE(tmux.waitFor("EXIT=1")) << tmux.describe();
+    EXPECT_TRUE(tmux.waitFor("TTY-SAME")) << tmux.describe();
+    EXPECT_EQ(tmux.capture().find("create it?"), std::string::npos) << tmux.describe();
+}
+
 TEST_F(VantrelSmoke, DosShellHandsTheTerminalOverAndTakesItBack) {
     startFresh();
     send("F10");
