@@ -26,6 +26,32 @@ std::size_t skipLeadingBlanks(std::string_view t) {
     return at;
 }
 
+// The power of ten of the first significant digit of a number text of valid syntax (no
+// leading blanks or "+"): "120" is 2, "0.05" is -2, "5e-3" is -3. A text of zeros only
+// answers -1. The exponent is read up to a size far beyond any double, so it cannot overflow.
+std::int64_t leadingPowerOfTen(std::string_view number) {
+    if (!number.empty() && number.front() == '-') number.remove_prefix(1);
+    const std::size_t e = number.find_first_of("eE");
+    std::int64_t exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        for (char c : digits) exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1 << 30);
+        if (negative) exponent = -exponent;
+        number = number.substr(0, e);
+    }
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = number.substr(std::min(point + 1, number.size()));
+    if (std::size_t first = whole.find_first_not_of('0'); first != std::string_view::npos)
+        return exponent + static_cast<std::int64_t>(whole.size() - first) - 1;
+    if (std::size_t first = fraction.find_first_not_of('0'); first != std::string_view::npos)
+        return exponent - static_cast<std::int64_t>(first) - 1;
+    return -1;
+}
+
 }  // namespace
 
 bool ConvertReal(std::string_view text, double& value) {
@@ -56,15 +82,10 @@ bool ConvertReal(std::string_view text, double& value) {
     double v = 0.0;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // Too small to tell from 0 is 0 (a negative exponent, or no digit but 0 before the
-        // point); too large is refused.
-        std::size_t e = number.find_first_of("eE");
-        bool negativeExponent = e != std::string_view::npos && number[e + 1] == '-';
-        std::string_view whole = number.substr(0, std::min(number.find('.'), e));
-        if (!whole.empty() && whole.front() == '-') whole.remove_prefix(1);
-        bool noWholeDigits = whole.find_first_not_of('0') == std::string_view::npos;
-        bool tiny = e != std::string_view::npos ? negativeExponent : noWholeDigits;
-        if (!tiny) return false;
+        // Too small to tell from 0 is 0, too large is refused. Which of the two it is, the
+        // place of the first significant digit says, not the exponent's sign alone: the
+        // digits may move the value hundreds of places either way.
+        if (leadingPowerOfTen(number) >= 0) return false;
         v = 0.0;
     } else if (ec != std::errc() || end != number.data() + number.size()) {
         return false;
