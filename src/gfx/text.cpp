@@ -24,12 +24,16 @@ struct StrokeMetrics {
     double unitsDown;
     int top;
     int baseline;
+    // Where a glyph's points fall between pixel columns (0 rounds down, 0.5 to the nearest):
+    // chosen per font so that its stems at size 2 land on distinct columns, the small font's
+    // "0", "6" and "8" not reading as "D" or "B", the triplex font's "m" not as "rn".
+    double columnPhase;
 };
 
 const StrokeMetrics& metricsOf(FontId font) {
-    static const StrokeMetrics triplex{&kTriplexFontData, 0.78, 0.62, -12, 9};
-    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.56, -12, 9};
-    static const StrokeMetrics bold{&kBoldFontData, 0.78, 0.62, -12, 9};
+    static const StrokeMetrics triplex{&kTriplexFontData, 0.78, 0.62, -12, 9, 0.5};
+    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.56, -12, 9, 0.0};
+    static const StrokeMetrics bold{&kBoldFontData, 0.78, 0.62, -12, 9, 0.5};
     switch (font) {
         case FontId::Triplex:
             return triplex;
@@ -109,6 +113,9 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
         auto c = static_cast<unsigned char>(ch);
         const StrokeGlyph* g = glyphOf(*m.data, c);
         const std::int8_t* p = m.data->points + 2 * g->first;
+        // Each glyph starts on a whole pixel, so that a character has the same pixels wherever
+        // it stands; the advances still add up unrounded.
+        const double origin = std::floor(pen + 0.5);
         bool haveLast = false;
         int lastX = 0, lastY = 0;
         for (std::uint32_t k = 0; k < g->count; ++k, p += 2) {
@@ -118,8 +125,9 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
             }
             // Ink stays inside the text's box, the right side bearing of a small glyph being
             // less than a pixel.
-            int u = std::clamp(static_cast<int>(std::floor(pen + (p[0] - g->left) * across)), 0,
-                               std::max(last, 0));
+            int u = std::clamp(
+                static_cast<int>(origin + std::floor((p[0] - g->left) * across + m.columnPhase)), 0,
+                std::max(last, 0));
             int v = static_cast<int>(std::lround((p[1] - m.top) * down));
             int px, py;
             at.map(u, v, px, py);

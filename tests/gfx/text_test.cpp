@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gfx/bitmap_font.h"
 #include "gfx/jhf_parser.h"
 #include "picture_helpers.h"
@@ -82,6 +84,38 @@ TEST(TextTest, VerticalStrokedTextStaysInItsTurnedBox) {
     for (int y = 305 + w - textWidth(up, "2"); y < 305 + w; ++y)
         for (int x = 50; x < 50 + textHeight(up); ++x)
             EXPECT_EQ(page.get(x, y), first.get(x, y)) << x << "," << y;
+}
+
+// A digit is drawn with the same pixels wherever it stands in a label, so that a small "0" or
+// "8" does not turn into a "D" or "B" at some places and not at others.
+TEST(TextTest, AStrokedCharacterHasTheSameShapeAtEveryPlaceInAText) {
+    for (FontId font : {FontId::Small, FontId::Triplex}) {
+        TextStyle style{font, TextDirection::Horizontal, 2};
+        for (char c : std::string("0123456789")) {
+            Page alone(200, 40);
+            drawText(alone, style, 50, 10, std::string(1, c), 15);
+            const test::Box a = test::setPixelBox(alone);
+            for (int lead = 1; lead <= 6; ++lead) {
+                SCOPED_TRACE(std::string(lead, '1') + c + " in font " +
+                             std::to_string(static_cast<int>(font)));
+                Page inText(200, 40);
+                drawText(inText, style, 50, 10, std::string(lead, '1') + c, 15);
+                // The character starts where the leading ones end.
+                Page ones(200, 40);
+                drawText(ones, style, 50, 10, std::string(lead, '1'), 15);
+                const int shift = textWidth(style, std::string(lead, '1'));
+                // The text's last column holds what reaches past the end of its box.
+                const int lastColumn = 50 + textWidth(style, std::string(lead, '1') + c) - 1;
+                int differing = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = a.left; x <= a.right && x + shift < lastColumn; ++x)
+                        if (ones.get(x + shift, y) == 0 &&
+                            inText.get(x + shift, y) != alone.get(x, y))
+                            ++differing;
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
 }
 
 TEST(TextTest, StrokedSizesScaleFromTheNaturalSizeFour) {
