@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/directory.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -13,7 +14,8 @@ constexpr std::string_view kForbidden = "\\][\"|><'=,+;";
 }  // namespace
 
 bool IsValidFileName(const std::string& text) {
-    if (text.empty()) return false;
+    // An empty name, or one holding a NUL (which the system would take as its end), is none.
+    if (platform::namesNoFile(text)) return false;
     // The full path, letter case kept; only the directory's existence is asked, so the
     // current directory is never changed.
     const std::string full = platform::expandPath(text);

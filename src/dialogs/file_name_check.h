@@ -5,8 +5,8 @@
 
 namespace vantrel {
 
-// True when text is not empty, its directory exists and its name part holds none of the
-// characters \ ] [ " | > < ' = , + ; (wildcards are allowed). The current directory is
+// True when text is not empty, holds no NUL, its directory exists and its name part holds none
+// of the characters \ ] [ " | > < ' = , + ; (wildcards are allowed). The current directory is
 // left as it was.
 bool IsValidFileName(const std::string& text);
 // True when text holds "*" or "?", or ends with a directory separator.
