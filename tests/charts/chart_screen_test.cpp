@@ -78,6 +78,11 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
     EXPECT_EQ(inkNear(waiting, 0, 0, 69, 349), 0);
     EXPECT_EQ(inkNear(waiting, 0, 0, 639, 99), 0);
     for (std::uint8_t p : g.page(1).pixels()) ASSERT_EQ(p, 0);
+    // Exactly the waiting text: white, triplex at size 4, its box's top-left corner at (70, 100).
+    gfx::Page expected(640, 350);
+    gfx::drawText(expected, {gfx::FontId::Triplex, gfx::TextDirection::Horizontal, 4}, 70, 100,
+                  "Assessing Prices - Please Wait...", 15);
+    EXPECT_EQ(g.page(0).pixels(), expected.pixels());
 
     // Drawing on page 1 shows nothing new until page 1 is the displayed page.
     std::size_t frames = presenter.frames().size();
