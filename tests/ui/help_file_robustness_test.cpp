@@ -244,6 +244,72 @@ TEST(HelpFileRobustness, RandomDamageBehindAFittingChecksum) {
     }
 }
 
+// Help source of any shape: it is refused with the line at fault, or its topics go through
+// the help file and come back line for line.
+TEST(HelpFileRobustness, RandomHelpSourceIsRefusedAtItsLineOrCompiledWhole) {
+    static const std::string kLines[] = {".topic 1",
+                                         ".topic 2",
+                                         ".topic 65535",
+                                         ".topic 65536",
+                                         ".topic -1",
+                                         ".topic 1x",
+                                         ".topic",
+                                         ".topic  7 ",
+                                         ".topics 3",
+                                         "; comment",
+                                         "",
+                                         "text",
+                                         "\x03"
+                                         "centred",
+                                         "a\rb",
+                                         "tab\there",
+                                         "\xff\x01\x7f",
+                                         "  ",
+                                         ".topic 2 ",
+                                         "trailing\r",
+                                         ".TOPIC 4"};
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kLines) - 1);
+    int compiled = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string source;
+        const int lines = static_cast<int>(gen() % 30);
+        for (int n = 0; n < lines; ++n) {
+            source += kLines[pick(gen)];
+            source += gen() % 5 == 0 ? "\r\n" : "\n";
+        }
+        if (gen() % 2 && !source.empty()) source.pop_back();  // a last line without its end
+        SCOPED_TRACE(source);
+        std::vector<HelpTopic> topics;
+        int errorLine = -1;
+        HelpStatus s = parseHelpSource(source, topics, errorLine);
+        if (s != HelpStatus::Ok) {
+            EXPECT_TRUE(s == HelpStatus::BadSource || s == HelpStatus::DuplicateTopic);
+            EXPECT_GE(errorLine, 1);
+            EXPECT_LE(errorLine, lines);
+            EXPECT_TRUE(topics.empty());
+            continue;
+        }
+        ++compiled;
+        std::string bytes;
+        ASSERT_EQ(encodeHelpFile(topics, bytes), HelpStatus::Ok);
+        HelpFile file;
+        ASSERT_EQ(file.openBytes(bytes), HelpStatus::Ok);
+        ASSERT_EQ(file.topicNumbers().size(), topics.size());
+        for (const HelpTopic& t : topics) {
+            HelpTopic back;
+            ASSERT_EQ(file.loadTopic(t.number, back), HelpStatus::Ok);
+            // As the format says, a carriage return before a line feed is dropped: a line
+            // that ends with one ("trailing\r" in a CR LF source) comes back without it.
+            HelpTopic expected = t;
+            for (std::string& line : expected.lines)
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+            EXPECT_EQ(back, expected);
+        }
+    }
+    EXPECT_GT(compiled, 100);
+}
+
 TEST(HelpFileRobustness, TheLargestSoundFileOpensWithEveryTopic) {
     std::vector<HelpTopic> topics(65536);
     for (std::size_t i = 0; i < topics.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -175,6 +176,35 @@ TEST(InputDecoderRobustness, ASessionCutAtAnyTwoPlacesDecodesTheSame) {
             d.tick(100000);
             ASSERT_EQ(drain(d), expected) << "cut at " << i << " and " << j;
         }
+    }
+}
+
+// The terminal handed away and taken back (a shell, a suspend) resets the decoder wherever it
+// stood: nothing of the cut-off input comes out, and the next keys read as they should.
+TEST(InputDecoderRobustness, AResetAnywhereLeavesNothingBehind) {
+    const std::string& bytes = session();
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        InputDecoder d;
+        d.feed(std::string_view(bytes).substr(0, cut), 1000);
+        drain(d);
+        d.feed("\x1b[<0;5;5M", 1001);  // a button held while the terminal goes
+        drain(d);
+        d.reset();
+        EXPECT_EQ(d.deadline(), -1) << cut;
+        d.tick(100000);
+        EXPECT_TRUE(drain(d).empty()) << cut;
+        d.feed("q\x1b[B", 1002);
+        d.tick(100000);
+        std::vector<Seen> after = drain(d);
+        ASSERT_EQ(after.size(), 2u) << cut;
+        EXPECT_EQ(after[0].code, 0x1071);
+        EXPECT_EQ(after[1].code, key::Down);
+        // A click on the same cell soon after is a click, not the second half of a double one.
+        d.feed("\x1b[<0;5;5M", 1003);
+        std::optional<Event> down = d.next();
+        ASSERT_TRUE(down.has_value());
+        EXPECT_EQ(down->mouse.buttons, button::Left);
+        EXPECT_FALSE(down->mouse.doubleClick);
     }
 }
 
