@@ -26,13 +26,14 @@ struct StrokeMetrics {
     int baseline;
     // Where a glyph's points fall between pixel columns (0 rounds down, 0.5 to the nearest):
     // chosen per font so that its stems at size 2 land on distinct columns, the small font's
-    // "0", "6" and "8" not reading as "D" or "B", the triplex font's "m" not as "rn".
+    // digits three columns wide with a blank column between them, the triplex font's "m" not
+    // reading as "rn".
     double columnPhase;
 };
 
 const StrokeMetrics& metricsOf(FontId font) {
     static const StrokeMetrics triplex{&kTriplexFontData, 0.78, 0.62, -12, 9, 0.5};
-    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.56, -12, 9, 0.0};
+    static const StrokeMetrics small{&kSmallFontData, 0.42, 0.56, -12, 9, 0.4};
     static const StrokeMetrics bold{&kBoldFontData, 0.78, 0.62, -12, 9, 0.5};
     switch (font) {
         case FontId::Triplex:
