@@ -118,6 +118,28 @@ TEST(TextTest, AStrokedCharacterHasTheSameShapeAtEveryPlaceInAText) {
     }
 }
 
+// The price and date labels: in the small font at size 2 a blank column stands between any two
+// digits, so that they do not run together (only the crossbar of a "4" reaches its neighbour).
+TEST(TextTest, SmallDigitsAtSizeTwoStandApart) {
+    TextStyle label{FontId::Small, TextDirection::Horizontal, 2};
+    for (char a = '0'; a <= '9'; ++a)
+        for (char b = '0'; b <= '9'; ++b) {
+            if (a == '4' || b == '4') continue;
+            const std::string text = std::string(4, a) + std::string(4, b);
+            Page page(200, 30);
+            drawText(page, label, 10, 10, text, 15);
+            int runs = 0;
+            bool inked = false;
+            for (int x = 0; x < 200; ++x) {
+                bool any = false;
+                for (int y = 0; y < 30; ++y) any |= page.get(x, y) != 0;
+                if (any && !inked) ++runs;
+                inked = any;
+            }
+            EXPECT_EQ(runs, 8) << text;
+        }
+}
+
 TEST(TextTest, StrokedSizesScaleFromTheNaturalSizeFour) {
     for (FontId font : {FontId::Triplex, FontId::Small, FontId::Bold}) {
         TextStyle two{font, TextDirection::Horizontal, 2}, four{font, TextDirection::Horizontal, 4};
