@@ -4,6 +4,7 @@
 // price file whole records in date order, no working copy left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -164,6 +165,63 @@ TEST(ProgramKeysRobustness, RandomKeysNeverEndTheRunBadlyOrDamageTheData) {
             },
             ::testing::ExitedWithCode(0), "");
         expectDatabaseWhole(dir);
+    }
+}
+
+// The same over a damaged database: an index cut inside a record, or one whose entries name
+// files outside the data folder or hold a NUL, a price file cut short and one of noise. The
+// run still ends in order, a cut file is never written, and nothing outside the data folder
+// is touched.
+TEST(ProgramKeysRobustness, RandomKeysOverADamagedDatabaseTouchNothingTheyShouldNot) {
+    std::mt19937 gen(404);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 10; ++round) {
+        const std::string script = randomScript(gen, 200);
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + script);
+        test::TempDir dir;
+        writeDatabase(dir);
+        const bool cutIndex = round % 2 == 0;
+        std::string index = dir.read("DATA/stock.idx");
+        if (cutIndex) {
+            index += "\x05noise";
+        } else {
+            index += bytes(StockEntry::padded("Outside", "../EVL")) +
+                     bytes(StockEntry{"\x01\x1b[2J\xff", std::string("A\0B", 3)}) +
+                     bytes(StockEntry::padded("Dots", ".."));
+        }
+        dir.write("DATA/stock.idx", index);
+        const std::string cutPrices = dir.read("DATA/BHM.pce") + "cut";
+        dir.write("DATA/BHM.pce", cutPrices);
+        std::string noise(PriceRecord::Size * 12, '\0');
+        for (char& c : noise) c = static_cast<char>(byte(gen));
+        dir.write("DATA/FCO.pce", noise);
+        dir.write("EVL.pce", "not a price file");
+        EXPECT_EXIT(
+            {
+                ::setenv("COMSPEC", "/bin/true", 1);
+                ::setenv("SHELL", "/bin/true", 1);
+                test::ScopedCwd in(dir.path());
+                ui::HeadlessBackend term(80, 25);
+                term.keys(script);
+                std::exit(RunVantrel(term));
+            },
+            ::testing::ExitedWithCode(0), "");
+        if (cutIndex) {
+            EXPECT_EQ(dir.read("DATA/stock.idx"), index);
+        }
+        if (fs::exists(dir.path() / "DATA" / "BHM.pce")) {
+            EXPECT_EQ(dir.read("DATA/BHM.pce"), cutPrices);
+        }
+        if (fs::exists(dir.path() / "DATA" / "FCO.pce")) {
+            EXPECT_EQ(fs::file_size(dir.path() / "DATA" / "FCO.pce") % PriceRecord::Size, 0u);
+        }
+        EXPECT_EQ(dir.read("EVL.pce"), "not a price file");
+        std::vector<std::string> top;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            top.push_back(e.path().filename().string());
+        std::sort(top.begin(), top.end());
+        EXPECT_EQ(top, (std::vector<std::string>{"DATA", "EVL.pce", "startup.dat"}));
+        EXPECT_FALSE(fs::exists(dir.path() / "DATA" / "temp.$$$"));
     }
 }
 
