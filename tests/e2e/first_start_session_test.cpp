@@ -33,7 +33,7 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
         .expect([&](HeadlessBackend& t) { checks += shows(t, "Your stock-market records"); })
         .keys("Esc Alt+C Down F1")
         .expect([&](HeadlessBackend& t) { checks += shows(t, "Bar chart (Alt-B)"); })
-        .keys("Esc Esc Esc F10")
+        .keys("Esc Esc Esc F10 Down")
         .expect(
             [&](HeadlessBackend& t) { checks += shows(t, "Colors"); })  // no startup.dat at start
         .keys("Esc Esc Alt+X")
@@ -47,7 +47,7 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
     // Started again: the settings of the first run (Argentina) spell the entry "Colours".
     HeadlessBackend again(80, 25);
     bool colours = false;
-    again.keys("F10").expect([&](HeadlessBackend& t) {
+    again.keys("F10 Down").expect([&](HeadlessBackend& t) {
         colours = t.contains("Colours");
         EXPECT_TRUE(colours) << t.dump();
         EXPECT_FALSE(t.contains("create it?")) << t.dump();
@@ -95,7 +95,7 @@ TEST_F(SessionTest, OddKeysAndButtonsInEveryStateAreHandledOrIgnored) {
     term.expect([&](HeadlessBackend& t) { states += shows(t, "Add Stock (Alt-A)"); });
     term.resize(100, 30).expect(
         [&](HeadlessBackend& t) { states += shows(t, "Add Stock (Alt-A)"); });
-    term.keys("Esc Esc Esc F10 Enter");  // the About box
+    term.keys("Esc Esc Esc F10 Enter Enter");  // the About box
     oddities(term);
     term.expect([&](HeadlessBackend& t) { states += shows(t, "VANTREL  :  Version 2.00"); });
     term.keys("Enter Alt+X");

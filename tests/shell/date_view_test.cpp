@@ -178,7 +178,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
                 EXPECT_TRUE(t.contains("Add Stock")) << t.dump();
                 EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();
             })
-            .keys("Esc F10")
+            .keys("Esc F10 Down")
             .expect([](HeadlessBackend& t) {
                 EXPECT_TRUE(t.contains("About")) << t.dump();
                 EXPECT_EQ(t.text(69, 0, 11), "05-03-1994 ") << t.dump();

@@ -125,7 +125,7 @@ TEST(AboutBox, ShowsVersionAndFontAcknowledgement) {
     test::BuiltMenus menus;
     ui::HeadlessBackend term(80, 25);
     bool shown = false;
-    term.keys("F10 Enter").expect([&](ui::HeadlessBackend& t) {
+    term.keys("F10 Enter Enter").expect([&](ui::HeadlessBackend& t) {
         shown = t.contains("VANTREL  :  Version 2.00");
         EXPECT_TRUE(shown) << t.dump();
         EXPECT_TRUE(t.contains(" About ")) << t.dump();

@@ -71,7 +71,8 @@ TEST_F(MainAppTest, HelpContextFollowsTheHighlight) {
         const char* keys;
         const char* topic;
     } simple[] = {{"F1", "Topic 0 text"},             // no menu open, nothing focused
-                  {"F10 F1", "Topic 2 text"},         // "~A~bout" highlighted
+                  {"F10 F1", "Topic 1 text"},         // the first title lit, its box shut
+                  {"F10 Down F1", "Topic 2 text"},    // "~A~bout" highlighted
                   {"Alt+C F1", "Topic 24 text"},      // "~L~ine"
                   {"Alt+C Up F1", "Topic 26 text"}};  // wrapped round to "~P~oint & Figure"
     for (const Simple& c : simple) {
@@ -215,7 +216,7 @@ TEST(MainAppIdle, IdleHookRunsOnEveryIdlePassNestedLoopsIncluded) {
 }
 
 TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
-    for (const char* keys : {"Alt+X", "F10 Up Enter", "F10 'x'"}) {
+    for (const char* keys : {"Alt+X", "F10 Up Enter", "F10 Down 'x'"}) {
         SCOPED_TRACE(keys);
         HeadlessBackend t(80, 25);
         t.keys(keys).keys("F1 Enter Esc Esc");  // never reached

@@ -121,7 +121,8 @@ TEST_F(TermDemo, MenusOpenByAltLetterAndByF10) {
     send("Escape");
     EXPECT_TRUE(tmux.waitForGone(kWindowMenuBox)) << tmux.describe();
 
-    send("F10");  // the first pull-down, then the arrows move along the bar
+    send("F10");  // the first title lit; Down opens it, then the arrows move along the bar
+    send("Down");
     EXPECT_TRUE(tmux.waitFor(kFileMenuBox)) << tmux.describe();
     send("Right");
     EXPECT_TRUE(tmux.waitFor(kWindowMenuBox)) << tmux.describe();

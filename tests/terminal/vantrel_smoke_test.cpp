@@ -79,7 +79,8 @@ TEST_F(VantrelSmoke, MenusStatusKeysHelpAndAltXEndWithTheTerminalRestored) {
     EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "DATA" / "stock.idx"));
 
-    send("F10");
+    send("F10");  // the first title lit
+    send("Down");
     EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
     EXPECT_NE(tmux.capture().find("\u2502 Colors        Alt-O \u2502"), std::string::npos)
         << "no startup.dat at start: the United States spelling";
@@ -155,7 +156,8 @@ TEST_F(VantrelSmoke, StartInARemovedDirectoryIsRefused) {
 
 TEST_F(VantrelSmoke, DosShellHandsTheTerminalOverAndTakesItBack) {
     startFresh();
-    send("F10");
+    send("F10");  // the first title lit
+    send("Down");
     EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
     send("Up");
     send("Up");
@@ -173,6 +175,7 @@ TEST_F(VantrelSmoke, DosShellHandsTheTerminalOverAndTakesItBack) {
     EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
 
     send("F10");  // the program answers keys again: Exit from the menu
+    send("Down");
     EXPECT_TRUE(tmux.waitFor(kSystemMenuBox)) << tmux.describe();
     send("Up");
     send("Enter");

@@ -116,10 +116,12 @@ TEST_F(Menus, AltLetterOpensItsMenuAndArrowsSkipSeparators) {
 }
 
 TEST_F(Menus, F10ThenArrowsAcrossTitlesAndHotLetterChooses) {
+    // F10 lights the first title without opening it; Down opens it.
     term.keys("F10").expect([&](HeadlessBackend& t) {
         EXPECT_TRUE(app.menuBar().active());
-        EXPECT_TRUE(t.contains("About"));
+        EXPECT_FALSE(t.contains("About"));
     });
+    term.keys("Down").expect([&](HeadlessBackend& t) { EXPECT_TRUE(t.contains("About")); });
     term.keys("Right Right").expect([&](HeadlessBackend& t) {
         EXPECT_TRUE(t.contains("Line"));
         EXPECT_FALSE(t.contains("About"));
@@ -233,9 +235,9 @@ TEST(MenusAndModalWindows, WindowOpenedWhileAMenuIsOpenClosesFirstAndTheScriptEn
     });
     term.keys("Enter");
     // Then one more, left open when the script runs out: everything still ends.
-    term.keys("F10 F1");
+    term.keys("F10 F1");  // the first title lit: its own topic
     EXPECT_EQ(app.run(), cm::Quit);
-    EXPECT_EQ(app.helpAsked, (std::vector<std::uint16_t>{25, 2}));
+    EXPECT_EQ(app.helpAsked, (std::vector<std::uint16_t>{25, 1}));
     EXPECT_EQ(app.results, (std::vector<std::uint16_t>{cm::Cancel, cm::Cancel}));
     EXPECT_EQ(app.commands, (std::vector<std::uint16_t>{125}));
 }
