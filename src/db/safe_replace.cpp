@@ -67,7 +67,7 @@ bool readWholeFile(const std::string& path, std::size_t recordSize,
     bytes.clear();
     std::int64_t length = fileByteLength(path);
     if (length < 0) return false;
-    if (length % static_cast<std::int64_t>(recordSize) != 0) {
+    if (length % static_cast<std::int64_t>(recordSize) != 0 || length > MaxWholeFileBytes) {
         platform::failIo(DamagedFileCode);
         return false;
     }

@@ -23,8 +23,14 @@ std::int64_t fileByteLength(const std::string& path);
 // be opened).
 bool hasWholeRecords(const std::string& path, std::size_t recordSize);
 
+// The most a data file read whole may hold: far beyond any file the program writes (a full
+// stock.idx is 57 000 bytes, a price file of 32 000 days 1.25 MB), so that a damaged length
+// or another file in a data file's place is refused rather than read into memory.
+inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024;
+
 // Reads every record of the file as one block into `bytes`. False (pending code set, `bytes`
-// emptied) when the file cannot be read or its length is not whole records.
+// emptied) when the file cannot be read, its length is not whole records or it is longer than
+// MaxWholeFileBytes (154 for both).
 bool readWholeFile(const std::string& path, std::size_t recordSize,
                    std::vector<std::uint8_t>& bytes);
 

@@ -14,6 +14,7 @@
 
 #include "db/insert_price.h"
 #include "db/real6.h"
+#include "db/record_deletion.h"
 #include "db/reindex.h"
 #include "db/safe_replace.h"
 #include "db/startup_check.h"
@@ -199,6 +200,33 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         std::sort(b.begin(), b.end());
         EXPECT_EQ(a, b);
     }
+}
+
+// An index or price file far larger than any the program writes (a damaged size, another file
+// in its place) is refused as damaged and left as it is, not read whole into memory.
+TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole) {
+    const std::string index = data() + "stock.idx";
+    writeFileBytes(index,
+                   bytesOf({StockEntry::padded("Market Index", "######"),
+                            StockEntry::padded("Zed", "ZZZ"), StockEntry::padded("Alpha", "AAA")}));
+    // Sparse: 2^34 records' worth of zeros after the three real ones.
+    std::filesystem::resize_file(index, StockEntry::Size * ((std::uintmax_t{1} << 34) + 3));
+    const std::uintmax_t size = std::filesystem::file_size(index);
+    ReindexStocks();
+    EXPECT_TRUE(errorShown(prompts));
+    EXPECT_FALSE(DeleteIndexRecord(1));
+    EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
+    EXPECT_EQ(std::filesystem::file_size(index), size);
+    // The same for a price file.
+    const std::string prices = priceFile("BIG");
+    writePrices("BIG", {price("01-06-1993", 4901)});
+    std::filesystem::resize_file(prices, PriceRecord::Size * (std::uintmax_t{1} << 34));
+    EXPECT_FALSE(DeletePricesOfDate(prices, "01-06-1993"));
+    EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
+    EXPECT_EQ(std::filesystem::file_size(prices), PriceRecord::Size * (std::uintmax_t{1} << 34));
+    EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+    std::filesystem::remove(index);
+    std::filesystem::remove(prices);
 }
 
 // A price file of noise (dates of any value, out of order) takes a new record at a record
