@@ -89,14 +89,7 @@ void DbTest::writeIndex(const std::vector<StockEntry>& entries) const {
 }
 
 std::vector<StockEntry> DbTest::readIndex() const {
-    std::string bytes = readFileBytes(data() + "stock.idx");
-    std::vector<StockEntry> out;
-    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-        StockEntry::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), StockEntry::Size, b.begin());
-        out.push_back(StockEntry::decode(b));
-    }
-    return out;
+    return decodeRecords<StockEntry>(readFileBytes(data() + "stock.idx"));
 }
 
 std::string DbTest::priceFile(const std::string& ticker) const {

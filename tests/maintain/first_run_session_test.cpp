@@ -17,25 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<StockEntry> indexIn(const std::string& path) {
-    std::string bytes = readFileBytes(path);
-    std::vector<StockEntry> out;
-    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-        StockEntry::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), StockEntry::Size, b.begin());
-        out.push_back(StockEntry::decode(b));
-    }
-    return out;
+    return decodeRecords<StockEntry>(readFileBytes(path));
 }
 
 std::vector<PriceRecord> pricesIn(const std::string& path) {
-    std::string bytes = readFileBytes(path);
-    std::vector<PriceRecord> out;
-    for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
-        PriceRecord::Bytes b{};
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size, b.begin());
-        out.push_back(PriceRecord::decode(b));
-    }
-    return out;
+    return decodeRecords<PriceRecord>(readFileBytes(path));
 }
 
 StartupSettings settingsIn(const std::string& path) {
