@@ -89,17 +89,22 @@ int openForIo(const std::string& path, int flags) {
         failIo(path.empty() ? io::FileNotFound : io::PathNotFound);
         return -1;
     }
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    // Opened without waiting, so that a pipe under the name cannot hold the program up until
+    // something writes to it; a data file is never a directory, a pipe or a socket.
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         failIoFromErrno(errno, path);
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 &&
+        (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
         ::close(fd);
         failIo(io::AccessDenied);
         return -1;
     }
+    int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return fd;
 }
 

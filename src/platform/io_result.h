@@ -56,7 +56,8 @@ int failIoFromErrno(int err, const std::string& path = {});
 // layer refuses it instead (as 2 when empty, 3 with a NUL).
 bool namesNoFile(const std::string& path);
 // Opens `path` with `flags` (mode 0644 when it is created) for the file classes: a failure, or
-// a directory where a file was meant, becomes the pending code and gives -1.
+// a directory, pipe or socket where a file was meant (5), becomes the pending code and gives -1.
+// It never waits for the other end of a pipe.
 int openForIo(const std::string& path, int flags);
 // Returns the pending code and clears it.
 int takeIoResult();

@@ -2,8 +2,13 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "platform/io_result.h"
+#include "platform/record_file.h"
 #include "support/temp_dir.h"
 
 namespace vantrel::platform {
@@ -118,6 +123,26 @@ TEST_F(TextFileTest, ErrorsOfTextFilesUseTheDosCodes) {
     ASSERT_TRUE(out.create());
     out.readLine();
     EXPECT_EQ(takeIoResult(), 104);
+}
+
+// A pipe under a data file's name (a damaged folder, or a name typed for an import) is refused
+// at once for reading and writing, record files too, instead of waiting for a writer. The
+// opens run in a child process with an alarm, so a wait shows as a failure, not a hung test.
+TEST_F(TextFileTest, APipeUnderTheNameIsRefusedWithoutWaiting) {
+    const std::string pipe = dir.prefix() + "quotes.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(5);
+            TextFile in(pipe);
+            bool ok = !in.openRead() && takeIoResult() == 5;
+            TextFile out(pipe);
+            ok = ok && !out.create() && takeIoResult() != 0;
+            RecordFile records(pipe);
+            ok = ok && !records.open(39) && takeIoResult() == 5;
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
