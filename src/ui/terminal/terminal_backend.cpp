@@ -23,6 +23,9 @@ constexpr Mode kModes[] = {
     {"\x1b[?25l", "\x1b[0m\x1b[0 q\x1b[?25h"},  // cursor hidden until wanted
     {"\x1b[?1000h\x1b[?1002h\x1b[?1006h", "\x1b[?1006l\x1b[?1002l\x1b[?1000l"},  // SGR mouse, drags
     {"\x1b[?2004l", ""},  // bracketed paste off
+    // xterm sends Alt+letter as a character with the eighth bit set unless told to send Esc
+    // first; its own setting is saved and given back.
+    {"\x1b[?1036s\x1b[?1036h", "\x1b[?1036r"},
 };
 
 constexpr KeyCode kCtrlZ = 0x2C1A;
