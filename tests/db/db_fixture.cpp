@@ -80,39 +80,4 @@ void DbTest::TearDown() {
     StartDir = savedStartDir_;
 }
 
-std::string DbTest::bytesOf(const std::vector<StockEntry>& entries) {
-    return encodeRecords(entries);
-}
-
-void DbTest::writeIndex(const std::vector<StockEntry>& entries) const {
-    writeFileBytes(data() + "stock.idx", bytesOf(entries));
-}
-
-std::vector<StockEntry> DbTest::readIndex() const {
-    return decodeRecords<StockEntry>(readFileBytes(data() + "stock.idx"));
-}
-
-std::string DbTest::priceFile(const std::string& ticker) const {
-    return data() + ticker + ".pce";
-}
-
-void DbTest::writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const {
-    writeFileBytes(priceFile(ticker), encodeRecords(records));
-}
-
-std::vector<PriceRecord> DbTest::readPrices(const std::string& ticker) const {
-    return decodeRecords<PriceRecord>(readFileBytes(priceFile(ticker)));
-}
-
-PriceRecord DbTest::price(const std::string& dateText, double serial, double close) {
-    PriceRecord r;
-    r.DateText = dateText;
-    r.DateSerial = serial;
-    r.High = close + 1;
-    r.Low = close - 1;
-    r.Close = close;
-    r.Volume = 100;
-    return r;
-}
-
 }  // namespace vantrel::test

@@ -15,8 +15,7 @@
 #include "db/price_record.h"
 #include "db/prompts.h"
 #include "db/stock_entry.h"
-#include "support/file_bytes.h"
-#include "support/temp_dir.h"
+#include "support/data_folder.h"
 
 namespace vantrel::test {
 
@@ -51,28 +50,13 @@ class ScriptedPrompts {
     MessageSink previousSink_;
 };
 
-class DbTest : public ::testing::Test {
+class DbTest : public ::testing::Test, public DataFolder {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The data directory the helpers use, ending with "/" (DataPath at the start of a test).
-    std::string data() const { return dataDir; }
-
-    void writeIndex(const std::vector<StockEntry>& entries) const;
-    std::vector<StockEntry> readIndex() const;
-    void writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const;
-    std::vector<PriceRecord> readPrices(const std::string& ticker) const;
-    std::string priceFile(const std::string& ticker) const;
-
-    static PriceRecord price(const std::string& dateText, double serial, double close = 10.0);
-    static std::string bytesOf(const std::vector<StockEntry>& entries);
-
-    TempDir dir;
-    std::string dataDir = dir.prefix() + "data/";
     ScriptedPrompts prompts;
     std::string savedStartDir_;
 };
-
 
 }  // namespace vantrel::test

@@ -92,42 +92,10 @@ ui::HeadlessBackend& MaintainSession::seeAndClose(const std::string& text,
     return (title.empty() ? see(text) : seeInBox(text, title)).keys("Enter");
 }
 
-std::string MaintainSession::bytesOf(const std::vector<StockEntry>& entries) {
-    return encodeRecords(entries);
-}
-
-void MaintainSession::writeIndex(const std::vector<StockEntry>& entries) const {
-    writeFileBytes(dataDir + "stock.idx", bytesOf(entries));
-}
-
 void MaintainSession::writeSampleIndex() const {
     writeIndex({StockEntry::padded("FTSE 100", "######"),
                 StockEntry::padded("Big Hill Mining Co.", "BHM"),
                 StockEntry::padded("Flounder Corporation", "FCO")});
-}
-
-std::vector<StockEntry> MaintainSession::readIndex() const {
-    return decodeRecords<StockEntry>(readFileBytes(dataDir + "stock.idx"));
-}
-
-void MaintainSession::writePrices(const std::string& ticker,
-                                  const std::vector<PriceRecord>& records) const {
-    writeFileBytes(priceFile(ticker), encodeRecords(records));
-}
-
-std::vector<PriceRecord> MaintainSession::readPrices(const std::string& ticker) const {
-    return decodeRecords<PriceRecord>(readFileBytes(priceFile(ticker)));
-}
-
-PriceRecord MaintainSession::price(const std::string& dateText, double serial, double close) {
-    PriceRecord r;
-    r.DateText = dateText;
-    r.DateSerial = serial;
-    r.High = close + 1;
-    r.Low = close - 1;
-    r.Close = close;
-    r.Volume = 100;
-    return r;
 }
 
 }  // namespace vantrel::test

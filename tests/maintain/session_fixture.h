@@ -11,14 +11,13 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
-#include "support/file_bytes.h"
-#include "support/temp_dir.h"
+#include "support/data_folder.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
 
 namespace vantrel::test {
 
-class MaintainSession : public ::testing::Test {
+class MaintainSession : public ::testing::Test, public DataFolder {
   protected:
     MaintainSession();
     ~MaintainSession() override;
@@ -33,19 +32,9 @@ class MaintainSession : public ::testing::Test {
     // Check that the screen does not show `text`.
     ui::HeadlessBackend& notSee(const std::string& text);
 
-    std::string data() const { return dataDir; }
-    void writeIndex(const std::vector<StockEntry>& entries) const;
-    std::vector<StockEntry> readIndex() const;
-    void writePrices(const std::string& ticker, const std::vector<PriceRecord>& records) const;
-    std::vector<PriceRecord> readPrices(const std::string& ticker) const;
-    std::string priceFile(const std::string& ticker) const { return dataDir + ticker + ".pce"; }
     // The market index, "Big Hill Mining Co." (BHM) and "Flounder Corporation" (FCO).
     void writeSampleIndex() const;
-    static PriceRecord price(const std::string& dateText, double serial, double close = 10.0);
-    static std::string bytesOf(const std::vector<StockEntry>& entries);
 
-    TempDir dir;
-    std::string dataDir = dir.prefix() + "data/";
     ui::HeadlessBackend term{80, 25};
     ui::Application app{term};
 
@@ -54,6 +43,5 @@ class MaintainSession : public ::testing::Test {
     MessageSink previousSink_;
     std::string savedStartDir_;
 };
-
 
 }  // namespace vantrel::test
