@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tty.h"
+
 namespace vantrel::gfx {
 
-struct TerminalSize {
-    int columns = 0;
-    int rows = 0;
-    int pixelWidth = 0;  // 0 when the terminal does not say
-    int pixelHeight = 0;
-};
+// Cells and, when the terminal says, pixels.
+using TerminalSize = platform::TtySize;
 
 class TerminalLink {
   public:

@@ -44,8 +44,7 @@ std::string TtyLink::ask(std::string_view question, int timeoutMs,
 }
 
 TerminalSize TtyLink::size() {
-    platform::TtySize s = platform::Tty::instance().size();
-    return {s.columns, s.rows, s.pixelWidth, s.pixelHeight};
+    return platform::Tty::instance().size();
 }
 
 std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
