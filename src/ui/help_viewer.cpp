@@ -8,6 +8,7 @@
 
 #include "ui/keys.h"
 #include "ui/scroll_bar.h"
+#include "ui/scroll_keys.h"
 
 namespace vantrel::ui {
 
@@ -93,34 +94,9 @@ void HelpView::handleEvent(Event& e) {
     int page = std::max(1, height() - 1);
     switch (e.what) {
         case EventKind::Key: {
-            int t;
-            switch (e.key.code) {
-                case key::Up:
-                    t = top_ - 1;
-                    break;
-                case key::Down:
-                    t = top_ + 1;
-                    break;
-                case key::PgUp:
-                    t = top_ - page;
-                    break;
-                case key::PgDn:
-                    t = top_ + page;
-                    break;
-                case key::Home:
-                case key::CtrlHome:
-                case key::CtrlPgUp:
-                    t = 0;
-                    break;
-                case key::End:
-                case key::CtrlEnd:
-                case key::CtrlPgDn:
-                    t = maxTop();
-                    break;
-                default:
-                    return;
-            }
-            scrollTo(t);
+            std::optional<int> t = scrolledPosition(e.key.code, top_, page, maxTop());
+            if (!t) return;
+            scrollTo(*t);
             e.clear();
             break;
         }

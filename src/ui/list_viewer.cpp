@@ -8,6 +8,7 @@
 #include "ui/group.h"
 #include "ui/keys.h"
 #include "ui/scroll_bar.h"
+#include "ui/scroll_keys.h"
 #include "ui/symbols.h"
 
 namespace vantrel::ui {
@@ -106,38 +107,14 @@ void ListViewer::draw() {
 bool ListViewer::handleKey(KeyCode k) {
     if (range_ <= 0) return false;
     int page = std::max(1, height());
-    int n;
-    switch (k) {
-        case key::Up:
-            n = focused_ - 1;
-            break;
-        case key::Down:
-            n = focused_ + 1;
-            break;
-        case key::PgUp:
-            n = focused_ - page;
-            break;
-        case key::PgDn:
-            n = focused_ + page;
-            break;
-        case key::Home:
-        case key::CtrlHome:
-        case key::CtrlPgUp:
-            n = 0;
-            break;
-        case key::End:
-        case key::CtrlEnd:
-        case key::CtrlPgDn:
-            n = range_ - 1;
-            break;
-        case key::Space:
-            selectItem(focused_);
-            return true;
-        default:
-            // Letters and Enter stay for the dialog (buttons' hot keys, the default button).
-            return false;
+    if (k == key::Space) {
+        selectItem(focused_);
+        return true;
     }
-    focusItemNum(n);
+    // Letters and Enter stay for the dialog (buttons' hot keys, the default button).
+    std::optional<int> n = scrolledPosition(k, focused_, page, range_ - 1);
+    if (!n) return false;
+    focusItemNum(*n);
     return true;
 }
 
