@@ -25,9 +25,8 @@ class MouseButtonFilter : public ui::Backend {
     void suspend() override { inner_.suspend(); }
     void resume() override { inner_.resume(); }
     bool inputEnded() const override { return inner_.inputEnded(); }
+    bool showsOnTerminal() const override { return inner_.showsOnTerminal(); }
     void beep(int hz, int ms) override { inner_.beep(hz, ms); }
-
-    ui::Backend& inner() { return inner_; }
 
   private:
     ui::Backend& inner_;

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "shell/mouse_button_filter.h"
 #include "ui/application.h"
-#include "ui/terminal/terminal_backend.h"
 
 namespace vantrel {
 
@@ -43,9 +41,7 @@ StartupScreen StartupScreenFromEnvironment() {
 }
 
 bool ShowsOnTheTerminal(ui::Backend& backend) {
-    ui::Backend* b = &backend;
-    while (auto* filter = dynamic_cast<MouseButtonFilter*>(b)) b = &filter->inner();
-    return dynamic_cast<ui::terminal::TerminalBackend*>(b) != nullptr;
+    return backend.showsOnTerminal();
 }
 
 void ApplyStartupScreen(ui::Application& app) {

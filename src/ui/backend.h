@@ -36,6 +36,9 @@ class Backend {
     // loops then end, innermost first, instead of waiting for ever.
     virtual bool inputEnded() const { return false; }
 
+    // True when the cells reach a real terminal, whose colours the environment describes.
+    virtual bool showsOnTerminal() const { return false; }
+
     // The speaker: a tone of the given pitch and length (a terminal bell where there is no tone).
     virtual void beep(int hz, int ms) = 0;
 };

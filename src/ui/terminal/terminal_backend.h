@@ -30,6 +30,7 @@ class TerminalBackend : public Backend {
     // and the toolkit is told 80 x 25 until it is enlarged.
     int columns() const override;
     int rows() const override;
+    bool showsOnTerminal() const override { return true; }
     bool tooSmall() const;
 
     void present(const ScreenBuffer& screen, const CursorState& cursor) override;
