@@ -142,10 +142,6 @@ bool Tty::available() {
     return open() && ::isatty(fd_);
 }
 
-bool Tty::isRaw() const {
-    return g_raw != 0;
-}
-
 bool Tty::enterRaw() {
     if (!available()) return false;
     if (g_raw) return true;

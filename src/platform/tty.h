@@ -34,7 +34,6 @@ class Tty {
     // Its undo goes onto the exit stack.
     bool enterRaw();
     void leaveRaw();
-    bool isRaw() const;
     // Sets raw mode again after something else changed the settings behind the program's
     // back (a shell resets them when a job is stopped from outside and put back in front).
     void reapplyRaw();

@@ -58,10 +58,7 @@ void MainApp::idle() {
 }
 
 ui::Rect MainApp::dateViewBounds() const {
-    ui::Rect r = extent();
-    r.a.x = r.b.x - 11;
-    r.b.y = r.a.y + 1;
-    return r;
+    return DateViewBounds(extent());
 }
 
 // In front of the menu bar, over the right end of its line.

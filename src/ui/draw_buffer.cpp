@@ -81,11 +81,4 @@ char hotKey(std::string_view s) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(s[p + 1])));
 }
 
-std::string withoutTildes(std::string_view s) {
-    std::string out;
-    for (char ch : s)
-        if (ch != '~') out += ch;
-    return out;
-}
-
 }  // namespace vantrel::ui

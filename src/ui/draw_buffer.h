@@ -39,7 +39,5 @@ class DrawBuffer {
 int cstrLen(std::string_view s);
 // The hot letter of a "~" string, upper-cased; 0 when there is none.
 char hotKey(std::string_view s);
-// The text of a "~" string with its tildes removed.
-std::string withoutTildes(std::string_view s);
 
 }  // namespace vantrel::ui

@@ -20,12 +20,6 @@ void Renderer::invalidate() {
     shape_ = CursorShape::Hidden;
 }
 
-void Renderer::setColourMode(ColourMode mode) {
-    if (mode == mode_) return;
-    mode_ = mode;
-    invalidate();
-}
-
 void Renderer::moveTo(std::string& out, int x, int y) {
     if (curX_ == x && curY_ == y) return;
     if (x == 0 && curY_ >= 0 && y == curY_ + 1) {

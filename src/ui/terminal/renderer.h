@@ -24,7 +24,6 @@ public:
     void invalidate();
 
     ColourMode colourMode() const { return mode_; }
-    void setColourMode(ColourMode mode);
 
 private:
     void moveTo(std::string& out, int x, int y);
