@@ -113,7 +113,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     if (!CountPriceRecords(PriceFileNameFor(stock.entry->Ticker), count)) {
         platform::takeIoResult();
         return io.failed(PriceFileNameFor(stock.entry->Ticker) +
-                         " is damaged (not whole records) - record not added");
+                         " cannot be read or is damaged (not whole records)");
     }
     if (count >= MaxPriceRecords) {
         return io.failed("There are too many prices on file - no more may be added...");

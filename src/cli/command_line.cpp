@@ -46,14 +46,23 @@ class MessagesToStream {
     MessageSink previous_;
 };
 
+// True when --help stands among the words before any "--": it wins over every other word.
+bool asksForHelp(std::span<const std::string> words) {
+    for (const std::string& w : words) {
+        if (w == "--") return false;
+        if (w == "--help" || w == "-h") return true;
+    }
+    return false;
+}
+
 int runCommand(const CommandSpec& command, std::span<const std::string> words, std::ostream& out,
                std::ostream& err) {
     CommandIo io(out, err, command.name);
-    ParsedWords parsed = ParseWords(words, command.options);
-    if (parsed.invocation.help && parsed.error.empty()) {
+    if (asksForHelp(words)) {
         out << CommandHelp(command);
         return kExitOk;
     }
+    ParsedWords parsed = ParseWords(words, command.options);
     if (!parsed.error.empty()) return io.usage(parsed.error);
     const std::size_t n = parsed.invocation.operands.size();
     if (n < command.leastOperands) return io.usage("missing arguments: " + command.synopsis);
@@ -72,7 +81,9 @@ int CommandIo::usage(const std::string& text) const {
 }
 
 int CommandIo::failed(const std::string& text) const {
-    err << kProgram << ": " << text << "\n";
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    err << kProgram << ": " << line << "\n";
     return kExitFailed;
 }
 
@@ -165,10 +176,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
     if (command == nullptr) return usageError(err, "unknown command " + arguments[at]);
 
     const std::span<const std::string> words = arguments.subspan(at + 1);
-    const bool helpOnly = std::find_if(words.begin(), words.end(), [](const std::string& w) {
-                              return w == "--help" || w == "-h";
-                          }) != words.end();
-    if (directoryGiven && !helpOnly) {
+    if (directoryGiven && !asksForHelp(words)) {
         if (directory.empty() || ::chdir(directory.c_str()) != 0) {
             const int cause = directory.empty() ? ENOENT : errno;
             err << kProgram << ": cannot change to the folder " << directory << ": "

@@ -8,6 +8,7 @@
 #include "db/io_error.h"
 #include "db/prompts.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
 #include "platform/record_file.h"
@@ -43,6 +44,11 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
 }
 
 void ReindexStocks() {
+    WriterLock lock;
+    if (lock.acquire(DataPath(), WriterLockWait()) == WriterLock::Outcome::Busy) {
+        prompt::ShowMessage(DatabaseBusyMessage, "Busy");
+        return;
+    }
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
     IndexFile.open();

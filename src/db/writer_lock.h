@@ -12,9 +12,10 @@ namespace vantrel {
 // (seconds, 0 to 600; a whole or decimal number), else 5 seconds.
 std::chrono::milliseconds WriterLockWait();
 
-// The text shown when another program holds the lock for longer than the wait.
+// The text shown when another program holds the lock for longer than the wait (carriage
+// returns break its lines in a message box).
 inline constexpr const char* DatabaseBusyMessage =
-    "The database is busy: another Vantrel program is changing it.  Nothing was changed; "
+    "The database is busy: another program\ris changing it.  Nothing was changed;\r"
     "please try again in a moment.";
 
 // Holds the lock on one data folder for its lifetime. Within one process the lock nests: a

@@ -117,6 +117,8 @@ Outcome addOnce() {
     }
     if (p.High == 0) return Outcome::Done;
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return Outcome::Done;
     BindPriceFile();
     if (!PriceFile.open()) {
         platform::takeIoResult();

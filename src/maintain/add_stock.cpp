@@ -123,6 +123,8 @@ Outcome addOnce() {
         return Outcome::StartOver;
     }
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return Outcome::Done;
     appendEntry(StockEntry::padded(NewStockData.Name, NewStockData.Ticker));
     if (CheckIO()) {
         ReindexStocks();

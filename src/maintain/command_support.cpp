@@ -53,6 +53,12 @@ bool CountPriceRecords(const std::string& path, std::int64_t& count) {
     return CountRecords(path, PriceRecord::Size, count);
 }
 
+bool LockForChange(WriterLock& lock) {
+    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Busy) return true;
+    ShowMessage(DatabaseBusyMessage, "Busy");
+    return false;
+}
+
 void ShowUnsafeTicker() {
     ShowMessage(std::string(UnsafeTickerMessage), "Error");
 }

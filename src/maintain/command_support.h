@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "db/writer_lock.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -27,6 +28,10 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count);
 bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count);
 // CountRecords for a price file.
 bool CountPriceRecords(const std::string& path, std::int64_t& count);
+
+// Takes the writers' lock on the data folder for the time of a change; false after telling the
+// user that another program is changing the database (nothing is to be written then).
+bool LockForChange(WriterLock& lock);
 
 // Shows the refusal of a ticker that would name a file outside the data directory.
 void ShowUnsafeTicker();

@@ -62,6 +62,8 @@ void deleteOnce() {
     if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
         return;
     }
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
     DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();

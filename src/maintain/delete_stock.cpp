@@ -39,6 +39,8 @@ void deleteOnce() {
     const std::string name = trimTrailingBlanks(CurrentStock.Name);
     if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The index goes first: if its rewrite fails, the stock and its prices are both still
     // there. A stock that never had prices has no price file; that error is dropped.

@@ -43,6 +43,8 @@ void updateOnce() {
         return;
     }
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     PriceFile.close();
     platform::takeIoResult();
     PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
