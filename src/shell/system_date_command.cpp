@@ -21,7 +21,7 @@ std::string dateInUserOrder(std::uint16_t year, std::uint16_t month, std::uint16
     std::string monthText = std::to_string(month);
     PadTwo(dayText, monthText);
     const std::string yearText = std::to_string(year);
-    if (Settings.DateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
+    if (State().Settings.DateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
     return dayText + "-" + monthText + "-" + yearText;
 }
 }  // namespace
@@ -30,7 +30,7 @@ void SystemDateCommand() {
     for (;;) {
         const platform::CalendarDate today = platform::today();
         const std::string label =
-            Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
+            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
         std::string answer =
             InputBox("Please enter new date", dateInUserOrder(today.year, today.month, today.day),
                      "Change System Date", label);
