@@ -1,6 +1,8 @@
 // The "System Date" command. The program keeps its own idea of today (a day offset over the
 // machine's clock, see platform/clock.h): changing the machine's clock needs privileges and
 // would change it for every other program too. Every later "today" of the run follows it.
+#include "shell/system_date_command.h"
+
 #include <string>
 
 #include "db/database.h"
@@ -8,7 +10,6 @@
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "platform/clock.h"
-#include "shell/command_procedures.h"
 
 namespace vantrel {
 

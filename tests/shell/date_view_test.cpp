@@ -8,10 +8,10 @@
 
 #include "db/database.h"
 #include "platform/clock.h"
-#include "shell/command_procedures.h"
 #include "shell/first_idle.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
+#include "shell/system_date_command.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/palette.h"

@@ -1,4 +1,6 @@
 // The colours command: choose, save, apply.
+#include "shell/colour_options_command.h"
+
 #include <vector>
 
 #include "db/database.h"

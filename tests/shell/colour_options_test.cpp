@@ -9,6 +9,7 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "shell/colour_options_command.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
