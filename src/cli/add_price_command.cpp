@@ -12,7 +12,8 @@
 #include "db/real6.h"
 #include "db/writer_lock.h"
 #include "maintain/add_prices.h"
-#include "maintain/command_support.h"
+#include "db/checked_open.h"
+#include "db/program_state.h"
 #include "maintain/number_text.h"
 #include "platform/io_result.h"
 
@@ -67,18 +68,19 @@ PriceCheck checkPrices(PriceTexts t) {
 
 // Puts the record into the stock's price file; the file layer reports its own errors.
 bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
-    CurrentStock = stock;
-    NewPriceRecord = record;
+    ProgramState& state = State();
+    state.CurrentStock = stock;
+    state.NewPriceRecord = record;
     BindPriceFile();
-    if (!PriceFile.open()) {
+    if (!state.PriceFile.open()) {
         platform::takeIoResult();
-        if (!PriceFile.rewrite()) {
+        if (!state.PriceFile.rewrite()) {
             CheckIO();
             return false;
         }
     }
     const bool inserted = InsertPriceRecord();
-    PriceFile.close();
+    state.PriceFile.close();
     platform::takeIoResult();
     return inserted;
 }

@@ -26,7 +26,7 @@ bool afterToday(const CommandDate& d) {
 }
 
 std::string formatName() {
-    return Settings.DateFormat == 1 ? "MM-DD-YYYY" : "DD-MM-YYYY";
+    return State().Settings.DateFormat == 1 ? "MM-DD-YYYY" : "DD-MM-YYYY";
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ DatabaseOpening OpenDatabase() {
         db.entries.push_back(StockEntry::decode(
             std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size)));
     }
-    StartDir = here;
-    Settings = db.settings;
-    Settings.DataPath = db.dataDir;
+    State().StartDir = here;
+    State().Settings = db.settings;
+    State().Settings.DataPath = db.dataDir;
     result.database = std::move(db);
     return result;
 }

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <thread>
 
+#include "db/database.h"
+#include "db/prompts.h"
+
 namespace vantrel {
 namespace {
 
@@ -76,6 +79,12 @@ WriterLock::Outcome WriterLock::acquire(const std::string& folder,
     hold.depth = 1;
     held_ = true;
     return Outcome::Held;
+}
+
+bool LockForChange(WriterLock& lock) {
+    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Busy) return true;
+    prompt::ShowMessage(DatabaseBusyMessage, "Busy");
+    return false;
 }
 
 void WriterLock::release() {

@@ -43,4 +43,8 @@ class WriterLock {
     bool held_ = false;
 };
 
+// Takes the lock on the data folder (DataPath) for the time of a change; false after telling the
+// user that another program is changing the database (nothing is to be written then).
+bool LockForChange(WriterLock& lock);
+
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "db/program_state.h"
 #include "db/reindex.h"
 #include "maintain/add_prices.h"
 #include "maintain/market_index_update.h"
@@ -19,7 +20,7 @@ class BusyDatabase : public MaintainSession {
   protected:
     BusyDatabase() {
         writeSampleIndex();
-        PriceEntryData = PriceEntryTexts{};
+        State().PriceEntryData = PriceEntryTexts{};
         setenv("VANTREL_LOCK_WAIT", "0.1", 1);
         // Another program's hold: an open file description of its own.
         fd_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,7 +55,7 @@ TEST_F(BusyDatabase, UpdatingTheMarketIndexSaysBusyAndWritesNothing) {
 TEST_F(BusyDatabase, ReindexingSaysBusyAndLeavesTheIndexAsItWas) {
     const std::string before = readFileBytes(dataDir + "stock.idx");
     seeAndClose("The database is busy", "Busy");
-    Settings.SortOrder = 'T';
+    State().Settings.SortOrder = 'T';
     ReindexStocks();
     EXPECT_EQ(readFileBytes(dataDir + "stock.idx"), before);
 }

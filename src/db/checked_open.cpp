@@ -1,0 +1,46 @@
+// The checked opening of the data files.
+#include "db/checked_open.h"
+
+#include <algorithm>
+
+#include "db/database.h"
+#include "db/safe_replace.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
+    count = 0;
+    BindIndexFile();
+    const std::string path = IndexFilePath();
+    if (platform::fileExists(path) && !hasWholeRecords(path, StockEntry::Size)) return false;
+    StockIndexFile& index = State().IndexFile;
+    if (!index.open()) {
+        platform::takeIoResult();
+        index.rewrite();
+    }
+    count = index.size();
+    index.seek(std::min(start, count));
+    return true;
+}
+
+bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
+    count = 0;
+    if (!platform::fileExists(path)) return true;
+    std::int64_t bytes = fileByteLength(path);
+    if (bytes < 0) return false;
+    const auto size = static_cast<std::int64_t>(recordSize);
+    if (bytes % size != 0) {
+        platform::failIo(DamagedFileCode);
+        return false;
+    }
+    count = bytes / size;
+    return true;
+}
+
+bool CountPriceRecords(const std::string& path, std::int64_t& count) {
+    return CountRecords(path, PriceRecord::Size, count);
+}
+
+}  // namespace vantrel
