@@ -9,9 +9,6 @@
 
 namespace vantrel {
 
-void StockHistoryCommand() {}
-void BuySellAnalysisCommand() {}
-
 void LineChartCommand() {}
 void BarChartCommand() {}
 void PointFigureChartCommand() {}
