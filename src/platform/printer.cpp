@@ -36,16 +36,17 @@ void Printer::ensureOpen() {
         ::signal(SIGPIPE, SIG_IGN);
         std::string command = destination_.substr(1);
         if (destination_ == "|lp") command = "lp -s";
+        what_ = "the command \"" + command + "\"";
         // The command's own output would land on the program's screen: send it away.
         std::string shell = "(" + command + ") >/dev/null 2>&1";
         out_ = ::popen(shell.c_str(), "w");
         piped_ = true;
-        if (out_ == nullptr) problem_ = "the command could not be started";
+        if (out_ == nullptr) problem_ = what_ + " could not be started";
     } else {
+        what_ = "the file \"" + destination_ + "\"";
         out_ = std::fopen(destination_.c_str(), "ab");
         piped_ = false;
-        if (out_ == nullptr)
-            problem_ = std::string("the file cannot be opened (") + std::strerror(errno) + ")";
+        if (out_ == nullptr) problem_ = what_ + " cannot be opened (" + std::strerror(errno) + ")";
     }
     if (out_ == nullptr) failed_ = true;
 }
@@ -54,10 +55,10 @@ void Printer::write(std::string_view text) {
     if (pendingIoResult() != 0) return;
     ensureOpen();
     if (out_ == nullptr) return;
-    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() && problem_.empty())
-        problem_ =
-            piped_ ? "the command did not take all of the output"
-                   : std::string("the file could not be written (") + std::strerror(errno) + ")";
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() && problem_.empty()) {
+        problem_ = piped_ ? what_ + " did not take all of the output"
+                          : what_ + " could not be written (" + std::strerror(errno) + ")";
+    }
 }
 
 void Printer::writeLine(std::string_view text) {
@@ -75,25 +76,26 @@ PrintOutcome Printer::endJob() {
         if (piped_) {
             const int status = ::pclose(out_);
             if (status == -1) {
-                if (problem_.empty()) problem_ = "the command could not be waited for";
+                if (problem_.empty()) problem_ = what_ + " could not be waited for";
             } else if (WIFEXITED(status)) {
                 const int code = WEXITSTATUS(status);
-                // Failing to start beats what it did to the output.
+                // That it could not start says more than what became of the output.
                 if (code == kCommandNotFound || code == kCommandNotExecutable)
-                    problem_ = "the command could not be started";
+                    problem_ = what_ + " could not be started";
                 else if (code != 0 && problem_.empty())
-                    problem_ = "the command ended with exit status " + std::to_string(code);
+                    problem_ = what_ + " ended with exit status " + std::to_string(code);
             } else if (WIFSIGNALED(status) && problem_.empty()) {
-                problem_ = "the command was ended by signal " + std::to_string(WTERMSIG(status));
+                problem_ = what_ + " was ended by signal " + std::to_string(WTERMSIG(status));
             }
         } else if (std::fclose(out_) != 0 && problem_.empty()) {
-            problem_ = std::string("the file could not be written (") + std::strerror(errno) + ")";
+            problem_ = what_ + " could not be written (" + std::strerror(errno) + ")";
         }
     }
     PrintOutcome outcome{destination_, problem_};
     out_ = nullptr;
     failed_ = false;
     destination_.clear();
+    what_.clear();
     problem_.clear();
     return outcome;
 }

@@ -46,6 +46,7 @@ class Printer {
     bool piped_ = false;
     bool failed_ = false;  // the destination could not be opened: drop the job's output
     std::string destination_;
+    std::string what_;  // the destination as the problem texts name it
     std::string problem_;
 };
 

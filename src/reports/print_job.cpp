@@ -19,7 +19,7 @@ platform::PrintOutcome printLines(const std::vector<std::string>& lines) {
 std::string printProblemText(const platform::PrintOutcome& outcome) {
     return "Vantrel could not print the report:\r" + outcome.problem +
            ".\r\rThe printer setting is VANTREL_PRINTER=" + outcome.destination +
-           "\r(a file path, or |command; by default |lp).";
+           "\r(a file path, or |command).\r";
 }
 
 }  // namespace vantrel
