@@ -1,9 +1,12 @@
 // StockHistoryCommand.
 #include "reports/stock_history.h"
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/text_field.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/long_list.h"
 #include "dialogs/message_box.h"
@@ -60,9 +63,12 @@ void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole
     HistoryLines lines(PriceFileNameFor(stock.Ticker), range, Settings.DateFormat, index, whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
-    // Every line of a price file has the same width; an empty range shows an empty list.
-    const int width = lines.known() == 0 ? 0 : static_cast<int>(lines.line(0).size());
-    ViewLongList("", kTitle, historyScreenHeader(index), source, width);
+    // Every line of a price file has the same width. The list is made wide enough for its
+    // header too, so that "Index Value" and an empty range's header can be read.
+    const std::string header = historyScreenHeader(index);
+    const std::size_t lineWidth = lines.known() == 0 ? 0 : lines.line(0).size();
+    const int width = static_cast<int>(std::max(lineWidth, trimTrailingBlanks(header).size()));
+    ViewLongList("", kTitle, header, source, width);
 }
 
 void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
