@@ -1,10 +1,8 @@
 // The chart graphics screen: entering and leaving the chart mode.
 #include "charts/chart_screen.h"
 
-#include <chrono>
-#include <thread>
-
 #include "charts/graphics_session.h"
+#include "platform/clock.h"
 
 namespace vantrel {
 
@@ -20,6 +18,7 @@ GraphicsSession& session() {
 struct ScreenState {
     bool inGraphics = false;
     bool shownOnce = false;
+    bool hurry = false;  // a key was pressed while the chart was drawn
     std::uint64_t shownVersion = 0;
 };
 
@@ -32,6 +31,7 @@ void enterMode() {
     ChartGraphics().setGraphicsMode();
     state().inGraphics = true;
     state().shownOnce = false;
+    state().hurry = false;
     RefreshChartScreen();
 }
 
@@ -105,11 +105,12 @@ void RepaintChartScreen() {
 }
 
 void ChartDelay(int ms) {
+    if (state().hurry) return;
     RefreshChartScreen();
     if (session().delay)
-        session().delay(ms);
+        state().hurry = session().delay(ms);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        platform::delayMs(static_cast<unsigned>(ms > 0 ? ms : 0));
 }
 
 void LeaveGraphics() {
