@@ -159,8 +159,8 @@ void chartPointFigure() {
     std::optional<std::vector<PriceRecord>> records = readPriceHistory();
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
-    AxisTop = DrawPointFigureChart(ChartGraphics(), columns,
-                                   {CurrentStock.Name, Settings.Country}, ChartDelay);
+    AxisTop = DrawPointFigureChart(ChartGraphics(), columns, {CurrentStock.Name, Settings.Country},
+                                   ChartDelay);
     FinishChart();
     PriceFile.close();
 }

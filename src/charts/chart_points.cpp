@@ -8,7 +8,8 @@ RecordNumberList RecordsInRange(std::span<const PriceRecord> records, double fro
     RecordNumberList list;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const double serial = records[i].DateSerial;
-        if (serial >= fromSerial && serial <= toSerial) list.push_back(static_cast<std::uint32_t>(i));
+        if (serial >= fromSerial && serial <= toSerial)
+            list.push_back(static_cast<std::uint32_t>(i));
     }
     return list;
 }

@@ -127,10 +127,10 @@ TEST_F(ChartDrawingTest, WildValuesStayOnTheScreen) {
 
 TEST_F(ChartDrawingTest, BarChartTicksAndBars) {
     std::vector<PriceRecord> points = {
-        DayRecord(1, 5, 6, 4),       // an ordinary day
-        DayRecord(2, 9, 8, 7),       // a close above the high: the scale takes it
-        DayRecord(3, 5, 4, 6),       // a high below the low
-        DayRecord(4, 3, 3, 3),       // high = low = close
+        DayRecord(1, 5, 6, 4),  // an ordinary day
+        DayRecord(2, 9, 8, 7),  // a close above the high: the scale takes it
+        DayRecord(3, 5, 4, 6),  // a high below the low
+        DayRecord(4, 3, 3, 3),  // high = low = close
     };
     double top = DrawBarChart(g, points, kTitle, recorder());
     EXPECT_EQ(top, 10);
@@ -158,8 +158,8 @@ TEST(PointFigureColumns, FollowTheMovesOfMoreThanFivePerCent) {
          {{10, 10.6}, {9.9, 9.4}, {10.4, 10.4}, {9.8, 9.8}}},
         {{10, 10.4, 10.6, 11.2, 12, 11.3, 10.5, 11.1, 11.8},
          {{10, 12}, {11.3, 10.5}, {11.1, 11.8}}},
-        {{100, 95}, {}},                   // exactly 5 %: ignored
-        {{100, 94.99}, {{100, 94.99}}},    // more than 5 %
+        {{100, 95}, {}},                 // exactly 5 %: ignored
+        {{100, 94.99}, {{100, 94.99}}},  // more than 5 %
         {{7}, {}},
         {{100, 90, 80, 70, 60, 50}, {{100, 50}}},
     };

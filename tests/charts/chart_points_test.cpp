@@ -57,8 +57,8 @@ TEST(ThinRecordList, KeepsTheRecordsOfTheExamples) {
 }
 
 TEST(ThinRecordList, MatchesTheRuleRemovalByRemovalForAnyCount) {
-    for (std::uint32_t count : {0u, 1u, 29u, 33u, 46u, 61u, 62u, 63u, 90u, 91u, 100u, 257u,
-                                1000u, 4321u, 31998u})
+    for (std::uint32_t count :
+         {0u, 1u, 29u, 33u, 46u, 61u, 62u, 63u, 90u, 91u, 100u, 257u, 1000u, 4321u, 31998u})
         EXPECT_EQ(thinned(count), thinnedOneByOne(count)) << count;
 }
 
@@ -81,11 +81,11 @@ TEST(RecordsInRange, TakesExactlyTheRecordsFromFromToTo) {
         {0, 100, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         {12, 18, {2, 3, 4, 5, 6}},  // no record dated after TO
         {11.5, 13.5, {2, 3}},
-        {15, 16, {}},     // the weekend
-        {18, 12, {}},     // FROM after TO
-        {25, 30, {}},     // FROM after the last record: nothing, not the last record
-        {0, 9, {}},       // TO before the first record
-        {20, 20, {8}},    // one day
+        {15, 16, {}},   // the weekend
+        {18, 12, {}},   // FROM after TO
+        {25, 30, {}},   // FROM after the last record: nothing, not the last record
+        {0, 9, {}},     // TO before the first record
+        {20, 20, {8}},  // one day
     };
     for (const Case& c : cases)
         EXPECT_EQ(RecordsInRange(file, c.from, c.to), c.expected) << c.from << ".." << c.to;

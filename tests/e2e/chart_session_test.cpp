@@ -95,7 +95,8 @@ TEST_F(ChartSession, LineChartGrowsInViewUntilTheKeyThenTheDesktopReturns) {
     };
     for (std::size_t i = 3; i < 2 + 29; ++i) EXPECT_GT(ink(frames[i], 11), ink(frames[i - 1], 11));
     for (std::size_t i = 2 + 29; i < frames.size(); ++i)
-        EXPECT_GT(ink(frames[i], 12) + ink(frames[i], 4), ink(frames[i - 1], 12) + ink(frames[i - 1], 4));
+        EXPECT_GT(ink(frames[i], 12) + ink(frames[i], 4),
+                  ink(frames[i - 1], 12) + ink(frames[i - 1], 4));
     std::optional<gfx::IndexedImage> finished = DrawFinishedChart(
         ChartKind::Line, prices, StockEntry::padded("Big Hill Mining Co.", "BHM"), 61);
     ASSERT_TRUE(finished);
