@@ -13,12 +13,11 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/program_state.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/message_box.h"
-#include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
-#include "maintain/command_support.h"
-#include "maintain/stock_list_item.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
 
@@ -31,15 +30,11 @@ enum class SeriesKind { Line, Bar };
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
 bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
-    std::int64_t count = 0;
-    if (!OpenIndexForList(0, count)) {
-        CheckIO();
-        return false;
-    }
-    const std::int16_t answer = PickFromList(prompt, title, StockListHeader, StockListItem);
-    if (answer <= 0 || answer > count) return false;
-    marketIndex = answer == 1;
-    return ReadPickedStock(answer - 1);
+    std::optional<PickedStock> picked = pickStock(0, prompt, title, "");
+    if (!picked) return false;
+    State().CurrentStock = picked->Entry;
+    marketIndex = picked->Record == 0;
+    return true;
 }
 
 // The day number of a date text; `fallback` when the text is not a date.
@@ -59,8 +54,10 @@ std::optional<Bounds> askDates() {
     OpenWaitBox(CalculatingText, "Calculating");
     const DateRange defaults = defaultDateRange();
     std::optional<DateRange> range = DateRangeDialog(defaults);
+    State().RangeCancelled = !range;
     std::optional<Bounds> bounds;
     if (range) {
+        State().DateRange = *range;
         DateRange fallback = defaults;
         Bounds b;
         b.from = boundOf(range->FromText, boundOf(fallback.FromText, 0));
@@ -74,7 +71,7 @@ std::optional<Bounds> askDates() {
 // Opens the chosen stock's price file; shows "There are no prices on file!" when it cannot.
 bool openPriceFile() {
     BindPriceFile();
-    if (PriceFile.open()) return true;
+    if (State().PriceFile.open()) return true;
     platform::takeIoResult();
     ShowMessage(NoPricesText, "Error");
     return false;
@@ -94,11 +91,11 @@ bool enterChartScreen() {
 // back to text before the error is reported.
 std::optional<std::vector<PriceRecord>> readPriceHistory() {
     std::vector<PriceRecord> records;
-    const std::int64_t count = PriceFile.seek(0) ? PriceFile.size() : 0;
+    const std::int64_t count = State().PriceFile.seek(0) ? State().PriceFile.size() : 0;
     records.reserve(static_cast<std::size_t>(count));
     PriceRecord r;
     for (std::int64_t i = 0; i < count; ++i) {
-        if (!PriceFile.read(r)) break;
+        if (!State().PriceFile.read(r)) break;
         records.push_back(r);
     }
     if (platform::pendingIoResult() != 0) {
@@ -120,6 +117,7 @@ bool memoryFor(std::size_t block, std::size_t second = 0) {
 }
 
 void chartSeries(SeriesKind kind) {
+    State().RangeCancelled = false;
     const bool line = kind == SeriesKind::Line;
     bool marketIndex = false;
     if (!chooseStock(line ? "Line chart for which stock?" : "Bar chart for which stock?",
@@ -136,11 +134,11 @@ void chartSeries(SeriesKind kind) {
         return;
     }
     if (!memoryFor(MaxChartPoints * PriceRecord::Size, 64000)) return;
-    const ChartTitle title{CurrentStock.Name, Settings.Country};
+    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
     gfx::ChartDisplay& g = ChartGraphics();
-    AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
-                   : DrawBarChart(g, points, title, ChartDelay);
-    PriceFile.close();
+    State().AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
+                           : DrawBarChart(g, points, title, ChartDelay);
+    State().PriceFile.close();
     FinishChart();
 }
 
@@ -159,16 +157,17 @@ void chartPointFigure() {
     std::optional<std::vector<PriceRecord>> records = readPriceHistory();
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
-    AxisTop = DrawPointFigureChart(ChartGraphics(), columns, {CurrentStock.Name, Settings.Country},
-                                   ChartDelay);
+    State().AxisTop =
+        DrawPointFigureChart(ChartGraphics(), columns,
+                             {State().CurrentStock.Name, State().Settings.Country}, ChartDelay);
     FinishChart();
-    PriceFile.close();
+    State().PriceFile.close();
 }
 
 // Every chart command ends with its files closed and no error left pending.
 void endCommand() {
-    IndexFile.close();
-    PriceFile.close();
+    State().IndexFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dates.h"
+#include "db/program_state.h"
 #include "dialogs/dialog_button.h"
 #include "platform/clock.h"
 #include "ui/application.h"
@@ -39,7 +40,7 @@ std::optional<DateRange> DateRangeDialog(const DateRange& range) {
     if (!app) return std::nullopt;
     LabelledInputLine* from = nullptr;
     LabelledInputLine* to = nullptr;
-    auto d = MakeDateRangeDialog(range, Settings.DateFormat, &from, &to);
+    auto d = MakeDateRangeDialog(range, State().Settings.DateFormat, &from, &to);
     if (app->execDialog(*d) == ui::cm::Cancel) return std::nullopt;
     return DateRange{from->text(), to->text()};
 }

@@ -30,11 +30,11 @@ void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter) {
 
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     ResetMenuFramework();
-    GraphicsReady = false;
+    State().GraphicsReady = false;
     Framework().FirstIdlePending = true;
-    StartDir = CurrentDirectoryForStart();
+    State().StartDir = CurrentDirectoryForStart();
     ReadStartupSettings();
-    BuildMenus(Settings.Country);
+    BuildMenus(State().Settings.Country);
     BuildStatusLine();
     SetHelpFile("stock.hlp");
     ConnectPrompts();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
+#include "db/program_state.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs_fixture.h"
 #include "platform/clock.h"
@@ -16,7 +17,7 @@ namespace {
 class DateRangeDialogTest : public DialogsTest {
   protected:
     void TearDown() override {
-        Settings.DateFormat = 0;
+        State().Settings.DateFormat = 0;
         platform::clearFixedToday();
     }
 };
@@ -97,11 +98,11 @@ TEST_F(DateRangeDialogTest, OkGivesTheEditedTextsUncheckedAndCancelGivesNothing)
 
 TEST_F(DateRangeDialogTest, DefaultRangeRunsFrom1900ToTodayInTheUsersOrder) {
     platform::fixRealToday(2024, 3, 5);
-    Settings.DateFormat = 0;
+    State().Settings.DateFormat = 0;
     DateRange r = defaultDateRange();
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "05-03-2024");
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     r = defaultDateRange();
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "03-05-2024");
