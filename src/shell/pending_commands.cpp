@@ -4,9 +4,6 @@
 
 namespace vantrel {
 
-void LineChartCommand() {}
-void BarChartCommand() {}
-void PointFigureChartCommand() {}
 
 void CompuServeImportCommand() {}
 void UserDefinedImportCommand() {}
