@@ -15,11 +15,9 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::size_t kDateSerialOffset = 11;
-
 double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
-    return decodeReal6(std::span<const std::uint8_t, 6>(
-        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
+    return PriceRecord::decodeDateSerial(std::span<const std::uint8_t, PriceRecord::Size>(
+        bytes.data() + record * PriceRecord::Size, PriceRecord::Size));
 }
 
 // The steps between the two checks; the pending code says whether they worked.

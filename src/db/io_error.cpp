@@ -4,15 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "db/prompts.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
 namespace {
-
-MessageSink& sinkSlot() {
-    static MessageSink sink;
-    return sink;
-}
 
 std::function<void()>& restoreSlot() {
     static std::function<void()> restore;
@@ -60,20 +56,6 @@ constexpr CodeText kTexts[] = {
 
 }  // namespace
 
-MessageSink setMessageSink(MessageSink sink) {
-    MessageSink old = std::move(sinkSlot());
-    sinkSlot() = std::move(sink);
-    return old;
-}
-
-void ShowMessageThroughSink(const std::string& text, const std::string& title) {
-    if (sinkSlot()) {
-        sinkSlot()(text, title);
-        return;
-    }
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-}
-
 std::string IOErrorDescription(int code) {
     for (const auto& entry : kTexts) {
         if (entry.code == code) return entry.text;
@@ -88,7 +70,7 @@ std::string IOErrorText(int code) {
 
 void ShowIOError(int code) {
     if (code < 1 || code > 255) return;
-    ShowMessageThroughSink(IOErrorText(code), "Error");
+    prompt::ShowMessage(IOErrorText(code), "Error");
 }
 
 bool CheckIO() {

@@ -7,20 +7,13 @@
 
 namespace vantrel {
 
-// Where messages go: (text, title). The shell connects its message box here; until then, and
-// by default, they are written to stderr.
-using MessageSink = std::function<void(const std::string& text, const std::string& title)>;
-// Replaces the sink and answers the previous one (an empty function restores the default).
-MessageSink setMessageSink(MessageSink sink);
-// Shows a message through the sink.
-void ShowMessageThroughSink(const std::string& text, const std::string& title);
-
 // The description of a code ("File Not Found"); "Unknown Cause." for a code the table lacks.
 std::string IOErrorDescription(int code);
 // "*** I/O Error #" + code + " : " + description; "" for codes below 1 or above 255.
 std::string IOErrorText(int code);
 
-// Shows the text of the code, titled "Error"; nothing for codes below 1 or above 255.
+// Shows the text of the code, titled "Error", through the message hook of prompts.h; nothing
+// for codes below 1 or above 255.
 void ShowIOError(int code);
 // Takes the pending code: true when it was 0, else shows it (ShowIOError) and answers false.
 bool CheckIO();

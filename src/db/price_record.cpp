@@ -49,4 +49,8 @@ PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
     return r;
 }
 
+double PriceRecord::decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
+    return getReal6(bytes, kDateSerial);
+}
+
 }  // namespace vantrel

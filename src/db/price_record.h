@@ -25,6 +25,8 @@ struct PriceRecord {
     // The numbers go to the nearest Real6.
     Bytes encode() const;
     static PriceRecord decode(std::span<const std::uint8_t, Size> bytes);
+    // Only the DateSerial of an encoded record, for ordering records without decoding them.
+    static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes);
 
     bool operator==(const PriceRecord&) const = default;
 };

@@ -1,7 +1,7 @@
 // The prompt hooks and their non-interactive defaults.
 #include "db/prompts.h"
 
-#include "db/io_error.h"
+#include <cstdio>
 
 namespace vantrel {
 namespace {
@@ -25,7 +25,7 @@ void ShowMessage(const std::string& text, const std::string& title) {
     if (slot().showMessage) {
         slot().showMessage(text, title);
     } else {
-        ShowMessageThroughSink(text, title);
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
 }
 

@@ -30,7 +30,7 @@ struct Prompts {
 };
 
 // Installs the hooks and answers the previous ones. An empty member keeps its safe default:
-// messages go to the message sink of io_error.h, questions are answered No, the wait box shows
+// messages are written to stderr, questions are answered No, the wait box shows
 // nothing, and the settings dialog answers as if cancelled.
 Prompts setPrompts(Prompts prompts);
 

@@ -14,11 +14,6 @@ namespace vantrel {
 void StockHistoryCommand();
 void BuySellAnalysisCommand();
 
-// Charts.
-void LineChartCommand();
-void BarChartCommand();
-void PointFigureChartCommand();
-
 // Auto-Entry.
 void CompuServeImportCommand();
 void UserDefinedImportCommand();

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "db/io_error.h"
 #include "db/prompts.h"
 #include "dialogs/message_box.h"
 #include "dialogs/wait_box.h"
@@ -32,7 +31,6 @@ void message(const std::string& text, const std::string& title) {
 }  // namespace
 
 void ConnectPrompts() {
-    setMessageSink(message);
     Prompts p;
     p.showMessage = message;
     p.askYesNo = [](const std::string& text, const std::string& title) {
@@ -50,7 +48,6 @@ void ConnectPrompts() {
 }
 
 void DisconnectPrompts() {
-    setMessageSink({});
     setPrompts({});
 }
 

@@ -37,14 +37,10 @@ ScriptedPrompts::ScriptedPrompts() {
         return d;
     };
     previous_ = setPrompts(std::move(p));
-    previousSink_ = setMessageSink([this](const std::string& text, const std::string& title) {
-        shown.push_back({"message", text, title});
-    });
 }
 
 ScriptedPrompts::~ScriptedPrompts() {
     setPrompts(std::move(previous_));
-    setMessageSink(std::move(previousSink_));
 }
 
 std::vector<Shown> ScriptedPrompts::messages() const {

@@ -30,7 +30,7 @@ inline std::ostream& operator<<(std::ostream& out, const Shown& s) {
     return out << s.kind << " [" << s.title << "] " << s.text;
 }
 
-// The hooks of prompts.h and the I/O error sink, answering from a script.
+// The hooks of prompts.h, answering from a script.
 class ScriptedPrompts {
   public:
     ScriptedPrompts();
@@ -47,7 +47,6 @@ class ScriptedPrompts {
 
   private:
     Prompts previous_;
-    MessageSink previousSink_;
 };
 
 class DbTest : public ::testing::Test, public DataFolder {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "db/prompts.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 #include "support/temp_dir.h"
@@ -16,19 +17,21 @@ struct Shown {
     std::string text, title;
 };
 
-// Collects what goes to the message sink while it lives.
+// Collects the messages shown while it lives.
 class SinkCapture {
   public:
     SinkCapture() {
-        old_ = setMessageSink([this](const std::string& t, const std::string& title) {
+        Prompts p;
+        p.showMessage = [this](const std::string& t, const std::string& title) {
             shown.push_back({t, title});
-        });
+        };
+        old_ = setPrompts(std::move(p));
     }
-    ~SinkCapture() { setMessageSink(std::move(old_)); }
+    ~SinkCapture() { setPrompts(std::move(old_)); }
     std::vector<Shown> shown;
 
   private:
-    MessageSink old_;
+    Prompts old_;
 };
 
 TEST(IOErrorText, EveryCodeOfTheTableHasItsText) {

@@ -161,6 +161,7 @@ TEST(RecordDecoding, RandomBytesDecodeToStorableRecords) {
         EXPECT_EQ(StockEntry::decode(entry.encode()), entry);
         PriceRecord price = PriceRecord::decode(p);
         EXPECT_EQ(PriceRecord::decode(price.encode()), price);
+        EXPECT_EQ(PriceRecord::decodeDateSerial(p), price.DateSerial);  // the ordering key alone
         EXPECT_TRUE(std::isfinite(decodeReal6(r)));
     }
 }

@@ -26,8 +26,6 @@ MaintainSession::MaintainSession() {
     State().Settings.SortOrder = 'N';
     State().Settings.DateFormat = 0;
 
-    previousSink_ = setMessageSink(
-        [](const std::string& text, const std::string& title) { ShowMessage(text, title); });
     Prompts p;
     p.showMessage = [](const std::string& text, const std::string& title) {
         ShowMessage(text, title);
@@ -47,7 +45,6 @@ MaintainSession::~MaintainSession() {
     State().reset();
     platform::takeIoResult();
     setPrompts(std::move(previousPrompts_));
-    setMessageSink(std::move(previousSink_));
     platform::clearFixedToday();
     platform::resetDayOffset();
 }

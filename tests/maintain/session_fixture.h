@@ -40,7 +40,6 @@ class MaintainSession : public ::testing::Test, public DataFolder {
 
   private:
     Prompts previousPrompts_;
-    MessageSink previousSink_;
 };
 
 }  // namespace vantrel::test

@@ -9,6 +9,7 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/prompts.h"
 #include "shell/colour_options_command.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
@@ -25,12 +26,14 @@ class ColourOptionsTest : public ::testing::Test {
     void SetUp() override {
         State().reset();
         State().StartDir = dir.path().string();
-        previousSink_ = setMessageSink([this](const std::string& text, const std::string& title) {
+        Prompts p;
+        p.showMessage = [this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
-        });
+        };
+        previousPrompts_ = setPrompts(std::move(p));
     }
     void TearDown() override {
-        setMessageSink(previousSink_);
+        setPrompts(std::move(previousPrompts_));
         State().reset();
     }
 
@@ -63,7 +66,7 @@ class ColourOptionsTest : public ::testing::Test {
     std::vector<std::string> messages;
 
   private:
-    MessageSink previousSink_;
+    Prompts previousPrompts_;
 };
 
 TEST_F(ColourOptionsTest, DialogLayoutAndRecord) {
