@@ -1,18 +1,20 @@
 // BuySellAnalysisCommand.
+#include "reports/buy_sell_analysis.h"
+
 #include <string>
 #include <vector>
 
+#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/program_state.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/wait_box.h"
-#include "maintain/command_support.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
 #include "reports/advice_table.h"
 #include "reports/print_job.h"
-#include "shell/command_procedures.h"
 #include "ui/application.h"
 
 namespace vantrel {
@@ -31,7 +33,8 @@ void showProgress(std::size_t number, std::size_t count) {
     const std::optional<ui::Point> at = WaitBoxPlaceAfter(kAnalysingWords);
     if (!at) return;
     app->flush();  // whatever the views still have to paint comes first
-    const ui::Attr attr = Settings.ColourChoice == 1 ? ui::makeAttr(0, 5) : ui::makeAttr(0, 7);
+    const ui::Attr attr =
+        State().Settings.ColourChoice == 1 ? ui::makeAttr(0, 5) : ui::makeAttr(0, 7);
     const std::string text = std::to_string(number) + " of " + std::to_string(count);
     ui::ScreenBuffer& screen = app->screen();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -49,10 +52,11 @@ std::optional<std::vector<StockEntry>> readStocks() {
         CheckIO();
         return std::nullopt;
     }
+    StockIndexFile& index = State().IndexFile;
     std::vector<StockEntry> stocks;
     StockEntry entry;
-    while (!IndexFile.eof() && IndexFile.read(entry)) stocks.push_back(entry);
-    IndexFile.close();
+    while (!index.eof() && index.read(entry)) stocks.push_back(entry);
+    index.close();
     platform::takeIoResult();
     return stocks;
 }
@@ -85,7 +89,7 @@ void runAnalysis() {
 void BuySellAnalysisCommand() {
     runAnalysis();
     CloseWaitBox();
-    IndexFile.close();
+    State().IndexFile.close();
     platform::takeIoResult();
 }
 

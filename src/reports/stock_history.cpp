@@ -6,21 +6,20 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/program_state.h"
 #include "db/text_field.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/long_list.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
-#include "maintain/command_support.h"
-#include "maintain/stock_list_item.h"
 #include "platform/io_result.h"
 #include "reports/history_file.h"
 #include "reports/history_lines.h"
 #include "reports/output_choice_dialog.h"
 #include "reports/price_records.h"
 #include "reports/print_job.h"
-#include "shell/command_procedures.h"
 
 namespace vantrel {
 namespace {
@@ -41,26 +40,10 @@ class HistoryLineSource : public LineSource {
     HistoryLines& lines_;
 };
 
-// Picks the stock into CurrentStock, the market index offered first.
-bool pickStock() {
-    std::int64_t count = 0;
-    if (!OpenIndexForList(0, count)) {
-        CheckIO();
-        return false;
-    }
-    if (count < 1) {
-        ShowMessage(kNoPrices, "Error");
-        return false;
-    }
-    const std::int16_t answer =
-        PickFromList("Stock to view history for", kTitle, StockListHeader, StockListItem);
-    if (answer <= 0 || answer > count) return false;
-    return ReadPickedStock(answer - 1);
-}
-
 void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole) {
     const bool index = isMarketIndex(stock);
-    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, Settings.DateFormat, index, whole);
+    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, State().Settings.DateFormat, index,
+                       whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -95,10 +78,16 @@ void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, 
 }
 
 void runHistory() {
-    if (!pickStock()) return;
-    const StockEntry stock = CurrentStock;
-    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange());
+    const std::optional<PickedStock> picked =
+        pickStock(0, "Stock to view history for", kTitle, kNoPrices);
+    if (!picked) return;
+    const StockEntry stock = picked->Entry;
+    ProgramState& state = State();
+    state.DateRange = defaultDateRange();
+    const std::optional<DateRange> dates = DateRangeDialog(state.DateRange);
+    state.RangeCancelled = !dates;
     if (!dates) return;
+    state.DateRange = *dates;
     const HistoryRange range = historyRangeOf(*dates);
 
     const std::string path = PriceFileNameFor(stock.Ticker);
@@ -111,7 +100,7 @@ void runHistory() {
     }
     const std::optional<OutputChoice> choice = OutputChoiceDialog();
     if (!choice) return;
-    const bool whole = WholeNumberPrices(Settings.Country);
+    const bool whole = WholeNumberPrices(State().Settings.Country);
     if (*choice == OutputChoice::Screen) {
         showOnScreen(stock, range, whole);
         return;
@@ -139,8 +128,8 @@ HistoryRange historyRangeOf(const DateRange& range) {
 
 void StockHistoryCommand() {
     runHistory();
-    IndexFile.close();
-    PriceFile.close();
+    State().IndexFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
 }
 

@@ -7,6 +7,9 @@
 
 namespace vantrel {
 
+// The menu command (F7).
+void StockHistoryCommand();
+
 // The bounds of the screen list from the dialog's texts: a text that is a full, valid date
 // not after today gives that date in the ten-character form; any other text an empty bound.
 HistoryRange historyRangeOf(const DateRange& range);

@@ -8,6 +8,8 @@
 #include "maintain/delete_stock.h"
 #include "maintain/market_index_update.h"
 #include "maintain/sort_order.h"
+#include "reports/buy_sell_analysis.h"
+#include "reports/stock_history.h"
 #include "shell/about_box.h"
 #include "shell/desk_tool_commands.h"
 #include "shell/dos_shell.h"

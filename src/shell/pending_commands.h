@@ -10,9 +10,6 @@
 
 namespace vantrel {
 
-// Reports.
-void StockHistoryCommand();
-void BuySellAnalysisCommand();
 
 // Auto-Entry.
 void CompuServeImportCommand();
