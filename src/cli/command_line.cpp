@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "db/io_error.h"
+#include "db/prompts.h"
 
 namespace vantrel::cli {
 namespace {
@@ -29,21 +29,25 @@ int usageError(std::ostream& err, const std::string& text) {
     return kExitUsage;
 }
 
-// Messages of the file layer (an I/O error, a damaged file) come out as one line on stderr.
+// Messages of the database layer (an I/O error, a damaged file) come out as one line on
+// stderr; its questions are answered No and its wait boxes show nothing.
 class MessagesToStream {
   public:
-    explicit MessagesToStream(std::ostream& err)
-        : previous_(setMessageSink([&err](const std::string& text, const std::string&) {
-              std::string line = text;
-              std::replace(line.begin(), line.end(), '\r', ' ');
-              err << kProgram << ": " << line << "\n";
-          })) {}
-    ~MessagesToStream() { setMessageSink(previous_); }
+    explicit MessagesToStream(std::ostream& err) {
+        Prompts prompts;
+        prompts.showMessage = [&err](const std::string& text, const std::string&) {
+            std::string line = text;
+            std::replace(line.begin(), line.end(), '\r', ' ');
+            err << kProgram << ": " << line << "\n";
+        };
+        previous_ = setPrompts(std::move(prompts));
+    }
+    ~MessagesToStream() { setPrompts(previous_); }
     MessagesToStream(const MessagesToStream&) = delete;
     MessagesToStream& operator=(const MessagesToStream&) = delete;
 
   private:
-    MessageSink previous_;
+    Prompts previous_;
 };
 
 // True when --help stands among the words before any "--": it wins over every other word.
@@ -90,7 +94,10 @@ int CommandIo::failed(const std::string& text) const {
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(),
+        HistoryCommandSpec(),
+        AdviceCommandSpec(),
         AddPriceCommandSpec(),
+        ChartCommandSpec(),
     };
     return commands;
 }

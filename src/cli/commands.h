@@ -7,5 +7,8 @@ namespace vantrel::cli {
 
 CommandSpec StocksCommandSpec();
 CommandSpec AddPriceCommandSpec();
+CommandSpec HistoryCommandSpec();
+CommandSpec AdviceCommandSpec();
+CommandSpec ChartCommandSpec();
 
 }  // namespace vantrel::cli

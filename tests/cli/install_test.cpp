@@ -107,8 +107,11 @@ class Completion : public CliDatabase {
 };
 
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
-    EXPECT_EQ(complete("\"\""), "stocks add-price\n");
-    EXPECT_EQ(complete("a"), "add-price\n");
+    EXPECT_EQ(complete("\"\""), "stocks history advice add-price chart\n");
+    EXPECT_EQ(complete("ad"), "advice add-price\n");
+    EXPECT_EQ(complete("chart \"\""), "line bar pf\n");
+    EXPECT_EQ(complete("chart pf f"), "FCO\n");
+    EXPECT_EQ(complete("history i"), "index\n");
     EXPECT_EQ(complete("--v"), "--version\n");
     EXPECT_EQ(complete("add-price \"\""), "BHM FCO\n");
     EXPECT_EQ(complete("add-price b"), "BHM\n");
