@@ -32,7 +32,7 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
             io.out << csvField(trimmed(e.Ticker)) << "," << csvField(trimmed(e.Name)) << ","
                    << trimmed(AdviceText(e.Advice)) << "\n";
         } else {
-            io.out << AdviceLine(e) << "\n";
+            io.out << trimmed(AdviceLine(e)) << "\n";
         }
     }
     return kExitOk;

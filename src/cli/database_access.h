@@ -39,7 +39,8 @@ struct TickerLookup {
 // index when `indexAllowed`.
 TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed);
 
-// The ticker as the user sees it: without the blanks that fill it.
+// The ticker as the user sees it: without the blanks that fill it (any text loses its
+// trailing blanks).
 std::string TrimmedTicker(std::string_view ticker);
 
 struct PriceReading {

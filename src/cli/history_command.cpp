@@ -45,10 +45,11 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const bool index = isMarketIndex(*stock.entry);
     const bool whole = WholeNumberPrices(db.settings.Country);
     const bool csv = inv.flags.count("--csv") != 0;
-    if (!csv) io.out << historyScreenHeader(index) << "\n";
+    if (!csv) io.out << TrimmedTicker(historyScreenHeader(index)) << "\n";
     for (const PriceRecord& r : read.records) {
         if (!inHistoryRange(r.DateText, range, format)) continue;
-        io.out << (csv ? historyFileLine(r, index, whole) : historyScreenLine(r, index, whole))
+        io.out << (csv ? historyFileLine(r, index, whole)
+                       : TrimmedTicker(historyScreenLine(r, index, whole)))
                << "\n";
     }
     return kExitOk;

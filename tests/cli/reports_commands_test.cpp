@@ -9,6 +9,11 @@
 namespace vantrel::test {
 namespace {
 
+// The command line leaves out the blanks that fill a screen line.
+std::string trimmed(const std::string& line) {
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
 class ReportCommands : public CliDatabase {};
 
 TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
@@ -29,10 +34,10 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string expected = c.csv ? "" : historyScreenHeader(false) + "\n";
+        std::string expected = c.csv ? "" : trimmed(historyScreenHeader(false)) + "\n";
         for (std::size_t i : c.days) {
             expected += (c.csv ? historyFileLine(bhmDays[i], false, true)
-                               : historyScreenLine(bhmDays[i], false, true)) +
+                               : trimmed(historyScreenLine(bhmDays[i], false, true))) +
                         "\n";
         }
         const CliRun r = run(c.arguments);
@@ -46,9 +51,9 @@ TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
     writePrices("######", {day(1, 3100), day(2, 3120)});
     CliRun r = run({"history", "index"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, historyScreenHeader(true) + "\n" +
-                         historyScreenLine(day(1, 3100), true, true) + "\n" +
-                         historyScreenLine(day(2, 3120), true, true) + "\n");
+    EXPECT_EQ(r.out, trimmed(historyScreenHeader(true)) + "\n" +
+                         trimmed(historyScreenLine(day(1, 3100), true, true)) + "\n" +
+                         trimmed(historyScreenLine(day(2, 3120), true, true)) + "\n");
     EXPECT_EQ(run({"history", "######", "--csv"}).out,
               historyFileLine(day(1, 3100), true, true) + "\n" +
                   historyFileLine(day(2, 3120), true, true) + "\n");
@@ -81,8 +86,8 @@ TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
     const AdviceTable table = analyseStocks(dataDir, {readIndex()[1], readIndex()[2]}, {});
     CliRun r = run({"advice"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, std::string(kAdviceListHeader) + "\n" + AdviceLine(table[0]) + "\n" +
-                         AdviceLine(table[1]) + "\n");
+    EXPECT_EQ(r.out, std::string(kAdviceListHeader) + "\n" + trimmed(AdviceLine(table[0])) +
+                         "\n" + trimmed(AdviceLine(table[1])) + "\n");
     r = run({"advice", "--csv"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "BHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
