@@ -5,15 +5,15 @@
 #include "cli/command_dates.h"
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/program_state.h"
 #include "db/real6.h"
 #include "db/writer_lock.h"
 #include "maintain/add_prices.h"
-#include "db/checked_open.h"
-#include "db/program_state.h"
 #include "maintain/number_text.h"
 #include "platform/io_result.h"
 
@@ -98,9 +98,9 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
     if (!date.date) return io.usage(date.error);
 
-    PriceCheck check = checkPrices({inv.value("--high").value_or(""),
-                                    inv.value("--low").value_or(""), inv.operands[2],
-                                    inv.value("--volume").value_or("")});
+    PriceCheck check =
+        checkPrices({inv.value("--high").value_or(""), inv.value("--low").value_or(""),
+                     inv.operands[2], inv.value("--volume").value_or("")});
     if (!check.record) return check.usageError ? io.usage(check.error) : io.failed(check.error);
     PriceRecord record = *check.record;
     const CommandDate& d = *date.date;

@@ -13,9 +13,9 @@ namespace vantrel::cli {
 
 // One option a command accepts: "--from DATE" takes a value, "--csv" does not.
 struct OptionSpec {
-    std::string name;        // with its dashes: "--from"
-    std::string valueName;   // "DATE"; empty for a flag
-    std::string meaning;     // one line for the help text
+    std::string name;       // with its dashes: "--from"
+    std::string valueName;  // "DATE"; empty for a flag
+    std::string meaning;    // one line for the help text
 };
 
 // The words after the command name.

@@ -69,8 +69,8 @@ int runChart(const Invocation& inv, CommandIo& io) {
         return io.failed(path + " cannot be read or is damaged (not whole records)");
     }
     if (read.records.empty()) return io.failed("There are no prices on file!");
-    const double from = dates.span->from ? SerialOf(*dates.span->from)
-                                         : -std::numeric_limits<double>::infinity();
+    const double from =
+        dates.span->from ? SerialOf(*dates.span->from) : -std::numeric_limits<double>::infinity();
     const double to =
         dates.span->to ? SerialOf(*dates.span->to) : std::numeric_limits<double>::infinity();
     const std::optional<gfx::IndexedImage> picture =

@@ -38,9 +38,9 @@ class CommandIo {
 };
 
 struct CommandSpec {
-    std::string name;      // "add-price"
-    std::string synopsis;  // what follows the name in the usage line
-    std::string summary;   // one line for the command list
+    std::string name;                  // "add-price"
+    std::string synopsis;              // what follows the name in the usage line
+    std::string summary;               // one line for the command list
     std::vector<std::string> details;  // further lines of COMMAND --help
     std::vector<OptionSpec> options;
     std::size_t leastOperands = 0;

@@ -45,8 +45,8 @@ DateReading ReadCommandDate(const std::string& text, FutureDates future) {
     } else {
         std::string typed = text.substr(0, 10);
         if (text.size() > 10 || !ParseDate(typed, date.year, date.month, date.day)) {
-            reading.error = "\"" + text + "\" is not a date (type YYYY-MM-DD or " + formatName() +
-                            ")";
+            reading.error =
+                "\"" + text + "\" is not a date (type YYYY-MM-DD or " + formatName() + ")";
             return reading;
         }
     }

@@ -19,8 +19,8 @@ constexpr const char* kProgram = "vantrel";
 
 const CommandSpec* findCommand(const std::string& name) {
     const auto& all = Commands();
-    auto it = std::find_if(all.begin(), all.end(),
-                           [&](const CommandSpec& c) { return c.name == name; });
+    auto it =
+        std::find_if(all.begin(), all.end(), [&](const CommandSpec& c) { return c.name == name; });
     return it == all.end() ? nullptr : &*it;
 }
 
@@ -93,11 +93,8 @@ int CommandIo::failed(const std::string& text) const {
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),
-        HistoryCommandSpec(),
-        AdviceCommandSpec(),
-        AddPriceCommandSpec(),
-        ChartCommandSpec(),
+        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
+        AddPriceCommandSpec(), ChartCommandSpec(),
     };
     return commands;
 }

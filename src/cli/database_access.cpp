@@ -84,7 +84,9 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
     const std::string wanted = upper(text);
     if (wanted == "INDEX" || wanted == MarketIndexTicker) {
         if (!indexAllowed) {
-            lookup.error = "the market index takes no prices here (its values are kept with Update Market Index in the menu program)";
+            lookup.error =
+                "the market index takes no prices here (its values are kept with Update Market "
+                "Index in the menu program)";
             lookup.usageError = true;
             return lookup;
         }
@@ -108,8 +110,8 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
             return lookup;
         }
     }
-    lookup.error = "no stock with the ticker " + wanted +
-                   " in the stock list (vantrel stocks lists them)";
+    lookup.error =
+        "no stock with the ticker " + wanted + " in the stock list (vantrel stocks lists them)";
     return lookup;
 }
 
@@ -123,8 +125,9 @@ PriceReading ReadPriceFile(const std::string& path) {
         return reading;
     }
     for (std::size_t at = 0; at < bytes.size(); at += PriceRecord::Size) {
-        reading.records.push_back(PriceRecord::decode(
-            std::span<const std::uint8_t, PriceRecord::Size>(bytes.data() + at, PriceRecord::Size)));
+        reading.records.push_back(
+            PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
+                bytes.data() + at, PriceRecord::Size)));
     }
     return reading;
 }

@@ -62,9 +62,10 @@ CommandSpec HistoryCommandSpec() {
         .name = "history",
         .synopsis = "TICKER [--from DATE] [--to DATE] [--csv]",
         .summary = "show the price history of a stock or of the market index",
-        .details = {"The records from --from (the first on file) to --to (today), in file order,",
-                    "in the layout of the screen list, or with --csv as the data lines of the",
-                    "history file (TICKER.HST). The ticker ###### or index names the market index."},
+        .details =
+            {"The records from --from (the first on file) to --to (today), in file order,",
+             "in the layout of the screen list, or with --csv as the data lines of the",
+             "history file (TICKER.HST). The ticker ###### or index names the market index."},
         .options = {{"--from", "DATE", "the first date to show"},
                     {"--to", "DATE", "the last date to show"},
                     {"--csv", "", "comma-separated lines, as in the history file"}},

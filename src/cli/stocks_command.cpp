@@ -20,11 +20,10 @@ int runStocks(const Invocation&, CommandIo& io) {
         // Imports append in the order of their files, so the extremes are looked for.
         std::string first = "-", last = "-";
         if (!prices.records.empty()) {
-            auto [low, high] = std::minmax_element(
-                prices.records.begin(), prices.records.end(),
-                [](const PriceRecord& a, const PriceRecord& b) {
-                    return a.DateSerial < b.DateSerial;
-                });
+            auto [low, high] = std::minmax_element(prices.records.begin(), prices.records.end(),
+                                                   [](const PriceRecord& a, const PriceRecord& b) {
+                                                       return a.DateSerial < b.DateSerial;
+                                                   });
             first = low->DateText;
             last = high->DateText;
         }

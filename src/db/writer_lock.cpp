@@ -50,8 +50,7 @@ WriterLock::~WriterLock() {
     release();
 }
 
-WriterLock::Outcome WriterLock::acquire(const std::string& folder,
-                                        std::chrono::milliseconds wait) {
+WriterLock::Outcome WriterLock::acquire(const std::string& folder, std::chrono::milliseconds wait) {
     if (held_) return Outcome::Held;
     ProcessHold& hold = processHold();
     if (hold.depth > 0) {

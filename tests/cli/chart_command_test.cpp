@@ -49,12 +49,15 @@ TEST_F(ChartCommand, RefusalsWriteNoPicture) {
     const Case cases[] = {
         {{"chart", "pie", "BHM", "--png", "c.png"}, 1, "unknown chart pie"},
         {{"chart", "line", "BHM"}, 1, "name the picture file with --png FILE"},
-        {{"chart", "pf", "BHM", "--from", "1993-06-02", "--png", "c.png"}, 1,
+        {{"chart", "pf", "BHM", "--from", "1993-06-02", "--png", "c.png"},
+         1,
          "covers the whole history"},
-        {{"chart", "line", "BHM", "--png", "nowhere/c.png"}, 2,
+        {{"chart", "line", "BHM", "--png", "nowhere/c.png"},
+         2,
          "the folder nowhere for the picture is not there"},
         {{"chart", "bar", "FCO", "--png", "c.png"}, 2, "There are no prices on file!"},
-        {{"chart", "line", "BHM", "--from", "1993-06-04", "--png", "c.png"}, 2,
+        {{"chart", "line", "BHM", "--from", "1993-06-04", "--png", "c.png"},
+         2,
          "At least two prices are required for a graph..."},
         {{"chart", "line", "NOPE", "--png", "c.png"}, 2, "no stock with the ticker NOPE"},
     };

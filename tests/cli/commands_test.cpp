@@ -56,21 +56,36 @@ TEST_F(Commands, LineErrorsHelpAndVersion) {
         {"help", {"--help"}, 0, "Commands:\n  stocks", ""},
         {"help lists add-price", {"--help"}, 0, "  add-price", ""},
         {"version", {"--version"}, 0, "vantrel 2.00\n", ""},
-        {"command help", {"add-price", "--help"}, 0,
-         "Usage: vantrel [-C DIR] add-price TICKER DATE CLOSE", ""},
-        {"command help before a bad option", {"stocks", "--help", "--fast"}, 0,
-         "Usage: vantrel [-C DIR] stocks", ""},
+        {"command help",
+         {"add-price", "--help"},
+         0,
+         "Usage: vantrel [-C DIR] add-price TICKER DATE CLOSE",
+         ""},
+        {"command help before a bad option",
+         {"stocks", "--help", "--fast"},
+         0,
+         "Usage: vantrel [-C DIR] stocks",
+         ""},
         {"no command", {"-C", "."}, 1, "", "vantrel: no command given (see vantrel --help)"},
         {"unknown command", {"frobnicate"}, 1, "", "unknown command frobnicate"},
         {"unknown global option", {"--fast", "stocks"}, 1, "", "unknown option --fast"},
-        {"unknown option", {"stocks", "--fast"}, 1, "",
+        {"unknown option",
+         {"stocks", "--fast"},
+         1,
+         "",
          "unknown option --fast (see vantrel stocks --help)"},
         {"-C without a folder", {"-C"}, 1, "", "option -C needs a folder"},
         {"operand to stocks", {"stocks", "BHM"}, 1, "", "too many arguments: BHM"},
         {"missing arguments", {"add-price", "BHM"}, 1, "", "missing arguments: TICKER DATE CLOSE"},
-        {"option without its value", {"add-price", "BHM", "1993-06-03", "21", "--high"}, 1, "",
+        {"option without its value",
+         {"add-price", "BHM", "1993-06-03", "21", "--high"},
+         1,
+         "",
          "option --high needs a value"},
-        {"option twice", {"add-price", "BHM", "1993-06-03", "21", "--low", "1", "--low=2"}, 1, "",
+        {"option twice",
+         {"add-price", "BHM", "1993-06-03", "21", "--low", "1", "--low=2"},
+         1,
+         "",
          "option --low given twice"},
     };
     for (const Case& c : cases) check(c);
@@ -87,29 +102,62 @@ TEST_F(Commands, StocksListsEveryStockWithItsDates) {
 
 TEST_F(Commands, AddPriceChecksWhatItIsGiven) {
     const Case cases[] = {
-        {"unknown ticker", {"add-price", "XYZ", "1993-06-03", "20"}, 2, "",
+        {"unknown ticker",
+         {"add-price", "XYZ", "1993-06-03", "20"},
+         2,
+         "",
          "no stock with the ticker XYZ"},
-        {"ticker with a slash", {"add-price", "../BHM", "1993-06-03", "20"}, 1, "",
+        {"ticker with a slash",
+         {"add-price", "../BHM", "1993-06-03", "20"},
+         1,
+         "",
          "is not a ticker code"},
-        {"the market index", {"add-price", "######", "1993-06-03", "20"}, 1, "",
+        {"the market index",
+         {"add-price", "######", "1993-06-03", "20"},
+         1,
+         "",
          "the market index takes no prices here"},
-        {"day 30 of February", {"add-price", "BHM", "1993-02-30", "20"}, 1, "",
+        {"day 30 of February",
+         {"add-price", "BHM", "1993-02-30", "20"},
+         1,
+         "",
          "\"1993-02-30\" is not a date of the calendar"},
-        {"month 13", {"add-price", "BHM", "01-13-1993", "20"}, 1, "",
+        {"month 13",
+         {"add-price", "BHM", "01-13-1993", "20"},
+         1,
+         "",
          "is not a date (type YYYY-MM-DD or DD-MM-YYYY)"},
         {"date text too long", {"add-price", "BHM", "01-06-1993x", "20"}, 1, "", "is not a date"},
-        {"future date", {"add-price", "BHM", "2999-01-01", "20"}, 1, "",
+        {"future date",
+         {"add-price", "BHM", "2999-01-01", "20"},
+         1,
+         "",
          "the date 2999-01-01 is after today"},
-        {"letters in the close", {"add-price", "BHM", "1993-06-03", "2O"}, 1, "",
+        {"letters in the close",
+         {"add-price", "BHM", "1993-06-03", "2O"},
+         1,
+         "",
          "Invalid characters entered - record not added"},
-        {"volume beyond 32 bits", {"add-price", "BHM", "1993-06-03", "20", "--volume", "3e9"}, 1,
-         "", "Invalid characters entered - record not added"},
-        {"low above high", {"add-price", "BHM", "1993-06-03", "20.5", "--high", "20", "--low", "21"},
-         2, "", "vantrel: Low price cannot exceed High price\n"},
-        {"close above high", {"add-price", "BHM", "1993-06-03", "23", "--high", "22", "--low", "21"}, 2, "",
+        {"volume beyond 32 bits",
+         {"add-price", "BHM", "1993-06-03", "20", "--volume", "3e9"},
+         1,
+         "",
+         "Invalid characters entered - record not added"},
+        {"low above high",
+         {"add-price", "BHM", "1993-06-03", "20.5", "--high", "20", "--low", "21"},
+         2,
+         "",
+         "vantrel: Low price cannot exceed High price\n"},
+        {"close above high",
+         {"add-price", "BHM", "1993-06-03", "23", "--high", "22", "--low", "21"},
+         2,
+         "",
          "Closing price must be between the High and Low prices"},
-        {"close below low", {"add-price", "BHM", "1993-06-03", "-1", "--low", "0", "--high", "2"},
-         2, "", "Closing price must be between the High and Low prices"},
+        {"close below low",
+         {"add-price", "BHM", "1993-06-03", "-1", "--low", "0", "--high", "2"},
+         2,
+         "",
+         "Closing price must be between the High and Low prices"},
         {"high of 0", {"add-price", "BHM", "1993-06-03", "0"}, 2, "", "record not added"},
     };
     for (const Case& c : cases) check(c);
@@ -159,7 +207,8 @@ TEST_F(Commands, AddPriceWritesMonthFirstDatesInAMonthFirstDatabase) {
 
 TEST_F(Commands, TheDatabaseComesFromStartupDatOfTheFolderGiven) {
     TempDir elsewhere;
-    CliRun r = RunVantrel({"-C", start(), "stocks"}, {.workingDir = elsewhere.path().string(), .environment = {}});
+    CliRun r = RunVantrel({"-C", start(), "stocks"},
+                          {.workingDir = elsewhere.path().string(), .environment = {}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("BHM "), std::string::npos);
 
@@ -206,8 +255,9 @@ TEST_F(Commands, ADamagedOrMissingDatabaseIsRefusedInOneLine) {
                     StockEntry::padded("Big Hill Mining Co.", "BHM")});
         writePrices("BHM", bhmDays);
         d.apply();
-        for (const auto& args : {std::vector<std::string>{"stocks"},
-                                 std::vector<std::string>{"add-price", "BHM", "1993-06-03", "21"}}) {
+        for (const auto& args :
+             {std::vector<std::string>{"stocks"},
+              std::vector<std::string>{"add-price", "BHM", "1993-06-03", "21"}}) {
             const std::string before = readFileBytes(priceFile("BHM"));
             const CliRun r = run(args);
             EXPECT_EQ(r.exitCode, 2) << args[0];

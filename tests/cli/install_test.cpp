@@ -62,9 +62,9 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     ASSERT_EQ(install.exitCode, 0) << install.err;
 
     const fs::path root = dest.path().string() + prefix;
-    for (const char* file : {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp",
-                             "share/man/man1/vantrel.1.gz", "share/man/man1/vantshow.1.gz",
-                             "share/bash-completion/completions/vantrel"}) {
+    for (const char* file :
+         {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp", "share/man/man1/vantrel.1.gz",
+          "share/man/man1/vantshow.1.gz", "share/bash-completion/completions/vantrel"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     EXPECT_EQ(readFileBytes((root / "share/vantrel/stock.hlp").string()),
@@ -80,8 +80,7 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     TempDir elsewhere;
     ScopedCwd in(elsewhere.path());
     SetHelpFile("stock.hlp", (root / "bin").string());
-    EXPECT_EQ(fs::path(Framework().HelpFilePath),
-              fs::canonical(root / "share/vantrel/stock.hlp"));
+    EXPECT_EQ(fs::path(Framework().HelpFilePath), fs::canonical(root / "share/vantrel/stock.hlp"));
     SetHelpFile("", "");
 
     for (const char* page : {"vantrel.1.gz", "vantshow.1.gz"}) {

@@ -27,10 +27,15 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
         {"everything", {"history", "BHM"}, {0, 1, 2}, false},
         {"as CSV", {"history", "bhm", "--csv"}, {0, 1, 2}, true},
         {"from an ISO date", {"history", "BHM", "--from", "1993-06-02"}, {1, 2}, false},
-        {"to a date in the database's format", {"history", "BHM", "--to", "2-6-93", "--csv"}, {0, 1}, true},
+        {"to a date in the database's format",
+         {"history", "BHM", "--to", "2-6-93", "--csv"},
+         {0, 1},
+         true},
         {"one day", {"history", "BHM", "--from", "02-06-1993", "--to", "1993-06-02"}, {1}, false},
-        {"a range between trading days", {"history", "BHM", "--from", "1993-06-03", "--to",
-                                          "1993-06-03"}, {}, false},
+        {"a range between trading days",
+         {"history", "BHM", "--from", "1993-06-03", "--to", "1993-06-03"},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +72,8 @@ TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
         {{"history", "FCO"}, 2, "There are no prices on file!"},
         {{"history", "XYZ"}, 2, "no stock with the ticker XYZ"},
         {{"history", "a/b"}, 1, "is not a ticker code"},
-        {{"history", "BHM", "--from", "1993-06-04", "--to", "1993-06-01"}, 1,
+        {{"history", "BHM", "--from", "1993-06-04", "--to", "1993-06-01"},
+         1,
          "the --from date is after the --to date"},
         {{"history", "BHM", "--to", "2999-12-31"}, 1, "--to: the date 2999-12-31 is after today"},
         {{"history", "BHM", "--from", "1993-13-01"}, 1, "--from: \"1993-13-01\" is not a date"},
@@ -86,8 +92,8 @@ TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
     const AdviceTable table = analyseStocks(dataDir, {readIndex()[1], readIndex()[2]}, {});
     CliRun r = run({"advice"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, std::string(kAdviceListHeader) + "\n" + trimmed(AdviceLine(table[0])) +
-                         "\n" + trimmed(AdviceLine(table[1])) + "\n");
+    EXPECT_EQ(r.out, std::string(kAdviceListHeader) + "\n" + trimmed(AdviceLine(table[0])) + "\n" +
+                         trimmed(AdviceLine(table[1])) + "\n");
     r = run({"advice", "--csv"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "BHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");

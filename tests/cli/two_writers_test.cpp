@@ -91,7 +91,7 @@ TEST(WriterLockWait, ComesFromTheSettingWithASafeDefault) {
         const char* value;  // nullptr: not set
         long long ms;
     };
-    const Case cases[] = {{nullptr, 5000}, {"", 5000},  {"2", 2000},    {"0.25", 250},
+    const Case cases[] = {{nullptr, 5000}, {"", 5000},   {"2", 2000},   {"0.25", 250},
                           {"0", 0},        {"-1", 5000}, {"ten", 5000}, {"1e9", 5000}};
     for (const Case& c : cases) {
         if (c.value) {
