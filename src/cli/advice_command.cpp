@@ -1,6 +1,7 @@
 // `vantrel advice`: the buy/sell analysis of every stock, one line each.
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/text_output.h"
 #include "reports/advice_table.h"
 
 namespace vantrel::cli {
@@ -29,10 +30,10 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
     if (!csv) io.out << kAdviceListHeader << "\n";
     for (const AdviceEntry& e : table) {
         if (csv) {
-            io.out << csvField(trimmed(e.Ticker)) << "," << csvField(trimmed(e.Name)) << ","
+            io.out << csvField(trimmed(e.Ticker)) << "," << csvField(AsUtf8(trimmed(e.Name))) << ","
                    << trimmed(AdviceText(e.Advice)) << "\n";
         } else {
-            io.out << trimmed(AdviceLine(e)) << "\n";
+            io.out << AsUtf8(trimmed(AdviceLine(e))) << "\n";
         }
     }
     return kExitOk;

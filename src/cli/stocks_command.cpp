@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/text_output.h"
 #include "db/database.h"
 
 namespace vantrel::cli {
@@ -31,7 +32,7 @@ int runStocks(const Invocation&, CommandIo& io) {
         std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s\n",
                       TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(),
                       prices.records.size(), first.c_str(), last.c_str());
-        io.out << line;
+        io.out << AsUtf8(line);
     }
     return kExitOk;
 }

@@ -92,12 +92,16 @@ TEST_F(Commands, LineErrorsHelpAndVersion) {
 }
 
 TEST_F(Commands, StocksListsEveryStockWithItsDates) {
+    // Names are kept in code page 437 and shown in UTF-8, lined up by their characters.
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"),
+                StockEntry::padded("Flounder Soci\x82t\x82", "FCO")});
     const CliRun r = run({"stocks"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "BHM     Big Hill Mining Co.                  3  01-06-1993  04-06-1993\n"
-              "FCO     Flounder Corporation                 0  -           -\n");
+              "FCO     Flounder Soci\u00e9t\u00e9                     0  -           -\n");
 }
 
 TEST_F(Commands, AddPriceChecksWhatItIsGiven) {

@@ -1,0 +1,22 @@
+// Code page 437 to UTF-8 for the command line's output.
+#include "cli/text_output.h"
+
+#include "ui/terminal/cp437.h"
+
+namespace vantrel::cli {
+
+std::string AsUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else {
+            ui::terminal::appendCp437AsUtf8(out, byte);
+        }
+    }
+    return out;
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,13 @@
+// The program's texts as a command writes them: names are kept in code page 437, output goes
+// out in UTF-8 as the terminal shows them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrel::cli {
+
+// `text` with every byte above 127 given as its UTF-8 character; ASCII stays as it is.
+std::string AsUtf8(std::string_view text);
+
+}  // namespace vantrel::cli
