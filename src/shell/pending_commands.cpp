@@ -16,7 +16,4 @@ void LineChartCommand() {}
 void BarChartCommand() {}
 void PointFigureChartCommand() {}
 
-void CompuServeImportCommand() {}
-void UserDefinedImportCommand() {}
-
 }  // namespace vantrel
