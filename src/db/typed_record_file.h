@@ -1,5 +1,5 @@
 // A record file of one record type: the record size comes from the type, and reads and writes
-// take the record struct (usually one of the shared buffers of database.h).
+// take the record struct (often one of the shared buffers of the program state).
 #pragma once
 
 #include <cstdint>
