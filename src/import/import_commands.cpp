@@ -1,8 +1,12 @@
 // CompuServeImportCommand and UserDefinedImportCommand: the dialogs around importQuoteFile.
+#include "import/import_commands.h"
+
 #include <string>
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/program_state.h"
+#include "db/user_layout.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
@@ -10,19 +14,14 @@
 #include "import/import_summary.h"
 #include "import/quote_import.h"
 #include "import/user_defined_dialog.h"
-#include "import/user_layout.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
-#include "shell/command_procedures.h"
 
 namespace vantrel {
 namespace {
 
 constexpr const char* kFileTitle = "Select Stock Data File";
 constexpr const char* kWaitTitle = "Importing";
-
-// The layout last confirmed in this run: what the dialog offers when user.def cannot be read.
-UserLayout gUserLayout;
 
 std::string waitText(int percent) {
     std::string p = std::to_string(percent);
@@ -40,7 +39,7 @@ std::string chooseQuoteFile() {
 ImportOptions baseOptions() {
     ImportOptions o;
     o.dataPath = DataPath();
-    o.dateFormat = Settings.DateFormat;
+    o.dateFormat = State().Settings.DateFormat;
     o.today = platform::today();
     return o;
 }
@@ -85,10 +84,10 @@ void CompuServeImportCommand() {
 
 void UserDefinedImportCommand() {
     const std::string path = DataPath() + UserLayoutFileName;
-    if (auto saved = ReadUserLayout(path)) gUserLayout = *saved;
-    UserLayout layout = gUserLayout;
+    if (auto saved = ReadUserLayout(path)) State().UserDefinedLayout = *saved;
+    UserLayout layout = State().UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
-    gUserLayout = layout;
+    State().UserDefinedLayout = layout;
     if (!WriteUserLayout(path, layout)) {
         // The description still works for this import; only its keeping failed.
         ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "db/user_layout.h"
 #include "import/quote_line.h"
-#include "import/user_layout.h"
 #include "platform/clock.h"
 
 namespace vantrel {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "db/price_record.h"
-#include "import/user_layout.h"
+#include "db/user_layout.h"
 #include "platform/clock.h"
 
 namespace vantrel {

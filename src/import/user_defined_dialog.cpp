@@ -3,7 +3,7 @@
 
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
 #include "ui/check_boxes.h"
 #include "ui/static_text.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "import/user_layout.h"
+#include "db/user_layout.h"
 #include "ui/dialog.h"
 
 namespace vantrel {

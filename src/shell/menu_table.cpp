@@ -1,6 +1,7 @@
 // The menu and status tables.
 #include "shell/menu_table.h"
 
+#include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_prices.h"

@@ -19,8 +19,4 @@ void LineChartCommand();
 void BarChartCommand();
 void PointFigureChartCommand();
 
-// Auto-Entry.
-void CompuServeImportCommand();
-void UserDefinedImportCommand();
-
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 
 #include "db/dates.h"
 #include "e2e/session_fixture.h"
-#include "import/user_layout.h"
+#include "db/user_layout.h"
 #include "import_support.h"
 #include "platform/clock.h"
 #include "support/data_folder.h"

@@ -1,5 +1,5 @@
 // UserLayout records and the rules read from them.
-#include "import/user_layout.h"
+#include "db/user_layout.h"
 
 #include <algorithm>
 #include <vector>
