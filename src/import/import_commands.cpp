@@ -6,10 +6,12 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/text_field.h"
 #include "db/user_layout.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
 #include "import/import_summary.h"
 #include "import/quote_import.h"
@@ -97,7 +99,18 @@ void UserDefinedImportCommand() {
         ImportOptions o = baseOptions();
         o.format = ImportFormat::UserLayout;
         o.layout = layout;
-        importAndReport(file, o);
+        std::string stockName;
+        if (RulesOf(layout).oneStock) {
+            // No ticker in the file: every line goes to the stock picked here.
+            auto picked = pickStock(0, "Enter stock to import prices for", "User Defined", "");
+            if (!picked) {
+                platform::takeIoResult();
+                return;
+            }
+            o.oneStockTicker = trimTrailingBlanks(picked->Entry.Ticker);
+            stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
+        }
+        importAndReport(file, o, stockName);
     }
     platform::takeIoResult();
 }

@@ -6,8 +6,9 @@
 #include <filesystem>
 
 #include "db/dates.h"
-#include "e2e/session_fixture.h"
+#include "db/program_state.h"
 #include "db/user_layout.h"
+#include "e2e/session_fixture.h"
 #include "import_support.h"
 #include "platform/clock.h"
 #include "support/data_folder.h"
@@ -22,6 +23,7 @@ class ImportSession : public SessionTest {
     void SetUp() override {
         SessionTest::SetUp();
         writeDatabase(27);
+        State().UserDefinedLayout = {};  // as at program start
     }
     std::vector<PriceRecord> prices(const std::string& ticker) const {
         return decodeRecords<PriceRecord>(dir.read("DATA/" + ticker + ".pce"));
@@ -104,6 +106,35 @@ TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
     std::vector<PriceRecord> bhm = prices("BHM");
     ASSERT_EQ(bhm.size(), 1u);
     EXPECT_EQ(bhm[0].DateText, "03-07-1995");
+}
+
+TEST_F(ImportSession, OneStockTabSeparatedFileGoesToTheStockPickedFromTheList) {
+    // A spreadsheet's export: tabs, LF line ends, US dates with one-digit parts, newest first.
+    dir.write("bhm.tsv",
+              "Date\tOpen\tHigh\tLow\tClose\tVolume\n"
+              "3/3/2003\t10.5\t11\t10.25\t10.75\t5000\n"
+              "2/28/2003\t10\t10.75\t9.5\t10.5\t4000\n"
+              "2/27/2003\t9.5\t10\t9.25\t9.75\t3000\n");
+    term.keys("Alt+4");
+    see("Date Format")
+        .keys("'MM/DD/YYYY' Tab '1' Tab Tab '3' Tab '4' Tab '5' Tab '6' Tab Space Alt+O");
+    see("Select Stock Data File").keys("'bhm.tsv' Enter");
+    see("Enter stock to import prices for").keys("Down Enter");
+    see("3 records added to Big Hill Mining Co. (BHM)");
+    see("1 bad date").keys("n Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+
+    std::vector<PriceRecord> bhm = prices("BHM");
+    ASSERT_EQ(bhm.size(), 3u);
+    EXPECT_EQ(bhm[0].DateText, "27-02-2003");
+    EXPECT_EQ(bhm[1].DateText, "28-02-2003");
+    EXPECT_EQ(bhm[2].DateText, "03-03-2003");
+    EXPECT_EQ(bhm[2].DateSerial, MakeDateSerial(2003, 3, 3));
+    EXPECT_EQ(bhm[2].High, 11);
+    EXPECT_EQ(bhm[2].Low, 10.25);
+    EXPECT_EQ(bhm[2].Close, 10.75);
+    EXPECT_EQ(bhm[2].Volume, 5000);
+    EXPECT_EQ(dir.read("DATA/user.def").substr(19, 1), std::string(1, '\0'));  // no ticker
 }
 
 }  // namespace

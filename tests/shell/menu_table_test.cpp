@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_prices.h"
