@@ -9,7 +9,7 @@ namespace vantrel {
 namespace {
 
 constexpr std::size_t kTickersShown = 6;
-constexpr std::size_t kItemWidth = 70;  // the list line, cut to fit the screen
+constexpr std::size_t kItemWidth = 56;  // the list line, cut so that its box fits 80 columns
 
 std::string plural(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
