@@ -44,6 +44,10 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+bool syncToDisk(const std::string& path, bool directory) {
+    return syncPath(path, directory);
+}
+
 std::int64_t fileByteLength(const std::string& path) {
     platform::RecordFile file(path);
     if (!file.open(1)) return -1;

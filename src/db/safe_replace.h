@@ -42,4 +42,8 @@ std::string tempFileBeside(const std::string& target);
 // the pending code is set.
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
 
+// Pushes a file's written data, or a directory's entries, to the disk. False with the pending
+// code set when the file cannot be opened or synced.
+bool syncToDisk(const std::string& path, bool directory = false);
+
 }  // namespace vantrel

@@ -35,6 +35,7 @@ void TextFile::closeQuietly() {
     buffer_.clear();
     next_ = 0;
     atEnd_ = false;
+    offset_ = 0;
 }
 
 void TextFile::assign(std::string name) {
@@ -73,6 +74,7 @@ bool TextFile::close() {
     buffer_.clear();
     next_ = 0;
     atEnd_ = false;
+    offset_ = 0;
     if (rc != 0 && err != EINTR && ok) {
         failIoFromErrno(err, name_);
         ok = false;
@@ -82,6 +84,7 @@ bool TextFile::close() {
 
 bool TextFile::fill() {
     if (atEnd_) return false;
+    offset_ += next_;
     buffer_.erase(0, next_);
     next_ = 0;
     std::size_t old = buffer_.size();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class TextFile {
     std::string readLine();
     // True at the end of the file, and always while a code is pending.
     bool eof();
+    // Reading: the bytes of the file taken by the lines read so far.
+    std::uint64_t bytesRead() const { return offset_ + next_; }
 
     // Writes the text followed by CR LF. Does nothing while a code is pending.
     void writeLine(std::string_view text);
@@ -53,6 +56,7 @@ class TextFile {
     std::string buffer_;
     std::size_t next_ = 0;  // reading: next unread byte of buffer_
     bool atEnd_ = false;    // reading: the file has nothing more after buffer_
+    std::uint64_t offset_ = 0;  // reading: where buffer_ starts in the file
 };
 
 }  // namespace vantrel::platform
