@@ -69,10 +69,8 @@ void ReindexStocks() {
             }
             if (replaceFileContents(IndexFilePath(), sorted)) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
-                int kept = platform::takeIoResult();
-                platform::eraseFile(OldIndexFilePath());
-                platform::takeIoResult();
-                platform::failIo(kept);
+                platform::KeepPendingCode keep;
+                (void)platform::eraseFile(OldIndexFilePath());
             }
         }
         BindIndexFile();

@@ -116,11 +116,11 @@ void RemovePreviousDatabase(const std::string& dataDir) {
         StockEntry entry;
         while (!old.eof() && old.read(entry)) {
             if (!IsSafeTicker(entry.Ticker)) continue;
-            platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
+            (void)platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
         }
         old.close();
     }
-    platform::eraseFile(index);
+    (void)platform::eraseFile(index);
     platform::takeIoResult();
 }
 

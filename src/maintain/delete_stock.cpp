@@ -43,10 +43,8 @@ void deleteOnce() {
     // The index goes first: if its rewrite fails, the stock and its prices are both still
     // there. A stock that never had prices has no price file; that error is dropped.
     if (DeleteIndexRecord(k) && IsSafeTicker(CurrentStock.Ticker)) {
-        const int kept = platform::takeIoResult();
-        platform::eraseFile(PriceFileNameFor(CurrentStock.Ticker));
-        platform::takeIoResult();
-        platform::failIo(kept);
+        platform::KeepPendingCode keep;
+        (void)platform::eraseFile(PriceFileNameFor(CurrentStock.Ticker));
     }
     CloseWaitBox();
     if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");
