@@ -52,14 +52,14 @@ PriceRecord samplePrice(int day) {
 
 void BM_WriteFullPriceFile(benchmark::State& state) {
     ScratchDir dir;
-    Settings.DataPath = dir.path + "/";
-    CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    State().Settings.DataPath = dir.path + "/";
+    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         BindPriceFile();
-        PriceFile.rewrite();
-        for (int i = 0; i < count; ++i) PriceFile.write(samplePrice(i));
-        PriceFile.close();
+        State().PriceFile.rewrite();
+        for (int i = 0; i < count; ++i) State().PriceFile.write(samplePrice(i));
+        State().PriceFile.close();
     }
     platform::takeIoResult();
     state.SetItemsProcessed(state.iterations() * count);
@@ -68,18 +68,18 @@ BENCHMARK(BM_WriteFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullPriceFile(benchmark::State& state) {
     ScratchDir dir;
-    Settings.DataPath = dir.path + "/";
-    CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    State().Settings.DataPath = dir.path + "/";
+    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
     BindPriceFile();
-    PriceFile.rewrite();
-    for (int i = 0; i < count; ++i) PriceFile.write(samplePrice(i));
-    PriceFile.close();
+    State().PriceFile.rewrite();
+    for (int i = 0; i < count; ++i) State().PriceFile.write(samplePrice(i));
+    State().PriceFile.close();
     for (auto _ : state) {
-        PriceFile.open();
-        while (!PriceFile.eof()) PriceFile.read(CurrentPrice);
-        PriceFile.close();
-        benchmark::DoNotOptimize(CurrentPrice.Close);
+        State().PriceFile.open();
+        while (!State().PriceFile.eof()) State().PriceFile.read(State().CurrentPrice);
+        State().PriceFile.close();
+        benchmark::DoNotOptimize(State().CurrentPrice.Close);
     }
     platform::takeIoResult();
     state.SetItemsProcessed(state.iterations() * count);

@@ -24,12 +24,12 @@ struct MaintainScratch {
         std::string tmpl =
             (std::filesystem::temp_directory_path() / "vantrel-mbench-XXXXXX").string();
         if (::mkdtemp(tmpl.data()) != nullptr) path = tmpl + "/";
-        Settings.DataPath = path;
-        Settings.SortOrder = 'N';
+        State().Settings.DataPath = path;
+        State().Settings.SortOrder = 'N';
     }
     ~MaintainScratch() {
-        PriceFile.close();
-        IndexFile.close();
+        State().PriceFile.close();
+        State().IndexFile.close();
         platform::takeIoResult();
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
@@ -62,19 +62,20 @@ std::string priceFileBytes(int count) {
 
 void insertInto(const std::string& original, double serial, benchmark::State& state) {
     MaintainScratch scratch;
-    CurrentStock = StockEntry::padded("Bench", "BENCH");
+    State().CurrentStock = StockEntry::padded("Bench", "BENCH");
     BindPriceFile();
-    const std::string file = PriceFile.name();
+    const std::string file = State().PriceFile.name();
     for (auto _ : state) {
         state.PauseTiming();
         writeBytes(file, original);
         state.ResumeTiming();
-        PriceFile.open();
-        NewPriceRecord.DateText = "01-01-1990";
-        NewPriceRecord.DateSerial = serial;
-        NewPriceRecord.Close = NewPriceRecord.High = NewPriceRecord.Low = 1.0;
+        State().PriceFile.open();
+        State().NewPriceRecord.DateText = "01-01-1990";
+        State().NewPriceRecord.DateSerial = serial;
+        State().NewPriceRecord.Close = State().NewPriceRecord.High = State().NewPriceRecord.Low =
+            1.0;
         bool ok = InsertPriceRecord();
-        PriceFile.close();
+        State().PriceFile.close();
         benchmark::DoNotOptimize(ok);
     }
     platform::takeIoResult();

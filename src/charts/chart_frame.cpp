@@ -91,13 +91,13 @@ void DrawDateLabels(std::span<const PriceRecord> points) {
 }
 
 void DrawChartFrame(bool showLabels) {
-    DrawChartFrame(showLabels, CurrentStock.Name);
+    DrawChartFrame(showLabels, State().CurrentStock.Name);
 }
 void DrawLineChartFrame() {
-    DrawLineChartFrame(CurrentStock.Name);
+    DrawLineChartFrame(State().CurrentStock.Name);
 }
 void DrawPriceLabels(double axisTop, PriceLabelLayout layout) {
-    DrawPriceLabels(axisTop, layout, Settings.Country);
+    DrawPriceLabels(axisTop, layout, State().Settings.Country);
 }
 
 }  // namespace vantrel

@@ -5,11 +5,9 @@
 #include <thread>
 
 #include "charts/graphics_session.h"
+#include "db/program_state.h"
 
 namespace vantrel {
-
-bool GraphicsReady = false;
-
 namespace {
 
 GraphicsSession& session() {
@@ -54,14 +52,14 @@ bool InGraphics() {
 }
 
 bool StartGraphics() {
-    if (GraphicsReady) {
+    if (State().GraphicsReady) {
         enterMode();
         return true;
     }
     // The fonts and the display are built in, so nothing can be missing and initialising
     // cannot fail; what remains is whether this terminal can show a picture at all.
     if (session().presenter != nullptr) {
-        GraphicsReady = true;
+        State().GraphicsReady = true;
         enterMode();
         return true;
     }

@@ -6,9 +6,6 @@
 
 namespace vantrel {
 
-// True once the chart mode has been entered successfully; stays true for the rest of the run.
-extern bool GraphicsReady;
-
 // The chart screen's framebuffer and drawing state (both pages).
 gfx::ChartDisplay& ChartGraphics();
 

@@ -8,8 +8,6 @@
 
 namespace vantrel {
 
-double AxisTop = 1.0;
-
 double AxisTopFor(double largest) {
     double top = std::trunc(largest) + 1.0;
     return top < 1.0 ? 1.0 : top;

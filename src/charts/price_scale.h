@@ -6,9 +6,6 @@
 
 namespace vantrel {
 
-// The value at the top of the price scale, set by each chart from its largest plotted value.
-extern double AxisTop;
-
 // (integer part of the largest plotted value) + 1; at least 1.
 double AxisTopFor(double largest);
 

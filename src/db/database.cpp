@@ -6,16 +6,6 @@
 
 namespace vantrel {
 
-StartupSettings Settings;
-StockEntry CurrentStock;
-PriceRecord CurrentPrice;
-
-StockIndexFile IndexFile;
-StockPriceFile PriceFile;
-SettingsFile StartupFile;
-
-std::string StartDir;
-
 bool endsWithSeparator(std::string_view path) {
     return !path.empty() && (path.back() == '/' || path.back() == '\\');
 }
@@ -32,7 +22,7 @@ std::string withTrailingSeparator(std::string_view path) {
 }
 
 std::string PriceFileNameFor(std::string_view ticker) {
-    return Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
+    return State().Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
 }
 
 std::string PriceFileNameIn(std::string_view directory, std::string_view ticker) {
@@ -41,18 +31,18 @@ std::string PriceFileNameIn(std::string_view directory, std::string_view ticker)
 }
 
 std::string StartupFilePath() {
-    if (StartDir.empty()) return std::string(StartupFileName);
-    return withTrailingSeparator(StartDir) + std::string(StartupFileName);
+    if (State().StartDir.empty()) return std::string(StartupFileName);
+    return withTrailingSeparator(State().StartDir) + std::string(StartupFileName);
 }
 
 std::string IndexFilePath() {
-    return Settings.DataPath + std::string(IndexFileName);
+    return State().Settings.DataPath + std::string(IndexFileName);
 }
 std::string OldIndexFilePath() {
-    return Settings.DataPath + std::string(OldIndexFileName);
+    return State().Settings.DataPath + std::string(OldIndexFileName);
 }
 std::string TempFilePath() {
-    return Settings.DataPath + std::string(TempFileName);
+    return State().Settings.DataPath + std::string(TempFileName);
 }
 
 namespace {
@@ -68,13 +58,13 @@ void closeForBinding(File& file) {
 }  // namespace
 
 void BindIndexFile() {
-    closeForBinding(IndexFile);
-    IndexFile.assign(IndexFilePath());
+    closeForBinding(State().IndexFile);
+    State().IndexFile.assign(IndexFilePath());
 }
 
 void BindPriceFile() {
-    closeForBinding(PriceFile);
-    PriceFile.assign(PriceFileNameFor(CurrentStock.Ticker));
+    closeForBinding(State().PriceFile);
+    State().PriceFile.assign(PriceFileNameFor(State().CurrentStock.Ticker));
 }
 
 }  // namespace vantrel

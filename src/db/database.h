@@ -1,20 +1,12 @@
-// The shared state of the database: the one in-memory record of each kind, the shared file
-// handles, the start and data directories, and the names of the data files.
+// The database's file names and the paths built from the program state's directories.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "db/price_record.h"
-#include "db/startup_settings.h"
-#include "db/stock_entry.h"
-#include "db/typed_record_file.h"
+#include "db/program_state.h"
 
 namespace vantrel {
-
-using StockIndexFile = TypedRecordFile<StockEntry>;
-using StockPriceFile = TypedRecordFile<PriceRecord>;
-using SettingsFile = TypedRecordFile<StartupSettings>;
 
 // The ticker of record 0 of stock.idx; its price file holds the market-index history.
 inline constexpr std::string_view MarketIndexTicker = "######";
@@ -26,22 +18,9 @@ inline constexpr std::string_view OldIndexFileName = "OLD.IDX";
 inline constexpr std::string_view TempFileName = "temp.$$$";
 inline constexpr std::string_view PriceFileExtension = ".pce";
 
-// The shared buffers: reads fill them and writes take them.
-extern StartupSettings Settings;  // Settings.DataPath is the data directory (DataPath)
-extern StockEntry CurrentStock;
-extern PriceRecord CurrentPrice;
-
-// The shared handles.
-extern StockIndexFile IndexFile;
-extern StockPriceFile PriceFile;
-extern SettingsFile StartupFile;
-
-// The directory current at program start, without a separator at the end.
-extern std::string StartDir;
-
 // The data directory, always ending with "/" (Settings.DataPath).
 inline std::string& DataPath() {
-    return Settings.DataPath;
+    return State().Settings.DataPath;
 }
 
 // `path` with one "/" at its end; a final "\" (from DOS) becomes "/". "" stays "".

@@ -62,8 +62,8 @@ bool check(const std::string& text, bool notAfterToday, std::uint16_t& year, std
     std::int64_t y = wholeNumberOrZero(copyText(text, 7, 4));
     std::int64_t first = wholeNumberOrZero(copyText(text, 1, 2));
     std::int64_t second = wholeNumberOrZero(copyText(text, 4, 2));
-    std::int64_t m = Settings.DateFormat == 1 ? first : second;
-    std::int64_t d = Settings.DateFormat == 1 ? second : first;
+    std::int64_t m = State().Settings.DateFormat == 1 ? first : second;
+    std::int64_t d = State().Settings.DateFormat == 1 ? second : first;
     for (std::int64_t v : {y, m, d}) {
         if (v < 0 || v > 65535) return false;
     }
@@ -106,7 +106,7 @@ std::string TwoDigits(unsigned number) {
 }
 
 std::string FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    if (Settings.DateFormat == 1) {
+    if (State().Settings.DateFormat == 1) {
         return TwoDigits(month) + "-" + TwoDigits(day) + "-" + TwoDigits(year);
     }
     return TwoDigits(day) + "-" + TwoDigits(month) + "-" + TwoDigits(year);

@@ -13,8 +13,6 @@
 
 namespace vantrel {
 
-PriceRecord NewPriceRecord;
-
 namespace {
 
 constexpr std::size_t kDateSerialOffset = 11;
@@ -26,26 +24,28 @@ double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) 
 
 // The steps between the two checks; the pending code says whether they worked.
 void insertIntoOpenFile() {
-    const std::string path = PriceFile.name();
+    StockPriceFile& file = State().PriceFile;
+    const PriceRecord& added = State().NewPriceRecord;
+    const std::string path = file.name();
     if (!hasWholeRecords(path, PriceRecord::Size)) return;
-    if (!PriceFile.open()) return;
-    const std::int64_t n = PriceFile.size();
+    if (!file.open()) return;
+    const std::int64_t n = file.size();
     if (n == 0) {
-        PriceFile.write(NewPriceRecord);
+        file.write(added);
         return;
     }
-    const double key = roundToReal6(NewPriceRecord.DateSerial);
+    const double key = roundToReal6(added.DateSerial);
     PriceRecord last;
-    if (!PriceFile.seek(n - 1) || !PriceFile.read(last)) return;
+    if (!file.seek(n - 1) || !file.read(last)) return;
     if (last.DateSerial <= key) {
-        PriceFile.write(NewPriceRecord);  // the position is the end after reading the last
+        file.write(added);  // the position is the end after reading the last
         return;
     }
 
     std::vector<std::uint8_t> bytes;
-    PriceFile.close();
+    file.close();
     if (!readWholeFile(path, PriceRecord::Size, bytes)) {
-        PriceFile.open();
+        file.open();
         return;
     }
     const std::size_t count = bytes.size() / PriceRecord::Size;
@@ -56,18 +56,18 @@ void insertIntoOpenFile() {
             break;
         }
     }
-    auto record = NewPriceRecord.encode();
+    auto record = added.encode();
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(place * PriceRecord::Size),
                  record.begin(), record.end());
     replaceFileContents(path, bytes);
-    PriceFile.open();  // the handle follows the file now under the name
+    file.open();  // the handle follows the file now under the name
 }
 
 }  // namespace
 
 bool InsertPriceRecord() {
     bool ok = true;
-    PriceFile.size();  // a handle that is not open leaves its code for the first check
+    State().PriceFile.size();  // a handle that is not open leaves its code for the first check
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     if (!CheckIO()) {
         ok = false;

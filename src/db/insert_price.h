@@ -1,12 +1,9 @@
 // Date-ordered insertion of one new price record into a price file.
 #pragma once
 
-#include "db/price_record.h"
+#include "db/program_state.h"
 
 namespace vantrel {
-
-// The record to be inserted, separate from the shared CurrentPrice buffer; price entry fills it.
-extern PriceRecord NewPriceRecord;
 
 // Inserts NewPriceRecord into the bound and open PriceFile after the last record whose
 // DateSerial is not later than its own (so after every record of an equal date), between the

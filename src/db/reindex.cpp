@@ -45,9 +45,9 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
 void ReindexStocks() {
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
-    IndexFile.open();
+    State().IndexFile.open();
     if (CheckIO()) {
-        IndexFile.close();
+        State().IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
@@ -60,7 +60,7 @@ void ReindexStocks() {
                     StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
                         bytes.data() + at, StockEntry::Size)));
             }
-            SortStockEntries(entries, Settings.SortOrder);
+            SortStockEntries(entries, State().Settings.SortOrder);
             std::vector<std::uint8_t> sorted;
             sorted.reserve(bytes.size());
             for (const StockEntry& e : entries) {

@@ -25,16 +25,16 @@ constexpr SampleStock kStocks[] = {
 
 void writeStock(const SampleStock& stock, SampleRandom& random) {
     BindIndexFile();
-    IndexFile.open();
-    IndexFile.seek(IndexFile.size());
-    CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    IndexFile.write(CurrentStock);
-    IndexFile.close();
+    State().IndexFile.open();
+    State().IndexFile.seek(State().IndexFile.size());
+    State().CurrentStock = StockEntry::padded(stock.name, stock.ticker);
+    State().IndexFile.write(State().CurrentStock);
+    State().IndexFile.close();
 
     BindPriceFile();
-    PriceFile.rewrite();
+    State().PriceFile.rewrite();
     for (std::uint16_t day = 1; day <= 30; ++day) {
-        PriceRecord& p = CurrentPrice;
+        PriceRecord& p = State().CurrentPrice;
         p.DateText = FormatDate(1993, 6, day);
         p.DateSerial = MakeDateSerial(1993, 6, day);
         double r = random.real();
@@ -46,9 +46,9 @@ void writeStock(const SampleStock& stock, SampleRandom& random) {
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        PriceFile.write(p);
+        State().PriceFile.write(p);
     }
-    PriceFile.close();
+    State().PriceFile.close();
 }
 
 }  // namespace

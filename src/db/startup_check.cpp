@@ -30,15 +30,15 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 StartupOutcome checkExistingSetup() {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
-    const bool read = StartupFile.read(Settings);
+    const bool read = State().StartupFile.read(State().Settings);
     const int readCode = platform::takeIoResult();
-    StartupFile.close();
+    State().StartupFile.close();
     platform::takeIoResult();
     if (!read) ShowIOError(readCode);
-    Settings.DataPath = RepairedDataPath(Settings.DataPath, StartDir);
+    State().Settings.DataPath = RepairedDataPath(State().Settings.DataPath, State().StartDir);
     BindIndexFile();
-    if (IndexFile.open()) {
-        IndexFile.close();
+    if (State().IndexFile.open()) {
+        State().IndexFile.close();
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
@@ -62,7 +62,7 @@ StartupOutcome checkExistingSetup() {
 // an empty answer.
 std::string chosenDataDirectory(std::string path) {
     if (endsWithSeparator(path)) path.pop_back();
-    if (path.empty()) path = joinDir(StartDir, "DATA").substr(0, kPathCapacity);
+    if (path.empty()) path = joinDir(State().StartDir, "DATA").substr(0, kPathCapacity);
     return path;
 }
 
@@ -80,23 +80,24 @@ bool reachDataDirectory(const std::string& dir) {
 // Writes startup.dat. False (the code left pending) when it cannot be written: the next start
 // would find no settings and offer the first run, and its destruction, again.
 bool writeSettings() {
-    Settings.SortOrder = 'N';
-    Settings.DateFormat = DateFormatForCountry(Settings.Country);
-    StartupFile.assign(StartupFilePath());
-    bool written = StartupFile.rewrite() && StartupFile.write(Settings);
-    if (StartupFile.isOpen()) written = StartupFile.close() && written;
+    State().Settings.SortOrder = 'N';
+    State().Settings.DateFormat = DateFormatForCountry(State().Settings.Country);
+    State().StartupFile.assign(StartupFilePath());
+    bool written = State().StartupFile.rewrite() && State().StartupFile.write(State().Settings);
+    if (State().StartupFile.isOpen()) written = State().StartupFile.close() && written;
     return written;
 }
 
 void writeNewDatabase() {
     BindIndexFile();
-    IndexFile.erase();
+    State().IndexFile.erase();
     platform::takeIoResult();
 
-    CurrentStock = StockEntry::padded(MarketIndexName(Settings.Country), MarketIndexTicker);
-    IndexFile.rewrite();
-    IndexFile.write(CurrentStock);
-    IndexFile.close();
+    State().CurrentStock =
+        StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker);
+    State().IndexFile.rewrite();
+    State().IndexFile.write(State().CurrentStock);
+    State().IndexFile.close();
 
     CreateSampleDatabase();
 }
@@ -127,8 +128,8 @@ void RemovePreviousDatabase(const std::string& dataDir) {
 StartupOutcome RunStartupCheck() {
     for (;;) {
         const std::string settingsFile = StartupFilePath();
-        StartupFile.assign(settingsFile);
-        if (StartupFile.open()) return checkExistingSetup();
+        State().StartupFile.assign(settingsFile);
+        if (State().StartupFile.open()) return checkExistingSetup();
         const int openCode = platform::takeIoResult();
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
@@ -149,9 +150,9 @@ StartupOutcome RunStartupCheck() {
 
         StartupDetails defaults{DefaultDataPath(), 0};
         StartupDetails chosen = prompt::SetStartupDetails(defaults).value_or(defaults);
-        Settings.Country = chosen.Country;
+        State().Settings.Country = chosen.Country;
         const std::string dir = chosenDataDirectory(chosen.Path.substr(0, kPathCapacity));
-        Settings.ColourChoice = 0;
+        State().Settings.ColourChoice = 0;
 
         if (!reachDataDirectory(dir)) {
             prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
@@ -159,11 +160,11 @@ StartupOutcome RunStartupCheck() {
         }
         // Back in the start directory first: a data path typed relative to it names the old
         // database's files from there, not from inside the data directory.
-        platform::changeDirectory(StartDir);
+        platform::changeDirectory(State().StartDir);
         platform::takeIoResult();
         RemovePreviousDatabase(joinDir(dir, ""));
 
-        Settings.DataPath = joinDir(dir, "");
+        State().Settings.DataPath = joinDir(dir, "");
         if (!writeSettings()) {
             ShowIOError(platform::takeIoResult());
             prompt::ShowMessage(kTerminating, "Terminating");

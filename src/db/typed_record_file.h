@@ -1,6 +1,6 @@
 // A record file of one record type: the record size comes from the type, and reads and writes
-// take the record struct (usually one of the shared buffers of database.h). A data file is a
-// plain file: a device or other special file under its name is refused as damaged (154)
+// take the record struct (often one of the shared buffers of the program state). A data file
+// is a plain file: a device or other special file under its name is refused as damaged (154)
 // before anything is read from it or written to it.
 #pragma once
 

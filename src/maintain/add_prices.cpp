@@ -1,6 +1,7 @@
 // AddPricesCommand.
 #include "maintain/add_prices.h"
 
+#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/insert_price.h"
@@ -9,11 +10,9 @@
 #include "db/ticker_rules.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
-#include "dialogs/pick_list.h"
-#include "maintain/command_support.h"
+#include "dialogs/stock_picker.h"
 #include "maintain/number_text.h"
 #include "maintain/price_entry_dialog.h"
-#include "maintain/stock_list_item.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
 
@@ -22,29 +21,12 @@ namespace {
 
 enum class Outcome { Done, StartOver };
 
-// Picks the stock into CurrentStock; false when there is none or the user cancelled.
-bool pickStock() {
-    std::int64_t count = 0;
-    if (!OpenIndexForList(1, count)) {
-        CheckIO();
-        return false;
-    }
-    if (count < 2) {
-        ShowMessage("There are no stocks to add prices to!", "Error");
-        return false;
-    }
-    const std::int16_t k = PickFromList("Enter stock to add prices for", "Add Stock Prices",
-                                        StockListHeader, StockListItem);
-    if (k <= 0 || k >= count) return false;
-    return ReadPickedStock(k);
-}
-
 // Asks for the trading date until a valid one not after today is typed; false when the
 // limit is reached, the file is damaged, or the user gave no date.
 bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (!CountPriceRecords(PriceFileNameFor(CurrentStock.Ticker), count)) {
+        if (!CountPriceRecords(PriceFileNameFor(State().CurrentStock.Ticker), count)) {
             CheckIO();
             return false;
         }
@@ -54,10 +36,10 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
             return false;
         }
         const platform::CalendarDate today = platform::today();
-        std::string answer =
-            InputBox("Please enter trading date", FormatDate(today.year, today.month, today.day),
-                     "Add New Stock Prices",
-                     Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+        std::string answer = InputBox(
+            "Please enter trading date", FormatDate(today.year, today.month, today.day),
+            "Add New Stock Prices",
+            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
         if (answer.empty()) return false;
         if (ParsePastDate(answer, y, m, d)) return true;
     }
@@ -74,18 +56,21 @@ bool convertPrice(std::string& text, double& value) {
 }
 
 Outcome addOnce() {
-    if (!pickStock()) return Outcome::Done;
+    const auto picked = pickStock(1, "Enter stock to add prices for", "Add Stock Prices",
+                                  "There are no stocks to add prices to!");
+    if (!picked) return Outcome::Done;
+    State().CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
     if (!askDate(y, m, d)) return Outcome::Done;
     const std::string dateText = FormatDate(y, m, d);
 
-    PriceEntryTexts& t = PriceEntryData;
+    PriceEntryTexts& t = State().PriceEntryData;
     t.VolumeText.clear();
     if (!PriceEntryDialog(t)) return Outcome::Done;
 
-    NewPriceRecord = PriceRecord{};
-    NewPriceRecord.DateText = dateText;
-    NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
+    State().NewPriceRecord = PriceRecord{};
+    State().NewPriceRecord.DateText = dateText;
+    State().NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
 
     t.HighText = RemoveBlanks(t.HighText);
     t.LowText = RemoveBlanks(t.LowText);
@@ -95,10 +80,10 @@ Outcome addOnce() {
     if (t.VolumeText.empty())
         t.VolumeText.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false alarm
 
-    bool ok = convertPrice(t.HighText, NewPriceRecord.High);
-    ok = convertPrice(t.LowText, NewPriceRecord.Low) && ok;
-    ok = convertPrice(t.CloseText, NewPriceRecord.Close) && ok;
-    if (!ConvertLong(t.VolumeText, NewPriceRecord.Volume)) {
+    bool ok = convertPrice(t.HighText, State().NewPriceRecord.High);
+    ok = convertPrice(t.LowText, State().NewPriceRecord.Low) && ok;
+    ok = convertPrice(t.CloseText, State().NewPriceRecord.Close) && ok;
+    if (!ConvertLong(t.VolumeText, State().NewPriceRecord.Volume)) {
         t.VolumeText.clear();
         ok = false;
     }
@@ -106,7 +91,7 @@ Outcome addOnce() {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return Outcome::Done;
     }
-    const PriceRecord& p = NewPriceRecord;
+    const PriceRecord& p = State().NewPriceRecord;
     if (p.Low > p.High) {
         ShowMessage("Low price cannot exceed High price", "Error");
         return Outcome::StartOver;
@@ -118,17 +103,17 @@ Outcome addOnce() {
     if (p.High == 0) return Outcome::Done;
 
     BindPriceFile();
-    if (!PriceFile.open()) {
+    if (!State().PriceFile.open()) {
         platform::takeIoResult();
         // A file that cannot be created either is reported by that cause, not by the "file not
         // open" of the insertion's first step.
-        if (!PriceFile.rewrite()) {
+        if (!State().PriceFile.rewrite()) {
             CheckIO();
             return Outcome::Done;
         }
     }
     const bool inserted = InsertPriceRecord();
-    PriceFile.close();
+    State().PriceFile.close();
     if (inserted) ShowMessage("The new stock prices have been added.", "Successful");
     return Outcome::Done;
 }
@@ -139,8 +124,8 @@ void AddPricesCommand() {
     while (addOnce() == Outcome::StartOver) {
         platform::takeIoResult();
     }
-    IndexFile.close();
-    PriceFile.close();
+    State().IndexFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
 }
 

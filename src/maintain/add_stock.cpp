@@ -1,6 +1,7 @@
 // AddStockCommand and its dialog.
 #include "maintain/add_stock.h"
 
+#include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
 #include "db/io_error.h"
@@ -10,16 +11,13 @@
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
 #include "dialogs/message_box.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/stock_picker.h"
 #include "maintain/number_text.h"
 #include "platform/io_result.h"
 #include "ui/static_text.h"
 
 namespace vantrel {
-
-StockDialogData NewStockData;
-bool RetryPending = false;
-
 namespace {
 
 constexpr std::size_t kNameLength = StockEntry::NameCapacity;
@@ -51,16 +49,17 @@ enum class Outcome { Done, StartOver };
 // price file.
 bool tickerOnFile(const std::string& ticker) {
     BindIndexFile();
-    if (!IndexFile.open()) {
+    StockIndexFile& index = State().IndexFile;
+    if (!index.open()) {
         platform::takeIoResult();  // a missing index holds no ticker
         return false;
     }
     StockEntry entry;
     bool found = false;
-    while (!found && !IndexFile.eof() && IndexFile.read(entry)) {
+    while (!found && !index.eof() && index.read(entry)) {
         found = padBlanks(entry.Ticker, kTickerLength) == ticker;
     }
-    IndexFile.close();
+    index.close();
     return found;
 }
 
@@ -70,17 +69,19 @@ bool tickerOnFile(const std::string& ticker) {
 // not open".
 void appendEntry(const StockEntry& entry) {
     BindIndexFile();
-    if (!IndexFile.open()) {
+    StockIndexFile& index = State().IndexFile;
+    if (!index.open()) {
         platform::takeIoResult();
-        if (!IndexFile.rewrite()) return;
+        if (!index.rewrite()) return;
     }
-    if (IndexFile.size() == 0) {
-        IndexFile.write(StockEntry::padded(MarketIndexName(Settings.Country), MarketIndexTicker));
+    if (index.size() == 0) {
+        index.write(
+            StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
     }
-    IndexFile.seek(IndexFile.size());
-    CurrentStock = entry;
-    IndexFile.write(CurrentStock);
-    IndexFile.close();
+    index.seek(index.size());
+    State().CurrentStock = entry;
+    index.write(State().CurrentStock);
+    index.close();
 }
 
 Outcome addOnce() {
@@ -95,35 +96,36 @@ Outcome addOnce() {
         return Outcome::Done;
     }
 
-    if (RetryPending) {
-        RetryPending = false;
+    StockDialogData& data = State().NewStockData;
+    if (State().RetryPending) {
+        State().RetryPending = false;
     } else {
-        NewStockData = StockDialogData{};
+        data = StockDialogData{};
     }
-    if (!AddStockDialog(NewStockData)) return Outcome::Done;
+    if (!AddStockDialog(data)) return Outcome::Done;
 
     bool tickerEmpty = false;
-    NewStockData.Ticker = NormaliseTicker(NewStockData.Ticker, tickerEmpty);
+    data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
 
-    if (tickerOnFile(NewStockData.Ticker)) {
+    if (tickerOnFile(data.Ticker)) {
         ShowMessage("A stock with that ticker symbol already exists!", "Error");
-        RetryPending = true;
+        State().RetryPending = true;
         return Outcome::StartOver;
     }
-    if (tickerEmpty && !NewStockData.Name.empty()) {
+    if (tickerEmpty && !data.Name.empty()) {
         ShowMessage("Each stock must have a ticker code - please re-enter...",
                     "Missing ticker code");
-        RetryPending = true;
+        State().RetryPending = true;
         return Outcome::StartOver;
     }
-    if (NewStockData.Name.empty()) return Outcome::Done;
-    if (!IsSafeTicker(NewStockData.Ticker)) {
+    if (data.Name.empty()) return Outcome::Done;
+    if (!IsSafeTicker(data.Ticker)) {
         ShowUnsafeTicker();
-        RetryPending = true;
+        State().RetryPending = true;
         return Outcome::StartOver;
     }
 
-    appendEntry(StockEntry::padded(NewStockData.Name, NewStockData.Ticker));
+    appendEntry(StockEntry::padded(data.Name, data.Ticker));
     if (CheckIO()) {
         ReindexStocks();
         ShowMessage("The new stock has been added.", "Success");
@@ -162,7 +164,7 @@ std::string NormaliseTicker(const std::string& typed, bool& wasEmpty) {
 void AddStockCommand() {
     while (addOnce() == Outcome::StartOver) {
     }
-    IndexFile.close();
+    State().IndexFile.close();
     platform::takeIoResult();
 }
 

@@ -4,21 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "db/stock_dialog_data.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
-
-// The add dialog's data: the name (at most 30 characters) and the ticker (at most 6).
-struct StockDialogData {
-    std::string Name;
-    std::string Ticker;
-};
-
-// Kept for the whole run so that a rejected entry is offered again for correction.
-extern StockDialogData NewStockData;
-// Set by a rejected entry just before the command starts over; the next start clears it and
-// keeps NewStockData.
-extern bool RetryPending;
 
 // The most records stock.idx may hold, the market-index entry included.
 inline constexpr std::int64_t MaxIndexRecords = 1500;

@@ -1,6 +1,7 @@
 // DeletePricesCommand.
 #include "maintain/delete_prices.h"
 
+#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/price_record.h"
@@ -8,53 +9,38 @@
 #include "db/ticker_rules.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
-#include "maintain/command_support.h"
 #include "maintain/price_date_item.h"
-#include "maintain/stock_list_item.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
 namespace {
 
-// Picks the stock into CurrentStock, the market index included.
-bool pickStock() {
-    std::int64_t count = 0;
-    if (!OpenIndexForList(0, count)) {
-        CheckIO();
-        return false;
-    }
-    if (count < 1) {
-        // Not even the market index: nothing can have prices.
-        ShowMessage("There are no prices to delete!", "Error");
-        return false;
-    }
-    const std::int16_t answer = PickFromList("Enter stock to delete prices for",
-                                             "Delete Stock Prices", StockListHeader, StockListItem);
-    if (answer <= 0 || answer > count) return false;
-    return ReadPickedStock(answer - 1);
-}
-
 void deleteOnce() {
-    if (!pickStock()) return;
+    // The market index is offered too; an empty index has not even that to have prices.
+    const auto picked = pickStock(0, "Enter stock to delete prices for", "Delete Stock Prices",
+                                  "There are no prices to delete!");
+    if (!picked) return;
+    State().CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile();
-    const std::string path = PriceFile.name();
+    const std::string path = State().PriceFile.name();
     std::int64_t records = 0;
     if (!CountPriceRecords(path, records)) {
         CheckIO();  // a damaged file is reported and left alone
         return;
     }
-    if (records == 0 || !PriceFile.open()) {
+    if (records == 0 || !State().PriceFile.open()) {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
     const std::int16_t answer = PickFromList("Enter date of prices to delete",
                                              "Delete Stock Prices", "Dates", PriceDateItem);
-    if (answer <= 0 || answer > PriceFile.size()) return;
-    PriceFile.seek(answer - 1);
+    if (answer <= 0 || answer > State().PriceFile.size()) return;
+    State().PriceFile.seek(answer - 1);
     PriceRecord chosen;
-    const bool read = PriceFile.read(chosen);
-    PriceFile.close();
+    const bool read = State().PriceFile.read(chosen);
+    State().PriceFile.close();
     if (!read) {
         CheckIO();
         return;
@@ -72,8 +58,8 @@ void deleteOnce() {
 
 void DeletePricesCommand() {
     deleteOnce();
-    IndexFile.close();
-    PriceFile.close();
+    State().IndexFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
 }
 

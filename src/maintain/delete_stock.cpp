@@ -7,10 +7,8 @@
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "dialogs/message_box.h"
-#include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
-#include "maintain/command_support.h"
-#include "maintain/stock_list_item.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
@@ -18,33 +16,22 @@ namespace vantrel {
 namespace {
 
 void deleteOnce() {
-    std::int64_t count = 0;
-    if (!OpenIndexForList(1, count)) {
-        CheckIO();
-        return;
-    }
-    if (count < 2) {
-        ShowMessage("There are no stocks on file!", "Error");
-        return;
-    }
-    const std::int16_t k = PickFromList("Please select stock to delete", "Delete Stock",
-                                        StockListHeader, StockListItem);
-    if (k <= 0 || k >= count) return;
-    IndexFile.seek(k);
-    if (!IndexFile.read(CurrentStock)) {
-        CheckIO();
-        return;
-    }
-    IndexFile.close();
-    const std::string name = trimTrailingBlanks(CurrentStock.Name);
+    // A stock whose ticker would name a file outside the data directory may still be deleted:
+    // its index record goes, the file it names is left alone.
+    const auto picked = pickStock(1, "Please select stock to delete", "Delete Stock",
+                                  "There are no stocks on file!", UnsafeTicker::Allow);
+    if (!picked) return;
+    const StockEntry& stock = picked->Entry;
+    State().CurrentStock = stock;
+    const std::string name = trimTrailingBlanks(stock.Name);
     if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
 
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The index goes first: if its rewrite fails, the stock and its prices are both still
     // there. A stock that never had prices has no price file; that error is dropped.
-    if (DeleteIndexRecord(k) && IsSafeTicker(CurrentStock.Ticker)) {
+    if (DeleteIndexRecord(picked->Record) && IsSafeTicker(stock.Ticker)) {
         platform::KeepPendingCode keep;
-        (void)platform::eraseFile(PriceFileNameFor(CurrentStock.Ticker));
+        (void)platform::eraseFile(PriceFileNameFor(stock.Ticker));
     }
     CloseWaitBox();
     if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");
@@ -54,7 +41,7 @@ void deleteOnce() {
 
 void DeleteStockCommand() {
     deleteOnce();
-    IndexFile.close();
+    State().IndexFile.close();
     platform::takeIoResult();
 }
 

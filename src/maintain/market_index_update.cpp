@@ -1,6 +1,7 @@
 // UpdateMarketIndexCommand and its dialog.
 #include "maintain/market_index_update.h"
 
+#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
@@ -8,15 +9,12 @@
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
 #include "dialogs/message_box.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
 #include "maintain/number_text.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
-
-std::string IndexValueText;
-
 namespace {
 
 constexpr int kValueLength = 21;
@@ -32,41 +30,41 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
 }
 
 void updateOnce() {
-    IndexValueText.clear();
-    if (!MarketIndexDialog(IndexValueText) || IndexValueText.empty()) return;
+    State().IndexValueText.clear();
+    if (!MarketIndexDialog(State().IndexValueText) || State().IndexValueText.empty()) return;
     const platform::CalendarDate today = platform::today();
     const std::string dateText = FormatDate(today.year, today.month, today.day);
 
     double value = 0.0;
-    if (!ConvertReal(TrimIndexValue(IndexValueText), value)) {
+    if (!ConvertReal(TrimIndexValue(State().IndexValueText), value)) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
     }
 
-    PriceFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
-    PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
+    State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (!CountPriceRecords(PriceFile.name(), records)) {
+    if (!CountPriceRecords(State().PriceFile.name(), records)) {
         CheckIO();
         return;
     }
-    if (!PriceFile.open()) {
+    if (!State().PriceFile.open()) {
         platform::takeIoResult();
-        PriceFile.rewrite();
+        State().PriceFile.rewrite();
     }
     if (!CheckIO()) return;
-    PriceFile.seek(PriceFile.size());
+    State().PriceFile.seek(State().PriceFile.size());
 
     PriceRecord record;
     record.DateText = dateText;
     record.DateSerial = MakeDateSerial(today.year, today.month, today.day);
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;
-    CurrentPrice = record;
-    PriceFile.write(CurrentPrice);
-    PriceFile.close();
+    State().CurrentPrice = record;
+    State().PriceFile.write(State().CurrentPrice);
+    State().PriceFile.close();
     if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
 }
 
@@ -98,7 +96,7 @@ std::string TrimIndexValue(std::string text) {
 
 void UpdateMarketIndexCommand() {
     updateOnce();
-    PriceFile.close();
+    State().PriceFile.close();
     platform::takeIoResult();
 }
 

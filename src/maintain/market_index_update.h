@@ -8,9 +8,6 @@
 
 namespace vantrel {
 
-// The dialog's data: the value as typed, at most 21 characters, emptied at each opening.
-extern std::string IndexValueText;
-
 // The dialog "Update Market Index" loaded with `text`, not yet run.
 std::unique_ptr<ui::Dialog> MakeMarketIndexDialog(const std::string& text);
 // Runs the dialog on `text`: true for "~O~k" (the field copied back), false otherwise.

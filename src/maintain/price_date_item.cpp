@@ -7,12 +7,12 @@
 namespace vantrel {
 
 std::string PriceDateItem(std::int16_t line) {
-    if (!PriceFile.isOpen() || line > PriceFile.size() || PriceFile.eof()) {
+    if (!State().PriceFile.isOpen() || line > State().PriceFile.size() || State().PriceFile.eof()) {
         platform::takeIoResult();
         return "";
     }
     PriceRecord record;
-    if (!PriceFile.read(record)) {
+    if (!State().PriceFile.read(record)) {
         platform::takeIoResult();
         return "";
     }

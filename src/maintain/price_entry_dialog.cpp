@@ -3,13 +3,10 @@
 
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
 #include "ui/static_text.h"
 
 namespace vantrel {
-
-PriceEntryTexts PriceEntryData;
-
 namespace {
 
 struct PriceEntryControls {

@@ -5,18 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "db/price_entry_texts.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
-
-struct PriceEntryTexts {
-    std::string HighText;    // at most 8 characters
-    std::string LowText;     // 8
-    std::string CloseText;   // 8
-    std::string VolumeText;  // 10
-};
-
-extern PriceEntryTexts PriceEntryData;
 
 // The dialog loaded with `data`, not yet run.
 std::unique_ptr<ui::Dialog> MakePriceEntryDialog(const PriceEntryTexts& data);

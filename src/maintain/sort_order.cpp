@@ -5,7 +5,7 @@
 #include "db/reindex.h"
 #include "db/safe_replace.h"
 #include "dialogs/dialog_button.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
 #include "platform/io_result.h"
 #include "ui/label.h"
 #include "ui/radio_buttons.h"
@@ -28,13 +28,13 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // Reads startup.dat again, changes the sort order and writes the record back whole. Errors
 // are not reported: the order in memory holds for this run either way.
 void saveSortOrder(char order) {
-    StartupFile.assign(StartupFilePath());
-    if (StartupFile.open()) {
-        StartupFile.read(Settings);
-        StartupFile.close();
+    State().StartupFile.assign(StartupFilePath());
+    if (State().StartupFile.open()) {
+        State().StartupFile.read(State().Settings);
+        State().StartupFile.close();
     }
-    Settings.SortOrder = order;
-    const auto bytes = Settings.encode();
+    State().Settings.SortOrder = order;
+    const auto bytes = State().Settings.encode();
     replaceFileContents(StartupFilePath(), bytes);
     platform::takeIoResult();
 }
@@ -48,7 +48,7 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
 
 void SortOrderCommand() {
     ui::RadioButtons* order = nullptr;
-    auto dialog = buildDialog(Settings.SortOrder, order);
+    auto dialog = buildDialog(State().Settings.SortOrder, order);
     if (RunModalDialog(*dialog) != ui::cm::OK) return;
     saveSortOrder(order->value() == 0 ? 'N' : 'T');
     ReindexStocks();

@@ -5,7 +5,7 @@
 #include "db/startup_settings.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
-#include "maintain/command_support.h"
+#include "dialogs/modal_dialog.h"
 #include "ui/label.h"
 #include "ui/radio_buttons.h"
 

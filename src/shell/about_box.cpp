@@ -1,6 +1,7 @@
 // The About box.
+#include "shell/about_box.h"
+
 #include "dialogs/message_box.h"
-#include "shell/command_procedures.h"
 
 namespace vantrel {
 

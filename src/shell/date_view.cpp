@@ -21,7 +21,7 @@ std::string DateView::FormatDate(std::uint16_t year, std::uint16_t month, std::u
 void DateView::Update() {
     const platform::CalendarDate today = platform::today();
     double key = MakeDateSerial(today.year, today.month, today.day);
-    if (Settings.DateFormat == 1) key += 0.1;
+    if (State().Settings.DateFormat == 1) key += 0.1;
     if (key == LastKey) return;
     LastDate[0] = today.year;
     LastDate[1] = today.month;

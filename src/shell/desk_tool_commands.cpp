@@ -1,8 +1,9 @@
 // The small tools of the system menu: colours, calculator, calendar.
+#include "shell/desk_tool_commands.h"
+
 #include "dialogs/calculator_window.h"
 #include "dialogs/calendar_window.h"
-#include "dialogs/colour_options.h"
-#include "shell/command_procedures.h"
+#include "shell/colour_options_command.h"
 
 namespace vantrel {
 

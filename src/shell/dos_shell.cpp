@@ -12,7 +12,6 @@
 
 #include "dialogs/message_box.h"
 #include "platform/tty.h"
-#include "shell/command_procedures.h"
 #include "ui/application.h"
 
 namespace vantrel {

@@ -16,4 +16,7 @@ std::string ShellProgram();
 // Ctrl+\ reach only the shell.
 int RunShellProgram(const std::string& program);
 
+// "~D~os Shell": a command shell until EXIT, the terminal handed over and taken back.
+void DosShell();
+
 }  // namespace vantrel

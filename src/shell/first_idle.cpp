@@ -16,8 +16,9 @@ void FirstIdle() {
         StartupCheck();
         ReindexStocks();
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
-        if (Settings.ColourChoice != 0) {
-            if (MainApp* app = MainApp::current()) app->setPaletteNumber(Settings.ColourChoice);
+        if (State().Settings.ColourChoice != 0) {
+            if (MainApp* app = MainApp::current())
+                app->setPaletteNumber(State().Settings.ColourChoice);
         }
     }
     if (MainApp* app = MainApp::current()) app->updateDateView();

@@ -1,8 +1,18 @@
 // The menu and status tables.
 #include "shell/menu_table.h"
 
-#include "shell/command_procedures.h"
+#include "maintain/add_prices.h"
+#include "maintain/add_stock.h"
+#include "maintain/delete_prices.h"
+#include "maintain/delete_stock.h"
+#include "maintain/market_index_update.h"
+#include "maintain/sort_order.h"
+#include "shell/about_box.h"
+#include "shell/desk_tool_commands.h"
+#include "shell/dos_shell.h"
 #include "shell/menu_framework.h"
+#include "shell/pending_commands.h"
+#include "shell/system_date_command.h"
 #include "ui/keys.h"
 
 namespace vantrel {

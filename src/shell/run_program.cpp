@@ -23,9 +23,9 @@ void RunApplication(ui::Backend& backend) {
 int RunVantrel(ui::Backend& backend) {
     ResetMenuFramework();
     Framework().FirstIdlePending = true;
-    StartDir = CurrentDirectoryForStart();
+    State().StartDir = CurrentDirectoryForStart();
     ReadStartupSettings();
-    BuildMenus(Settings.Country);
+    BuildMenus(State().Settings.Country);
     BuildStatusLine();
     SetHelpFile("stock.hlp");
     ConnectPrompts();

@@ -21,13 +21,13 @@ bool StartDirectoryKnown() {
 }
 
 void ReadStartupSettings() {
-    StartupFile.close();
-    StartupFile.assign(std::string(StartupFileName));
+    State().StartupFile.close();
+    State().StartupFile.assign(std::string(StartupFileName));
     StartupSettings read;
-    bool ok = StartupFile.open() && StartupFile.read(read);
-    StartupFile.close();
+    bool ok = State().StartupFile.open() && State().StartupFile.read(read);
+    State().StartupFile.close();
     platform::takeIoResult();
-    Settings = ok ? read : StartupSettings{};
+    State().Settings = ok ? read : StartupSettings{};
 }
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // The "System Date" command. The program keeps its own idea of today (a day offset over the
 // machine's clock, see platform/clock.h): changing the machine's clock needs privileges and
 // would change it for every other program too. Every later "today" of the run follows it.
+#include "shell/system_date_command.h"
+
 #include <string>
 
 #include "db/database.h"
@@ -8,7 +10,6 @@
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "platform/clock.h"
-#include "shell/command_procedures.h"
 
 namespace vantrel {
 
@@ -21,7 +22,7 @@ std::string dateInUserOrder(std::uint16_t year, std::uint16_t month, std::uint16
     std::string monthText = std::to_string(month);
     PadTwo(dayText, monthText);
     const std::string yearText = std::to_string(year);
-    if (Settings.DateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
+    if (State().Settings.DateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
     return dayText + "-" + monthText + "-" + yearText;
 }
 }  // namespace
@@ -30,7 +31,7 @@ void SystemDateCommand() {
     for (;;) {
         const platform::CalendarDate today = platform::today();
         const std::string label =
-            Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
+            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
         std::string answer =
             InputBox("Please enter new date", dateInUserOrder(today.year, today.month, today.day),
                      "Change System Date", label);

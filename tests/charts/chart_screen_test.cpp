@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "charts/graphics_session.h"
+#include "db/program_state.h"
 #include "gfx/headless_presenter.h"
 
 namespace vantrel {
@@ -15,13 +16,13 @@ namespace {
 class ChartScreenTest : public testing::Test {
   protected:
     void SetUp() override {
-        GraphicsReady = false;
+        State().reset();
         install(&presenter);
     }
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        GraphicsReady = false;
+        State().reset();
     }
     void install(gfx::Presenter* p) {
         GraphicsSession s;
@@ -48,7 +49,7 @@ class ChartScreenTest : public testing::Test {
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     install(nullptr);
     EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(GraphicsReady);
+    EXPECT_FALSE(State().GraphicsReady);
     EXPECT_FALSE(InGraphics());
     EXPECT_EQ(events,
               (std::vector<std::string>{
@@ -58,7 +59,7 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
     EXPECT_TRUE(StartGraphics());
-    EXPECT_TRUE(GraphicsReady);
+    EXPECT_TRUE(State().GraphicsReady);
     EXPECT_TRUE(InGraphics());
     ASSERT_EQ(presenter.frames().size(), 1u);
     EXPECT_EQ(presenter.last().width, 640);
@@ -118,7 +119,7 @@ TEST_F(ChartScreenTest, ASecondChartSwitchesStraightBackWithClearedPages) {
     LeaveGraphics();
     install(&presenter);  // still the same terminal
     ASSERT_TRUE(StartGraphics());
-    EXPECT_TRUE(GraphicsReady);
+    EXPECT_TRUE(State().GraphicsReady);
     EXPECT_EQ(ChartGraphics().page(1).get(3, 3), 0);
     EXPECT_EQ(ChartGraphics().drawingPage(), 0);
     EXPECT_TRUE(presenter.showing());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/chart_screen.h"
+#include "db/program_state.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/keys.h"
@@ -59,11 +60,11 @@ class ChartingApp : public ui::Application {
 
 class ToolkitGraphicsSessionTest : public testing::Test {
   protected:
-    void SetUp() override { GraphicsReady = false; }
+    void SetUp() override { State().reset(); }
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        GraphicsReady = false;
+        State().reset();
     }
     void install(ui::Application& app, gfx::Presenter* presenter) {
         InstallGraphicsSession(ToolkitGraphicsSession(
@@ -142,7 +143,7 @@ TEST_F(ToolkitGraphicsSessionTest, ATerminalWithoutPicturesGetsTheTextScreenThen
     install(app, nullptr);
     int presents = term.presents();
     EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(GraphicsReady);
+    EXPECT_FALSE(State().GraphicsReady);
     EXPECT_GT(term.presents(), presents);
     EXPECT_EQ(messages,
               (std::vector<std::string>{

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "db/insert_price.h"
+#include "db/program_state.h"
 #include "db/real6.h"
 #include "db/record_deletion.h"
 #include "db/reindex.h"
@@ -176,7 +177,7 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         const std::string bytes = randomBytes(gen, length);
         writeFileBytes(index, bytes);
         prompts.shown.clear();
-        Settings.SortOrder = round % 2 ? 'T' : 'N';
+        State().Settings.SortOrder = round % 2 ? 'T' : 'N';
         ReindexStocks();
         EXPECT_EQ(prompts.waitBoxOpen, 0);
         EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
@@ -235,7 +236,7 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
     std::mt19937 gen(32000);
     std::uniform_int_distribution<std::size_t> records(0, 30);
     std::uniform_real_distribution<double> serial(-200000.0, 200000.0);
-    CurrentStock = StockEntry::padded("Noise", "NOISE");
+    State().CurrentStock = StockEntry::padded("Noise", "NOISE");
     const std::string path = priceFile("NOISE");
     for (int round = 0; round < 150; ++round) {
         const bool cut = round % 4 == 0;
@@ -243,16 +244,16 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         if (cut) length += 1 + gen() % (PriceRecord::Size - 1);
         const std::string bytes = randomBytes(gen, length);
         writeFileBytes(path, bytes);
-        NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
+        State().NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
         const std::string added = [] {
-            auto b = NewPriceRecord.encode();
+            auto b = State().NewPriceRecord.encode();
             return std::string(b.begin(), b.end());
         }();
         prompts.shown.clear();
         BindPriceFile();
-        ASSERT_TRUE(PriceFile.open());
+        ASSERT_TRUE(State().PriceFile.open());
         const bool ok = InsertPriceRecord();
-        PriceFile.close();
+        State().PriceFile.close();
         platform::takeIoResult();
         const std::string now = readFileBytes(path);
         if (cut) {
@@ -283,9 +284,9 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
     for (const std::string& path :
          {victim + nul + "/", victim + nul, dir.prefix() + nul + "data/", data() + nul}) {
         SCOPED_TRACE(path.size());
-        Settings.DataPath = path;
+        State().Settings.DataPath = path;
         writeFileBytes(dir.prefix() + "startup.dat", [] {
-            auto b = Settings.encode();
+            auto b = State().Settings.encode();
             return std::string(b.begin(), b.end());
         }());
         // The start either mends the path or ends for want of an index; either way it runs
@@ -293,10 +294,10 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
         if (RunStartupCheck() == StartupOutcome::Ready) ReindexStocks();
         EXPECT_EQ(readFileBytes(victim), content);
         // Even past the check, nothing reaches the file the cut name would mean.
-        Settings.DataPath = path;
+        State().Settings.DataPath = path;
         ReindexStocks();
         BindIndexFile();
-        EXPECT_FALSE(IndexFile.open());
+        EXPECT_FALSE(State().IndexFile.open());
         EXPECT_EQ(platform::takeIoResult(), platform::io::PathNotFound);
         EXPECT_FALSE(replaceFileContents(IndexFilePath(), std::vector<std::uint8_t>(38, 'q')));
         EXPECT_FALSE(platform::eraseFile(IndexFilePath()));

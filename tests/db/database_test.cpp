@@ -13,14 +13,14 @@ class DatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::takeIoResult();
-        Settings = StartupSettings{};
-        Settings.DataPath = dir.prefix();
+        State().Settings = StartupSettings{};
+        State().Settings.DataPath = dir.prefix();
     }
     void TearDown() override {
-        IndexFile.close();
-        PriceFile.close();
+        State().IndexFile.close();
+        State().PriceFile.close();
         platform::takeIoResult();
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
     }
     test::TempDir dir;
 };
@@ -35,11 +35,11 @@ TEST_F(DatabaseTest, FileNamesUseOneSpellingAndDropTheTickersTrailingBlanks) {
     EXPECT_EQ(PriceFileNameIn("/old/DATA", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(PriceFileNameIn("/old/DATA/", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(StartupFileName, "startup.dat");
-    StartDir = "/home/user";
+    State().StartDir = "/home/user";
     EXPECT_EQ(StartupFilePath(), "/home/user/startup.dat");
-    StartDir = "/";
+    State().StartDir = "/";
     EXPECT_EQ(StartupFilePath(), "/startup.dat");
-    StartDir.clear();
+    State().StartDir.clear();
     EXPECT_EQ(MarketIndexTicker, "######");
 }
 
@@ -54,53 +54,53 @@ TEST(DataPathSeparator, EndsWithOneSlashAndAcceptsADosBackslash) {
 }
 
 TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
-    CurrentStock = StockEntry::padded("Flounder Corporation", "FCO");
+    State().CurrentStock = StockEntry::padded("Flounder Corporation", "FCO");
     BindPriceFile();
-    EXPECT_EQ(PriceFile.name(), dir.prefix() + "FCO.pce");
-    EXPECT_FALSE(PriceFile.isOpen());
+    EXPECT_EQ(State().PriceFile.name(), dir.prefix() + "FCO.pce");
+    EXPECT_FALSE(State().PriceFile.isOpen());
     EXPECT_EQ(platform::pendingIoResult(), 0);  // the close of a closed file is dropped
 
-    ASSERT_TRUE(PriceFile.rewrite());
-    CurrentPrice.DateText = "01-06-1993";
-    CurrentPrice.DateSerial = 4901;
-    CurrentPrice.Close = 21.5;
-    ASSERT_TRUE(PriceFile.write(CurrentPrice));
+    ASSERT_TRUE(State().PriceFile.rewrite());
+    State().CurrentPrice.DateText = "01-06-1993";
+    State().CurrentPrice.DateSerial = 4901;
+    State().CurrentPrice.Close = 21.5;
+    ASSERT_TRUE(State().PriceFile.write(State().CurrentPrice));
     BindPriceFile();  // closes it
     EXPECT_EQ(dir.read("FCO.pce").size(), 39u);
-    ASSERT_TRUE(PriceFile.open());
+    ASSERT_TRUE(State().PriceFile.open());
     PriceRecord back;
-    ASSERT_TRUE(PriceFile.read(back));
-    EXPECT_EQ(back, CurrentPrice);
+    ASSERT_TRUE(State().PriceFile.read(back));
+    EXPECT_EQ(back, State().CurrentPrice);
 }
 
 TEST_F(DatabaseTest, BindingKeepsAnEarlierPendingCodeForTheCommandsCheck) {
-    IndexFile.assign(dir.prefix() + "absent.idx");
-    EXPECT_FALSE(IndexFile.open());
+    State().IndexFile.assign(dir.prefix() + "absent.idx");
+    EXPECT_FALSE(State().IndexFile.open());
     BindIndexFile();
-    EXPECT_EQ(IndexFile.name(), dir.prefix() + "stock.idx");
+    EXPECT_EQ(State().IndexFile.name(), dir.prefix() + "stock.idx");
     EXPECT_EQ(platform::takeIoResult(), 2);
 }
 
 TEST_F(DatabaseTest, TheIndexKeepsTheMarketIndexEntryAsRecord0) {
     BindIndexFile();
-    ASSERT_TRUE(IndexFile.rewrite());
-    ASSERT_TRUE(IndexFile.write(StockEntry::padded("Market Index", MarketIndexTicker)));
-    ASSERT_TRUE(IndexFile.write(StockEntry::padded("Big Hill Mining Co.", "BHM")));
-    ASSERT_TRUE(IndexFile.close());
-    ASSERT_TRUE(IndexFile.open());
-    EXPECT_EQ(IndexFile.size(), 2);
-    ASSERT_TRUE(IndexFile.seek(1));
-    ASSERT_TRUE(IndexFile.read(CurrentStock));
-    EXPECT_EQ(CurrentStock.Ticker, "BHM   ");
-    ASSERT_TRUE(IndexFile.seek(0));
-    ASSERT_TRUE(IndexFile.read(CurrentStock));
-    EXPECT_EQ(CurrentStock.Ticker, "######");
-    EXPECT_EQ(CurrentStock.Name.size(), 30u);
-    StockEntry unchanged = CurrentStock;
-    EXPECT_FALSE(IndexFile.seek(3));
-    ASSERT_TRUE(IndexFile.seek(2));
-    EXPECT_FALSE(IndexFile.read(CurrentStock));  // past the end: the buffer stays
-    EXPECT_EQ(CurrentStock, unchanged);
+    ASSERT_TRUE(State().IndexFile.rewrite());
+    ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Market Index", MarketIndexTicker)));
+    ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Big Hill Mining Co.", "BHM")));
+    ASSERT_TRUE(State().IndexFile.close());
+    ASSERT_TRUE(State().IndexFile.open());
+    EXPECT_EQ(State().IndexFile.size(), 2);
+    ASSERT_TRUE(State().IndexFile.seek(1));
+    ASSERT_TRUE(State().IndexFile.read(State().CurrentStock));
+    EXPECT_EQ(State().CurrentStock.Ticker, "BHM   ");
+    ASSERT_TRUE(State().IndexFile.seek(0));
+    ASSERT_TRUE(State().IndexFile.read(State().CurrentStock));
+    EXPECT_EQ(State().CurrentStock.Ticker, "######");
+    EXPECT_EQ(State().CurrentStock.Name.size(), 30u);
+    StockEntry unchanged = State().CurrentStock;
+    EXPECT_FALSE(State().IndexFile.seek(3));
+    ASSERT_TRUE(State().IndexFile.seek(2));
+    EXPECT_FALSE(State().IndexFile.read(State().CurrentStock));  // past the end: the buffer stays
+    EXPECT_EQ(State().CurrentStock, unchanged);
     EXPECT_EQ(platform::takeIoResult(), 100);
 }
 

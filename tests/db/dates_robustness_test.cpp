@@ -19,7 +19,7 @@ class DatesRobustness : public ::testing::Test {
   protected:
     void SetUp() override { platform::fixRealToday(1994, 3, 5); }
     void TearDown() override {
-        Settings.DateFormat = 0;
+        State().Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }
@@ -129,7 +129,7 @@ bool checkText(const std::string& original, bool past) {
 TEST_F(DatesRobustness, AnyTextGivesEitherNoDateOrASoundOne) {
     std::mt19937 gen(1582);
     for (std::uint16_t format : {0, 1, 7}) {
-        Settings.DateFormat = format;
+        State().Settings.DateFormat = format;
         SCOPED_TRACE(format);
         for (const std::string& text : handMade()) {
             SCOPED_TRACE(text.substr(0, 20));

@@ -12,11 +12,11 @@ namespace {
 class DatesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Settings.DateFormat = 0;
+        State().Settings.DateFormat = 0;
         platform::fixRealToday(1994, 3, 5);
     }
     void TearDown() override {
-        Settings.DateFormat = 0;
+        State().Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }
@@ -52,7 +52,7 @@ TEST_F(DatesTest, TwoDigitsPadTwoAndFormatDate) {
     EXPECT_EQ(one, "03");
 
     EXPECT_EQ(FormatDate(1994, 7, 5), "05-07-1994");
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     EXPECT_EQ(FormatDate(1994, 7, 5), "07-05-1994");
 }
 
@@ -88,14 +88,14 @@ TEST_F(DatesTest, ParseDateNormalisesAndChecksDayFirst) {
 }
 
 TEST_F(DatesTest, ParseDateReadsMonthFirstWithDateFormat1) {
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     std::string text = "1-6-93";
     std::uint16_t y = 0, m = 0, d = 0;
     ASSERT_TRUE(ParseDate(text, y, m, d));
     EXPECT_EQ(text, "01-06-1993");
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 1, 6}));
 
-    Settings.DateFormat = 0;
+    State().Settings.DateFormat = 0;
     text = "1-6-93";
     ASSERT_TRUE(ParseDate(text, y, m, d));
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "db/program_state.h"
 #include "db/text_field.h"
 #include "platform/io_result.h"
 
@@ -64,20 +65,15 @@ bool ScriptedPrompts::sawMessage(const std::string& text, const std::string& tit
 void DbTest::SetUp() {
     platform::takeIoResult();
     std::filesystem::create_directory(dir.path() / "data");
-    savedStartDir_ = StartDir;
-    StartDir = dir.path().string();
-    Settings = StartupSettings{};
-    Settings.DataPath = data();
-    Settings.SortOrder = 'N';
+    State().reset();
+    State().StartDir = dir.path().string();
+    State().Settings.DataPath = data();
+    State().Settings.SortOrder = 'N';
 }
 
 void DbTest::TearDown() {
-    IndexFile.close();
-    PriceFile.close();
-    StartupFile.close();
+    State().reset();
     platform::takeIoResult();
-    Settings = StartupSettings{};
-    StartDir = savedStartDir_;
 }
 
 }  // namespace vantrel::test

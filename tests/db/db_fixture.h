@@ -56,7 +56,6 @@ class DbTest : public ::testing::Test, public DataFolder {
     void TearDown() override;
 
     ScriptedPrompts prompts;
-    std::string savedStartDir_;
 };
 
 }  // namespace vantrel::test

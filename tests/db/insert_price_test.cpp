@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "db/program_state.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
 
@@ -13,11 +14,11 @@ class InsertPriceTest : public DbTest {
   protected:
     // Binds and opens ACME's price file (creating it when missing) as price entry does.
     void openAcme() {
-        CurrentStock = StockEntry::padded("Acme", "ACME");
+        State().CurrentStock = StockEntry::padded("Acme", "ACME");
         BindPriceFile();
-        if (!PriceFile.open()) {
+        if (!State().PriceFile.open()) {
             platform::takeIoResult();
-            PriceFile.rewrite();
+            State().PriceFile.rewrite();
         }
     }
     std::vector<std::string> datesOnFile() const {
@@ -46,10 +47,10 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
         writePrices("ACME",
                     {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
         openAcme();
-        NewPriceRecord = price("NEW", c.serial, 7.25);
+        State().NewPriceRecord = price("NEW", c.serial, 7.25);
         EXPECT_TRUE(InsertPriceRecord());
-        EXPECT_TRUE(PriceFile.isOpen());  // left for the caller to close
-        PriceFile.close();
+        EXPECT_TRUE(State().PriceFile.isOpen());  // left for the caller to close
+        State().PriceFile.close();
         EXPECT_EQ(datesOnFile(), c.expected);
         EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
     }
@@ -61,21 +62,21 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
     writePrices("ACME", before);
     std::string oldBytes = readFileBytes(priceFile("ACME"));
     openAcme();
-    NewPriceRecord = price("01-06-1993", 4901, 19.125);
-    NewPriceRecord.Volume = 123456;
+    State().NewPriceRecord = price("01-06-1993", 4901, 19.125);
+    State().NewPriceRecord.Volume = 123456;
     ASSERT_TRUE(InsertPriceRecord());
-    PriceFile.close();
+    State().PriceFile.close();
     auto after = readPrices("ACME");
     ASSERT_EQ(after.size(), 3u);
-    EXPECT_EQ(after[0], NewPriceRecord);
+    EXPECT_EQ(after[0], State().NewPriceRecord);
     EXPECT_EQ(readFileBytes(priceFile("ACME")).substr(39), oldBytes);
 }
 
 TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
     openAcme();
-    NewPriceRecord = price("NEW", 100);
+    State().NewPriceRecord = price("NEW", 100);
     ASSERT_TRUE(InsertPriceRecord());
-    PriceFile.close();
+    State().PriceFile.close();
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"NEW"});
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.front(),
@@ -87,9 +88,9 @@ TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFro
     // Imports append in the order of their files, so a file need not be sorted.
     writePrices("ACME", {price("a30", 30), price("b10", 10), price("c40", 40)});
     openAcme();
-    NewPriceRecord = price("NEW", 20);
+    State().NewPriceRecord = price("NEW", 20);
     ASSERT_TRUE(InsertPriceRecord());
-    PriceFile.close();
+    State().PriceFile.close();
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
 }
 
@@ -97,9 +98,9 @@ TEST_F(InsertPriceTest, ADamagedFileIsReportedAndNotWritten) {
     std::string damaged = std::string(39 * 2, 'x') + "tail";
     writeFileBytes(priceFile("ACME"), damaged);
     openAcme();
-    NewPriceRecord = price("NEW", 1);
+    State().NewPriceRecord = price("NEW", 1);
     EXPECT_FALSE(InsertPriceRecord());
-    PriceFile.close();
+    State().PriceFile.close();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), damaged);
     EXPECT_EQ(prompts.messages(),
               (std::vector<Shown>{
@@ -109,9 +110,9 @@ TEST_F(InsertPriceTest, ADamagedFileIsReportedAndNotWritten) {
 
 TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten) {
     writePrices("ACME", {price("a10", 10)});
-    CurrentStock = StockEntry::padded("Acme", "ACME");
+    State().CurrentStock = StockEntry::padded("Acme", "ACME");
     BindPriceFile();  // bound but never opened
-    NewPriceRecord = price("NEW", 5);
+    State().NewPriceRecord = price("NEW", 5);
     EXPECT_FALSE(InsertPriceRecord());
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});
     EXPECT_EQ(prompts.messages(),
@@ -123,9 +124,9 @@ TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
     std::string before = readFileBytes(priceFile("ACME"));
     std::filesystem::create_directory(data() + "temp.$$$");
     openAcme();
-    NewPriceRecord = price("NEW", 5);
+    State().NewPriceRecord = price("NEW", 5);
     EXPECT_FALSE(InsertPriceRecord());
-    PriceFile.close();
+    State().PriceFile.close();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
     ASSERT_EQ(prompts.messages().size(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "db/program_state.h"
 #include "db/text_field.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
@@ -58,7 +59,7 @@ TEST_F(ReindexTest, OrdersStocksByTheUpperCasedKeyKeepingEqualKeysAndTheMarketIn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Settings.SortOrder = c.order;
+        State().Settings.SortOrder = c.order;
         writeIndex(c.before);
         ReindexStocks();
         EXPECT_EQ(names(readIndex()), c.after);
@@ -76,8 +77,8 @@ TEST_F(ReindexTest, ShowsTheWaitBoxAndLeavesNoWorkingFilesBehind) {
     EXPECT_EQ(prompts.waitBoxOpen, 0);
     EXPECT_FALSE(std::filesystem::exists(data() + "OLD.IDX"));
     EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
-    EXPECT_FALSE(IndexFile.isOpen());
-    EXPECT_EQ(IndexFile.name(), data() + "stock.idx");
+    EXPECT_FALSE(State().IndexFile.isOpen());
+    EXPECT_EQ(State().IndexFile.name(), data() + "stock.idx");
 }
 
 TEST_F(ReindexTest, AnIndexOfOnlyTheMarketIndexIsRewrittenUnchanged) {

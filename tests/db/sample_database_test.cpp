@@ -3,6 +3,7 @@
 #include "db/sample_database.h"
 
 #include "db/dates.h"
+#include "db/program_state.h"
 #include "db_fixture.h"
 
 namespace vantrel::test {
@@ -20,7 +21,7 @@ TEST_F(SampleDatabaseTest, AppendsTheTwoStocksWithThirtyDaysOfJuneInTheDateForma
     for (std::uint16_t format : {0, 1}) {
         SCOPED_TRACE(format);
         writeIndex({StockEntry::padded("Market Index", "######")});
-        Settings.DateFormat = format;
+        State().Settings.DateFormat = format;
         CreateSampleDatabase();
         auto index = readIndex();
         ASSERT_EQ(index.size(), 3u);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "db/countries.h"
+#include "db/program_state.h"
 #include "db/text_field.h"
 #include "db_fixture.h"
 #include "platform/directory.h"
@@ -25,7 +26,7 @@ class StartupCheckTest : public DbTest {
         DbTest::SetUp();
         cwd_.emplace(dir.path());
         fs::remove(dir.path() / "data");  // a first run makes its own data directory
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
     }
     void TearDown() override {
         cwd_.reset();
@@ -78,9 +79,9 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
 
         EXPECT_EQ(platform::currentDirectory(), start());
         dataDir = start() + "/DATA/";
-        EXPECT_EQ(Settings.DataPath, dataDir);
+        EXPECT_EQ(State().Settings.DataPath, dataDir);
         StartupSettings stored = storedSettings();
-        EXPECT_EQ(stored, Settings);
+        EXPECT_EQ(stored, State().Settings);
         EXPECT_EQ(stored.Country, c.country);
         EXPECT_EQ(stored.DateFormat, c.dateFormat);
         EXPECT_EQ(stored.SortOrder, 'N');
@@ -123,9 +124,9 @@ TEST_F(StartupCheckTest, CancellingTheSettingsDialogTakesTheDefaults) {
     prompts.answers = {true, true};  // the dialog answers cancelled
     ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
     dataDir = start() + "/DATA/";
-    EXPECT_EQ(Settings.Country, 0);
-    EXPECT_EQ(Settings.DataPath, start() + "/DATA/");
-    EXPECT_EQ(Settings.DateFormat, 0);
+    EXPECT_EQ(State().Settings.Country, 0);
+    EXPECT_EQ(State().Settings.DataPath, start() + "/DATA/");
+    EXPECT_EQ(State().Settings.DateFormat, 0);
     EXPECT_EQ(readIndex().at(0), StockEntry::padded("Market Index", "######"));
 }
 
@@ -196,14 +197,14 @@ TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAga
             m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));
     }
     EXPECT_EQ(prompts.detailDefaults.size(), 3u);  // the questions and the dialog each time
-    EXPECT_EQ(Settings.DataPath, start() + "/good/");
+    EXPECT_EQ(State().Settings.DataPath, start() + "/good/");
     EXPECT_FALSE(fs::exists(start() + "/no"));
 }
 
 TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesOnly) {
     const std::string old = start() + "/old/";
     fs::create_directory(old);
-    Settings.DataPath = old;
+    State().Settings.DataPath = old;
     writeFileBytes(
         old + "stock.idx",
         bytesOf({StockEntry::padded("Market Index", "######"), StockEntry::padded("Alpha", "ALP"),
@@ -237,7 +238,7 @@ TEST_F(StartupCheckTest, AnOldDatabaseNamedByAPathRelativeToTheStartIsRemovedToo
     acceptFirstRun("rel", 0);
     ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
     EXPECT_EQ(platform::currentDirectory(), start());
-    EXPECT_EQ(Settings.DataPath, "rel/");
+    EXPECT_EQ(State().Settings.DataPath, "rel/");
     EXPECT_FALSE(fs::exists(old + "######.pce"));
     EXPECT_FALSE(fs::exists(old + "ALP.pce"));
     EXPECT_TRUE(fs::exists(old + "keep.txt"));
@@ -250,10 +251,10 @@ TEST_F(StartupCheckTest, ANormalStartReadsTheSettingsAndFindsTheIndex) {
     writeSettings(start() + "/data\\");  // as DOS wrote it
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
-    EXPECT_EQ(Settings.DataPath, start() + "/data/");
-    EXPECT_EQ(Settings.SortOrder, 'T');
+    EXPECT_EQ(State().Settings.DataPath, start() + "/data/");
+    EXPECT_EQ(State().Settings.SortOrder, 'T');
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_FALSE(IndexFile.isOpen());
+    EXPECT_FALSE(State().IndexFile.isOpen());
 }
 
 TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {

@@ -3,6 +3,7 @@
 // country, and Alt+X ending the run with exit code 0.
 #include <filesystem>
 
+#include "db/program_state.h"
 #include "session_fixture.h"
 #include "shell/menu_framework.h"
 
@@ -149,7 +150,7 @@ TEST_F(SessionTest, DamagedDataPathFallsBackToTheDefaultDataFolder) {
         t.keys("Esc Esc Esc Alt+X");
         EXPECT_EQ(RunVantrel(t), 0);
         EXPECT_TRUE(listed);
-        EXPECT_EQ(Settings.DataPath, dataDir);
+        EXPECT_EQ(State().Settings.DataPath, dataDir);
     }
 }
 

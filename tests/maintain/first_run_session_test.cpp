@@ -43,11 +43,11 @@ class FirstRunSession : public ::testing::Test {
     FirstRunSession() {
         platform::resetDayOffset();
         platform::fixRealToday(1994, 7, 5);
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
     }
     ~FirstRunSession() override {
         platform::clearFixedToday();
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
     }
     std::string start() const { return dir.path().string(); }
     void see(const std::string& text) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "db/dates.h"
+#include "db/program_state.h"
 #include "db/real6.h"
 #include "maintain/market_index_update.h"
 #include "session_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(MarketIndexUpdate, TheValueIsCutNotRoundedAndWrittenAsTodaysRecord) {
 }
 
 TEST_F(MarketIndexUpdate, TheRecordOfAMonthFirstCountryHasAMonthFirstDate) {
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     update("100");
     EXPECT_EQ(readPrices("######").at(0).DateText, "07-05-1994");
 }

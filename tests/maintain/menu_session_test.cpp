@@ -46,13 +46,13 @@ TEST(MaintainMenuSession, EveryShortcutReachesItsCommand) {
             EXPECT_TRUE(seen) << t.dump();
         });
         term.keys("Esc");
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
         {
             ScopedCwd cwd(dir.path());
             RunVantrel(term);
         }
         EXPECT_TRUE(seen);
-        Settings = StartupSettings{};
+        State().Settings = StartupSettings{};
     }
 }
 

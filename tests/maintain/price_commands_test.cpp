@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "db/dates.h"
+#include "db/program_state.h"
 #include "db/real6.h"
 #include "maintain/add_prices.h"
 #include "maintain/delete_prices.h"
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 
 class PriceCommands : public MaintainSession {
   protected:
-    PriceCommands() {
-        writeSampleIndex();
-        PriceEntryData = PriceEntryTexts{};
-    }
+    PriceCommands() { writeSampleIndex(); }
     // Picks Big Hill (the first line of the add list) and types the trading date.
     void pickBigHillOn(const std::string& date) {
         see("Enter stock to add prices for");
@@ -60,7 +58,7 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
 }
 
 TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     term.keys("Enter");
     see("Format: MM-DD-YYYY");
     see("07-05-1994");
@@ -75,7 +73,7 @@ TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
 TEST_F(PriceCommands, TheFormatLabelNamesTheOrderTheDateIsReadIn) {
     // A damaged startup.dat may hold a date format other than 0 or 1: dates are then read day
     // first, and the label must say so.
-    Settings.DateFormat = 2;
+    State().Settings.DateFormat = 2;
     term.keys("Enter");
     see("Format: DD-MM-YYYY");
     notSee("Format: MM-DD-YYYY");
@@ -115,7 +113,7 @@ TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PriceEntryData = PriceEntryTexts{};
+        State().PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose(c.message, "Error");
@@ -170,14 +168,14 @@ TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        PriceEntryData = PriceEntryTexts{};
+        State().PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose("Invalid characters entered - record not added", "Error");
         AddPricesCommand();
         EXPECT_FALSE(fs::exists(priceFile("BHM")));
-        EXPECT_EQ(!PriceEntryData.HighText.empty(), c.highKept);
-        EXPECT_EQ(!PriceEntryData.CloseText.empty(), c.closeKept);
+        EXPECT_EQ(!State().PriceEntryData.HighText.empty(), c.highKept);
+        EXPECT_EQ(!State().PriceEntryData.CloseText.empty(), c.closeKept);
     }
 }
 
@@ -333,14 +331,14 @@ TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
 
 TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
     writePrices("BHM", {price("01-06-1994", 5266), price("", 5267), price("03-06-1994", 5268)});
-    CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     BindPriceFile();
-    ASSERT_TRUE(PriceFile.open());
+    ASSERT_TRUE(State().PriceFile.open());
     EXPECT_EQ(PriceDateItem(1), "01-06-1994");
     EXPECT_EQ(PriceDateItem(2), " ");  // an empty date text does not end the list
     EXPECT_EQ(PriceDateItem(3), "03-06-1994");
     EXPECT_EQ(PriceDateItem(4), "");
-    PriceFile.close();
+    State().PriceFile.close();
 }
 
 }  // namespace

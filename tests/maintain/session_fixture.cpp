@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "db/program_state.h"
 #include "dialogs/message_box.h"
 #include "dialogs/wait_box.h"
 #include "maintain/add_stock.h"
@@ -18,14 +19,12 @@ MaintainSession::MaintainSession() {
     platform::resetDayOffset();
     platform::fixRealToday(1994, 7, 5);
     std::filesystem::create_directory(dir.path() / "data");
-    savedStartDir_ = StartDir;
-    StartDir = dir.path().string();
-    Settings = StartupSettings{};
-    Settings.Country = 27;
-    Settings.DataPath = dataDir;
-    Settings.SortOrder = 'N';
-    Settings.DateFormat = 0;
-    RetryPending = false;
+    State().reset();
+    State().StartDir = dir.path().string();
+    State().Settings.Country = 27;
+    State().Settings.DataPath = dataDir;
+    State().Settings.SortOrder = 'N';
+    State().Settings.DateFormat = 0;
 
     previousSink_ = setMessageSink(
         [](const std::string& text, const std::string& title) { ShowMessage(text, title); });
@@ -45,14 +44,10 @@ MaintainSession::MaintainSession() {
 
 MaintainSession::~MaintainSession() {
     CloseWaitBox();
-    IndexFile.close();
-    PriceFile.close();
-    StartupFile.close();
+    State().reset();
     platform::takeIoResult();
     setPrompts(std::move(previousPrompts_));
     setMessageSink(std::move(previousSink_));
-    Settings = StartupSettings{};
-    StartDir = savedStartDir_;
     platform::clearFixedToday();
     platform::resetDayOffset();
 }

@@ -41,7 +41,6 @@ class MaintainSession : public ::testing::Test, public DataFolder {
   private:
     Prompts previousPrompts_;
     MessageSink previousSink_;
-    std::string savedStartDir_;
 };
 
 }  // namespace vantrel::test

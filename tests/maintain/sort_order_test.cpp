@@ -2,6 +2,7 @@
 // re-index that follows.
 #include "maintain/sort_order.h"
 
+#include "db/program_state.h"
 #include "db/text_field.h"
 #include "session_fixture.h"
 
@@ -14,7 +15,7 @@ class SortOrderSession : public MaintainSession {
         // Names and tickers sort the other way round.
         writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zinc", "AAA"),
                     StockEntry::padded("apple", "ZZZ"), StockEntry::padded("Mango", "MMM")});
-        StartupSettings s = Settings;
+        StartupSettings s = State().Settings;
         s.ColourChoice = 3;  // a setting the command must keep
         auto b = s.encode();
         writeFileBytes(dir.prefix() + "startup.dat", std::string(b.begin(), b.end()));
@@ -41,7 +42,7 @@ TEST_F(SortOrderSession, TickerCodeIsSavedAndReordersTheStocksThenStockNameBack)
     });
     term.keys("Down Enter");
     SortOrderCommand();
-    EXPECT_EQ(Settings.SortOrder, 'T');
+    EXPECT_EQ(State().Settings.SortOrder, 'T');
     EXPECT_EQ(stored().SortOrder, 'T');
     EXPECT_EQ(stored().ColourChoice, 3);
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "AAA", "MMM", "ZZZ"}));
@@ -66,7 +67,7 @@ TEST_F(SortOrderSession, CancelChangesNothing) {
     SortOrderCommand();
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_EQ(readFileBytes(dir.prefix() + "startup.dat"), settings);
-    EXPECT_EQ(Settings.SortOrder, 'N');
+    EXPECT_EQ(State().Settings.SortOrder, 'N');
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "db/program_state.h"
 #include "db/text_field.h"
+#include "dialogs/stock_list_item.h"
 #include "maintain/add_stock.h"
-#include "maintain/command_support.h"
 #include "maintain/delete_stock.h"
-#include "maintain/stock_list_item.h"
 #include "session_fixture.h"
 
 namespace vantrel::test {
@@ -66,7 +66,7 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
         term.keys("Esc");
         AddStockCommand();
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
-        EXPECT_FALSE(RetryPending);
+        EXPECT_FALSE(State().RetryPending);
     }
 }
 
@@ -270,15 +270,15 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded(name30, "SIXSIX"),
                 StockEntry::padded("Short", "S")});
     BindIndexFile();
-    ASSERT_TRUE(IndexFile.open());
-    IndexFile.seek(1);
+    ASSERT_TRUE(State().IndexFile.open());
+    State().IndexFile.seek(1);
     EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
     EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
     EXPECT_EQ(StockListItem(3), "");          // at the end
-    IndexFile.seek(0);
+    State().IndexFile.seek(0);
     EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
     EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
-    IndexFile.close();
+    State().IndexFile.close();
     EXPECT_EQ(StockListItem(1), "");  // not open
     EXPECT_EQ(std::string(StockListHeader).size(), 41u);
 }

@@ -8,10 +8,10 @@
 
 #include "db/database.h"
 #include "platform/clock.h"
-#include "shell/command_procedures.h"
 #include "shell/first_idle.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
+#include "shell/system_date_command.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/palette.h"
@@ -24,8 +24,8 @@ using ui::HeadlessBackend;
 class DateViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedSettings_ = Settings;
-        Settings.DateFormat = 0;
+        savedSettings_ = State().Settings;
+        State().Settings.DateFormat = 0;
         platform::resetDayOffset();
         platform::fixRealToday(1994, 3, 5);
         ResetMenuFramework();
@@ -35,7 +35,7 @@ class DateViewTest : public ::testing::Test {
         ClearMenuFramework();
         platform::clearFixedToday();
         platform::resetDayOffset();
-        Settings = savedSettings_;
+        State().Settings = savedSettings_;
     }
 
     // The last 11 cells of the top line.
@@ -65,7 +65,7 @@ TEST_F(DateViewTest, ShowsTodayAtTheRightEndOfTheMenuLineInBothOrders) {
         // Plain menu-bar colour over the whole width.
         const ui::Attr menu = ui::applicationPalette(app.paletteNumber())[1];
         for (int x = 69; x < 80; ++x) EXPECT_EQ(t.attr(x, 0), menu) << x;
-        Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
+        State().Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
     });
     term.pause(200);  // the next idle pass
     expectDate("03-05-1994 ");
@@ -110,7 +110,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
 }
 
 TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
-    Settings.DateFormat = 1;
+    State().Settings.DateFormat = 1;
     term.expect([](HeadlessBackend& t) {
         EXPECT_TRUE(t.contains("Format: MM-DD-YYYY")) << t.dump();
         EXPECT_TRUE(t.contains("03-05-1994"));
@@ -166,8 +166,8 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     test::BuiltMenus menus;
     Framework().Idle = FirstIdle;
     Framework().FirstIdlePending = false;
-    StartupSettings saved = Settings;
-    Settings.DateFormat = 0;
+    StartupSettings saved = State().Settings;
+    State().Settings.DateFormat = 0;
     platform::resetDayOffset();
     platform::fixRealToday(1994, 3, 5);
     {
@@ -190,7 +190,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
         app.run();
     }
     platform::clearFixedToday();
-    Settings = saved;
+    State().Settings = saved;
 }
 
 }  // namespace

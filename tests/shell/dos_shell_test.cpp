@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "shell/command_procedures.h"
 #include "shell/main_app.h"
 #include "shell_fixture.h"
 #include "ui/headless/headless_backend.h"

@@ -27,7 +27,7 @@ class FirstIdleTest : public ::testing::Test {
     void SetUp() override {
         ResetMenuFramework();
         Framework().FirstIdlePending = true;
-        StartDir = dir.path().string();
+        State().StartDir = dir.path().string();
         ConnectPrompts();
         std::filesystem::create_directory(dir.path() / "DATA");
         dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
@@ -79,7 +79,7 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     EXPECT_EQ(paletteSeen, 3);
     EXPECT_EQ(namesInIndex(),
               (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
-    EXPECT_EQ(Settings.Country, 27);
+    EXPECT_EQ(State().Settings.Country, 27);
 }
 
 TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {

@@ -37,12 +37,12 @@ StartupSettings unlikely() {
 }
 
 void expectCleanRead(const StartupSettings& expected) {
-    Settings = unlikely();
+    State().Settings = unlikely();
     ReadStartupSettings();
-    EXPECT_EQ(Settings, expected);
-    EXPECT_LE(Settings.DataPath.size(), StartupSettings::DataPathCapacity);
+    EXPECT_EQ(State().Settings, expected);
+    EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
     EXPECT_EQ(platform::takeIoResult(), 0);
-    EXPECT_FALSE(StartupFile.isOpen());
+    EXPECT_FALSE(State().StartupFile.isOpen());
 }
 
 TEST(StartupReadRobustness, NoiseOfAnyLengthGivesItsFirstRecordOrTheDefaults) {

@@ -62,13 +62,13 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
         test::TempDir dir;
         test::ScopedCwd in(dir.path());
         if (c.present) dir.write("startup.dat", c.bytes);
-        Settings = sample();
-        Settings.Country = 99;
+        State().Settings = sample();
+        State().Settings.Country = 99;
         ReadStartupSettings();
-        EXPECT_EQ(Settings, c.expected);
-        EXPECT_LE(Settings.DataPath.size(), StartupSettings::DataPathCapacity);
+        EXPECT_EQ(State().Settings, c.expected);
+        EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
         EXPECT_EQ(platform::takeIoResult(), 0);
-        EXPECT_FALSE(StartupFile.isOpen());
+        EXPECT_FALSE(State().StartupFile.isOpen());
         // The file is only read.
         if (c.present) {
             EXPECT_EQ(dir.read("startup.dat"), c.bytes);
@@ -80,9 +80,9 @@ TEST(StartupRead, DirectoryInTheWayGivesDefaults) {
     test::TempDir dir;
     test::ScopedCwd in(dir.path());
     std::filesystem::create_directory(dir.path() / "startup.dat");
-    Settings = sample();
+    State().Settings = sample();
     ReadStartupSettings();
-    EXPECT_EQ(Settings, StartupSettings{});
+    EXPECT_EQ(State().Settings, StartupSettings{});
     EXPECT_EQ(platform::takeIoResult(), 0);
 }
 

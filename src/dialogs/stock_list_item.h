@@ -1,10 +1,14 @@
-// The line of a stock in every stock pick list: name, five blanks, ticker.
+// The line of a stock in every stock pick list (name, five blanks, ticker) and the header above
+// those lines.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace vantrel {
+
+// The header above every stock pick list, lined up with StockListItem's lines.
+inline constexpr const char* StockListHeader = "Stock Name                         Ticker";
 
 // Reads the next record of the open IndexFile and answers its name (30 characters, blanks
 // kept), five blanks and its ticker (6 characters). The empty text once `line` is beyond the

@@ -1,4 +1,6 @@
 // The colours command: choose, save, apply.
+#include "shell/colour_options_command.h"
+
 #include <vector>
 
 #include "db/database.h"
@@ -11,7 +13,7 @@
 namespace vantrel {
 
 bool SaveColourChoice(std::uint8_t paletteNumber) {
-    Settings.ColourChoice = paletteNumber;
+    State().Settings.ColourChoice = paletteNumber;
     const std::string path = StartupFilePath();
     std::vector<std::uint8_t> bytes;
     if (readWholeFile(path, StartupSettings::Size, bytes)) {
@@ -24,7 +26,7 @@ bool SaveColourChoice(std::uint8_t paletteNumber) {
             record.ColourChoice = paletteNumber;
             const StartupSettings::Bytes encoded = record.encode();
             std::copy(encoded.begin(), encoded.end(), bytes.begin());
-            if (replaceFileContents(path, bytes)) Settings = record;
+            if (replaceFileContents(path, bytes)) State().Settings = record;
         }
     }
     return CheckIO();

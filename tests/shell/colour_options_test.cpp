@@ -9,6 +9,7 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "shell/colour_options_command.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
@@ -22,17 +23,15 @@ using ui::HeadlessBackend;
 class ColourOptionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedStartDir_ = StartDir;
-        savedSettings_ = Settings;
-        StartDir = dir.path().string();
+        State().reset();
+        State().StartDir = dir.path().string();
         previousSink_ = setMessageSink([this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
         });
     }
     void TearDown() override {
         setMessageSink(previousSink_);
-        StartDir = savedStartDir_;
-        Settings = savedSettings_;
+        State().reset();
     }
 
     // A startup.dat with recognisable settings and the given ColourChoice.
@@ -64,8 +63,6 @@ class ColourOptionsTest : public ::testing::Test {
     std::vector<std::string> messages;
 
   private:
-    std::string savedStartDir_;
-    StartupSettings savedSettings_;
     MessageSink previousSink_;
 };
 
@@ -128,7 +125,7 @@ TEST_F(ColourOptionsTest, GrayScalesRedrawAtOnceAndAreSaved) {
     EXPECT_EQ(stored.ColourChoice, 2);
     stored.ColourChoice = before.ColourChoice;
     EXPECT_EQ(stored, before);  // nothing else of the record changed
-    EXPECT_EQ(Settings.ColourChoice, 2);
+    EXPECT_EQ(State().Settings.ColourChoice, 2);
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(dir.exists("temp.$$$"));
 }

@@ -1,5 +1,5 @@
 // StockListItem over the shared index handle.
-#include "maintain/stock_list_item.h"
+#include "dialogs/stock_list_item.h"
 
 #include "db/database.h"
 #include "db/text_field.h"
@@ -8,12 +8,13 @@
 namespace vantrel {
 
 std::string StockListItem(std::int16_t line) {
-    if (!IndexFile.isOpen() || line > IndexFile.size() || IndexFile.eof()) {
+    StockIndexFile& index = State().IndexFile;
+    if (!index.isOpen() || line > index.size() || index.eof()) {
         platform::takeIoResult();
         return "";
     }
     StockEntry entry;
-    if (!IndexFile.read(entry)) {
+    if (!index.read(entry)) {
         platform::takeIoResult();  // the list just ends here
         return "";
     }

@@ -1,0 +1,22 @@
+// Opening stock.idx for a pick list and counting the records of a data file, with a check that
+// the file holds whole records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// Binds and opens IndexFile at record `start`, creating an empty index when it cannot be
+// opened. `count` is its number of records. False, with nothing created and the pending code
+// set, for an index whose length is not whole records; IndexFile is then closed.
+bool OpenIndexForList(std::int64_t start, std::int64_t& count);
+
+// The number of records of `recordSize` bytes in a file; 0 for a file that does not exist.
+// False with the pending code set (154) for a file whose length is not whole records.
+bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count);
+// CountRecords for a price file.
+bool CountPriceRecords(const std::string& path, std::int64_t& count);
+
+}  // namespace vantrel

@@ -1,0 +1,65 @@
+// The state the program shares between its commands: the one in-memory record of each kind,
+// the shared file handles, the start and data directories, and the dialog data kept for the
+// whole run. There is one, reached through State().
+#pragma once
+
+#include <string>
+
+#include "db/date_range.h"
+#include "db/price_entry_texts.h"
+#include "db/price_record.h"
+#include "db/startup_settings.h"
+#include "db/stock_dialog_data.h"
+#include "db/stock_entry.h"
+#include "db/typed_record_file.h"
+
+namespace vantrel {
+
+using StockIndexFile = TypedRecordFile<StockEntry>;
+using StockPriceFile = TypedRecordFile<PriceRecord>;
+using SettingsFile = TypedRecordFile<StartupSettings>;
+
+struct ProgramState {
+    // The shared buffers: reads fill them and writes take them.
+    StartupSettings Settings;  // Settings.DataPath is the data directory (DataPath)
+    StockEntry CurrentStock;
+    PriceRecord CurrentPrice;
+    // The record price entry inserts, separate from CurrentPrice.
+    PriceRecord NewPriceRecord;
+
+    // The shared handles.
+    StockIndexFile IndexFile;
+    StockPriceFile PriceFile;
+    SettingsFile StartupFile;
+
+    // The directory current at program start, without a separator at the end.
+    std::string StartDir;
+
+    // "Add new stock": the dialog's data, and whether a rejected entry is about to be offered
+    // again (the next start clears it and keeps NewStockData).
+    StockDialogData NewStockData;
+    bool RetryPending = false;
+    // "Add New Stock Prices": the dialog's texts.
+    PriceEntryTexts PriceEntryData;
+    // "Update Market Index": the value as typed, emptied at each opening.
+    std::string IndexValueText;
+
+    // The date range of the commands that cover a span of dates, and whether its dialog was
+    // cancelled.
+    vantrel::DateRange DateRange;
+    bool RangeCancelled = false;
+
+    // True once the chart mode has been entered successfully; stays true for the rest of the run.
+    bool GraphicsReady = false;
+    // The value at the top of the price scale, set by each chart from its largest plotted value.
+    double AxisTop = 1.0;
+
+    // Everything back as at program start: the handles closed (without touching the pending
+    // file error code) and unnamed, every buffer empty.
+    void reset();
+};
+
+// The program's one state.
+ProgramState& State();
+
+}  // namespace vantrel

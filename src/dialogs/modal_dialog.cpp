@@ -1,0 +1,14 @@
+// RunModalDialog.
+#include "dialogs/modal_dialog.h"
+
+#include "ui/application.h"
+
+namespace vantrel {
+
+std::uint16_t RunModalDialog(ui::Dialog& dialog) {
+    ui::Application* app = ui::Application::instance();
+    if (app == nullptr) return ui::cm::Cancel;
+    return app->execDialog(dialog);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,57 @@
+// pickStock over the shared index handle.
+#include "dialogs/stock_picker.h"
+
+#include <string>
+
+#include "db/checked_open.h"
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/ticker_rules.h"
+#include "dialogs/message_box.h"
+#include "dialogs/pick_list.h"
+#include "dialogs/stock_list_item.h"
+
+namespace vantrel {
+
+std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view prompt,
+                                     std::string_view title, std::string_view emptyMessage,
+                                     UnsafeTicker unsafe) {
+    std::int64_t count = 0;
+    if (!OpenIndexForList(firstRecord, count)) {
+        CheckIO();
+        return std::nullopt;
+    }
+    StockIndexFile& index = State().IndexFile;
+    if (count <= firstRecord) {
+        index.close();
+        if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
+        return std::nullopt;
+    }
+    const std::int16_t answer =
+        PickFromList(std::string(prompt), std::string(title), StockListHeader, StockListItem);
+    // The list's first line is `firstRecord`.
+    const std::int64_t record = firstRecord + answer - 1;
+    if (answer <= 0 || record >= count) {
+        index.close();
+        return std::nullopt;
+    }
+    PickedStock picked{record, StockEntry{}};
+    index.seek(record);
+    const bool read = index.read(picked.Entry);
+    index.close();
+    if (!read) {
+        CheckIO();
+        return std::nullopt;
+    }
+    if (unsafe == UnsafeTicker::Refuse && !IsSafeTicker(picked.Entry.Ticker)) {
+        ShowUnsafeTicker();
+        return std::nullopt;
+    }
+    return picked;
+}
+
+void ShowUnsafeTicker() {
+    ShowMessage(std::string(UnsafeTickerMessage), "Error");
+}
+
+}  // namespace vantrel

@@ -1,0 +1,36 @@
+// Choosing one stock of stock.idx from a pick list: the one picker of every command that works
+// on a stock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "db/stock_entry.h"
+
+namespace vantrel {
+
+// The chosen index record and its entry.
+struct PickedStock {
+    std::int64_t Record;
+    StockEntry Entry;
+};
+
+// Whether a ticker that would name a file outside the data directory is refused. Only the
+// deletion of a stock, which then leaves its price file alone, lets one through.
+enum class UnsafeTicker { Refuse, Allow };
+
+// Opens stock.idx (creating an empty one when it cannot be opened) and shows its stocks from
+// `firstRecord` on under the header "Stock Name                         Ticker": 0 offers the
+// market index, 1 leaves it out. When that would be an empty list, `emptyMessage` is shown
+// titled "Error" ("" shows nothing). The chosen record is read and the index closed. Nothing
+// when the user cancelled, the index is damaged or cannot be read (reported), or the ticker is
+// refused (reported). The shared CurrentStock is not touched.
+std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view prompt,
+                                     std::string_view title, std::string_view emptyMessage,
+                                     UnsafeTicker unsafe = UnsafeTicker::Refuse);
+
+// Shows the refusal of a ticker that would name a file outside the data directory.
+void ShowUnsafeTicker();
+
+}  // namespace vantrel

@@ -1,0 +1,9 @@
+// The "System Date" command.
+#pragma once
+
+namespace vantrel {
+
+// "S~y~stem Date": asks for the date the program takes as today for the rest of the run.
+void SystemDateCommand();
+
+}  // namespace vantrel

@@ -1,0 +1,82 @@
+// The one stock picker of the commands: which records it offers, what the chosen line answers,
+// the empty list, a cancel, and tickers that would name a file outside the data directory.
+#include "dialogs/stock_picker.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "db/program_state.h"
+#include "session_fixture.h"
+
+namespace vantrel::test {
+namespace {
+
+using StockPicker = MaintainSession;
+
+TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
+    struct Case {
+        std::int64_t firstRecord;
+        const char* keys;
+        std::int64_t record;
+        const char* ticker;
+    };
+    for (const Case& c : {Case{0, "Enter", 0, "######"}, Case{0, "Down Enter", 1, "BHM   "},
+                          Case{1, "Enter", 1, "BHM   "}, Case{1, "Down Enter", 2, "FCO   "},
+                          Case{1, "Down Down Down Enter", 2, "FCO   "}}) {
+        SCOPED_TRACE(c.keys);
+        writeSampleIndex();
+        State().CurrentStock = StockEntry::padded("Untouched", "UNT");
+        term.expect([&c](ui::HeadlessBackend& t) {
+            EXPECT_TRUE(t.contains("Stock Name                         Ticker")) << t.dump();
+            EXPECT_EQ(t.contains("FTSE 100"), c.firstRecord == 0) << t.dump();
+        });
+        term.keys(c.keys);
+        const auto picked = pickStock(c.firstRecord, "Choose one", "Picking", "None here!");
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(picked->Record, c.record);
+        EXPECT_EQ(picked->Entry.Ticker, c.ticker);
+        EXPECT_FALSE(State().IndexFile.isOpen());
+        EXPECT_EQ(State().CurrentStock, StockEntry::padded("Untouched", "UNT"));
+    }
+}
+
+TEST_F(StockPicker, AListThatWouldBeEmptyShowsTheGivenMessageOrNothing) {
+    writeIndex({StockEntry::padded("FTSE 100", "######")});
+    seeAndClose("None here!", "Error");
+    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    // The market index alone is a list of one when it is offered.
+    term.keys("Enter");
+    EXPECT_TRUE(pickStock(0, "Choose one", "Picking", "None here!"));
+    notSee("Error");
+    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", ""));
+    EXPECT_FALSE(State().IndexFile.isOpen());
+}
+
+TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
+    seeAndClose("None here!", "Error");
+    EXPECT_FALSE(pickStock(0, "Choose one", "Picking", "None here!"));
+    EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
+    EXPECT_TRUE(readIndex().empty());
+}
+
+TEST_F(StockPicker, CancelAnswersNothing) {
+    writeSampleIndex();
+    see("Choose one").keys("Esc");
+    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(State().IndexFile.isOpen());
+}
+
+TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllowed) {
+    writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
+    term.keys("Enter");
+    seeAndClose("Ticker codes may not contain / or \\ or start with a dot", "Error");
+    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    term.keys("Enter");
+    notSee("Ticker codes may not contain");
+    const auto picked = pickStock(1, "Choose one", "Picking", "", UnsafeTicker::Allow);
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->Entry.Ticker, "../x  ");
+}
+
+}  // namespace
+}  // namespace vantrel::test
