@@ -23,14 +23,27 @@ std::int64_t fileByteLength(const std::string& path) {
     return length;
 }
 
-bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
-    std::int64_t length = fileByteLength(path);
-    if (length < 0) return false;
-    if (length % static_cast<std::int64_t>(recordSize) != 0) {
+bool RepairCutRecord(const std::string& path, std::size_t recordSize) {
+    if (platform::fileKind(path) == platform::FileKind::Missing) return true;
+    platform::RecordFile file(path);
+    if (!file.open(1)) return false;
+    if (!file.isRegular()) {
+        (void)file.close();
         platform::failIo(DamagedFileCode);
         return false;
     }
-    return true;
+    const std::int64_t length = file.byteLength();
+    const auto size = static_cast<std::int64_t>(recordSize);
+    bool whole = length >= 0;
+    if (whole && length % size != 0) {
+        whole = file.truncateBytes(length - length % size) && file.sync();
+    }
+    (void)file.close();
+    return whole;
+}
+
+bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
+    return RepairCutRecord(path, recordSize) && fileByteLength(path) >= 0;
 }
 
 bool readWholeFile(const std::string& path, std::size_t recordSize,
