@@ -84,6 +84,8 @@ void FinishStockDeletions() {
 }
 
 void RepairCutRecords() {
+    // A working copy that a crash left before its rename holds nothing the files lack.
+    if (present(TempFilePath())) (void)platform::eraseFile(TempFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
     std::vector<std::string> tickers;
     if (indexTickers(tickers)) {
