@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io_result.h"
+
 namespace vantrel::platform {
 
 class TextFile {
@@ -24,11 +26,11 @@ class TextFile {
     const std::string& name() const { return name_; }
 
     // Opens the named file for reading from its start.
-    bool openRead();
+    [[nodiscard]] IoResult openRead();
     // Creates the named file, or empties it, for writing.
-    bool create();
+    [[nodiscard]] IoResult create();
     // Writes out what is buffered and closes; a file that is not open fails with 103.
-    bool close();
+    IoResult close();
     bool isOpen() const { return fd_ >= 0; }
 
     // The next line without its line end (LF or CR LF). Characters after the 255th are skipped
