@@ -28,14 +28,10 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
 bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
     count = 0;
     if (!platform::fileExists(path)) return true;
+    if (!RepairCutRecord(path, recordSize)) return false;
     std::int64_t bytes = fileByteLength(path);
     if (bytes < 0) return false;
-    const auto size = static_cast<std::int64_t>(recordSize);
-    if (bytes % size != 0) {
-        platform::failIo(DamagedFileCode);
-        return false;
-    }
-    count = bytes / size;
+    count = bytes / static_cast<std::int64_t>(recordSize);
     return true;
 }
 

@@ -51,10 +51,8 @@ namespace {
 // code left by earlier work stays pending for the command's check.
 template <typename File>
 void closeForBinding(File& file) {
-    int earlier = platform::takeIoResult();
-    file.close();
-    platform::takeIoResult();
-    platform::failIo(earlier);
+    platform::KeepPendingCode keep;
+    (void)file.close();
 }
 
 }  // namespace

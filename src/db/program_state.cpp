@@ -17,6 +17,7 @@ void ProgramState::reset() {
     RetryPending = false;
     PriceEntryData = PriceEntryTexts{};
     IndexValueText.clear();
+    UserDefinedLayout = UserLayout{};
     DateRange = vantrel::DateRange{};
     RangeCancelled = false;
     GraphicsReady = false;

@@ -12,6 +12,7 @@
 #include "db/stock_dialog_data.h"
 #include "db/stock_entry.h"
 #include "db/typed_record_file.h"
+#include "db/user_layout.h"
 
 namespace vantrel {
 
@@ -43,6 +44,10 @@ struct ProgramState {
     PriceEntryTexts PriceEntryData;
     // "Update Market Index": the value as typed, emptied at each opening.
     std::string IndexValueText;
+
+    // "User Defined": the layout last confirmed (the dialog's values when user.def cannot be
+    // read).
+    UserLayout UserDefinedLayout;
 
     // The date range of the commands that cover a span of dates, and whether its dialog was
     // cancelled.

@@ -14,7 +14,10 @@ namespace vantrel {
 
 bool DeleteIndexRecord(std::int64_t record) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) return false;
+    if (!RepairCutRecord(IndexFilePath(), StockEntry::Size) ||
+        !readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        return false;
+    }
     const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
     if (record < 0 || record >= count) {
         platform::failIo(platform::io::SeekBeyondEnd);
@@ -28,7 +31,10 @@ bool DeleteIndexRecord(std::int64_t record) {
 
 bool DeletePricesOfDate(const std::string& path, const std::string& dateText) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(path, PriceRecord::Size, bytes)) return false;
+    if (!RepairCutRecord(path, PriceRecord::Size) ||
+        !readWholeFile(path, PriceRecord::Size, bytes)) {
+        return false;
+    }
     std::vector<std::uint8_t> kept;
     kept.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size(); at += PriceRecord::Size) {

@@ -9,6 +9,7 @@
 #include "db/prompts.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
 #include "platform/record_file.h"
@@ -55,7 +56,8 @@ void ReindexStocks() {
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        } else if (RepairCutRecord(IndexFilePath(), StockEntry::Size) &&
+                   readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
             std::vector<StockEntry> entries;
             entries.reserve(bytes.size() / StockEntry::Size);
             for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size) {
@@ -70,12 +72,14 @@ void ReindexStocks() {
                 auto b = e.encode();
                 sorted.insert(sorted.end(), b.begin(), b.end());
             }
-            if (replaceFileContents(IndexFilePath(), sorted)) {
+            // An index already in order is left as it is, so that a database that can be read
+            // but not written still starts.
+            if (sorted == bytes || replaceFileContents(IndexFilePath(), sorted)) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
-                int kept = platform::takeIoResult();
-                platform::eraseFile(OldIndexFilePath());
-                platform::takeIoResult();
-                platform::failIo(kept);
+                platform::KeepPendingCode keep;
+                if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Missing) {
+                    (void)platform::eraseFile(OldIndexFilePath());
+                }
             }
         }
         BindIndexFile();

@@ -1,65 +1,53 @@
-// Whole-file reads and the write-flush-rename rewrite of data files.
-//
-// The record layer has no flush or replacing rename (DOS had neither), so the two steps that
-// make a rewrite safe are done here on POSIX calls, with errors mapped as the file layer maps
-// them.
+// Whole-file reads and the write-flush-rename rewrite of data files, on the platform's steps
+// of a whole-file replacement.
 #include "db/safe_replace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
 namespace vantrel {
-namespace {
 
-// Pushes a file's data to the disk. Sets the pending code on failure.
-bool syncPath(const std::string& path, bool directory) {
-    int fd = ::open(path.c_str(), (directory ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0) {
-        platform::failIoFromErrno(errno, path);
-        return false;
-    }
-    int rc = ::fsync(fd);
-    int err = errno;
-    ::close(fd);
-    // Some file systems cannot sync a directory; the rename itself is still atomic there.
-    if (rc != 0 && !(directory && (err == EINVAL || err == EBADF))) {
-        platform::failIoFromErrno(err, path);
-        return false;
-    }
-    return true;
+bool syncToDisk(const std::string& path, bool directory) {
+    return platform::syncToDisk(path, directory).ok();
 }
-
-std::string directoryOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-}  // namespace
 
 std::int64_t fileByteLength(const std::string& path) {
     platform::RecordFile file(path);
     if (!file.open(1)) return -1;
-    std::int64_t length = file.size();
-    file.close();
+    // A device under a data file's name (a link to /dev/zero) would read as an endless or an
+    // empty file: it is no data file.
+    if (!file.isRegular()) {
+        (void)file.close();
+        platform::failIo(DamagedFileCode);
+        return -1;
+    }
+    std::int64_t length = file.byteLength();
+    (void)file.close();
     return length;
 }
 
-bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
-    std::int64_t length = fileByteLength(path);
-    if (length < 0) return false;
-    if (length % static_cast<std::int64_t>(recordSize) != 0) {
+bool RepairCutRecord(const std::string& path, std::size_t recordSize) {
+    if (platform::fileKind(path) == platform::FileKind::Missing) return true;
+    platform::RecordFile file(path);
+    if (!file.open(1)) return false;
+    if (!file.isRegular()) {
+        (void)file.close();
         platform::failIo(DamagedFileCode);
         return false;
     }
-    return true;
+    const std::int64_t length = file.byteLength();
+    const auto size = static_cast<std::int64_t>(recordSize);
+    bool whole = length >= 0;
+    if (whole && length % size != 0) {
+        whole = file.truncateBytes(length - length % size) && file.sync();
+    }
+    (void)file.close();
+    return whole;
+}
+
+bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
+    return RepairCutRecord(path, recordSize) && fileByteLength(path) >= 0;
 }
 
 bool readWholeFile(const std::string& path, std::size_t recordSize,
@@ -77,15 +65,13 @@ bool readWholeFile(const std::string& path, std::size_t recordSize,
     if (!file.open(static_cast<std::size_t>(length))) return false;
     bytes.resize(static_cast<std::size_t>(length));
     bool ok = file.read(bytes);
-    file.close();
+    (void)file.close();
     if (!ok) bytes.clear();
     return ok;
 }
 
 std::string tempFileBeside(const std::string& target) {
-    std::size_t slash = target.find_last_of('/');
-    std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    return dir + "temp.$$$";
+    return platform::folderOf(target) + "temp.$$$";
 }
 
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
@@ -94,31 +80,23 @@ bool replaceFileContents(const std::string& target, std::span<const std::uint8_t
         platform::failIo(platform::io::PathNotFound);
         return false;
     }
-    const std::string temp = tempFileBeside(target);
-    auto giveUp = [&temp] {
-        int code = platform::takeIoResult();
-        platform::eraseFile(temp);
-        platform::takeIoResult();
-        platform::failIo(code);
+    // A linked data file is rewritten where it lies, so the link and the file it names stay
+    // one; a device or directory in its place is refused before anything is written.
+    const std::string real = platform::followLinks(target);
+    switch (platform::fileKind(real)) {
+        case platform::FileKind::Other: platform::failIo(DamagedFileCode); return false;
+        case platform::FileKind::Directory:
+            platform::failIo(platform::io::AccessDenied);
+            return false;
+        default: break;
+    }
+    const std::string temp = tempFileBeside(real);
+    if (!platform::writeNewFile(temp, bytes)) return false;
+    if (!platform::replaceFile(temp, real)) {
+        platform::KeepPendingCode keep;
+        (void)platform::eraseFile(temp);
         return false;
-    };
-    {
-        platform::RecordFile file(temp);
-        if (!file.rewrite(bytes.empty() ? 1 : bytes.size())) return giveUp();
-        if (!bytes.empty() && !file.write(bytes)) return giveUp();
-        if (!file.close()) return giveUp();
     }
-    if (!syncPath(temp, false)) return giveUp();
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        platform::failIoFromErrno(errno, target);
-        return giveUp();
-    }
-    // The new name must reach the disk too, or a crash could bring the old file back. The
-    // content is already in place, so a failure of this last step is not reported.
-    int earlier = platform::takeIoResult();
-    syncPath(directoryOf(target), true);
-    platform::takeIoResult();
-    platform::failIo(earlier);
     return true;
 }
 

@@ -18,9 +18,15 @@ inline constexpr int DamagedFileCode = 154;
 // The length of a file in bytes; -1 (pending code set) when it cannot be opened.
 std::int64_t fileByteLength(const std::string& path);
 
-// True when the file holds whole records of `recordSize` bytes; otherwise false with the
-// pending code set (154 for a length that is not whole records, the open's code when it cannot
-// be opened).
+// Takes back a record cut short at the end of a data file (a write a crash interrupted), so
+// that every whole record before it stays and the file is whole records again. True when the
+// file is whole records afterwards or does not exist; false with the pending code set when it
+// is no plain file (154) or cannot be cut (the cause).
+bool RepairCutRecord(const std::string& path, std::size_t recordSize);
+
+// True when the file holds whole records of `recordSize` bytes, once a record cut short at its
+// end has been taken back (RepairCutRecord); otherwise false with the pending code set (the
+// open's code when it cannot be opened).
 bool hasWholeRecords(const std::string& path, std::size_t recordSize);
 
 // The most a data file read whole may hold: far beyond any file the program writes (a full
@@ -30,7 +36,7 @@ inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024
 
 // Reads every record of the file as one block into `bytes`. False (pending code set, `bytes`
 // emptied) when the file cannot be read, its length is not whole records or it is longer than
-// MaxWholeFileBytes (154 for both).
+// MaxWholeFileBytes (154 for both). Writers take a cut record back first (RepairCutRecord).
 bool readWholeFile(const std::string& path, std::size_t recordSize,
                    std::vector<std::uint8_t>& bytes);
 
@@ -41,5 +47,9 @@ std::string tempFileBeside(const std::string& target);
 // renamed over `target`). On failure `target` is as it was, the temporary file is removed and
 // the pending code is set.
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
+
+// Pushes a file's written data, or a directory's entries, to the disk. False with the pending
+// code set when the file cannot be opened or synced.
+bool syncToDisk(const std::string& path, bool directory = false);
 
 }  // namespace vantrel

@@ -6,10 +6,13 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "db/safe_replace.h"
 #include "db/sample_database.h"
+#include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
@@ -39,6 +42,9 @@ StartupOutcome checkExistingSetup() {
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
+        // What a crash cut short: a record appended, a stock deletion.
+        RepairCutRecords();
+        FinishStockDeletions();
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
@@ -50,7 +56,9 @@ StartupOutcome checkExistingSetup() {
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
-    if (!platform::renameFile(OldIndexFilePath(), index)) {
+    // Only a file is given back its name: a directory "OLD.IDX" is no index.
+    if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Regular ||
+        !platform::renameFile(OldIndexFilePath(), index)) {
         platform::takeIoResult();
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
@@ -77,29 +85,31 @@ bool reachDataDirectory(const std::string& dir) {
     return false;
 }
 
-// Writes startup.dat. False (the code left pending) when it cannot be written: the next start
-// would find no settings and offer the first run, and its destruction, again.
+// Writes startup.dat whole, through a temporary file, as the last step of the first run: a
+// run cut short before it leaves no settings, so the next start offers the first run again.
+// False with the code pending when it cannot be written.
 bool writeSettings() {
-    State().Settings.SortOrder = 'N';
-    State().Settings.DateFormat = DateFormatForCountry(State().Settings.Country);
-    State().StartupFile.assign(StartupFilePath());
-    bool written = State().StartupFile.rewrite() && State().StartupFile.write(State().Settings);
-    if (State().StartupFile.isOpen()) written = State().StartupFile.close() && written;
-    return written;
+    const auto bytes = State().Settings.encode();
+    return replaceFileContents(StartupFilePath(), bytes);
 }
 
-void writeNewDatabase() {
+// The new stock.idx (the market-index entry alone, written whole) and the sample stocks.
+// False with the code of the first failure pending.
+bool writeNewDatabase() {
+    ProgramState& state = State();
     BindIndexFile();
-    State().IndexFile.erase();
+    (void)state.IndexFile.erase();
     platform::takeIoResult();
 
-    State().CurrentStock =
-        StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker);
-    State().IndexFile.rewrite();
-    State().IndexFile.write(State().CurrentStock);
-    State().IndexFile.close();
-
+    state.CurrentStock =
+        StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker);
+    const auto entry = state.CurrentStock.encode();
+    if (!replaceFileContents(IndexFilePath(), entry)) return false;
     CreateSampleDatabase();
+    // The sample's writes leave their failure pending, as every command's do.
+    const int code = platform::takeIoResult();
+    platform::failIo(code);
+    return code == platform::io::Ok;
 }
 
 }  // namespace
@@ -117,11 +127,11 @@ void RemovePreviousDatabase(const std::string& dataDir) {
         StockEntry entry;
         while (!old.eof() && old.read(entry)) {
             if (!IsSafeTicker(entry.Ticker)) continue;
-            platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
+            (void)platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
         }
         old.close();
     }
-    platform::eraseFile(index);
+    (void)platform::eraseFile(index);
     platform::takeIoResult();
 }
 
@@ -165,12 +175,15 @@ StartupOutcome RunStartupCheck() {
         RemovePreviousDatabase(joinDir(dir, ""));
 
         State().Settings.DataPath = joinDir(dir, "");
-        if (!writeSettings()) {
+        State().Settings.SortOrder = 'N';
+        State().Settings.DateFormat = DateFormatForCountry(State().Settings.Country);
+        // The database first, the settings last. A folder that cannot be written is named by
+        // its cause and the settings are asked for again, nothing written to startup.dat.
+        platform::takeIoResult();
+        if (!writeNewDatabase() || !writeSettings()) {
             ShowIOError(platform::takeIoResult());
-            prompt::ShowMessage(kTerminating, "Terminating");
-            return StartupOutcome::Terminate;
+            continue;
         }
-        writeNewDatabase();
         return StartupOutcome::Ready;
     }
 }

@@ -1,5 +1,7 @@
 // A record file of one record type: the record size comes from the type, and reads and writes
-// take the record struct (often one of the shared buffers of the program state).
+// take the record struct (often one of the shared buffers of the program state). A data file
+// is a plain file: a device or other special file under its name is refused as damaged (154)
+// before anything is read from it or written to it.
 #pragma once
 
 #include <cstdint>
@@ -15,35 +17,41 @@ class TypedRecordFile {
     void assign(std::string name) { file_.assign(std::move(name)); }
     const std::string& name() const { return file_.name(); }
 
-    // Open keeping the content, at record 0.
-    bool open() { return file_.open(Record::Size); }
+    // Open keeping the content, at record 0 (for reading only where it cannot be written).
+    platform::IoResult open() { return plainFileOnly(file_.open(Record::Size)); }
     // Create or empty, at record 0.
-    bool rewrite() { return file_.rewrite(Record::Size); }
-    bool close() { return file_.close(); }
+    platform::IoResult rewrite() { return plainFileOnly(file_.rewrite(Record::Size)); }
+    platform::IoResult close() { return file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
 
     // Reads the record at the current position into `record` and advances; on failure
     // `record` keeps what it held.
-    bool read(Record& record) {
+    platform::IoResult read(Record& record) {
         typename Record::Bytes bytes{};
-        if (!file_.read(bytes)) return false;
-        record = Record::decode(bytes);
-        return true;
+        platform::IoResult got = file_.read(bytes);
+        if (got) record = Record::decode(bytes);
+        return got;
     }
     // Writes `record` at the current position and advances.
-    bool write(const Record& record) { return file_.write(record.encode()); }
+    platform::IoResult write(const Record& record) { return file_.write(record.encode()); }
 
-    bool seek(std::int64_t index) { return file_.seek(index); }
+    platform::IoResult seek(std::int64_t index) { return file_.seek(index); }
     std::int64_t position() const { return file_.position(); }
     std::int64_t size() { return file_.size(); }
     bool eof() { return file_.eof(); }
 
-    bool erase() { return file_.erase(); }
-    bool rename(const std::string& newName) { return file_.rename(newName); }
+    platform::IoResult erase() { return file_.erase(); }
+    platform::IoResult rename(const std::string& newName) { return file_.rename(newName); }
 
     platform::RecordFile& raw() { return file_; }
 
   private:
+    platform::IoResult plainFileOnly(platform::IoResult opened) {
+        if (!opened || file_.isRegular()) return opened;
+        (void)file_.close();
+        return platform::ioFailed(platform::io::DataCorrupted, file_.name());
+    }
+
     platform::RecordFile file_;
 };
 

@@ -4,7 +4,7 @@
 #include "db/writer_lock.h"
 #include "db/database.h"
 #include "db/io_error.h"
-#include "db/record_deletion.h"
+#include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "dialogs/message_box.h"
@@ -30,14 +30,9 @@ void deleteOnce() {
     WriterLock lock;
     if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
-    // The index goes first: if its rewrite fails, the stock and its prices are both still
-    // there. A stock that never had prices has no price file; that error is dropped.
-    if (DeleteIndexRecord(picked->Record) && IsSafeTicker(stock.Ticker)) {
-        const int kept = platform::takeIoResult();
-        platform::eraseFile(PriceFileNameFor(stock.Ticker));
-        platform::takeIoResult();
-        platform::failIo(kept);
-    }
+    // The stock and its prices go together, or neither does; a price file that cannot be
+    // removed is reported rather than left for a later stock of the same ticker.
+    (void)DeleteStockRecord(picked->Record, stock.Ticker);
     CloseWaitBox();
     if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");
 }

@@ -1,7 +1,12 @@
 // SortOrderCommand.
 #include "maintain/sort_order.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "db/database.h"
+#include "db/io_error.h"
 #include "db/reindex.h"
 #include "db/safe_replace.h"
 #include "dialogs/dialog_button.h"
@@ -25,18 +30,28 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
     return d;
 }
 
-// Reads startup.dat again, changes the sort order and writes the record back whole. Errors
-// are not reported: the order in memory holds for this run either way.
+// Reads startup.dat again, changes the sort order and writes the file back whole. A failure,
+// a missing file included, is reported; nothing is written then.
 void saveSortOrder(char order) {
-    State().StartupFile.assign(StartupFilePath());
-    if (State().StartupFile.open()) {
-        State().StartupFile.read(State().Settings);
-        State().StartupFile.close();
+    ProgramState& state = State();
+    state.Settings.SortOrder = order;  // the order holds for this run whatever the file does
+    const std::string path = StartupFilePath();
+    std::vector<std::uint8_t> bytes;
+    if (readWholeFile(path, StartupSettings::Size, bytes)) {
+        if (bytes.size() < StartupSettings::Size) {
+            platform::failIo(platform::io::ReadPastEnd);
+        } else {
+            StartupSettings record = StartupSettings::decode(
+                std::span<const std::uint8_t, StartupSettings::Size>(bytes.data(),
+                                                                     StartupSettings::Size));
+            record.SortOrder = order;
+            const StartupSettings::Bytes encoded = record.encode();
+            std::copy(encoded.begin(), encoded.end(), bytes.begin());
+            (void)replaceFileContents(path, bytes);
+        }
     }
-    State().Settings.SortOrder = order;
-    const auto bytes = State().Settings.encode();
-    replaceFileContents(StartupFilePath(), bytes);
-    platform::takeIoResult();
+    // A missing startup.dat is reported, not made anew from memory.
+    CheckIO();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 
 namespace vantrel::platform {
@@ -41,7 +42,7 @@ bool makeDirectory(const std::string& path) {
         failIo(io::PathNotFound);
         return false;
     }
-    if (::mkdir(path.c_str(), 0755) != 0) {
+    if (fileOpFault(FileOp::MakeDirectory, path) != 0 || ::mkdir(path.c_str(), 0755) != 0) {
         int err = errno;
         failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path));
         return false;

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/file_seam.h"
+
 namespace vantrel::platform {
 namespace {
 
@@ -59,6 +61,21 @@ int ioCodeForErrno(int err, const std::string& path) {
     return code;
 }
 
+IoResult ioSucceeded(std::string name) {
+    return IoResult{io::Ok, std::move(name)};
+}
+
+IoResult ioFailed(int code, std::string name) {
+    if (code == io::Ok) code = io::GeneralFailure;
+    failIo(code);
+    return IoResult{code, std::move(name)};
+}
+
+IoResult ioFailedFromErrno(int err, std::string path) {
+    int code = failIoFromErrno(err, path);
+    return IoResult{code, std::move(path)};
+}
+
 void failIo(int code) {
     if (code != 0) pending = code;
 }
@@ -84,27 +101,38 @@ bool namesNoFile(const std::string& path) {
     return path.empty() || path.find('\0') != std::string::npos;
 }
 
-int openForIo(const std::string& path, int flags) {
+int openDescriptor(const std::string& path, int flags, int& code) {
+    code = io::Ok;
     if (namesNoFile(path)) {
-        failIo(path.empty() ? io::FileNotFound : io::PathNotFound);
+        code = path.empty() ? io::FileNotFound : io::PathNotFound;
         return -1;
     }
     // Opened without waiting, so that a pipe under the name cannot hold the program up until
     // something writes to it; a data file is never a directory, a pipe or a socket.
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = fileOpFault(FileOp::Open, path) != 0
+                 ? -1
+                 : ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
-        failIoFromErrno(errno, path);
+        code = ioCodeForErrno(errno, path);
+        if (code == io::Ok) code = io::GeneralFailure;
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 &&
         (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
         ::close(fd);
-        failIo(io::AccessDenied);
+        code = io::AccessDenied;
         return -1;
     }
     int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+int openForIo(const std::string& path, int flags) {
+    int code = io::Ok;
+    int fd = openDescriptor(path, flags, code);
+    if (fd < 0) failIo(code);
     return fd;
 }
 

@@ -1,9 +1,11 @@
-// The DOS-style file error codes, their mapping from the operating system's errors, and the
-// process-wide pending error code that every file operation leaves behind.
+// The DOS-style file error codes, their mapping from the operating system's errors, the result
+// that every file operation answers, and the process-wide pending error code built on those
+// results: a failure sets it, a success leaves it, and a command's check takes it.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vantrel::platform {
 
@@ -25,6 +27,7 @@ inline constexpr int NotOpenForInput = 104;
 inline constexpr int NotOpenForOutput = 105;
 inline constexpr int RecordLengthMismatch = 144;
 inline constexpr int SeekBeyondEnd = 145;
+inline constexpr int DataCorrupted = 154;    // a data file that is not whole records, or no file
 inline constexpr int WriteProtected = 150;   // read-only file system
 inline constexpr int DriveNotReady = 152;    // the device is gone
 inline constexpr int HardwareFailure = 162;  // input/output error of the device
@@ -47,6 +50,25 @@ int ioCodeForErrno(int err);
 // 3 rather than 2.
 int ioCodeForErrno(int err, const std::string& path);
 
+// What a file operation did: its code (0 for success) and the name of the file it was given.
+// A failed result has also been made the pending code. It converts to true on success, so
+// `if (file.open())` reads as before. The operations that answer it are [[nodiscard]], all
+// but the closes that clean-up makes on every path.
+struct IoResult {
+    int code = io::Ok;
+    std::string name;
+
+    bool ok() const { return code == io::Ok; }
+    operator bool() const { return ok(); }  // NOLINT: implicit on purpose, as the bool it was
+};
+
+// A success for `name`.
+[[nodiscard]] IoResult ioSucceeded(std::string name);
+// A failure with `code` for `name`; the code becomes the pending one.
+[[nodiscard]] IoResult ioFailed(int code, std::string name);
+// A failure from errno (as mapped above; never 0) for `path`; the code becomes the pending one.
+[[nodiscard]] IoResult ioFailedFromErrno(int err, std::string path);
+
 // The pending code. A failing operation replaces it; a successful one leaves it alone.
 void failIo(int code);
 // Sets the pending code from errno (as mapped above) and returns it.
@@ -57,11 +79,30 @@ int failIoFromErrno(int err, const std::string& path = {});
 bool namesNoFile(const std::string& path);
 // Opens `path` with `flags` (mode 0644 when it is created) for the file classes: a failure, or
 // a directory, pipe or socket where a file was meant (5), becomes the pending code and gives -1.
-// It never waits for the other end of a pipe.
+// It never waits for the other end of a pipe. It passes the seam of file_seam.h.
 int openForIo(const std::string& path, int flags);
+// The same without touching the pending code: -1 with the code in `code`.
+int openDescriptor(const std::string& path, int flags, int& code);
 // Returns the pending code and clears it.
 int takeIoResult();
 // The pending code, left in place.
 int pendingIoResult();
+
+// Keeps the code of the work before it out of the clean-up inside its scope: the pending code
+// is set aside when the guard is made, whatever the clean-up leaves pending is dropped when the
+// guard ends, and the code set aside is pending again.
+class [[nodiscard]] KeepPendingCode {
+  public:
+    KeepPendingCode() : kept_(takeIoResult()) {}
+    ~KeepPendingCode() {
+        takeIoResult();
+        failIo(kept_);
+    }
+    KeepPendingCode(const KeepPendingCode&) = delete;
+    KeepPendingCode& operator=(const KeepPendingCode&) = delete;
+
+  private:
+    int kept_;
+};
 
 }  // namespace vantrel::platform

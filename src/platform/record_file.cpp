@@ -10,13 +10,15 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/io_result.h"
+#include "platform/file_seam.h"
 
 namespace vantrel::platform {
 namespace {
 
 // pread/pwrite until the whole span is done; answers the byte count moved or -1 (errno set).
-ssize_t readFully(int fd, std::uint8_t* data, std::size_t count, off_t at) {
+ssize_t readFully(int fd, const std::string& name, std::uint8_t* data, std::size_t count,
+                  off_t at) {
+    if (fileOpFault(FileOp::Read, name) != 0) return -1;
     std::size_t done = 0;
     while (done < count) {
         ssize_t n = ::pread(fd, data + done, count - done, at + static_cast<off_t>(done));
@@ -30,7 +32,9 @@ ssize_t readFully(int fd, std::uint8_t* data, std::size_t count, off_t at) {
     return static_cast<ssize_t>(done);
 }
 
-ssize_t writeFully(int fd, const std::uint8_t* data, std::size_t count, off_t at) {
+ssize_t writeFully(int fd, const std::string& name, const std::uint8_t* data, std::size_t count,
+                   off_t at) {
+    if (fileOpFault(FileOp::Write, name) != 0) return -1;
     std::size_t done = 0;
     while (done < count) {
         ssize_t n = ::pwrite(fd, data + done, count - done, at + static_cast<off_t>(done));
@@ -45,6 +49,12 @@ ssize_t writeFully(int fd, const std::uint8_t* data, std::size_t count, off_t at
         done += static_cast<std::size_t>(n);
     }
     return static_cast<ssize_t>(done);
+}
+
+// Whether a refused writable opening may be tried again for reading only, and the cause that
+// the writes of that handle report then.
+int writeRefusalFor(int code) {
+    return code == io::WriteProtected || code == io::AccessDenied ? code : io::Ok;
 }
 
 }  // namespace
@@ -62,58 +72,59 @@ void RecordFile::assign(std::string name) {
     position_ = 0;
 }
 
-bool RecordFile::openWith(int flags, std::size_t recordSize) {
+IoResult RecordFile::openWith(int flags, std::size_t recordSize, bool readOnlyAllowed) {
     if (fd_ >= 0) {
         ::close(fd_);  // reopening an open file starts it afresh, as DOS does
         fd_ = -1;
     }
     position_ = 0;
+    writeRefusal_ = io::Ok;
     recordSize_ = recordSize == 0 ? 1 : recordSize;
-    if (name_.empty()) {
-        failIo(io::FileNotFound);
-        return false;
+    if (name_.empty()) return ioFailed(io::FileNotFound, name_);
+    int code = io::Ok;
+    int fd = openDescriptor(name_, flags, code);
+    if (fd < 0 && readOnlyAllowed && writeRefusalFor(code) != io::Ok) {
+        int readCode = io::Ok;
+        fd = openDescriptor(name_, O_RDONLY, readCode);
+        if (fd >= 0) writeRefusal_ = writeRefusalFor(code);
     }
-    int fd = openForIo(name_, flags);
-    if (fd < 0) return false;
+    if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
-    return true;
+    return ioSucceeded(name_);
 }
 
-bool RecordFile::open(std::size_t recordSize) {
-    return openWith(O_RDWR, recordSize);
+IoResult RecordFile::open(std::size_t recordSize) {
+    return openWith(O_RDWR, recordSize, true);
 }
 
-bool RecordFile::rewrite(std::size_t recordSize) {
-    return openWith(O_RDWR | O_CREAT | O_TRUNC, recordSize);
+IoResult RecordFile::rewrite(std::size_t recordSize) {
+    return openWith(O_RDWR | O_CREAT | O_TRUNC, recordSize, false);
 }
 
-bool RecordFile::close() {
-    if (fd_ < 0) {
-        failIo(io::FileNotOpen);
-        return false;
-    }
+IoResult RecordFile::close() {
+    if (fd_ < 0) return ioFailed(io::FileNotOpen, name_);
     int rc = ::close(fd_);
+    int err = errno;
     fd_ = -1;
     position_ = 0;
-    if (rc != 0 && errno != EINTR) {
-        failIoFromErrno(errno, name_);
-        return false;
-    }
-    return true;
+    writeRefusal_ = io::Ok;
+    if (rc != 0 && err != EINTR) return ioFailedFromErrno(err, name_);
+    return ioSucceeded(name_);
 }
 
-bool RecordFile::requireOpen() {
-    if (fd_ >= 0) return true;
-    failIo(io::FileNotOpen);
-    return false;
+bool RecordFile::isRegular() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool RecordFile::read(std::span<std::uint8_t> record) {
-    if (!requireOpen()) return false;
-    if (record.size() != recordSize_) {
-        failIo(io::RecordLengthMismatch);
-        return false;
-    }
+IoResult RecordFile::requireOpen() {
+    if (fd_ >= 0) return ioSucceeded(name_);
+    return ioFailed(io::FileNotOpen, name_);
+}
+
+IoResult RecordFile::read(std::span<std::uint8_t> record) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (record.size() != recordSize_) return ioFailed(io::RecordLengthMismatch, name_);
     // Read aside first so that a short read leaves the caller's record untouched.
     std::uint8_t local[512];
     std::vector<std::uint8_t> big;
@@ -123,58 +134,52 @@ bool RecordFile::read(std::span<std::uint8_t> record) {
         target = big.data();
     }
     off_t at = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
-    ssize_t n = readFully(fd_, target, recordSize_, at);
-    if (n < 0) {
-        failIoFromErrno(errno, name_);
-        return false;
-    }
-    if (static_cast<std::size_t>(n) != recordSize_) {
-        failIo(io::ReadPastEnd);
-        return false;
-    }
+    ssize_t n = readFully(fd_, name_, target, recordSize_, at);
+    if (n < 0) return ioFailedFromErrno(errno, name_);
+    if (static_cast<std::size_t>(n) != recordSize_) return ioFailed(io::ReadPastEnd, name_);
     std::copy(target, target + recordSize_, record.begin());
     ++position_;
-    return true;
+    return ioSucceeded(name_);
 }
 
-bool RecordFile::write(std::span<const std::uint8_t> record) {
-    if (!requireOpen()) return false;
-    if (record.size() != recordSize_) {
-        failIo(io::RecordLengthMismatch);
-        return false;
-    }
+IoResult RecordFile::write(std::span<const std::uint8_t> record) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);
+    if (record.size() != recordSize_) return ioFailed(io::RecordLengthMismatch, name_);
     off_t at = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
     struct stat st {};
     bool atEnd = ::fstat(fd_, &st) == 0 && st.st_size <= at;
-    if (writeFully(fd_, record.data(), recordSize_, at) < 0) {
+    if (writeFully(fd_, name_, record.data(), recordSize_, at) < 0) {
         int err = errno;
         // A record half written at the end would shift every later record: take it back.
         if (atEnd && S_ISREG(st.st_mode)) (void)!::ftruncate(fd_, st.st_size);
-        failIoFromErrno(err, name_);
-        return false;
+        return ioFailedFromErrno(err, name_);
     }
     ++position_;
-    return true;
+    return ioSucceeded(name_);
+}
+
+std::int64_t RecordFile::byteLength() {
+    if (!requireOpen()) return -1;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        (void)ioFailedFromErrno(errno, name_);
+        return -1;
+    }
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 std::int64_t RecordFile::size() {
-    if (!requireOpen()) return 0;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        failIoFromErrno(errno, name_);
-        return 0;
-    }
-    return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(recordSize_);
+    std::int64_t bytes = byteLength();
+    if (bytes < 0) return 0;
+    return bytes / static_cast<std::int64_t>(recordSize_);
 }
 
-bool RecordFile::seek(std::int64_t index) {
-    if (!requireOpen()) return false;
-    if (index < 0 || index > size()) {
-        failIo(io::SeekBeyondEnd);
-        return false;
-    }
+IoResult RecordFile::seek(std::int64_t index) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (index < 0 || index > size()) return ioFailed(io::SeekBeyondEnd, name_);
     position_ = index;
-    return true;
+    return ioSucceeded(name_);
 }
 
 bool RecordFile::eof() {
@@ -182,60 +187,69 @@ bool RecordFile::eof() {
     return position_ >= size();
 }
 
-bool RecordFile::erase() {
+IoResult RecordFile::truncateBytes(std::int64_t bytes) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);
+    if (fileOpFault(FileOp::Truncate, name_) != 0 || ::ftruncate(fd_, bytes) != 0) {
+        return ioFailedFromErrno(errno, name_);
+    }
+    return ioSucceeded(name_);
+}
+
+IoResult RecordFile::sync() {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (fileOpFault(FileOp::Sync, name_) != 0 || ::fsync(fd_) != 0) {
+        return ioFailedFromErrno(errno, name_);
+    }
+    return ioSucceeded(name_);
+}
+
+IoResult RecordFile::erase() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
         position_ = 0;
+        writeRefusal_ = io::Ok;
     }
     return eraseFile(name_);
 }
 
-bool RecordFile::rename(const std::string& newName) {
-    if (!renameFile(name_, newName)) return false;
-    name_ = newName;
-    return true;
+IoResult RecordFile::rename(const std::string& newName) {
+    IoResult renamed = renameFile(name_, newName);
+    if (renamed) name_ = newName;
+    return renamed;
 }
 
-bool renameFile(const std::string& from, const std::string& to) {
+IoResult renameFile(const std::string& from, const std::string& to) {
     if (namesNoFile(from) || namesNoFile(to)) {
-        failIo(from.empty() || to.empty() ? io::FileNotFound : io::PathNotFound);
-        return false;
+        return ioFailed(from.empty() || to.empty() ? io::FileNotFound : io::PathNotFound, from);
     }
+    if (fileOpFault(FileOp::Rename, from) != 0) return ioFailedFromErrno(errno, from);
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
+        return ioSucceeded(from);
     }
     if (errno != EINVAL && errno != ENOSYS) {
         int err = errno;
         struct stat st {};
         // ENOENT names either side: the source missing, or the target's directory.
         bool sourceThere = ::lstat(from.c_str(), &st) == 0;
-        failIoFromErrno(err, err == ENOENT && sourceThere ? to : from);
-        return false;
+        return ioFailedFromErrno(err, err == ENOENT && sourceThere ? to : from);
     }
     // File systems without the no-replace flag: look first, then rename.
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
-        failIo(io::AccessDenied);
-        return false;
-    }
-    if (::rename(from.c_str(), to.c_str()) != 0) {
-        failIoFromErrno(errno, from);
-        return false;
-    }
-    return true;
+    if (::lstat(to.c_str(), &st) == 0) return ioFailed(io::AccessDenied, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) return ioFailedFromErrno(errno, from);
+    return ioSucceeded(from);
 }
 
-bool eraseFile(const std::string& name) {
+IoResult eraseFile(const std::string& name) {
     if (namesNoFile(name)) {
-        failIo(name.empty() ? io::FileNotFound : io::PathNotFound);
-        return false;
+        return ioFailed(name.empty() ? io::FileNotFound : io::PathNotFound, name);
     }
-    if (::unlink(name.c_str()) != 0) {
-        failIoFromErrno(errno, name);
-        return false;
+    if (fileOpFault(FileOp::Unlink, name) != 0 || ::unlink(name.c_str()) != 0) {
+        return ioFailedFromErrno(errno, name);
     }
-    return true;
+    return ioSucceeded(name);
 }
 
 }  // namespace vantrel::platform

@@ -1,5 +1,6 @@
-// A named file of fixed-size records, read and written whole at a current position, with every
-// failure left as the pending file error code (see io_result.h).
+// A named file of fixed-size records, read and written whole at a current position. Every
+// operation answers an IoResult; a failure also becomes the pending file error code (see
+// io_result.h).
 #pragma once
 
 #include <cstddef>
@@ -7,10 +8,11 @@
 #include <span>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace vantrel::platform {
 
-// Every operation answers whether it succeeded; a failure also becomes the pending code.
-// A pending code from earlier does not stop any of them.
+// A pending code from earlier does not stop any of the operations.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -23,49 +25,63 @@ class RecordFile {
     void assign(std::string name);
     const std::string& name() const { return name_; }
 
-    // Opens the named file for reading and writing, keeping its content, at record 0.
+    // Opens the named file keeping its content, at record 0: for reading and writing, or, when
+    // the file may be read but not written (a read-only medium or file), for reading only;
+    // every write and truncation of it then fails with the cause (150 or 5).
     // A missing file fails with 2 (3 when its directory is missing).
-    bool open(std::size_t recordSize);
+    [[nodiscard]] IoResult open(std::size_t recordSize);
     // Creates the named file, or empties it, and opens it at record 0.
-    bool rewrite(std::size_t recordSize);
-    // Closes the file; a file that is not open fails with 103.
-    bool close();
+    [[nodiscard]] IoResult rewrite(std::size_t recordSize);
+    // Closes the file; a file that is not open fails with 103. Clean-up closes on every path,
+    // so the result may be dropped; a failure is pending all the same.
+    IoResult close();
     bool isOpen() const { return fd_ >= 0; }
+    // True when it was opened for reading only.
+    bool readOnly() const { return writeRefusal_ != io::Ok; }
+    // True when the open file is a plain file (not a device).
+    bool isRegular() const;
     std::size_t recordSize() const { return recordSize_; }
 
     // Reads one whole record at the current position into `record` (exactly one record long)
     // and advances. Fewer bytes than a record left fails with 100 and leaves `record` as it was.
-    bool read(std::span<std::uint8_t> record);
+    [[nodiscard]] IoResult read(std::span<std::uint8_t> record);
     // Writes one whole record at the current position and advances.
-    bool write(std::span<const std::uint8_t> record);
+    [[nodiscard]] IoResult write(std::span<const std::uint8_t> record);
     // Moves to record `index` (0 .. size); further than the end fails with 145.
-    bool seek(std::int64_t index);
+    [[nodiscard]] IoResult seek(std::int64_t index);
     // The current record number (0 when the file is not open).
     std::int64_t position() const { return position_; }
     // The number of whole records in the file (0 on failure).
     std::int64_t size();
+    // The length of the file in bytes (-1 on failure, which is pending then).
+    std::int64_t byteLength();
     // True when the current position is at or after the last whole record.
     bool eof();
+    // Cuts the file to `bytes` bytes (a part record at its end taken back).
+    [[nodiscard]] IoResult truncateBytes(std::int64_t bytes);
+    // Pushes what was written to the disk.
+    [[nodiscard]] IoResult sync();
 
     // Removes the named file (closing it first if open).
-    bool erase();
+    [[nodiscard]] IoResult erase();
     // Gives the named file a new name, which it keeps from then on. An existing file of the new
     // name is not replaced: that fails with 5.
-    bool rename(const std::string& newName);
+    [[nodiscard]] IoResult rename(const std::string& newName);
 
   private:
-    bool requireOpen();
-    bool openWith(int flags, std::size_t recordSize);
+    IoResult requireOpen();
+    IoResult openWith(int flags, std::size_t recordSize, bool readOnlyAllowed);
 
     std::string name_;
     int fd_ = -1;
+    int writeRefusal_ = io::Ok;  // the cause a read-only opening gives to writes
     std::size_t recordSize_ = 1;
     std::int64_t position_ = 0;
 };
 
 // Renames a file without replacing an existing one (fails with 5 then). Sets the pending code.
-bool renameFile(const std::string& from, const std::string& to);
+[[nodiscard]] IoResult renameFile(const std::string& from, const std::string& to);
 // Removes a file. Sets the pending code on failure.
-bool eraseFile(const std::string& name);
+[[nodiscard]] IoResult eraseFile(const std::string& name);
 
 }  // namespace vantrel::platform

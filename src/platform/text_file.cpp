@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 
 namespace vantrel::platform {
@@ -19,7 +20,8 @@ TextFile::~TextFile() {
 
 void TextFile::closeQuietly() {
     if (fd_ < 0) return;
-    if (mode_ == Mode::Writing && !buffer_.empty()) {
+    if (mode_ == Mode::Writing && !buffer_.empty() &&
+        fileOpFault(FileOp::Write, name_) == 0) {
         // Out of the pending-code rule: what was accepted for writing still reaches the file.
         std::size_t done = 0;
         while (done < buffer_.size()) {
@@ -35,6 +37,7 @@ void TextFile::closeQuietly() {
     buffer_.clear();
     next_ = 0;
     atEnd_ = false;
+    offset_ = 0;
 }
 
 void TextFile::assign(std::string name) {
@@ -42,29 +45,28 @@ void TextFile::assign(std::string name) {
     name_ = std::move(name);
 }
 
-bool TextFile::openRead() {
+IoResult TextFile::openRead() {
     closeQuietly();
-    int fd = openForIo(name_, O_RDONLY);
-    if (fd < 0) return false;
+    int code = io::Ok;
+    int fd = openDescriptor(name_, O_RDONLY, code);
+    if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Reading;
-    return true;
+    return ioSucceeded(name_);
 }
 
-bool TextFile::create() {
+IoResult TextFile::create() {
     closeQuietly();
-    int fd = openForIo(name_, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0) return false;
+    int code = io::Ok;
+    int fd = openDescriptor(name_, O_WRONLY | O_CREAT | O_TRUNC, code);
+    if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Writing;
-    return true;
+    return ioSucceeded(name_);
 }
 
-bool TextFile::close() {
-    if (fd_ < 0) {
-        failIo(io::FileNotOpen);
-        return false;
-    }
+IoResult TextFile::close() {
+    if (fd_ < 0) return ioFailed(io::FileNotOpen, name_);
     bool ok = mode_ != Mode::Writing || flush();
     int rc = ::close(fd_);
     int err = errno;
@@ -73,23 +75,25 @@ bool TextFile::close() {
     buffer_.clear();
     next_ = 0;
     atEnd_ = false;
-    if (rc != 0 && err != EINTR && ok) {
-        failIoFromErrno(err, name_);
-        ok = false;
-    }
-    return ok;
+    offset_ = 0;
+    if (rc != 0 && err != EINTR && ok) return ioFailedFromErrno(err, name_);
+    if (!ok) return IoResult{pendingIoResult(), name_};
+    return ioSucceeded(name_);
 }
 
 bool TextFile::fill() {
     if (atEnd_) return false;
+    offset_ += next_;
     buffer_.erase(0, next_);
     next_ = 0;
     std::size_t old = buffer_.size();
     buffer_.resize(old + kBufferSize);
-    ssize_t n;
-    do {
-        n = ::read(fd_, buffer_.data() + old, kBufferSize);
-    } while (n < 0 && errno == EINTR);
+    ssize_t n = -1;
+    if (fileOpFault(FileOp::Read, name_) == 0) {
+        do {
+            n = ::read(fd_, buffer_.data() + old, kBufferSize);
+        } while (n < 0 && errno == EINTR);
+    }
     if (n < 0) {
         int err = errno;
         buffer_.resize(old);
@@ -161,6 +165,12 @@ void TextFile::writeLine(std::string_view text) {
 }
 
 bool TextFile::flush() {
+    if (!buffer_.empty() && fileOpFault(FileOp::Write, name_) != 0) {
+        int err = errno;
+        buffer_.clear();
+        failIoFromErrno(err, name_);
+        return false;
+    }
     std::size_t done = 0;
     while (done < buffer_.size()) {
         ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);

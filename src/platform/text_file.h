@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/io_result.h"
 
 namespace vantrel::platform {
 
@@ -23,11 +26,11 @@ class TextFile {
     const std::string& name() const { return name_; }
 
     // Opens the named file for reading from its start.
-    bool openRead();
+    [[nodiscard]] IoResult openRead();
     // Creates the named file, or empties it, for writing.
-    bool create();
+    [[nodiscard]] IoResult create();
     // Writes out what is buffered and closes; a file that is not open fails with 103.
-    bool close();
+    IoResult close();
     bool isOpen() const { return fd_ >= 0; }
 
     // The next line without its line end (LF or CR LF). Characters after the 255th are skipped
@@ -35,6 +38,8 @@ class TextFile {
     std::string readLine();
     // True at the end of the file, and always while a code is pending.
     bool eof();
+    // Reading: the bytes of the file taken by the lines read so far.
+    std::uint64_t bytesRead() const { return offset_ + next_; }
 
     // Writes the text followed by CR LF. Does nothing while a code is pending.
     void writeLine(std::string_view text);
@@ -53,6 +58,7 @@ class TextFile {
     std::string buffer_;
     std::size_t next_ = 0;  // reading: next unread byte of buffer_
     bool atEnd_ = false;    // reading: the file has nothing more after buffer_
+    std::uint64_t offset_ = 0;  // reading: where buffer_ starts in the file
 };
 
 }  // namespace vantrel::platform

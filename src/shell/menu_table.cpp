@@ -2,6 +2,7 @@
 #include "shell/menu_table.h"
 
 #include "charts/chart_commands.h"
+#include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_prices.h"
@@ -14,7 +15,6 @@
 #include "shell/desk_tool_commands.h"
 #include "shell/dos_shell.h"
 #include "shell/menu_framework.h"
-#include "shell/pending_commands.h"
 #include "shell/system_date_command.h"
 #include "ui/keys.h"
 

@@ -16,8 +16,9 @@ enum class CollectionOrder {
 
 class StringCollection {
   public:
-    // The most items a collection holds; list boxes index them with 16-bit numbers.
-    static constexpr std::size_t MaxItems = 16380;
+    // The most items a collection holds: list boxes answer 16-bit line numbers, 1 to 32767,
+    // which covers every record of a full price file (32000).
+    static constexpr std::size_t MaxItems = 32767;
 
     explicit StringCollection(CollectionOrder order = CollectionOrder::Insertion,
                               std::size_t initialCapacity = 20)

@@ -164,8 +164,8 @@ TEST(Real6Robustness, EveryExponentReadsFiniteAndNoDoubleStoresMalformed) {
     }
 }
 
-// stock.idx cut short or filled with noise: a file that is not whole records is reported and
-// left byte for byte; one of whole records keeps every entry, the first still first.
+// stock.idx cut short or filled with noise: a record cut short at the end is taken back; the
+// whole records are kept, every entry, the first still first.
 TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
     std::mt19937 gen(1500);
     std::uniform_int_distribution<std::size_t> records(1, 40);
@@ -174,19 +174,19 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         const bool cut = round % 3 == 0;
         std::size_t length = records(gen) * StockEntry::Size;
         if (cut) length -= 1 + gen() % (StockEntry::Size - 1);
-        const std::string bytes = randomBytes(gen, length);
-        writeFileBytes(index, bytes);
+        const std::string written = randomBytes(gen, length);
+        writeFileBytes(index, written);
+        const std::string bytes = written.substr(0, length - length % StockEntry::Size);
         prompts.shown.clear();
         State().Settings.SortOrder = round % 2 ? 'T' : 'N';
         ReindexStocks();
         EXPECT_EQ(prompts.waitBoxOpen, 0);
         EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
-        if (cut) {
-            EXPECT_TRUE(errorShown(prompts)) << length;
-            EXPECT_EQ(readFileBytes(index), bytes);
+        EXPECT_FALSE(errorShown(prompts)) << length;
+        if (bytes.empty()) {
+            EXPECT_EQ(readFileBytes(index), "");
             continue;
         }
-        EXPECT_FALSE(errorShown(prompts));
         std::vector<StockEntry> before;
         for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size)
             before.push_back(StockEntry::decode(asBytes<StockEntry>(bytes.substr(at))));
@@ -231,7 +231,8 @@ TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole)
 }
 
 // A price file of noise (dates of any value, out of order) takes a new record at a record
-// boundary with every other byte kept; a cut one is reported and not written.
+// boundary with every other byte kept; the part record at the end of a cut one is taken back
+// first.
 TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecords) {
     std::mt19937 gen(32000);
     std::uniform_int_distribution<std::size_t> records(0, 30);
@@ -242,8 +243,9 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         const bool cut = round % 4 == 0;
         std::size_t length = records(gen) * PriceRecord::Size;
         if (cut) length += 1 + gen() % (PriceRecord::Size - 1);
-        const std::string bytes = randomBytes(gen, length);
-        writeFileBytes(path, bytes);
+        const std::string written = randomBytes(gen, length);
+        writeFileBytes(path, written);
+        const std::string bytes = written.substr(0, length - length % PriceRecord::Size);
         State().NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
         const std::string added = [] {
             auto b = State().NewPriceRecord.encode();
@@ -256,12 +258,7 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         State().PriceFile.close();
         platform::takeIoResult();
         const std::string now = readFileBytes(path);
-        if (cut) {
-            EXPECT_FALSE(ok);
-            EXPECT_TRUE(errorShown(prompts));
-            EXPECT_EQ(now, bytes);
-            continue;
-        }
+        EXPECT_FALSE(errorShown(prompts));
         ASSERT_TRUE(ok);
         ASSERT_EQ(now.size(), bytes.size() + PriceRecord::Size);
         bool found = false;

@@ -94,17 +94,18 @@ TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFro
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
 }
 
-TEST_F(InsertPriceTest, ADamagedFileIsReportedAndNotWritten) {
-    std::string damaged = std::string(39 * 2, 'x') + "tail";
-    writeFileBytes(priceFile("ACME"), damaged);
+// A record cut short at the end (an append a crash interrupted) is taken back; the whole
+// records before it stay.
+TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
+    const std::string whole = std::string(39 * 2, 'x');
+    writeFileBytes(priceFile("ACME"), whole + "tail");
     openAcme();
     State().NewPriceRecord = price("NEW", 1);
-    EXPECT_FALSE(InsertPriceRecord());
+    EXPECT_TRUE(InsertPriceRecord());
     State().PriceFile.close();
-    EXPECT_EQ(readFileBytes(priceFile("ACME")), damaged);
-    EXPECT_EQ(prompts.messages(),
-              (std::vector<Shown>{
-                  {"message", "*** I/O Error #154 : Data On Disk Is Corrupted", "Error"}}));
+    const auto added = State().NewPriceRecord.encode();
+    EXPECT_EQ(readFileBytes(priceFile("ACME")), whole + std::string(added.begin(), added.end()));
+    EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
     EXPECT_EQ(prompts.waitBoxOpen, 0);
 }
 

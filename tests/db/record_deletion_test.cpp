@@ -38,7 +38,6 @@ TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
     const Case cases[] = {
         {"no such record", bytesOf(three), 3, 145},
         {"negative record", bytesOf(three), -1, 145},
-        {"not whole records", bytesOf(three) + "zz", 1, 154},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,6 +46,11 @@ TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
         EXPECT_EQ(platform::takeIoResult(), c.code);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), c.bytes);
     }
+    // A record cut short at the end is taken back; the whole ones are kept.
+    writeFileBytes(data() + "stock.idx", bytesOf(three) + "zz");
+    ASSERT_TRUE(DeleteIndexRecord(1));
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
+
     fs::remove(data() + "stock.idx");
     EXPECT_FALSE(DeleteIndexRecord(1));
     EXPECT_EQ(platform::takeIoResult(), 2);

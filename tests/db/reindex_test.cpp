@@ -97,14 +97,13 @@ TEST_F(ReindexTest, AMissingIndexIsReportedAndNothingIsWritten) {
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
-TEST_F(ReindexTest, AnIndexThatIsNotWholeRecordsIsReportedAndLeftAsItIs) {
-    std::string damaged = bytesOf({e("Market Index", "######"), e("Beta", "B")}) + "xyz";
-    writeFileBytes(data() + "stock.idx", damaged);
+TEST_F(ReindexTest, ARecordCutShortAtTheEndIsTakenBackAndTheWholeOnesSorted) {
+    writeFileBytes(data() + "stock.idx",
+                   bytesOf({e("Market Index", "######"), e("Beta", "B"), e("Alpha", "A")}) + "xyz");
     ReindexStocks();
-    EXPECT_EQ(prompts.messages(),
-              (std::vector<Shown>{
-                  {"message", "*** I/O Error #154 : Data On Disk Is Corrupted", "Error"}}));
-    EXPECT_EQ(readFileBytes(data() + "stock.idx"), damaged);
+    EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"),
+              bytesOf({e("Market Index", "######"), e("Alpha", "A"), e("Beta", "B")}));
 }
 
 TEST_F(ReindexTest, GarbageRecordsAreSortedWithoutLosingOneAndLongLengthBytesAreCut) {

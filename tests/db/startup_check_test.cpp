@@ -157,17 +157,21 @@ TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFi
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
-TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenEndTheFirstRunBeforeANewDatabase) {
-    // startup.dat names a file in a directory that does not exist: it cannot be written. A
-    // first run that went on would leave a database that the next start, finding no settings,
-    // offers to destroy again; it is reported and ends instead.
+TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAskedForAgain) {
+    // startup.dat names a file in a directory that does not exist: it cannot be written. The
+    // database is built first and startup.dat written last, so nothing of it is left; the
+    // cause is named and the questions come again (answered No here).
     fs::create_symlink(dir.path() / "gone" / "startup.dat", start() + "/startup.dat");
     acceptFirstRun("", 27);
     EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
-    EXPECT_EQ(prompts.messages(),
-              (std::vector<Shown>{{"message", "*** I/O Error #2 : File Not Found", "Error"},
-                                  {"message", kTerminating, "Terminating"}}));
-    EXPECT_FALSE(fs::exists(start() + "/DATA/stock.idx"));
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], (Shown{"message", "*** I/O Error #3 : Path Not Found", "Error"}));
+    EXPECT_EQ(messages[1], (Shown{"message", kTerminating, "Terminating"}));
+    EXPECT_EQ(prompts.shown[prompts.shown.size() - 2].text,
+              "Cannot find startup file \"STARTUP.DAT\" - create it?");
+    EXPECT_FALSE(fs::exists(start() + "/startup.dat"));
+    EXPECT_FALSE(fs::exists(dir.path() / "gone"));
     EXPECT_EQ(platform::currentDirectory(), start());
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }

@@ -78,14 +78,18 @@ TEST_F(MarketIndexUpdate, CancelOrAnEmptyFieldDoesNothing) {
     EXPECT_FALSE(fs::exists(priceFile("######")));
 }
 
-TEST_F(MarketIndexUpdate, ADamagedMarketIndexFileIsReportedAndNotAppendedTo) {
-    const std::string damaged = std::string(39 + 7, 'q');
-    writeFileBytes(priceFile("######"), damaged);
+// A record cut short at the end (an append a crash interrupted) is taken back before the new
+// one is appended.
+TEST_F(MarketIndexUpdate, ARecordCutShortAtTheEndIsTakenBackBeforeTheAppend) {
+    const std::string whole = std::string(39, 'q');
+    writeFileBytes(priceFile("######"), whole + std::string(7, 'q'));
     term.keys("'100' Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
-    notSee("Market index has been updated.");
+    seeAndClose("Market index has been updated.", "Success");
     UpdateMarketIndexCommand();
-    EXPECT_EQ(readFileBytes(priceFile("######")), damaged);
+    const std::string now = readFileBytes(priceFile("######"));
+    ASSERT_EQ(now.size(), 2 * PriceRecord::Size);
+    EXPECT_EQ(now.substr(0, 39), whole);
+    EXPECT_EQ(readPrices("######").back().Close, 100.0);
 }
 
 TEST_F(MarketIndexUpdate, AFileThatCannotBeCreatedIsReported) {

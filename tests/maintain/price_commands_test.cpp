@@ -224,16 +224,40 @@ TEST_F(PriceCommands, AFullPriceFileStopsTheCommandBeforeTheDateIsAsked) {
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
 }
 
-TEST_F(PriceCommands, ADamagedPriceFileIsReportedAndNeitherCommandWritesIt) {
-    const std::string damaged = std::string(39 * 3, 'x') + "tail";
-    writeFileBytes(priceFile("BHM"), damaged);
-    term.keys("Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
+// A record cut short at the end (an append a crash interrupted) is taken back by the next
+// write, and every whole record before it kept.
+TEST_F(PriceCommands, ARecordCutShortAtTheEndIsTakenBackAndTheWholeRecordsKept) {
+    const std::vector<PriceRecord> whole{price("01-06-1994", 5266), price("02-06-1994", 5267)};
+    writeFileBytes(priceFile("BHM"), encodeRecords(whole) + "tail");
+    pickBigHillOn("03-06-1994");
+    term.keys("Tab Tab '10' Enter");
+    seeAndClose("The new stock prices have been added.", "Successful");
     AddPricesCommand();
-    term.keys("Down Enter");
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
+    auto after = readPrices("BHM");
+    ASSERT_EQ(readFileBytes(priceFile("BHM")).size(), 3 * PriceRecord::Size);
+    EXPECT_EQ(after[0], whole[0]);
+    EXPECT_EQ(after[1], whole[1]);
+    EXPECT_EQ(after[2].DateText, "03-06-1994");
+
+    writeFileBytes(priceFile("BHM"), encodeRecords(whole) + "tail");
+    term.keys("Down Enter Enter Alt+Y");
+    seeAndClose("The stock price has been deleted.", "Success");
     DeletePricesCommand();
-    EXPECT_EQ(readFileBytes(priceFile("BHM")), damaged);
+    EXPECT_EQ(readPrices("BHM"), std::vector<PriceRecord>{whole[1]});
+    EXPECT_EQ(readFileBytes(priceFile("BHM")).size(), PriceRecord::Size);
+}
+
+// Every date of a full price file can be picked, the last one too.
+TEST_F(PriceCommands, TheDatesListOffersEveryDateOfAFullPriceFile) {
+    std::vector<PriceRecord> many(MaxPriceRecords - 1, price("01-01-1990", 3654));
+    many.push_back(price("02-01-1990", 3655));
+    writePrices("BHM", many);
+    term.keys("Down Enter End Enter");
+    seeInBox("Delete the prices on 02-01-1990.  Are you sure?", "Query");
+    term.keys("Alt+Y");
+    seeAndClose("The stock price has been deleted.", "Success");
+    DeletePricesCommand();
+    EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords - 1));
 }
 
 TEST_F(PriceCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToAddPricesTo) {

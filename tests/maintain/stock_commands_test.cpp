@@ -150,18 +150,22 @@ TEST_F(StockCommands, AStockAddedToAMissingIndexNeverTakesTheMarketIndexSlot) {
     EXPECT_EQ(index[1], StockEntry::padded("Lonely Ltd", "LON"));
 }
 
-TEST_F(StockCommands, ADamagedIndexIsReportedAndNeitherCommandWritesIt) {
-    const std::string damaged = bytesOf({StockEntry::padded("FTSE 100", "######"),
-                                         StockEntry::padded("Big Hill Mining Co.", "BHM")}) +
-                                "xyz";
-    writeFileBytes(data() + "stock.idx", damaged);
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
-    notSee("Add new stock");
+// A record cut short at the end of the index (an append a crash interrupted) is taken back;
+// the whole entries stay and both commands work on them.
+TEST_F(StockCommands, ARecordCutShortAtTheEndOfTheIndexIsTakenBack) {
+    const std::string whole = bytesOf({StockEntry::padded("FTSE 100", "######"),
+                                       StockEntry::padded("Big Hill Mining Co.", "BHM")});
+    writeFileBytes(data() + "stock.idx", whole + "xyz");
+    term.keys("'Ajax' Tab 'AJX' Enter");
+    seeAndClose("The new stock has been added.", "Success");
     AddStockCommand();
-    seeAndClose("*** I/O Error #154 : Data On Disk Is Corrupted", "Error");
-    notSee("Delete Stock");
+    EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "AJX   ", "BHM   "}));
+    writeFileBytes(data() + "stock.idx", whole + "xyz");
+    term.keys("Enter Alt+Y");
+    seeAndClose("The stock has been deleted.", "Success");
     DeleteStockCommand();
-    EXPECT_EQ(readFileBytes(data() + "stock.idx"), damaged);
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"),
+              bytesOf({StockEntry::padded("FTSE 100", "######")}));
 }
 
 TEST_F(StockCommands, GarbageRecordsAreListedAndKeptWithoutHarm) {

@@ -185,28 +185,38 @@ TEST_F(RecordFileTest, AFullDiskGives101) {
     ASSERT_TRUE(f.open(4));
     EXPECT_FALSE(f.write(rec(1)));
     EXPECT_EQ(takeIoResult(), 101);
-    f.close();
+    (void)f.close();
 }
 
-// Permissions do not bind root, so the denied case runs as an unprivileged user in a child.
-TEST_F(RecordFileTest, AReadOnlyFileDeniesAccessWith5) {
-    std::string name = makeFile("ro.dat", 1);
+// A file that may be read but not written opens for reading: its records can be read, and
+// every change is refused by that cause (5), the file unchanged. Permissions do not bind root,
+// so the case runs as an unprivileged user in a child.
+TEST_F(RecordFileTest, AReadOnlyFileOpensForReadingAndRefusesEveryChangeWith5) {
+    std::string name = makeFile("ro.dat", 2);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
-    if (::geteuid() != 0) {
+    auto check = [&name] {
         RecordFile f(name);
-        EXPECT_FALSE(f.open(4));
-        EXPECT_EQ(takeIoResult(), 5);
+        Rec r{};
+        bool ok = f.open(4) && f.readOnly() && f.read(r) && r == rec(0);
+        IoResult write = f.write(rec(9));
+        ok = ok && write.code == 5 && write.name == name && takeIoResult() == 5;
+        ok = ok && f.truncateBytes(0).code == 5 && takeIoResult() == 5 && f.size() == 2;
+        IoResult rewrite = f.rewrite(4);
+        ok = ok && rewrite.code == 5 && takeIoResult() == 5;
+        return ok;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
         return;
     }
     EXPECT_EXIT(
         {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-            RecordFile f(name);
-            f.open(4);
-            ::_exit(takeIoResult());
+            ::_exit(check() ? 0 : 1);
         },
-        ::testing::ExitedWithCode(5), "");
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.read("ro.dat").size(), 8u);
 }
 
 }  // namespace

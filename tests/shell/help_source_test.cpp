@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "shell_fixture.h"
@@ -50,22 +49,15 @@ TEST(HelpSource, ProgramsHelpCompilesWithATopicForEveryContext) {
     EXPECT_NE(system->lines[0].find('\xF0'), std::string::npos) << system->lines[0];
 }
 
-// The entries whose procedures are still empty (pending_commands.cpp) and the pull-downs that
-// hold only such entries: their help says plainly that they are not available, rather than
-// describing work the program does not do. Whoever builds one of these commands writes its
-// topic anew and takes its number out of this list.
-TEST(HelpSource, EntriesThatDoNothingYetSayTheyAreNotAvailable) {
+// Every menu entry does its work now: no help topic may still say it is not available.
+TEST(HelpSource, NoTopicSaysItsEntryIsNotAvailable) {
     std::vector<ui::HelpTopic> topics;
     std::string error;
     ASSERT_TRUE(CompileHelpSource(programHelpSource(), topics, error)) << error;
-    const std::set<std::uint16_t> notAvailable{27, 28, 29};
     for (const ui::HelpTopic& t : topics) {
-        std::string text;
-        for (const std::string& line : t.lines) text += line + "\n";
-        EXPECT_EQ(text.find("Not available yet") != std::string::npos,
-                  notAvailable.count(t.number) == 1)
-            << "topic " << t.number << ":\n"
-            << text;
+        for (const std::string& line : t.lines)
+            EXPECT_EQ(line.find("Not available yet"), std::string::npos)
+                << "topic " << t.number << ": " << line;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart_commands.h"
+#include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_prices.h"
@@ -17,7 +18,6 @@
 #include "shell/desk_tool_commands.h"
 #include "shell/dos_shell.h"
 #include "shell/menu_framework.h"
-#include "shell/pending_commands.h"
 #include "shell/system_date_command.h"
 #include "shell_fixture.h"
 #include "ui/event.h"

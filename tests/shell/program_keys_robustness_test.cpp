@@ -170,7 +170,7 @@ TEST(ProgramKeysRobustness, RandomKeysNeverEndTheRunBadlyOrDamageTheData) {
 
 // The same over a damaged database: an index cut inside a record, or one whose entries name
 // files outside the data folder or hold a NUL, a price file cut short and one of noise. The
-// run still ends in order, a cut file is never written, and nothing outside the data folder
+// run still ends in order, a cut record is taken back, and nothing outside the data folder
 // is touched.
 TEST(ProgramKeysRobustness, RandomKeysOverADamagedDatabaseTouchNothingTheyShouldNot) {
     std::mt19937 gen(404);
@@ -206,11 +206,10 @@ TEST(ProgramKeysRobustness, RandomKeysOverADamagedDatabaseTouchNothingTheyShould
                 std::exit(RunVantrel(term));
             },
             ::testing::ExitedWithCode(0), "");
-        if (cutIndex) {
-            EXPECT_EQ(dir.read("DATA/stock.idx"), index);
-        }
+        // The start takes back a record cut short at the end of the index or a price file.
+        EXPECT_EQ(fs::file_size(dir.path() / "DATA" / "stock.idx") % StockEntry::Size, 0u);
         if (fs::exists(dir.path() / "DATA" / "BHM.pce")) {
-            EXPECT_EQ(dir.read("DATA/BHM.pce"), cutPrices);
+            EXPECT_EQ(fs::file_size(dir.path() / "DATA" / "BHM.pce") % PriceRecord::Size, 0u);
         }
         if (fs::exists(dir.path() / "DATA" / "FCO.pce")) {
             EXPECT_EQ(fs::file_size(dir.path() / "DATA" / "FCO.pce") % PriceRecord::Size, 0u);

@@ -88,8 +88,10 @@ TEST(StartupReadRobustness, WhatIsNotAPlainFileGivesTheDefaultsWithoutWaiting) {
         {"link to the empty device",
          [](const std::string& n) { std::filesystem::create_symlink("/dev/null", n); },
          StartupSettings{}},
+        // A device is no settings file, though it reads as 98 bytes of zeros.
         {"link to the device of zeros",
-         [](const std::string& n) { std::filesystem::create_symlink("/dev/zero", n); }, zeros},
+         [](const std::string& n) { std::filesystem::create_symlink("/dev/zero", n); },
+         StartupSettings{}},
         {"huge sparse file",
          [](const std::string& n) {
              int fd = ::open(n.c_str(), O_CREAT | O_WRONLY, 0600);

@@ -195,9 +195,9 @@ TEST(StringCollectionLimit, ListBoxShowsAFullCollection) {
     list->newList(&big);
     term.keys("End");
     app.execDialog(d);
-    EXPECT_EQ(list->focused(), 16379);
-    EXPECT_EQ(bar->value(), 16379);
-    EXPECT_EQ(bar->maxValue(), 16379);
+    EXPECT_EQ(list->focused(), 32766);
+    EXPECT_EQ(bar->value(), 32766);
+    EXPECT_EQ(bar->maxValue(), 32766);
 }
 
 }  // namespace

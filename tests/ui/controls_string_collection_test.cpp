@@ -12,9 +12,9 @@ TEST(StringCollection, RefusesAndReportsItemsBeyondTheLimit) {
         ASSERT_EQ(c.insert("line " + std::to_string(i)), InsertResult::Added);
     EXPECT_TRUE(c.full());
     EXPECT_EQ(c.insert("one too many"), InsertResult::Full);
-    EXPECT_EQ(c.size(), 16380u);
-    EXPECT_EQ(c.at(16379), "line 16379");
-    EXPECT_EQ(c.at(16380), "");  // outside: empty, not a crash
+    EXPECT_EQ(c.size(), 32767u);
+    EXPECT_EQ(c.at(32766), "line 32766");
+    EXPECT_EQ(c.at(32767), "");  // outside: empty, not a crash
 }
 
 TEST(StringCollection, InsertionOrderKeepsDuplicatesAndOrder) {

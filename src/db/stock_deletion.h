@@ -1,0 +1,35 @@
+// Deleting a stock whole: its price file is renamed aside (to a name that marks it deleted)
+// before the index is rewritten without it, and removed after; a deletion that a crash cut
+// short is finished or undone at the next start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// What a price file set aside for deletion is called: its own name followed by this.
+inline constexpr std::string_view DeletedMark = ".deleted";
+
+// DataPath + the ticker's price file name + ".deleted" ("BHM   " -> "BHM.pce.deleted").
+std::string DeletedPriceFileNameFor(std::string_view ticker);
+
+// Removes index record `record`, whose ticker is `ticker`, and the stock's price file. False
+// with the pending code set when it could not be done: before the index is rewritten nothing
+// has changed (the price file is back under its name); a price file that cannot be removed
+// after it is reported that way too, the stock being gone from the index by then. A ticker
+// that would name a file outside the data directory leaves that file alone.
+bool DeleteStockRecord(std::int64_t record, const std::string& ticker);
+
+// At start: every price file set aside by a deletion is removed when the index no longer
+// names its ticker, or given its name back when the index still does (the deletion did not
+// happen). Errors are dropped: an aside file left here is dealt with at the next start.
+void FinishStockDeletions();
+
+// At start: a working copy "temp.$$$" left by a crash is removed, and a record cut short at the
+// end of stock.idx, or of a price file the index names, is taken back. Errors are dropped; the
+// commands meet them again.
+void RepairCutRecords();
+
+}  // namespace vantrel

@@ -1,0 +1,118 @@
+// CompuServeImportCommand and UserDefinedImportCommand: the dialogs around importQuoteFile.
+#include "import/import_commands.h"
+
+#include <string>
+
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/program_state.h"
+#include "db/text_field.h"
+#include "db/user_layout.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/message_box.h"
+#include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
+#include "dialogs/wait_box.h"
+#include "import/import_summary.h"
+#include "import/quote_import.h"
+#include "import/user_defined_dialog.h"
+#include "platform/clock.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kFileTitle = "Select Stock Data File";
+constexpr const char* kWaitTitle = "Importing";
+
+std::string waitText(int percent) {
+    std::string p = std::to_string(percent);
+    return "Importing prices - please wait...\r" + std::string(3 - p.size(), ' ') + p +
+           "% of the file read\r";
+}
+
+// The chosen file, or "" when the user cancelled or chose a directory.
+std::string chooseQuoteFile() {
+    std::string file = ChooseFile("*.*", kFileTitle);
+    if (file.empty() || file.back() == '/') return {};
+    return file;
+}
+
+ImportOptions baseOptions() {
+    ImportOptions o;
+    o.dataPath = DataPath();
+    o.dateFormat = State().Settings.DateFormat;
+    o.today = platform::today();
+    return o;
+}
+
+// Runs the import between the wait box and reports its outcome.
+void importAndReport(const std::string& file, const ImportOptions& options,
+                     const std::string& stockName = {}) {
+    OpenWaitBox(waitText(0), kWaitTitle);
+    const ImportResult r =
+        importQuoteFile(file, options, [](int percent) { SetWaitBoxText(waitText(percent)); });
+    CloseWaitBox();
+    if (!r.opened) {
+        ShowMessage(UnableToOpenText, "Error");
+        return;
+    }
+    if (r.ioError != 0) {
+        ShowMessage(ImportFailureText(r), "Error");
+        return;
+    }
+    const std::string text = ImportSummaryText(r, stockName);
+    if (r.skippedTotal() == 0) {
+        ShowMessage(text, "Information");
+        return;
+    }
+    if (!AskYesNo(text + "\rView the skipped lines?", "Information")) return;
+    ViewList("Lines skipped", "Skipped Lines", SkippedListHeader, [&r](std::int16_t i) {
+        return i < 1 ? std::string() : SkippedLineItem(r, static_cast<std::size_t>(i));
+    });
+}
+
+}  // namespace
+
+void CompuServeImportCommand() {
+    const std::string file = chooseQuoteFile();
+    if (!file.empty()) {
+        ImportOptions o = baseOptions();
+        o.format = ImportFormat::CompuServe;
+        importAndReport(file, o);
+    }
+    platform::takeIoResult();
+}
+
+void UserDefinedImportCommand() {
+    const std::string path = DataPath() + UserLayoutFileName;
+    if (auto saved = ReadUserLayout(path)) State().UserDefinedLayout = *saved;
+    UserLayout layout = State().UserDefinedLayout;
+    if (!UserDefinedDialog(layout)) return;
+    State().UserDefinedLayout = layout;
+    if (!WriteUserLayout(path, layout)) {
+        // The description still works for this import; only its keeping failed.
+        ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+    }
+    const std::string file = chooseQuoteFile();
+    if (!file.empty()) {
+        ImportOptions o = baseOptions();
+        o.format = ImportFormat::UserLayout;
+        o.layout = layout;
+        std::string stockName;
+        if (RulesOf(layout).oneStock) {
+            // No ticker in the file: every line goes to the stock picked here.
+            auto picked = pickStock(0, "Enter stock to import prices for", "User Defined", "");
+            if (!picked) {
+                platform::takeIoResult();
+                return;
+            }
+            o.oneStockTicker = trimTrailingBlanks(picked->Entry.Ticker);
+            stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
+        }
+        importAndReport(file, o, stockName);
+    }
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

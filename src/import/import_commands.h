@@ -1,0 +1,13 @@
+// The two price imports of the Auto-Entry menu.
+#pragma once
+
+namespace vantrel {
+
+// "~C~ompuServe" (Alt-3): a CompuServe quote file picked in the file dialog, each quote added
+// to its ticker's price file.
+void CompuServeImportCommand();
+// "~U~ser Defined" (Alt-4): the layout described in the "User Defined" dialog (kept in
+// user.def), then the file picked in the file dialog, each line added to its stock's file.
+void UserDefinedImportCommand();
+
+}  // namespace vantrel

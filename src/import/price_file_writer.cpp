@@ -1,0 +1,148 @@
+// PriceFileWriter.
+#include "import/price_file_writer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "db/database.h"
+#include "db/real6.h"
+#include "db/safe_replace.h"
+#include "platform/directory.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kDateSerialOffset = 11;
+
+double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
+    return decodeReal6(std::span<const std::uint8_t, 6>(
+        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
+}
+
+}  // namespace
+
+PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun)
+    : dataPath_(std::move(dataPath)), dryRun_(dryRun) {}
+
+PriceFileWriter::~PriceFileWriter() {
+    for (auto& [ticker, f] : files_)
+        if (f->file.isOpen()) f->file.close();
+}
+
+bool PriceFileWriter::fail(const std::string& path) {
+    errorCode_ = platform::takeIoResult();
+    if (errorCode_ == 0) errorCode_ = platform::io::GeneralFailure;
+    errorFile_ = path;
+    return false;
+}
+
+bool PriceFileWriter::closeCurrent() {
+    TickerFile* f = current_;
+    current_ = nullptr;
+    if (f && f->file.isOpen() && !f->file.close()) return fail(f->path);
+    return true;
+}
+
+bool PriceFileWriter::openForAppend(TickerFile& f) {
+    f.file.assign(f.path);
+    if (!f.file.open(PriceRecord::Size)) {
+        // A missing file is created; any other refusal is the error.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound || !f.file.rewrite(PriceRecord::Size)) {
+            if (platform::pendingIoResult() == 0) platform::failIo(code);
+            return fail(f.path);
+        }
+    }
+    if (!f.file.seek(f.file.size())) return fail(f.path);
+    return true;
+}
+
+PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker) {
+    auto it = files_.find(ticker);
+    if (current_ && it != files_.end() && it->second.get() == current_) return current_;
+    if (!closeCurrent()) return nullptr;
+    if (it == files_.end()) {
+        auto f = std::make_unique<TickerFile>();
+        f->path = PriceFileNameIn(dataPath_, ticker);
+        if (platform::fileExists(f->path)) {
+            // The dates on file, read once per import: they decide what is new.
+            std::vector<std::uint8_t> bytes;
+            if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
+                fail(f->path);
+                return nullptr;
+            }
+            const std::size_t n = bytes.size() / PriceRecord::Size;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double serial = dateSerialAt(bytes, i);
+                if (i > 0 && serial < f->newest) f->outOfOrder = true;
+                if (i == 0 || serial > f->newest) f->newest = serial;
+                f->dates.insert(serial);
+            }
+        }
+        it = files_.emplace(ticker, std::move(f)).first;
+    }
+    TickerFile& f = *it->second;
+    if (!dryRun_ && !openForAppend(f)) return nullptr;
+    current_ = &f;
+    return current_;
+}
+
+PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
+                                              const PriceRecord& record) {
+    TickerFile* f = fileFor(ticker);
+    if (!f) return Outcome::Failed;
+    const double serial = roundToReal6(record.DateSerial);
+    if (f->dates.count(serial) != 0) return Outcome::AlreadyOnFile;
+    if (!dryRun_ && !f->file.write(record.encode())) {
+        fail(f->path);
+        return Outcome::Failed;
+    }
+    if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+    if (f->dates.empty() || serial > f->newest) f->newest = serial;
+    f->dates.insert(serial);
+    ++f->added;
+    return Outcome::Added;
+}
+
+bool PriceFileWriter::finish() {
+    if (!closeCurrent()) return false;
+    if (dryRun_) return true;
+    for (auto& [ticker, f] : files_) {
+        if (f->added == 0) continue;
+        if (!f->outOfOrder) {
+            if (!syncToDisk(f->path)) return fail(f->path);
+            continue;
+        }
+        std::vector<std::uint8_t> bytes;
+        if (!readWholeFile(f->path, PriceRecord::Size, bytes)) return fail(f->path);
+        const std::size_t n = bytes.size() / PriceRecord::Size;
+        std::vector<std::size_t> order(n);
+        for (std::size_t i = 0; i < n; ++i) order[i] = i;
+        // Stable: records of one date keep their order, as inserting after them would.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return dateSerialAt(bytes, a) < dateSerialAt(bytes, b);
+        });
+        std::vector<std::uint8_t> sorted;
+        sorted.reserve(bytes.size());
+        for (std::size_t i : order) {
+            const auto* at = bytes.data() + i * PriceRecord::Size;
+            sorted.insert(sorted.end(), at, at + PriceRecord::Size);
+        }
+        if (!replaceFileContents(f->path, sorted)) return fail(f->path);
+        f->outOfOrder = false;
+    }
+    // New files' names must reach the disk as well; the records are in place already.
+    syncToDisk(dataPath_, true);
+    platform::takeIoResult();
+    return true;
+}
+
+std::vector<std::string> PriceFileWriter::tickersAdded() const {
+    std::vector<std::string> out;
+    for (const auto& [ticker, f] : files_)
+        if (f->added > 0) out.push_back(ticker);
+    return out;
+}
+
+}  // namespace vantrel

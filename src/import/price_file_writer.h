@@ -1,0 +1,61 @@
+// Adds imported records to the price files of their tickers: each record is written to its
+// file at once, so that an interruption keeps every record written so far; a date already on
+// file is not added again; the file of the ticker in hand stays open from one line to the
+// next. Records that arrive older than a file's newest are appended too, and each such file is
+// put back into date order once, at the end, through the safe rewrite.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "db/price_record.h"
+#include "platform/record_file.h"
+
+namespace vantrel {
+
+class PriceFileWriter {
+  public:
+    enum class Outcome { Added, AlreadyOnFile, Failed };
+
+    // dryRun: nothing is written; the answers are what a real run would give.
+    PriceFileWriter(std::string dataPath, bool dryRun);
+    ~PriceFileWriter();
+
+    Outcome add(const std::string& ticker, const PriceRecord& record);
+    // Puts the files that took records out of date order back in order and flushes every file
+    // written to the disk. False on the first failure.
+    bool finish();
+
+    // After a failure: the file layer's code and the file it concerned.
+    int errorCode() const { return errorCode_; }
+    const std::string& errorFile() const { return errorFile_; }
+    // The tickers that received records, in byte order.
+    std::vector<std::string> tickersAdded() const;
+
+  private:
+    struct TickerFile {
+        std::string path;
+        std::set<double> dates;  // every DateSerial on file
+        double newest = 0;
+        bool outOfOrder = false;  // records are not in date order (now or since before)
+        std::int64_t added = 0;
+        platform::RecordFile file;
+    };
+    TickerFile* fileFor(const std::string& ticker);
+    bool openForAppend(TickerFile& f);
+    bool fail(const std::string& path);
+    bool closeCurrent();
+
+    std::string dataPath_;
+    bool dryRun_;
+    std::map<std::string, std::unique_ptr<TickerFile>> files_;
+    TickerFile* current_ = nullptr;
+    int errorCode_ = 0;
+    std::string errorFile_;
+};
+
+}  // namespace vantrel

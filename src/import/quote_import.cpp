@@ -1,0 +1,172 @@
+// importQuoteFile: the reading loops of the two file kinds over one writer.
+#include "import/quote_import.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <set>
+
+#include "db/safe_replace.h"
+#include "db/stock_entry.h"
+#include "db/text_field.h"
+#include "import/price_file_writer.h"
+#include "platform/io_result.h"
+#include "platform/text_file.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool blankIn20(const std::string& line) {
+    const std::string_view first(line.data(), std::min<std::size_t>(line.size(), 20));
+    return first.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The tickers of stock.idx, without their trailing blanks; empty when it cannot be read.
+std::set<std::string> stockListTickers(const std::string& dataPath) {
+    std::set<std::string> out;
+    std::vector<std::uint8_t> bytes;
+    if (readWholeFile(dataPath + "stock.idx", StockEntry::Size, bytes)) {
+        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
+                bytes.data() + at, StockEntry::Size));
+            out.insert(trimTrailingBlanks(entry.Ticker));
+        }
+    }
+    platform::takeIoResult();
+    return out;
+}
+
+// One run over one file.
+class Importer {
+  public:
+    Importer(const std::string& path, const ImportOptions& options, const ImportProgress& progress)
+        : path_(path),
+          options_(options),
+          progress_(progress),
+          rules_(RulesOf(options.layout)),
+          writer_(options.dataPath, options.dryRun),
+          in_(path) {}
+
+    ImportResult run() {
+        platform::takeIoResult();
+        if (!in_.openRead()) {
+            platform::takeIoResult();
+            return std::move(result_);
+        }
+        result_.opened = true;
+        std::error_code ec;
+        size_ = std::filesystem::file_size(path_, ec);
+        if (ec) size_ = 0;
+        if (options_.format == ImportFormat::CompuServe)
+            readBlocks();
+        else
+            readLayoutLines();
+        if (result_.ioError == 0 && platform::pendingIoResult() != 0) {
+            result_.ioError = platform::takeIoResult();  // the quote file could not be read on
+            result_.ioErrorFile = path_;
+        }
+        // Also after a failure: what was written is put in order and flushed.
+        if (!writer_.finish() && result_.ioError == 0) {
+            result_.ioError = writer_.errorCode();
+            result_.ioErrorFile = writer_.errorFile();
+        }
+        in_.close();
+        platform::takeIoResult();
+        result_.tickersAdded = writer_.tickersAdded();
+        const std::set<std::string> listed = stockListTickers(options_.dataPath);
+        for (const std::string& t : result_.tickersAdded)
+            if (listed.count(t) == 0) result_.tickersNotInList.push_back(t);
+        return std::move(result_);
+    }
+
+  private:
+    // The next line, or false at the end of the file (or after a read failure, or a stop).
+    bool next(std::string& line) {
+        if (stopped_ || in_.eof()) return false;
+        line = in_.readLine();
+        if (platform::pendingIoResult() != 0) return false;
+        if (++result_.linesRead == 1 && line.starts_with(kByteOrderMark))
+            line.erase(0, kByteOrderMark.size());
+        showProgress();
+        return true;
+    }
+
+    void showProgress() {
+        if (!progress_ || size_ == 0) return;
+        const int percent =
+            static_cast<int>(std::min<std::uint64_t>(100, in_.bytesRead() * 100 / size_));
+        if (percent == percent_) return;
+        percent_ = percent;
+        progress_(percent);
+    }
+
+    void take(const std::string& line, LineReading reading) {
+        if (!reading.quote) {
+            skip(line, reading.reason);
+            return;
+        }
+        switch (writer_.add(reading.quote->ticker, reading.quote->record)) {
+            case PriceFileWriter::Outcome::Added:
+                ++result_.added;
+                break;
+            case PriceFileWriter::Outcome::AlreadyOnFile:
+                skip(line, SkipReason::AlreadyOnFile);
+                break;
+            case PriceFileWriter::Outcome::Failed:
+                result_.ioError = writer_.errorCode();
+                result_.ioErrorFile = writer_.errorFile();
+                stopped_ = true;
+                break;
+        }
+    }
+
+    void skip(const std::string& line, SkipReason reason) {
+        ++result_.skipped[static_cast<std::size_t>(reason)];
+        if (result_.skippedLines.size() < ImportResult::MaxSkippedLines)
+            result_.skippedLines.push_back({result_.linesRead, reason, line});
+    }
+
+    void readBlocks() {
+        std::string line;
+        for (;;) {
+            bool header = false;
+            while (!header && next(line))
+                header = line.size() >= 7 && line.compare(1, 6, "Ticker") == 0;
+            if (!header || !next(line)) return;  // the line under the header is skipped
+            while (next(line) && !blankIn20(line))
+                take(line, ReadCompuServeLine(line, options_.today, options_.dateFormat));
+        }
+    }
+
+    void readLayoutLines() {
+        std::string line;
+        while (next(line))
+            take(line, ReadLayoutLine(line, rules_, options_.dateFormat, options_.oneStockTicker));
+    }
+
+    const std::string& path_;
+    const ImportOptions& options_;
+    const ImportProgress& progress_;
+    LayoutRules rules_;
+    PriceFileWriter writer_;
+    platform::TextFile in_;
+    ImportResult result_;
+    std::uint64_t size_ = 0;
+    int percent_ = -1;
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+std::int64_t ImportResult::skippedTotal() const {
+    return std::accumulate(skipped.begin(), skipped.end(), std::int64_t{0});
+}
+
+ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,
+                             const ImportProgress& progress) {
+    return Importer(path, options, progress).run();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,66 @@
+// The price import, usable with or without the windowing toolkit: one quote file read line by
+// line, each sound line's record added to its ticker's price file, and an account of what was
+// added and what was skipped and why.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/user_layout.h"
+#include "import/quote_line.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+
+enum class ImportFormat {
+    CompuServe,  // blocks of quote lines after a "Ticker" header, fixed columns, no year
+    UserLayout,  // every line a price line, laid out as a UserLayout describes
+};
+
+struct ImportOptions {
+    ImportFormat format = ImportFormat::CompuServe;
+    UserLayout layout;             // for ImportFormat::UserLayout
+    std::string oneStockTicker;    // the stock every line goes to when the layout has no ticker
+    std::string dataPath;          // the data folder, ending with "/"
+    std::uint16_t dateFormat = 0;  // of the date texts written
+    platform::CalendarDate today;  // gives the CompuServe quotes their year
+    bool dryRun = false;           // read and count, write nothing
+};
+
+struct SkippedLine {
+    std::int64_t lineNumber = 0;  // from 1
+    SkipReason reason = SkipReason::NoTicker;
+    std::string text;  // the line as read (at most 255 characters)
+};
+
+struct ImportResult {
+    // The most skipped lines kept for the list (all are counted).
+    static constexpr std::size_t MaxSkippedLines = 16000;
+
+    bool opened = false;  // false: the file could not be opened ("Unable to open file!")
+    std::int64_t linesRead = 0;
+    std::int64_t added = 0;
+    std::array<std::int64_t, SkipReasonCount> skipped{};
+    std::vector<SkippedLine> skippedLines;
+    std::vector<std::string> tickersAdded;      // in byte order
+    std::vector<std::string> tickersNotInList;  // of those, the ones stock.idx does not hold
+    // When a file error stopped the import: its code and the file it concerned. Every record
+    // added before it stays.
+    int ioError = 0;
+    std::string ioErrorFile;
+
+    std::int64_t skippedTotal() const;
+    std::int64_t skippedFor(SkipReason r) const { return skipped[static_cast<std::size_t>(r)]; }
+};
+
+// Told the share of the file read so far, 0 to 100, each time it grows.
+using ImportProgress = std::function<void(int percent)>;
+
+// Imports one file. The pending file code is taken at the start and left clear at the end.
+ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,
+                             const ImportProgress& progress = {});
+
+}  // namespace vantrel

@@ -1,0 +1,63 @@
+// Reading one line of a quote file into a ticker and a PriceRecord: the fixed columns of the
+// CompuServe quote lines, and the user-described fixed-column and comma (or tab) layouts. A
+// line that gives no sound record answers why.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "db/price_record.h"
+#include "db/user_layout.h"
+#include "platform/clock.h"
+
+namespace vantrel {
+
+// Why a line added no record.
+enum class SkipReason : std::uint8_t {
+    NoTicker,       // the ticker field is empty
+    BadDate,        // the date is not a date of the calendar (a header line, a page footer)
+    BadNumber,      // the close is missing, or a price or the volume is not a number
+    AlreadyOnFile,  // the stock already has a record of that date
+    UnsafeTicker,   // the ticker would name a file outside the data folder
+    TickerTooLong,  // longer than the six characters a ticker has
+};
+inline constexpr std::size_t SkipReasonCount = 6;
+// "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long".
+std::string_view SkipReasonText(SkipReason reason);
+
+struct Quote {
+    std::string ticker;  // upper case, no blanks
+    PriceRecord record;
+};
+
+// A quote, or the reason the line gives none.
+struct LineReading {
+    std::optional<Quote> quote;
+    SkipReason reason = SkipReason::NoTicker;
+};
+
+struct DateParts {
+    std::uint16_t year = 0, month = 0, day = 0;
+};
+
+// A quote line of a CompuServe file. The year is today's, or the year before when the quote's
+// month lies after today's month.
+LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,
+                               std::uint16_t dateFormat);
+
+// A line of a user-described file. `oneStockTicker` is the ticker every line goes to when the
+// layout has no ticker position.
+LineReading ReadLayoutLine(std::string_view line, const LayoutRules& rules,
+                           std::uint16_t dateFormat, std::string_view oneStockTicker = {});
+
+// The date of a comma layout's date field: part by part in the code's order when the text holds
+// "/", "-" or ".", else by the code's places. Nothing when it is not a date of the calendar.
+std::optional<DateParts> ReadFieldDate(std::string_view field, const LayoutRules& rules);
+
+// The fields of a comma layout's line: separated by commas or tabs.
+std::string_view LayoutField(std::string_view line, std::uint16_t position);
+
+}  // namespace vantrel

@@ -1,0 +1,123 @@
+// Whole-file replacement on POSIX calls, every step through the file seam.
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_seam.h"
+#include "platform/record_file.h"
+
+namespace vantrel::platform {
+namespace {
+
+constexpr int kMaxLinkHops = 40;  // as the system's own limit
+
+IoResult syncFolder(const std::string& folder) {
+    std::string dir = folder.empty() ? "." : folder;
+    int fd = fileOpFault(FileOp::Open, dir) != 0
+                 ? -1
+                 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return ioFailedFromErrno(errno, dir);
+    int rc = fileOpFault(FileOp::Sync, dir) != 0 ? -1 : ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    // Some file systems cannot sync a directory; the rename itself is still atomic there.
+    if (rc != 0 && err != EINVAL && err != EBADF) return ioFailedFromErrno(err, dir);
+    return ioSucceeded(dir);
+}
+
+}  // namespace
+
+IoResult syncToDisk(const std::string& path, bool folder) {
+    if (folder) return syncFolder(path);
+    int fd = fileOpFault(FileOp::Open, path) != 0 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ioFailedFromErrno(errno, path);
+    int rc = fileOpFault(FileOp::Sync, path) != 0 ? -1 : ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    if (rc != 0) return ioFailedFromErrno(err, path);
+    return ioSucceeded(path);
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (namesNoFile(path)) {
+        return ioFailed(path.empty() ? io::FileNotFound : io::PathNotFound, path);
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        // Left by an interrupted rewrite, or put there: never written through.
+        if (IoResult gone = eraseFile(path); !gone) return gone;
+    }
+    int fd = fileOpFault(FileOp::Open, path) != 0
+                 ? -1
+                 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0644);
+    if (fd < 0) return ioFailedFromErrno(errno, path);
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        return ioFailedFromErrno(err, path);
+    };
+    std::size_t done = 0;
+    if (!bytes.empty() && fileOpFault(FileOp::Write, path) != 0) return fail(errno);
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    if (fileOpFault(FileOp::Sync, path) != 0 || ::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0 && errno != EINTR) {
+        int err = errno;
+        ::unlink(path.c_str());
+        return ioFailedFromErrno(err, path);
+    }
+    return ioSucceeded(path);
+}
+
+IoResult replaceFile(const std::string& from, const std::string& to) {
+    if (namesNoFile(from) || namesNoFile(to)) {
+        return ioFailed(from.empty() || to.empty() ? io::FileNotFound : io::PathNotFound, to);
+    }
+    if (fileOpFault(FileOp::Rename, to) != 0 || ::rename(from.c_str(), to.c_str()) != 0) {
+        return ioFailedFromErrno(errno, to);
+    }
+    // The new name must reach the disk too, or a crash could bring the old file back. The
+    // content is already in place, so a failure of this last step is not reported.
+    KeepPendingCode keep;
+    (void)syncFolder(folderOf(to));
+    return ioSucceeded(to);
+}
+
+std::string followLinks(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (namesNoFile(at) || ::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        char target[PATH_MAX];
+        ssize_t n = ::readlink(at.c_str(), target, sizeof target - 1);
+        if (n <= 0) return at;
+        std::string next(target, static_cast<std::size_t>(n));
+        at = next.front() == '/' ? next : folderOf(at) + next;
+    }
+    return path;
+}
+
+FileKind fileKind(const std::string& path) {
+    struct stat st {};
+    if (namesNoFile(path) || ::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+    if (S_ISREG(st.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(st.st_mode)) return FileKind::Directory;
+    return FileKind::Other;
+}
+
+}  // namespace vantrel::platform

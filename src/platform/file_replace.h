@@ -1,0 +1,38 @@
+// The steps of replacing a file whole: a new file written and flushed under a working name,
+// renamed over the old one, and the rename flushed; plus what a rewrite must know first (where
+// a link leads, whether a name holds a plain file).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/io_result.h"
+
+namespace vantrel::platform {
+
+// Creates `path` new with exactly `bytes` and pushes it to the disk. Never opened through an
+// existing name: a stale file of that name is removed first, and the creation refuses a name
+// that exists (or is a link) by then. On failure the half-made file is removed again.
+[[nodiscard]] IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Renames `from` over `to`, replacing it in one step, then pushes the directory's change to
+// the disk (a directory that cannot be flushed is not an error: the rename is done).
+[[nodiscard]] IoResult replaceFile(const std::string& from, const std::string& to);
+
+// Pushes what was written to a file, or a folder's list of names (`folder` true), to the disk.
+// A folder that cannot be flushed on its file system is not an error.
+[[nodiscard]] IoResult syncToDisk(const std::string& path, bool folder = false);
+
+// The file a name leads to through symbolic links (relative links read from the folder of
+// the link); the name itself when it is no link. A loop of links gives the name back as it is.
+std::string followLinks(const std::string& path);
+
+// What a name holds, links followed.
+enum class FileKind { Missing, Regular, Directory, Other };
+FileKind fileKind(const std::string& path);
+
+// The folder part of a name, with its final "/" ("" for a bare name).
+std::string folderOf(const std::string& path);
+
+}  // namespace vantrel::platform
