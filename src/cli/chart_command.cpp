@@ -10,7 +10,6 @@
 #include "db/database.h"
 #include "gfx/headless_presenter.h"
 #include "gfx/png_writer.h"
-#include "reports/price_records.h"
 
 namespace vantrel::cli {
 namespace {
@@ -64,10 +63,8 @@ int runChart(const Invocation& inv, CommandIo& io) {
     if (!dates.span) return io.usage(dates.error);
 
     const std::string path = PriceFileNameIn(db.dataDir, stock.entry->Ticker);
-    const PriceRecordsRead read = readPriceRecords(path);
-    if (read.code != 0 && read.code != 2) {
-        return io.failed(path + " cannot be read or is damaged (not whole records)");
-    }
+    const PriceReading read = ReadPriceFile(path);
+    if (!read.error.empty()) return io.failed(read.error);
     if (read.records.empty()) return io.failed("There are no prices on file!");
     const double from =
         dates.span->from ? SerialOf(*dates.span->from) : -std::numeric_limits<double>::infinity();

@@ -94,7 +94,7 @@ int CommandIo::failed(const std::string& text) const {
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
-        AddPriceCommandSpec(), ChartCommandSpec(),
+        AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
     };
     return commands;
 }

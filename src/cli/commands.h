@@ -10,5 +10,6 @@ CommandSpec AddPriceCommandSpec();
 CommandSpec HistoryCommandSpec();
 CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
+CommandSpec ImportCommandSpec();
 
 }  // namespace vantrel::cli

@@ -6,10 +6,12 @@
 #include <span>
 
 #include "db/database.h"
+#include "db/io_error.h"
 #include "db/safe_replace.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
+#include "reports/price_records.h"
 
 namespace vantrel::cli {
 namespace {
@@ -118,17 +120,12 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
 PriceReading ReadPriceFile(const std::string& path) {
     PriceReading reading;
     if (!platform::fileExists(path)) return reading;
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(path, PriceRecord::Size, bytes)) {
-        platform::takeIoResult();
-        reading.error = path + " cannot be read or is damaged (not whole records)";
+    PriceRecordsRead read = readPriceRecords(path);
+    if (read.code != 0) {
+        reading.error = path + " cannot be read (" + IOErrorText(read.code) + ")";
         return reading;
     }
-    for (std::size_t at = 0; at < bytes.size(); at += PriceRecord::Size) {
-        reading.records.push_back(
-            PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-                bytes.data() + at, PriceRecord::Size)));
-    }
+    reading.records = std::move(read.records);
     return reading;
 }
 

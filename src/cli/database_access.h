@@ -48,8 +48,8 @@ struct PriceReading {
     std::string error;
 };
 
-// Every record of a price file; a missing file holds none. A file that is not whole records
-// is refused.
+// Every whole record of a price file, as the reports read it (a record cut short at the end by a
+// crash is left out); a missing file holds none.
 PriceReading ReadPriceFile(const std::string& path);
 
 }  // namespace vantrel::cli

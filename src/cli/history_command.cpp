@@ -8,7 +8,6 @@
 #include "db/program_state.h"
 #include "platform/clock.h"
 #include "reports/history_format.h"
-#include "reports/price_records.h"
 
 namespace vantrel::cli {
 namespace {
@@ -23,10 +22,8 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     if (!dates.span) return io.usage(dates.error);
 
     const std::string path = PriceFileNameIn(db.dataDir, stock.entry->Ticker);
-    const PriceRecordsRead read = readPriceRecords(path);
-    if (read.code != 0 && read.code != 2) {
-        return io.failed(path + " cannot be read or is damaged (not whole records)");
-    }
+    const PriceReading read = ReadPriceFile(path);
+    if (!read.error.empty()) return io.failed(read.error);
     if (read.records.empty()) {
         return io.failed("There are no prices on file! (" + TrimmedTicker(stock.entry->Ticker) +
                          " has none yet)");

@@ -8,6 +8,7 @@
 #include "db/program_state.h"
 #include "db/text_field.h"
 #include "db/user_layout.h"
+#include "db/writer_lock.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
@@ -49,6 +50,8 @@ ImportOptions baseOptions() {
 // Runs the import between the wait box and reports its outcome.
 void importAndReport(const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     OpenWaitBox(waitText(0), kWaitTitle);
     const ImportResult r =
         importQuoteFile(file, options, [](int percent) { SetWaitBoxText(waitText(percent)); });

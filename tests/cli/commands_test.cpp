@@ -241,9 +241,6 @@ TEST_F(Commands, ADamagedOrMissingDatabaseIsRefusedInOneLine) {
          "stock.idx cannot be read or is damaged"},
         {"stock.idx missing", [&] { std::filesystem::remove(dataDir + "stock.idx"); },
          "holds no stock.idx"},
-        {"price file cut short",
-         [&] { writeFileBytes(priceFile("BHM"), readFileBytes(priceFile("BHM")) + "xy"); },
-         "BHM.pce cannot be read or is damaged"},
         {"data folder gone", [&] { std::filesystem::remove_all(dataDir); },
          "that startup.dat names is not there"},
         {"startup.dat cut short", [&] { writeFileBytes(dir.prefix() + "startup.dat", "abc"); },
@@ -271,6 +268,19 @@ TEST_F(Commands, ADamagedOrMissingDatabaseIsRefusedInOneLine) {
             EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
         }
     }
+}
+
+TEST_F(Commands, ARecordCutShortByACrashIsLeftOutByReadersAndTakenBackByTheWriter) {
+    writeFileBytes(priceFile("BHM"), readFileBytes(priceFile("BHM")) + "xy");
+    CliRun r = run({"stocks"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("BHM     Big Hill Mining Co.                  3  01-06-1993  04-06-1993"),
+              std::string::npos)
+        << r.out;
+    r = run({"add-price", "BHM", "1993-06-03", "21"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFileBytes(priceFile("BHM")).size(), 4 * PriceRecord::Size);
+    EXPECT_EQ(readPrices("BHM")[2].DateText, "03-06-1993");
 }
 
 TEST_F(Commands, AWriteErrorIsReportedAsTheFileLayerNamesIt) {

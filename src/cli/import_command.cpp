@@ -1,0 +1,120 @@
+// `vantrel import`: CompuServe quote files, or files laid out as user.def describes, added to
+// the price files under the same rules as the menu's imports; --dry-run only counts.
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/database_access.h"
+#include "db/program_state.h"
+#include "db/user_layout.h"
+#include "db/writer_lock.h"
+#include "import/import_summary.h"
+#include "import/quote_import.h"
+#include "platform/clock.h"
+#include "platform/directory.h"
+
+namespace vantrel::cli {
+namespace {
+
+// "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and the tickers
+// that are not in the stock list.
+std::string summaryLine(const std::string& file, const ImportResult& r, bool dryRun) {
+    std::ostringstream line;
+    line << file << ": " << r.added << (r.added == 1 ? " record " : " records ")
+         << (dryRun ? "would be added" : "added") << ", " << r.skippedTotal()
+         << (r.skippedTotal() == 1 ? " line" : " lines") << (dryRun ? " would be" : "")
+         << " skipped";
+    std::string reasons;
+    for (std::size_t i = 0; i < SkipReasonCount; ++i) {
+        const auto reason = static_cast<SkipReason>(i);
+        if (r.skippedFor(reason) == 0) continue;
+        if (!reasons.empty()) reasons += ", ";
+        reasons += std::to_string(r.skippedFor(reason)) + " " + std::string(SkipReasonText(reason));
+    }
+    if (!reasons.empty()) line << " (" << reasons << ")";
+    if (!r.tickersNotInList.empty()) {
+        line << "; not in the stock list:";
+        for (const std::string& t : r.tickersNotInList) line << " " << t;
+    }
+    return line.str();
+}
+
+int runImport(const Invocation& inv, CommandIo& io) {
+    const std::string& kind = inv.operands[0];
+    if (kind != "compuserve" && kind != "layout") {
+        return io.usage("unknown import " + kind + " (compuserve or layout)");
+    }
+    const bool dryRun = inv.flags.count("--dry-run") != 0;
+    if (kind == "compuserve" && inv.has("--stock")) {
+        return io.usage("--stock is for a layout import");
+    }
+    DatabaseOpening opening = OpenDatabase();
+    if (!opening.database) return io.failed(opening.error);
+    const Database& db = *opening.database;
+
+    ImportOptions options;
+    options.format = kind == "compuserve" ? ImportFormat::CompuServe : ImportFormat::UserLayout;
+    options.dataPath = db.dataDir;
+    options.dateFormat = db.settings.DateFormat;
+    options.today = platform::today();
+    options.dryRun = dryRun;
+    if (options.format == ImportFormat::UserLayout) {
+        const std::string layoutPath = db.dataDir + UserLayoutFileName;
+        const std::optional<UserLayout> layout = ReadUserLayout(layoutPath);
+        if (!layout) {
+            return io.failed("no import layout saved in " + layoutPath +
+                             " (describe it once with Auto-Entry, User Defined in the menu)");
+        }
+        options.layout = *layout;
+        if (RulesOf(*layout).oneStock) {
+            const std::optional<std::string> stock = inv.value("--stock");
+            if (!stock) {
+                return io.usage(
+                    "the saved layout has no ticker column: name the stock with "
+                    "--stock TICKER");
+            }
+            TickerLookup found = FindTicker(db, *stock, true);
+            if (!found.entry)
+                return found.usageError ? io.usage(found.error) : io.failed(found.error);
+            options.oneStockTicker = TrimmedTicker(found.entry->Ticker);
+        }
+    }
+    // Every file is looked at before anything is written, so a wrong name changes nothing.
+    const std::vector<std::string> files(inv.operands.begin() + 1, inv.operands.end());
+    for (const std::string& file : files) {
+        if (!platform::fileExists(file)) {
+            return io.failed("Unable to open file! (" + file + " is not there or not a file)");
+        }
+    }
+
+    WriterLock lock;
+    if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
+        return io.failed(DatabaseBusyMessage);
+    }
+    for (const std::string& file : files) {
+        const ImportResult r = importQuoteFile(file, options);
+        if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
+        if (r.ioError != 0) return io.failed(ImportFailureText(r));
+        io.err << "vantrel: " << summaryLine(file, r, dryRun) << "\n";
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+CommandSpec ImportCommandSpec() {
+    return CommandSpec{
+        .name = "import",
+        .synopsis = "compuserve|layout FILE... [--dry-run] [--stock TICKER]",
+        .summary = "import CompuServe quote files, or files in the layout saved in user.def",
+        .details = {"Each quote is added to its ticker's price file under the rules of the menu's",
+                    "Auto-Entry imports (a date already on file is not added twice); a summary of",
+                    "what was added and skipped goes to stderr, one line per file."},
+        .options = {{"--dry-run", "", "count what would be added and skipped; write nothing"},
+                    {"--stock", "TICKER", "the stock of a layout that has no ticker column"}},
+        .leastOperands = 2,
+        .mostOperands = kAnyNumber,
+        .run = runImport,
+    };
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,135 @@
+// `vantrel import`: quote files in, records out; --dry-run and every refusal write nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_fixture.h"
+#include "db/user_layout.h"
+#include "support/file_bytes.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of the data folder with its bytes.
+std::map<std::string, std::string> folderBytes(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        out[e.path().filename().string()] = readFileBytes(e.path().string());
+    }
+    return out;
+}
+
+// A CompuServe quote line: ticker, volume, high, low, close and the month/day at their columns.
+std::string quoteLine(const std::string& ticker, const std::string& volume, const std::string& high,
+                      const std::string& low, const std::string& close, const std::string& date) {
+    std::string line(73, ' ');
+    auto put = [&line](std::size_t column, const std::string& text) {
+        line.replace(column - 1, text.size(), text);
+    };
+    put(2, ticker);
+    put(10, volume);
+    put(19, high);
+    put(29, low);
+    put(39, close);
+    put(58, date);
+    return line;
+}
+
+class ImportCommand : public CliDatabase {
+  protected:
+    ImportCommand() {
+        UserLayout layout;
+        layout.DateLayout = "YYYY-MM-DD";
+        layout.DatePos = "2";
+        layout.TickerPos = "1";
+        layout.HighPos = "3";
+        layout.LowPos = "4";
+        layout.ClosePos = "5";
+        layout.VolumePos = "6";
+        layout.LayoutFlags = UserLayout::CommaDelimited;
+        const auto bytes = layout.encode();
+        writeFileBytes(dataDir + "user.def", std::string(bytes.begin(), bytes.end()));
+        quotes = dir.write("quotes.csv",
+                           "Ticker,Date,High,Low,Close,Volume\n"
+                           "BHM,1993-06-07,23,22,22.5,1000\n"
+                           "FCO,1993-06-07,41,40,40.5,2000\n"
+                           "BHM,1993-06-01,1,1,1,1\n"
+                           "XYZ,1993-06-07,5,4,4.5,10\n");
+    }
+    std::string quotes;
+};
+
+TEST_F(ImportCommand, ALayoutFileAddsItsRecordsAndSummarisesOnStderr) {
+    const CliRun r = run({"import", "layout", quotes});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vantrel: " + quotes +
+                         ": 3 records added, 2 lines skipped (1 bad date, 1 already on file); "
+                         "not in the stock list: XYZ\n");
+    ASSERT_EQ(readPrices("BHM").size(), 4u);
+    EXPECT_EQ(readPrices("BHM")[3].DateText, "07-06-1993");
+    ASSERT_EQ(readPrices("FCO").size(), 1u);
+    EXPECT_EQ(readPrices("FCO")[0].Close, 40.5);
+}
+
+TEST_F(ImportCommand, DryRunCountsTheSameAndWritesNothing) {
+    const auto before = folderBytes(dataDir);
+    const CliRun r = run({"import", "layout", "--dry-run", quotes});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "vantrel: " + quotes +
+                         ": 3 records would be added, 2 lines would be skipped (1 bad date, 1 "
+                         "already on file); not in the stock list: XYZ\n");
+    EXPECT_EQ(folderBytes(dataDir), before);
+}
+
+TEST_F(ImportCommand, CompuServeQuotesFromCronWithNoTerminalAndNoSettings) {
+    const std::string file =
+        dir.write("quotes.txt",
+                  "CompuServe quotes\r\n Ticker  Volume    High      Low       Close\r\n-----\r\n" +
+                      quoteLine("BHM", "1200", "23", "22", "22.5", "1/4") + "\r\n" +
+                      quoteLine("FCO", "800", "41", "40", "40.5", "1/4") + "\r\n");
+    // As cron runs it: another folder, nothing in the environment.
+    const CliRun r = RunVantrel(
+        {"-C", start(), "import", "compuserve", file},
+        {.workingDir = "/", .environment = {{"PATH", std::nullopt}, {"HOME", std::nullopt}}});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find(": 2 records added, 0 lines skipped"), std::string::npos) << r.err;
+    EXPECT_EQ(readPrices("BHM").size(), 4u);
+    EXPECT_EQ(readPrices("FCO").size(), 1u);
+}
+
+TEST_F(ImportCommand, RefusalsChangeNothing) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string errHas;
+    };
+    const Case cases[] = {
+        {{"import", "layout"}, 1, "missing arguments"},
+        {{"import", "yahoo", "x.csv"}, 1, "unknown import yahoo"},
+        {{"import", "compuserve", "x", "--stock", "BHM"}, 1, "--stock is for a layout import"},
+        {{"import", "layout", "quotes.csv", "missing.csv"},
+         2,
+         "Unable to open file! (missing.csv is not there"},
+        {{"import", "layout", "DATA"}, 2, "Unable to open file!"},
+    };
+    const auto before = folderBytes(dataDir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const CliRun r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        EXPECT_EQ(folderBytes(dataDir), before);
+    }
+    fs::remove(dataDir + "user.def");
+    const auto withoutLayout = folderBytes(dataDir);
+    const CliRun r = run({"import", "layout", quotes});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no import layout saved in"), std::string::npos) << r.err;
+    EXPECT_EQ(folderBytes(dataDir), withoutLayout);
+}
+
+}  // namespace
+}  // namespace vantrel::test
