@@ -1,5 +1,8 @@
 // `vantrel import`: quote files in, records out; --dry-run and every refusal write nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -98,6 +101,21 @@ TEST_F(ImportCommand, CompuServeQuotesFromCronWithNoTerminalAndNoSettings) {
     EXPECT_NE(r.err.find(": 2 records added, 0 lines skipped"), std::string::npos) << r.err;
     EXPECT_EQ(readPrices("BHM").size(), 4u);
     EXPECT_EQ(readPrices("FCO").size(), 1u);
+}
+
+TEST_F(ImportCommand, WhileAnotherProgramChangesTheDatabaseItWaitsThenRefusesWritingNothing) {
+    const auto before = folderBytes(dataDir);
+    const int other = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const CliRun busy = run({"import", "layout", quotes}, {{"VANTREL_LOCK_WAIT", "0.2"}});
+    EXPECT_EQ(busy.exitCode, 2);
+    EXPECT_NE(busy.err.find("The database is busy"), std::string::npos) << busy.err;
+    EXPECT_EQ(folderBytes(dataDir), before);
+    // A dry run writes nothing and so needs no lock.
+    EXPECT_EQ(run({"import", "layout", "--dry-run", quotes}).exitCode, 0);
+    ::close(other);
+    EXPECT_EQ(run({"import", "layout", quotes}).exitCode, 0);
+    EXPECT_EQ(readPrices("BHM").size(), 4u);
 }
 
 TEST_F(ImportCommand, RefusalsChangeNothing) {
