@@ -1,11 +1,14 @@
 # Thin wrapper around CMake: `make` builds, `make run` starts vantrel in run/,
 # `make test` builds and runs every test twice (plain, then with ASan and UBSan),
-# `make bench` builds and runs the benchmarks.
+# `make bench` builds and runs the benchmarks, `make install` installs (PREFIX, DESTDIR),
+# `make package` builds the Debian package.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all build run test test-plain test-sanitize bench clean
+PREFIX ?= /usr/local
+
+.PHONY: all build run test test-plain test-sanitize bench install package clean
 
 all: build
 
@@ -32,6 +35,14 @@ test-sanitize:
 bench: build
 	$(CMAKE) --build build -j $(JOBS) --target benchmarks
 	cd build && ./bench/vantrel_bench
+
+# Installs into $(DESTDIR)$(PREFIX): bin/, share/vantrel/, share/man/man1/, bash completion.
+install: build
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install build --prefix "$(PREFIX)"
+
+# The Debian package build/vantrel_VERSION_ARCH.deb (installs under /usr).
+package: build
+	cd build && cpack -G DEB
 
 clean:
 	rm -rf build build-asan

@@ -8,6 +8,7 @@
 #include "db/io_error.h"
 #include "db/prompts.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
 #include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
@@ -44,6 +45,8 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
 }
 
 void ReindexStocks() {
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
     State().IndexFile.open();

@@ -1,6 +1,7 @@
 // AddPricesCommand.
 #include "maintain/add_prices.h"
 
+#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
@@ -102,6 +103,8 @@ Outcome addOnce() {
     }
     if (p.High == 0) return Outcome::Done;
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return Outcome::Done;
     BindPriceFile();
     if (!State().PriceFile.open()) {
         platform::takeIoResult();

@@ -1,6 +1,7 @@
 // AddStockCommand and its dialog.
 #include "maintain/add_stock.h"
 
+#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
@@ -125,6 +126,8 @@ Outcome addOnce() {
         return Outcome::StartOver;
     }
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return Outcome::Done;
     appendEntry(StockEntry::padded(data.Name, data.Ticker));
     if (CheckIO()) {
         ReindexStocks();

@@ -1,6 +1,7 @@
 // DeletePricesCommand.
 #include "maintain/delete_prices.h"
 
+#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
@@ -48,6 +49,8 @@ void deleteOnce() {
     if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
         return;
     }
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
     DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();

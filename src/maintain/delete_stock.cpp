@@ -1,6 +1,7 @@
 // DeleteStockCommand.
 #include "maintain/delete_stock.h"
 
+#include "db/writer_lock.h"
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/stock_deletion.h"
@@ -26,6 +27,8 @@ void deleteOnce() {
     const std::string name = trimTrailingBlanks(stock.Name);
     if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be
     // removed is reported rather than left for a later stock of the same ticker.

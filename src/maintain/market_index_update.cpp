@@ -1,6 +1,7 @@
 // UpdateMarketIndexCommand and its dialog.
 #include "maintain/market_index_update.h"
 
+#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
@@ -41,6 +42,8 @@ void updateOnce() {
         return;
     }
 
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
     State().PriceFile.close();
     platform::takeIoResult();
     State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));

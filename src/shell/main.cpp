@@ -1,13 +1,28 @@
-// vantrel: the stock-market record keeper.
+// vantrel: the stock-market record keeper. With no arguments the menu program; with arguments
+// one command of the command line, which needs no terminal.
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "db/io_error.h"
 #include "gfx/terminal_presenter.h"
 #include "shell/run_program.h"
 #include "shell/startup_read.h"
 #include "ui/terminal/terminal_backend.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        const int code = vantrel::cli::RunCommandLine(arguments, std::cout, std::cerr);
+        std::cout.flush();
+        if (!std::cout) {
+            std::fprintf(stderr, "vantrel: the output could not be written\n");
+            return code == 0 ? vantrel::cli::kExitFailed : code;
+        }
+        return code;
+    }
     if (!vantrel::StartDirectoryKnown()) {
         std::fprintf(stderr,
                      "vantrel: the current directory cannot be read (was it removed?); start "

@@ -187,8 +187,17 @@ void SetHelpFile(std::string_view name, const std::string& programDirectory) {
     }
     const std::string& dir = programDirectory;
     if (dir.empty()) return;
-    std::string there = dir == "/" ? "/" + file : dir + "/" + file;
-    if (isFile(there)) path = there;
+    const std::string base = dir == "/" ? std::string() : dir;
+    std::string there = base + "/" + file;
+    if (isFile(there)) {
+        path = there;
+        return;
+    }
+    // An installed program lives in PREFIX/bin and its help file in PREFIX/share/vantrel.
+    std::error_code ec;
+    std::filesystem::path installed =
+        std::filesystem::weakly_canonical(base + "/" + kInstalledHelpFolder + "/" + file, ec);
+    if (!ec && isFile(installed.string())) path = installed.string();
 }
 
 }  // namespace vantrel

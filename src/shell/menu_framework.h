@@ -72,8 +72,12 @@ void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc);
 // The procedure bound to a command: the first binding with that number, nullptr when none.
 CommandProc FindCommandProc(std::uint16_t command);
 
-// Looks for the help file, first in the current directory and then in the directory of the
-// running program; the path found (empty when neither has it) becomes the help file path.
+// Where an installed help file lies, seen from the program's directory (PREFIX/bin).
+inline constexpr const char* kInstalledHelpFolder = "../share/vantrel";
+
+// Looks for the help file, first in the current directory, then in the directory of the
+// running program, then where an installation puts it (kInstalledHelpFolder); the path found
+// (empty when none has it) becomes the help file path.
 // At most 79 characters of the name are taken. A file found in the current directory is kept
 // as a full path, since commands change the current directory.
 void SetHelpFile(std::string_view name);

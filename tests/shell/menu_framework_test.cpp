@@ -121,6 +121,23 @@ TEST(HelpFileSearch, CurrentDirectoryFirstThenProgramDirectoryElseEmpty) {
     EXPECT_FALSE(Framework().HelpFilePath.empty());
 }
 
+TEST(HelpFileSearch, AnInstalledProgramFindsItInShareVantrelBesideItsBinFolder) {
+    FreshFramework f;
+    test::TempDir cwd, prefix;
+    test::ScopedCwd in(cwd.path());
+    std::filesystem::create_directories(prefix.path() / "bin");
+    std::filesystem::create_directories(prefix.path() / "share/vantrel");
+    prefix.write("share/vantrel/stock.hlp", "installed");
+    SetHelpFile("stock.hlp", (prefix.path() / "bin").string());
+    EXPECT_EQ(std::filesystem::path(Framework().HelpFilePath),
+              std::filesystem::canonical(prefix.path()) / "share/vantrel/stock.hlp");
+
+    // One beside the program (the build tree) comes first.
+    prefix.write("bin/stock.hlp", "beside");
+    SetHelpFile("stock.hlp", (prefix.path() / "bin").string());
+    EXPECT_EQ(Framework().HelpFilePath, prefix.prefix() + "bin/stock.hlp");
+}
+
 TEST(HelpFileSearch, NameCutTo79CharactersAndDirectoriesNotTaken) {
     FreshFramework f;
     test::TempDir cwd;

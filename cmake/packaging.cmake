@@ -1,0 +1,46 @@
+# Installation (make install: PREFIX, default /usr/local, and DESTDIR) and the Debian package
+# (make package). Programs go to bin/, the help file to share/vantrel/, the manual pages
+# (compressed, as Debian keeps them) to share/man/man1/, the bash completion where
+# bash-completion looks for it.
+include(GNUInstallDirs)
+
+install(TARGETS vantrel vantshow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_BINARY_DIR}/stock.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrel)
+
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(man_pages vantrel.1 vantshow.1)
+set(man_outputs)
+foreach(page ${man_pages})
+  set(out ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_SOURCE_DIR}/man/${page} > ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/${page}
+    COMMENT "Compressing the manual page ${page}")
+  list(APPEND man_outputs ${out})
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_outputs})
+install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(FILES ${CMAKE_SOURCE_DIR}/completion/vantrel
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Vantrel maintainers <vantrel@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stock-market record keeper and analyser for the terminal")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Keeps a list of stocks, their daily prices and a market index in the terminal,\n\
+with a stock history, buy and sell advice, price charts in the terminal's\n\
+graphics, and imports of quote files. vantshow shows a PCX picture.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "man-db, bash-completion")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

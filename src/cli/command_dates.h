@@ -1,0 +1,28 @@
+// Dates typed on the command line: ISO YYYY-MM-DD, or a date in the database's DateFormat with
+// the shortenings the menu program accepts (1-6-93).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vantrel::cli {
+
+struct CommandDate {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+};
+
+enum class FutureDates { Refused, Accepted };
+
+struct DateReading {
+    std::optional<CommandDate> date;
+    std::string error;  // "not a date ...", "... is after today"
+};
+
+// Reads `text` in the current DateFormat (Settings.DateFormat) or as ISO. An ISO date must be a
+// day of the calendar from 1900 on.
+DateReading ReadCommandDate(const std::string& text, FutureDates future);
+
+}  // namespace vantrel::cli

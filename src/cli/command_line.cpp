@@ -1,0 +1,194 @@
+// Reading the global options, choosing the command, and the help texts.
+#include "cli/command_line.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "db/prompts.h"
+
+namespace vantrel::cli {
+namespace {
+
+constexpr const char* kProgram = "vantrel";
+
+const CommandSpec* findCommand(const std::string& name) {
+    const auto& all = Commands();
+    auto it =
+        std::find_if(all.begin(), all.end(), [&](const CommandSpec& c) { return c.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+int usageError(std::ostream& err, const std::string& text) {
+    err << kProgram << ": " << text << " (see " << kProgram << " --help)\n";
+    return kExitUsage;
+}
+
+// Messages of the database layer (an I/O error, a damaged file) come out as one line on
+// stderr; its questions are answered No and its wait boxes show nothing.
+class MessagesToStream {
+  public:
+    explicit MessagesToStream(std::ostream& err) {
+        Prompts prompts;
+        prompts.showMessage = [&err](const std::string& text, const std::string&) {
+            std::string line = text;
+            std::replace(line.begin(), line.end(), '\r', ' ');
+            err << kProgram << ": " << line << "\n";
+        };
+        previous_ = setPrompts(std::move(prompts));
+    }
+    ~MessagesToStream() { setPrompts(previous_); }
+    MessagesToStream(const MessagesToStream&) = delete;
+    MessagesToStream& operator=(const MessagesToStream&) = delete;
+
+  private:
+    Prompts previous_;
+};
+
+// True when --help stands among the words before any "--": it wins over every other word.
+bool asksForHelp(std::span<const std::string> words) {
+    for (const std::string& w : words) {
+        if (w == "--") return false;
+        if (w == "--help" || w == "-h") return true;
+    }
+    return false;
+}
+
+int runCommand(const CommandSpec& command, std::span<const std::string> words, std::ostream& out,
+               std::ostream& err) {
+    CommandIo io(out, err, command.name);
+    if (asksForHelp(words)) {
+        out << CommandHelp(command);
+        return kExitOk;
+    }
+    ParsedWords parsed = ParseWords(words, command.options);
+    if (!parsed.error.empty()) return io.usage(parsed.error);
+    const std::size_t n = parsed.invocation.operands.size();
+    if (n < command.leastOperands) return io.usage("missing arguments: " + command.synopsis);
+    if (n > command.mostOperands) {
+        return io.usage("too many arguments: " + parsed.invocation.operands[command.mostOperands]);
+    }
+    MessagesToStream messages(err);
+    return command.run(parsed.invocation, io);
+}
+
+}  // namespace
+
+int CommandIo::usage(const std::string& text) const {
+    err << kProgram << ": " << text << " (see " << kProgram << " " << command_ << " --help)\n";
+    return kExitUsage;
+}
+
+int CommandIo::failed(const std::string& text) const {
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    err << kProgram << ": " << line << "\n";
+    return kExitFailed;
+}
+
+const std::vector<CommandSpec>& Commands() {
+    static const std::vector<CommandSpec> commands = {
+        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
+        AddPriceCommandSpec(), ChartCommandSpec(),
+    };
+    return commands;
+}
+
+std::string ProgramHelp() {
+    std::ostringstream text;
+    text << "Usage: vantrel                          start the menu program\n"
+            "       vantrel [-C DIR] COMMAND [ARGUMENTS...]\n"
+            "       vantrel COMMAND --help | --help | --version\n"
+            "\n"
+            "Commands:\n";
+    for (const CommandSpec& c : Commands()) {
+        std::string head = "  " + c.name;
+        head.resize(std::max<std::size_t>(head.size() + 2, 14), ' ');
+        text << head << c.summary << "\n";
+    }
+    text << "\n"
+            "Options:\n"
+            "  -C DIR        change to DIR first: the database is the one its startup.dat names\n"
+            "  --help        show this text; COMMAND --help shows the command's own\n"
+            "  --version     show the version\n"
+            "\n"
+            "Dates are typed as YYYY-MM-DD or in the database's date format (DD-MM-YYYY or\n"
+            "MM-DD-YYYY). Exit codes: 0 done, 1 the command line cannot be used, 2 the command\n"
+            "failed. See also vantrel(1).\n";
+    return text.str();
+}
+
+std::string CommandHelp(const CommandSpec& command) {
+    std::ostringstream text;
+    text << "Usage: vantrel [-C DIR] " << command.name;
+    if (!command.synopsis.empty()) text << " " << command.synopsis;
+    std::string summary = command.summary;
+    if (!summary.empty()) summary[0] = static_cast<char>(std::toupper(summary[0]));
+    text << "\n\n" << summary << ".\n";
+    for (const std::string& line : command.details) text << line << "\n";
+    if (!command.options.empty()) {
+        text << "\nOptions:\n";
+        for (const OptionSpec& o : command.options) {
+            std::string head = "  " + o.name;
+            if (!o.valueName.empty()) head += " " + o.valueName;
+            head.resize(std::max<std::size_t>(head.size() + 2, 18), ' ');
+            text << head << o.meaning << "\n";
+        }
+    }
+    return text.str();
+}
+
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+    std::size_t at = 0;
+    std::string directory;
+    bool directoryGiven = false;
+    while (at < arguments.size()) {
+        const std::string& word = arguments[at];
+        if (word == "--help" || word == "-h") {
+            out << ProgramHelp();
+            return kExitOk;
+        }
+        if (word == "--version" || word == "-V") {
+            out << kProgram << " " << kVersionText << "\n";
+            return kExitOk;
+        }
+        if (word == "-C") {
+            if (at + 1 >= arguments.size()) return usageError(err, "option -C needs a folder");
+            if (directoryGiven) return usageError(err, "option -C given twice");
+            directory = arguments[at + 1];
+            directoryGiven = true;
+            at += 2;
+            continue;
+        }
+        if (word.rfind("-C", 0) == 0 && word.size() > 2) {
+            if (directoryGiven) return usageError(err, "option -C given twice");
+            directory = word.substr(2);
+            directoryGiven = true;
+            ++at;
+            continue;
+        }
+        if (!word.empty() && word[0] == '-') return usageError(err, "unknown option " + word);
+        break;
+    }
+    if (at >= arguments.size()) return usageError(err, "no command given");
+    const CommandSpec* command = findCommand(arguments[at]);
+    if (command == nullptr) return usageError(err, "unknown command " + arguments[at]);
+
+    const std::span<const std::string> words = arguments.subspan(at + 1);
+    if (directoryGiven && !asksForHelp(words)) {
+        if (directory.empty() || ::chdir(directory.c_str()) != 0) {
+            const int cause = directory.empty() ? ENOENT : errno;
+            err << kProgram << ": cannot change to the folder " << directory << ": "
+                << std::strerror(cause) << "\n";
+            return kExitFailed;
+        }
+    }
+    return runCommand(*command, words, out, err);
+}
+
+}  // namespace vantrel::cli

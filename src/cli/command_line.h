@@ -1,0 +1,28 @@
+// The command line of vantrel: `vantrel [-C DIR] COMMAND ...` runs one command without the menu
+// program or a terminal and ends with its exit code.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+
+namespace vantrel::cli {
+
+// The program's version as the About box and --version show it.
+inline constexpr const char* kVersionText = "2.00";
+
+// Every command the command line offers, in the order the help lists them.
+const std::vector<CommandSpec>& Commands();
+
+// Runs the command line `arguments` (the words after the program name, at least one); results
+// go to `out`, messages to `err`. Answers the exit code (0, 1 or 2).
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+
+// The text of `vantrel --help` and of `vantrel COMMAND --help`.
+std::string ProgramHelp();
+std::string CommandHelp(const CommandSpec& command);
+
+}  // namespace vantrel::cli

@@ -1,0 +1,14 @@
+// The commands of the command line, each described by its own file.
+#pragma once
+
+#include "cli/command.h"
+
+namespace vantrel::cli {
+
+CommandSpec StocksCommandSpec();
+CommandSpec AddPriceCommandSpec();
+CommandSpec HistoryCommandSpec();
+CommandSpec AdviceCommandSpec();
+CommandSpec ChartCommandSpec();
+
+}  // namespace vantrel::cli

@@ -1,0 +1,55 @@
+// The database a command works on: the one that startup.dat in the current directory names,
+// read as values, with one-line reasons when it cannot be used.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/price_record.h"
+#include "db/startup_settings.h"
+#include "db/stock_entry.h"
+
+namespace vantrel::cli {
+
+struct Database {
+    StartupSettings settings;
+    std::string dataDir;              // ending with "/"
+    std::vector<StockEntry> entries;  // stock.idx: record 0 the market index, then the stocks
+};
+
+struct DatabaseOpening {
+    std::optional<Database> database;
+    std::string error;  // why not, in one line that says what to do
+};
+
+// Reads startup.dat in the current directory and stock.idx in the data folder it names, and
+// makes its settings the program's (dates are read and written in its DateFormat).
+DatabaseOpening OpenDatabase();
+
+struct TickerLookup {
+    std::optional<StockEntry> entry;
+    bool isMarketIndex = false;
+    std::string error;
+    bool usageError = false;  // the text cannot be a ticker at all
+};
+
+// The entry whose ticker is `text` (letter case ignored). "######" and "index" name the market
+// index when `indexAllowed`.
+TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed);
+
+// The ticker as the user sees it: without the blanks that fill it (any text loses its
+// trailing blanks).
+std::string TrimmedTicker(std::string_view ticker);
+
+struct PriceReading {
+    std::vector<PriceRecord> records;
+    std::string error;
+};
+
+// Every record of a price file; a missing file holds none. A file that is not whole records
+// is refused.
+PriceReading ReadPriceFile(const std::string& path);
+
+}  // namespace vantrel::cli

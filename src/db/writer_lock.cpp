@@ -1,0 +1,100 @@
+// The writers' lock: flock on the data folder itself, so that no lock file is left among the
+// data files and a program that dies lets go at once.
+#include "db/writer_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "db/database.h"
+#include "db/prompts.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultWait{5000};
+constexpr std::chrono::milliseconds kPollStep{50};
+constexpr double kMostWaitSeconds = 600;
+
+// The program runs one thread, so one holder per process: its folder descriptor and how many
+// WriterLock objects share it.
+struct ProcessHold {
+    int fd = -1;
+    int depth = 0;
+};
+
+ProcessHold& processHold() {
+    static ProcessHold hold;
+    return hold;
+}
+
+}  // namespace
+
+std::chrono::milliseconds WriterLockWait() {
+    const char* text = std::getenv("VANTREL_LOCK_WAIT");
+    if (text == nullptr || *text == '\0') return kDefaultWait;
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(seconds >= 0) || seconds > kMostWaitSeconds) {
+        return kDefaultWait;
+    }
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+WriterLock::~WriterLock() {
+    release();
+}
+
+WriterLock::Outcome WriterLock::acquire(const std::string& folder, std::chrono::milliseconds wait) {
+    if (held_) return Outcome::Held;
+    ProcessHold& hold = processHold();
+    if (hold.depth > 0) {
+        ++hold.depth;
+        held_ = true;
+        return Outcome::Held;
+    }
+    const std::string name = folder.empty() ? std::string(".") : folder;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Outcome::NoFolder;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            // A file system without locks: nothing better can be done than to go ahead.
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return Outcome::Busy;
+        }
+        std::this_thread::sleep_for(kPollStep);
+    }
+    hold.fd = fd;
+    hold.depth = 1;
+    held_ = true;
+    return Outcome::Held;
+}
+
+bool LockForChange(WriterLock& lock) {
+    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Busy) return true;
+    prompt::ShowMessage(DatabaseBusyMessage, "Busy");
+    return false;
+}
+
+void WriterLock::release() {
+    if (!held_) return;
+    held_ = false;
+    ProcessHold& hold = processHold();
+    if (--hold.depth > 0) return;
+    ::flock(hold.fd, LOCK_UN);
+    ::close(hold.fd);
+    hold.fd = -1;
+    hold.depth = 0;
+}
+
+}  // namespace vantrel

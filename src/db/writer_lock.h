@@ -1,0 +1,50 @@
+// The advisory lock that every writer of a data folder holds while it changes files there, so
+// that two programs on one database (the menu program and an import from cron) never mix their
+// changes. Readers take no lock: files are replaced whole or appended by whole records.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace vantrel {
+
+// How long a writer waits for the lock before it gives up: the VANTREL_LOCK_WAIT setting
+// (seconds, 0 to 600; a whole or decimal number), else 5 seconds.
+std::chrono::milliseconds WriterLockWait();
+
+// The text shown when another program holds the lock for longer than the wait (carriage
+// returns break its lines in a message box).
+inline constexpr const char* DatabaseBusyMessage =
+    "The database is busy: another program\ris changing it.  Nothing was changed;\r"
+    "please try again in a moment.";
+
+// Holds the lock on one data folder for its lifetime. Within one process the lock nests: a
+// writer inside another writer's change (a re-index after a stock was added) holds it at once.
+class WriterLock {
+  public:
+    enum class Outcome {
+        Held,      // this object holds the lock (or the process already held it)
+        Busy,      // another process held it for the whole wait
+        NoFolder,  // the folder cannot be opened; the writer's own file work reports why
+    };
+
+    WriterLock() = default;
+    ~WriterLock();
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    // Takes the lock on `folder`, waiting up to `wait` for another holder to let go.
+    Outcome acquire(const std::string& folder, std::chrono::milliseconds wait);
+    // Lets go early (the destructor does it otherwise).
+    void release();
+    bool held() const { return held_; }
+
+  private:
+    bool held_ = false;
+};
+
+// Takes the lock on the data folder (DataPath) for the time of a change; false after telling the
+// user that another program is changing the database (nothing is to be written then).
+bool LockForChange(WriterLock& lock);
+
+}  // namespace vantrel

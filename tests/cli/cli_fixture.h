@@ -1,0 +1,59 @@
+// The command line under test: the real vantrel program run as a child without a terminal,
+// over a small database in a temporary directory, with its stdout, stderr and exit code kept
+// apart.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/dates.h"
+#include "db/startup_settings.h"
+#include "support/data_folder.h"
+
+namespace vantrel::test {
+
+struct CliRun {
+    int exitCode = -1;  // -1 when it was killed or did not start
+    std::string out;
+    std::string err;
+};
+
+struct CliOptions {
+    std::string workingDir;
+    // nullopt removes the setting; the child starts from an empty environment plus these.
+    std::map<std::string, std::optional<std::string>> environment;
+    int timeoutMs = 20000;
+};
+
+// Runs build/vantrel with `arguments` in a new session (no controlling terminal), stdin from
+// /dev/null, with only PATH, HOME and the options' settings in its environment.
+CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& options);
+
+// The path of the program under test.
+std::string VantrelProgram();
+
+// A start folder holding startup.dat (DateFormat 0, data folder DATA/) and a data folder with
+// the market index, BHM (three days of June 1993) and FCO (no prices yet).
+class CliDatabase : public ::testing::Test, public DataFolder {
+  protected:
+    CliDatabase();
+
+    // Runs vantrel in the start folder.
+    CliRun run(const std::vector<std::string>& arguments,
+               std::map<std::string, std::optional<std::string>> environment = {}) const;
+
+    void writeSettings(std::uint16_t dateFormat) const;
+    std::string start() const { return dir.path().string(); }
+
+    static PriceRecord day(int d, double close) {
+        return price(TwoDigits(static_cast<unsigned>(d)) + "-06-1993", MakeDateSerial(1993, 6, d),
+                     close);
+    }
+    std::vector<PriceRecord> bhmDays{day(1, 20.0), day(2, 21.0), day(4, 22.5)};
+};
+
+}  // namespace vantrel::test

@@ -1,0 +1,122 @@
+// Installing: `cmake --install` into a DESTDIR puts the programs, the help file, the manual
+// pages and the completion where they belong, and the installed program runs and finds its
+// help file. The manual pages format without a warning.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli_fixture.h"
+#include "shell/menu_framework.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a command line in sh, with its output and its messages kept apart.
+ShellRun runShell(const std::string& commandLine) {
+    TempDir capture;
+    const std::string out = capture.prefix() + "out", err = capture.prefix() + "err";
+    const std::string line = "( " + commandLine + " ) >'" + out + "' 2>'" + err + "' </dev/null";
+    const int status = std::system(line.c_str());
+    ShellRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readFileBytes(out);
+    r.err = readFileBytes(err);
+    return r;
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+TEST(ManualPages, FormatWithoutWarnings) {
+    for (const char* page : {"vantrel.1", "vantshow.1"}) {
+        SCOPED_TRACE(page);
+        const std::string path = std::string(VANTREL_SOURCE_DIR) + "/man/" + page;
+        ShellRun groff = runShell("groff -ww -z -man " + quoted(path));
+        EXPECT_EQ(groff.exitCode, 0);
+        EXPECT_EQ(groff.err, "");
+        ShellRun man = runShell("MANWIDTH=80 man --warnings -E UTF-8 -l " + quoted(path));
+        EXPECT_EQ(man.exitCode, 0);
+        EXPECT_EQ(man.err, "");
+        EXPECT_NE(man.out.find("NAME"), std::string::npos);
+    }
+}
+
+TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
+    TempDir dest;
+    const std::string prefix = "/usr/local";
+    ShellRun install = runShell("DESTDIR=" + quoted(dest.path().string()) + " cmake --install " +
+                                quoted(VANTREL_BUILD_DIR) + " --prefix " + prefix);
+    ASSERT_EQ(install.exitCode, 0) << install.err;
+
+    const fs::path root = dest.path().string() + prefix;
+    for (const char* file :
+         {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp", "share/man/man1/vantrel.1.gz",
+          "share/man/man1/vantshow.1.gz", "share/bash-completion/completions/vantrel"}) {
+        EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
+    }
+    EXPECT_EQ(readFileBytes((root / "share/vantrel/stock.hlp").string()),
+              readFileBytes(std::string(VANTREL_BUILD_DIR) + "/stock.hlp"));
+    EXPECT_FALSE(fs::exists(root / "bin/stock.hlp"));
+
+    ShellRun version = runShell(quoted((root / "bin/vantrel").string()) + " --version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "vantrel 2.00\n");
+    EXPECT_EQ(version.err, "");
+
+    // The installed program's own search, from a folder that holds no help file.
+    TempDir elsewhere;
+    ScopedCwd in(elsewhere.path());
+    SetHelpFile("stock.hlp", (root / "bin").string());
+    EXPECT_EQ(fs::path(Framework().HelpFilePath), fs::canonical(root / "share/vantrel/stock.hlp"));
+    SetHelpFile("", "");
+
+    for (const char* page : {"vantrel.1.gz", "vantshow.1.gz"}) {
+        ShellRun man = runShell("MANWIDTH=80 man --warnings -E UTF-8 -l " +
+                                quoted((root / "share/man/man1" / page).string()));
+        EXPECT_EQ(man.exitCode, 0) << page;
+        EXPECT_EQ(man.err, "") << page;
+    }
+}
+
+class Completion : public CliDatabase {
+  protected:
+    // The words bash would offer for the command line `words`, the last being completed.
+    std::string complete(const std::string& words) const {
+        const std::string script = std::string(VANTREL_SOURCE_DIR) + "/completion/vantrel";
+        ShellRun r = runShell("cd " + quoted(start()) + " && bash -c " +
+                              quoted(". " + script + "; COMP_WORDS=(" + VantrelProgram() + " " +
+                                     words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); " +
+                                     "_vantrel; echo ${COMPREPLY[@]}"));
+        EXPECT_EQ(r.err, "");
+        return r.out;
+    }
+};
+
+TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
+    EXPECT_EQ(complete("\"\""), "stocks history advice add-price chart\n");
+    EXPECT_EQ(complete("ad"), "advice add-price\n");
+    EXPECT_EQ(complete("chart \"\""), "line bar pf\n");
+    EXPECT_EQ(complete("chart pf f"), "FCO\n");
+    EXPECT_EQ(complete("history i"), "index\n");
+    EXPECT_EQ(complete("--v"), "--version\n");
+    EXPECT_EQ(complete("add-price \"\""), "BHM FCO\n");
+    EXPECT_EQ(complete("add-price b"), "BHM\n");
+    EXPECT_EQ(complete("add-price BHM 1993-06-03 20 --h"), "--high --help\n");
+    EXPECT_EQ(complete("-C " + start() + " add-price F"), "FCO\n");
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,103 @@
+// `vantrel history` and `vantrel advice`: the report texts on stdout, the same as the menu's
+// reports give.
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+#include "reports/advice_table.h"
+#include "reports/history_format.h"
+
+namespace vantrel::test {
+namespace {
+
+// The command line leaves out the blanks that fill a screen line.
+std::string trimmed(const std::string& line) {
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+class ReportCommands : public CliDatabase {};
+
+TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::vector<std::size_t> days;  // indexes into bhmDays
+        bool csv;
+    };
+    const Case cases[] = {
+        {"everything", {"history", "BHM"}, {0, 1, 2}, false},
+        {"as CSV", {"history", "bhm", "--csv"}, {0, 1, 2}, true},
+        {"from an ISO date", {"history", "BHM", "--from", "1993-06-02"}, {1, 2}, false},
+        {"to a date in the database's format",
+         {"history", "BHM", "--to", "2-6-93", "--csv"},
+         {0, 1},
+         true},
+        {"one day", {"history", "BHM", "--from", "02-06-1993", "--to", "1993-06-02"}, {1}, false},
+        {"a range between trading days",
+         {"history", "BHM", "--from", "1993-06-03", "--to", "1993-06-03"},
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string expected = c.csv ? "" : trimmed(historyScreenHeader(false)) + "\n";
+        for (std::size_t i : c.days) {
+            expected += (c.csv ? historyFileLine(bhmDays[i], false, true)
+                               : trimmed(historyScreenLine(bhmDays[i], false, true))) +
+                        "\n";
+        }
+        const CliRun r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
+    writePrices("######", {day(1, 3100), day(2, 3120)});
+    CliRun r = run({"history", "index"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, trimmed(historyScreenHeader(true)) + "\n" +
+                         trimmed(historyScreenLine(day(1, 3100), true, true)) + "\n" +
+                         trimmed(historyScreenLine(day(2, 3120), true, true)) + "\n");
+    EXPECT_EQ(run({"history", "######", "--csv"}).out,
+              historyFileLine(day(1, 3100), true, true) + "\n" +
+                  historyFileLine(day(2, 3120), true, true) + "\n");
+
+    struct Refusal {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string errHas;
+    };
+    const Refusal refusals[] = {
+        {{"history", "FCO"}, 2, "There are no prices on file!"},
+        {{"history", "XYZ"}, 2, "no stock with the ticker XYZ"},
+        {{"history", "a/b"}, 1, "is not a ticker code"},
+        {{"history", "BHM", "--from", "1993-06-04", "--to", "1993-06-01"},
+         1,
+         "the --from date is after the --to date"},
+        {{"history", "BHM", "--to", "2999-12-31"}, 1, "--to: the date 2999-12-31 is after today"},
+        {{"history", "BHM", "--from", "1993-13-01"}, 1, "--from: \"1993-13-01\" is not a date"},
+        {{"history"}, 1, "missing arguments"},
+    };
+    for (const Refusal& f : refusals) {
+        SCOPED_TRACE(f.arguments.back());
+        r = run(f.arguments);
+        EXPECT_EQ(r.exitCode, f.exitCode);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(f.errHas), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
+    const AdviceTable table = analyseStocks(dataDir, {readIndex()[1], readIndex()[2]}, {});
+    CliRun r = run({"advice"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(kAdviceListHeader) + "\n" + trimmed(AdviceLine(table[0])) + "\n" +
+                         trimmed(AdviceLine(table[1])) + "\n");
+    r = run({"advice", "--csv"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "BHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
+}
+
+}  // namespace
+}  // namespace vantrel::test
