@@ -13,8 +13,7 @@ namespace {
 using gfx::FontId;
 using gfx::TextDirection;
 
-void drawFrameCommon(bool showLabels, std::string_view name) {
-    gfx::ChartDisplay& g = ChartGraphics();
+void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
     g.setColor(15);
     g.setBackgroundColor(0);
     g.moveTo(50, 40);
@@ -37,20 +36,17 @@ void drawFrameCommon(bool showLabels, std::string_view name) {
 
 }  // namespace
 
-void DrawChartFrame(bool showLabels, std::string_view name) {
-    drawFrameCommon(showLabels, name);
-    gfx::ChartDisplay& g = ChartGraphics();
+void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
+    drawFrameCommon(g, showLabels, name);
     for (int y = 50; y <= 300; y += 10) g.line(48, y, 50, y);
 }
 
-void DrawLineChartFrame(std::string_view name) {
-    drawFrameCommon(true, name);
-    gfx::ChartDisplay& g = ChartGraphics();
+void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name) {
+    drawFrameCommon(g, true, name);
     for (int y = 48; y <= 248; y += 8) g.line(48, y, 50, y);
 }
 
-void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country) {
-    gfx::ChartDisplay& g = ChartGraphics();
+void DrawPriceLabels(gfx::ChartDisplay& g, double axisTop, PriceLabelLayout layout, int country) {
     const bool line = layout == PriceLabelLayout::LineChart;
     const int topY = line ? 44 : 46;
     const int zeroY = line ? 244 : 296;
@@ -79,8 +75,7 @@ std::string DateLabel(std::string_view dateText) {
     return label;
 }
 
-void DrawDateLabels(std::span<const PriceRecord> points) {
-    gfx::ChartDisplay& g = ChartGraphics();
+void DrawDateLabels(gfx::ChartDisplay& g, std::span<const PriceRecord> points) {
     g.setColor(15);
     g.setTextStyle(FontId::Small, TextDirection::Vertical, 2);
     for (int p = 1; p <= 30; ++p) {
@@ -88,6 +83,19 @@ void DrawDateLabels(std::span<const PriceRecord> points) {
             static_cast<std::size_t>(p) <= points.size() ? DateLabel(points[p - 1].DateText) : "";
         g.outTextXY(50 + 20 * (p - 1), 305, label);
     }
+}
+
+void DrawChartFrame(bool showLabels, std::string_view name) {
+    DrawChartFrame(ChartGraphics(), showLabels, name);
+}
+void DrawLineChartFrame(std::string_view name) {
+    DrawLineChartFrame(ChartGraphics(), name);
+}
+void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country) {
+    DrawPriceLabels(ChartGraphics(), axisTop, layout, country);
+}
+void DrawDateLabels(std::span<const PriceRecord> points) {
+    DrawDateLabels(ChartGraphics(), points);
 }
 
 void DrawChartFrame(bool showLabels) {

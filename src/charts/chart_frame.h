@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "db/price_record.h"
+#include "gfx/chart_display.h"
 
 namespace vantrel {
 
@@ -13,15 +14,21 @@ enum class PriceLabelLayout {
     BarChart,   // bar and point and figure charts: 46, 296, steps of 10
 };
 
+// Each drawing goes to the drawing page of `g`; the forms without `g` draw on ChartGraphics().
+
 // The frame of the bar and point and figure charts, titled with `name` (the stock's Name with
 // its trailing blanks); the date and price captions and x ticks only with showLabels.
+void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name);
 void DrawChartFrame(bool showLabels, std::string_view name);
 // The frame of the line chart: as DrawChartFrame with labels, y ticks every 8 pixels.
+void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name);
 void DrawLineChartFrame(std::string_view name);
 // The 26 labels of the price axis for the scale's top value `axisTop`.
+void DrawPriceLabels(gfx::ChartDisplay& g, double axisTop, PriceLabelLayout layout, int country);
 void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country);
 // The labels under the x axis from the chart's 30 entries (more are ignored; missing ones are
 // empty): the date text's first 6 characters and its 9th and 10th.
+void DrawDateLabels(gfx::ChartDisplay& g, std::span<const PriceRecord> points);
 void DrawDateLabels(std::span<const PriceRecord> points);
 
 // The text of one date label ("21-06-1993" gives "21-06-93").

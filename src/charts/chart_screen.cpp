@@ -1,11 +1,9 @@
 // The chart graphics screen: entering and leaving the chart mode.
 #include "charts/chart_screen.h"
 
-#include <chrono>
-#include <thread>
-
 #include "charts/graphics_session.h"
 #include "db/program_state.h"
+#include "platform/clock.h"
 
 namespace vantrel {
 namespace {
@@ -18,6 +16,7 @@ GraphicsSession& session() {
 struct ScreenState {
     bool inGraphics = false;
     bool shownOnce = false;
+    bool hurry = false;  // a key was pressed while the chart was drawn
     std::uint64_t shownVersion = 0;
 };
 
@@ -30,6 +29,7 @@ void enterMode() {
     ChartGraphics().setGraphicsMode();
     state().inGraphics = true;
     state().shownOnce = false;
+    state().hurry = false;
     RefreshChartScreen();
 }
 
@@ -103,11 +103,12 @@ void RepaintChartScreen() {
 }
 
 void ChartDelay(int ms) {
+    if (state().hurry) return;
     RefreshChartScreen();
     if (session().delay)
-        session().delay(ms);
+        state().hurry = session().delay(ms);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        platform::delayMs(static_cast<unsigned>(ms > 0 ? ms : 0));
 }
 
 void LeaveGraphics() {

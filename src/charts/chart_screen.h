@@ -26,6 +26,9 @@ void RefreshChartScreen();
 // terminal window that changed size gets the picture at its new size.
 void RepaintChartScreen();
 // Shows what has been drawn so far, then waits `ms` milliseconds: the chart grows in view.
+// Once a key has been pressed during the drawing, the rest of the chart is drawn at once: no
+// further pause, nothing shown until FinishChart, which then takes that key as the one that
+// ends the chart.
 void ChartDelay(int ms);
 
 // True between StartGraphics and LeaveGraphics.

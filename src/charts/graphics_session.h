@@ -18,8 +18,9 @@ struct GraphicsSession {
     std::function<void()> redrawTextScreen;
     // Waits until a key is pressed, without taking it: the key is then handled by the event loop.
     std::function<void()> waitForKey;
-    // A pause while the chart is drawn in view.
-    std::function<void(int ms)> delay;
+    // A pause while the chart is drawn in view. True when a key was pressed meanwhile (the pause
+    // then ends at once); that key stays for waitForKey, which finds it without waiting.
+    std::function<bool(int ms)> delay;
     // The message box of the dialog toolkit.
     std::function<void(std::string_view text, std::string_view title)> showMessage;
 };

@@ -1,8 +1,9 @@
 // The graphics session of the running program.
 #include "charts/toolkit_graphics_session.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <memory>
 
 #include "charts/chart_screen.h"
 #include "ui/event.h"
@@ -19,23 +20,34 @@ void followBackendSize(ui::Application& app) {
     app.changeBounds(ui::Rect(0, 0, w, h));
 }
 
-// Waits for a key and leaves it for the event loop. Mouse actions do not end the chart (the
-// keyboard is what is waited for); a new window size shows the chart again at that size.
-void waitForKeyLeavingIt(ui::Application& app) {
+// Waits at most timeoutMs (negative: for ever) for a key, which it leaves for the event loop:
+// true when one came. Mouse actions do not end the chart (the keyboard is what is waited
+// for); a new window size shows the chart again at that size.
+bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
     ui::Backend& backend = app.backend();
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        std::optional<ui::Event> e = backend.nextEvent(-1);
+        int wait = -1;
+        if (timeoutMs >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            wait = static_cast<int>(std::max<long long>(left, 1));
+        }
+        std::optional<ui::Event> e = backend.nextEvent(wait);
         if (!e) {
-            if (backend.inputEnded()) return;
+            // Nothing within the time (a script's pause, or its end) ends a pause.
+            if (timeoutMs >= 0 || backend.inputEnded()) return false;
             continue;
         }
         // A command here is the backend's own (the terminal hung up): the loop must see it too.
         if (e->what == ui::EventKind::Key || e->what == ui::EventKind::Command) {
             app.putEvent(*e);
-            return;
+            return true;
         }
         if (e->what == ui::EventKind::Broadcast && e->message.command == ui::cm::ScreenResized)
             RepaintChartScreen();
+        if (timeoutMs >= 0 && Clock::now() >= end) return false;
     }
 }
 
@@ -51,8 +63,17 @@ GraphicsSession ToolkitGraphicsSession(
         // The terminal shows the chart, not the cells the backend remembers.
         app.redrawAll();
     };
-    s.waitForKey = [&app] { waitForKeyLeavingIt(app); };
-    s.delay = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    // A key pressed during a pause is already queued for the event loop; the wait that ends
+    // the chart then takes it as its key.
+    auto keyQueued = std::make_shared<bool>(false);
+    s.waitForKey = [&app, keyQueued] {
+        if (!*keyQueued) waitForKeyLeavingIt(app, -1);
+        *keyQueued = false;
+    };
+    s.delay = [&app, keyQueued](int ms) {
+        if (!*keyQueued) *keyQueued = waitForKeyLeavingIt(app, ms);
+        return *keyQueued;
+    };
     s.showMessage = std::move(showMessage);
     return s;
 }

@@ -1,4 +1,5 @@
-// A range of trading dates as typed: the first and the last date a command covers.
+// DateRange: the two date texts of the "Dates to Display" dialog, kept between commands so
+// that the texts last typed are offered again.
 #pragma once
 
 #include <string>

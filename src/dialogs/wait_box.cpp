@@ -75,4 +75,20 @@ bool WaitBoxOpen() {
     return openCount != 0;
 }
 
+std::optional<ui::Point> WaitBoxPlaceAfter(std::string_view words) {
+    if (!openBox) return std::nullopt;
+    for (ui::View* v : openBox->children()) {
+        auto* text = dynamic_cast<ui::StaticText*>(v);
+        if (!text) continue;
+        const auto lines = ui::layoutStaticText(text->text(), text->width(), text->height());
+        for (std::size_t y = 0; y < lines.size(); ++y) {
+            const std::size_t at = lines[y].text.find(words);
+            if (at == std::string::npos) continue;
+            const int x = lines[y].x + static_cast<int>(at + words.size()) + 1;
+            return text->makeGlobal({x, static_cast<int>(y)});
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantrel

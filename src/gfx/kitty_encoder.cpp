@@ -1,9 +1,8 @@
 // The kitty graphics protocol encoder.
 #include "gfx/kitty_encoder.h"
 
-#include <zlib.h>
-
 #include "gfx/base64.h"
+#include "gfx/zlib_deflate.h"
 
 namespace vantrel::gfx {
 
@@ -16,21 +15,17 @@ std::string encodeKittyImage(const IndexedImage& image, int id, int columns, int
         rgb += static_cast<char>(c.g);
         rgb += static_cast<char>(c.b);
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(rgb.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef*>(rgb.data()), static_cast<uLong>(rgb.size()),
-                  Z_BEST_SPEED) != Z_OK)
-        return {};
-    packed.resize(packedSize);
+    const std::string packed = zlibCompress(rgb);
+    if (packed.empty()) return {};
     std::string data = base64Encode(packed);
 
     std::string out;
     out.reserve(data.size() + data.size() / kKittyChunk * 16 + 128);
     std::string control = "a=T,f=24,o=z,q=2,C=1,i=" + std::to_string(id) +
                           ",s=" + std::to_string(image.width) +
-                          ",v=" + std::to_string(image.height) + ",c=" + std::to_string(columns) +
-                          ",r=" + std::to_string(rows);
+                          ",v=" + std::to_string(image.height);
+    if (columns > 0 && rows > 0)
+        control += ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows);
     std::size_t at = 0;
     do {
         std::size_t n = std::min(kKittyChunk, data.size() - at);

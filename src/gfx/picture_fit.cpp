@@ -55,4 +55,41 @@ IndexedImage scalePicture(const IndexedImage& image, int width, int height) {
     return out;
 }
 
+Rect changedRect(const IndexedImage& before, const IndexedImage& after) {
+    if (before.width != after.width || before.height != after.height) return {};
+    int left = after.width, right = -1, top = after.height, bottom = -1;
+    for (int y = 0; y < after.height; ++y) {
+        const std::uint8_t* a = &before.pixels[static_cast<std::size_t>(y) * after.width];
+        const std::uint8_t* b = &after.pixels[static_cast<std::size_t>(y) * after.width];
+        int x0 = 0;
+        while (x0 < after.width && a[x0] == b[x0]) ++x0;
+        if (x0 == after.width) continue;
+        int x1 = after.width - 1;
+        while (a[x1] == b[x1]) --x1;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+IndexedImage cropPicture(const IndexedImage& image, Rect area) {
+    const int x0 = std::clamp(area.x, 0, image.width);
+    const int y0 = std::clamp(area.y, 0, image.height);
+    const int x1 = std::clamp(area.x + area.width, x0, image.width);
+    const int y1 = std::clamp(area.y + area.height, y0, image.height);
+    IndexedImage out;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.colours = image.colours;
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = y0; y < y1; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+        out.pixels.insert(out.pixels.end(), row + x0, row + x1);
+    }
+    return out;
+}
+
 }  // namespace vantrel::gfx

@@ -20,4 +20,10 @@ Rect fitFourByThree(int width, int height, double unitAspect = 1.0);
 // so that one-pixel lines on a dark ground survive shrinking.
 IndexedImage scalePicture(const IndexedImage& image, int width, int height);
 
+// The smallest rectangle holding every pixel in which two pictures of one size differ; empty
+// when they are alike (or differ in size).
+Rect changedRect(const IndexedImage& before, const IndexedImage& after);
+// The part `area` of the picture (held inside it), colours kept.
+IndexedImage cropPicture(const IndexedImage& image, Rect area);
+
 }  // namespace vantrel::gfx

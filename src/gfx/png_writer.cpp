@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "gfx/zlib_deflate.h"
+
 namespace vantrel::gfx {
 
 namespace {
@@ -42,13 +44,8 @@ std::string encodePng(const IndexedImage& image) {
             raw += static_cast<char>(c.b);
         }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                  Z_BEST_SPEED) != Z_OK)
-        return {};
-    packed.resize(packedSize);
+    const std::string packed = zlibCompress(raw);
+    if (packed.empty()) return {};
 
     std::string header;
     put32(header, static_cast<std::uint32_t>(image.width));

@@ -1,6 +1,7 @@
 // Coloured Unicode symbols: braille cells over a picture shrunk to two by four dots per cell.
 #include "gfx/symbol_encoder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vantrel::gfx {
@@ -57,16 +58,46 @@ int nearestAnsi(Rgb rgb) {
     return kAnsiForEga[best];
 }
 
+IndexedImage symbolDots(const IndexedImage& image, Rect cells) {
+    return scalePicture(image, std::max(cells.width, 0) * 2, std::max(cells.height, 0) * 4);
+}
+
 std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours colours) {
+    if (cells.width <= 0 || cells.height <= 0) return {};
+    return encodeSymbolDots(symbolDots(image, cells), nullptr, cells, colours);
+}
+
+namespace {
+
+bool cellChanged(const IndexedImage& dots, const IndexedImage& before, int col, int row) {
+    for (int dy = 0; dy < 4; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+            if (dots.at(col * 2 + dx, row * 4 + dy) != before.at(col * 2 + dx, row * 4 + dy))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+std::string encodeSymbolDots(const IndexedImage& dots, const IndexedImage* before, Rect cells,
+                             SymbolColours colours) {
     std::string out;
     if (cells.width <= 0 || cells.height <= 0) return out;
-    IndexedImage dots = scalePicture(image, cells.width * 2, cells.height * 4);
-    Sgr sgr{colours, image.colours};
+    if (before && (before->width != dots.width || before->height != dots.height ||
+                   before->colours != dots.colours))
+        before = nullptr;
+    Sgr sgr{colours, dots.colours};
     for (int row = 0; row < cells.height; ++row) {
-        out +=
-            "\x1b[" + std::to_string(cells.y + row + 1) + ';' + std::to_string(cells.x + 1) + 'H';
+        int first = 0, last = cells.width - 1;
+        if (before) {
+            while (first <= last && !cellChanged(dots, *before, first, row)) ++first;
+            while (last >= first && !cellChanged(dots, *before, last, row)) --last;
+            if (first > last) continue;
+        }
+        out += "\x1b[" + std::to_string(cells.y + row + 1) + ';' +
+               std::to_string(cells.x + first + 1) + 'H';
         int fgNow = -1, bgNow = -1;
-        for (int col = 0; col < cells.width; ++col) {
+        for (int col = first; col <= last; ++col) {
             std::array<int, 16> count{};
             for (int dy = 0; dy < 4; ++dy)
                 for (int dx = 0; dx < 2; ++dx) ++count[dots.at(col * 2 + dx, row * 4 + dy) & 15];
@@ -103,7 +134,7 @@ std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours c
                 appendUtf8(out, 0x2800u + bits);
         }
     }
-    out += "\x1b[0m";
+    if (!out.empty()) out += "\x1b[0m";
     return out;
 }
 

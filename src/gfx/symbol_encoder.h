@@ -24,4 +24,11 @@ int nearestAnsi(Rgb rgb);
 // foreground and background colours. Ends with the colours reset.
 std::string encodeSymbols(const IndexedImage& image, Rect cells, SymbolColours colours);
 
+// The picture as the symbols show it: two by four dots per cell of `cells`.
+IndexedImage symbolDots(const IndexedImage& image, Rect cells);
+// Draws the cells of `dots` (symbolDots) over `cells`; with `before` (the dots shown now, of
+// the same size and colours) only the run of changed cells of each row that has any.
+std::string encodeSymbolDots(const IndexedImage& dots, const IndexedImage* before, Rect cells,
+                             SymbolColours colours);
+
 }  // namespace vantrel::gfx

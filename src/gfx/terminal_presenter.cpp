@@ -31,6 +31,11 @@ std::string moveTo(int column, int row) {
 // a larger frame would leave the screen black.
 constexpr int kMaxSixelSide = 1000;
 
+bool cellSizeKnown(const TerminalSize& size) {
+    return size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
+           size.pixelHeight >= size.rows;
+}
+
 bool sameSize(const TerminalSize& a, const TerminalSize& b) {
     return a.columns == b.columns && a.rows == b.rows && a.pixelWidth == b.pixelWidth &&
            a.pixelHeight == b.pixelHeight;
@@ -49,49 +54,120 @@ GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& e
 TerminalPresenter::TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour)
     : link_(link), mode_(mode), trueColour_(trueColour) {}
 
+std::optional<TerminalPresenter::PixelPlacement> TerminalPresenter::pixelPlacement(
+    const TerminalSize& size) const {
+    if (mode_ != GraphicsMode::Sixel && mode_ != GraphicsMode::Kitty) return std::nullopt;
+    // Kitty scales a picture onto cells itself; it is scaled here, to be sent in parts, only
+    // when the terminal tells how many pixels a cell has.
+    if (mode_ == GraphicsMode::Kitty && !cellSizeKnown(size)) return std::nullopt;
+    PixelPlacement p;
+    cellPixels(size, p.cellWidth, p.cellHeight);
+    int areaW = size.columns * p.cellWidth;
+    int areaH = size.rows * p.cellHeight;
+    if (mode_ == GraphicsMode::Sixel) {
+        // The last row stays free: a sixel image reaching the bottom line scrolls the screen.
+        areaH = std::max(size.rows - 1, 1) * p.cellHeight;
+        p.fit = fitFourByThree(std::min(areaW, kMaxSixelSide), std::min(areaH, kMaxSixelSide));
+    } else {
+        p.fit = fitFourByThree(areaW, areaH);
+    }
+    // Centred in the whole area, also when the size limit made the picture smaller.
+    p.column = std::max(areaW - p.fit.width, 0) / 2 / p.cellWidth;
+    p.row = std::max(areaH - p.fit.height, 0) / 2 / p.cellHeight;
+    return p;
+}
+
+std::string TerminalPresenter::deleteKittyImages() {
+    std::string out;
+    for (int id : kittyIds_) out += encodeKittyDelete(id);
+    kittyIds_.clear();
+    return out;
+}
+
 std::string TerminalPresenter::frame(const IndexedImage& picture, const TerminalSize& size,
                                      bool clearFirst) {
     std::string out;
+    partsPossible_ = false;
     // The margins around the picture are black, as the original display's border was.
     if (clearFirst) out += "\x1b[0m\x1b[?25l\x1b[40m\x1b[2J";
     if (size.columns <= 0 || size.rows <= 0) return out;
     int cellW, cellH;
     cellPixels(size, cellW, cellH);
+    if (std::optional<PixelPlacement> p = pixelPlacement(size)) {
+        lastScaled_ = scalePicture(picture, p->fit.width, p->fit.height);
+        out += moveTo(p->column, p->row);
+        if (mode_ == GraphicsMode::Sixel) {
+            out += encodeSixel(lastScaled_);
+        } else {
+            const int id = nextKittyId_++;
+            out += encodeKittyImage(lastScaled_, id, 0, 0);
+            // The new image is up before the old ones go, so the screen never shows neither.
+            out += deleteKittyImages();
+            kittyIds_.push_back(id);
+        }
+        partsPossible_ = true;
+        return out;
+    }
     switch (mode_) {
         case GraphicsMode::Kitty: {
             Rect cells =
                 fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
-            int id = kittyId_ == 1 ? 2 : 1;
+            const int id = nextKittyId_++;
             out += moveTo(cells.x, cells.y);
             out += encodeKittyImage(picture, id, cells.width, cells.height);
-            // The new image is up before the old one goes, so the screen never shows neither.
-            if (kittyId_ != 0) out += encodeKittyDelete(kittyId_);
-            kittyId_ = id;
-            break;
-        }
-        case GraphicsMode::Sixel: {
-            // The last row stays free: a sixel image reaching the bottom line scrolls the screen.
-            int areaW = size.columns * cellW;
-            int areaH = std::max(size.rows - 1, 1) * cellH;
-            Rect fit =
-                fitFourByThree(std::min(areaW, kMaxSixelSide), std::min(areaH, kMaxSixelSide));
-            // Centred in the whole area, also when the size limit made the picture smaller.
-            int column = std::max(areaW - fit.width, 0) / 2 / cellW;
-            int row = std::max(areaH - fit.height, 0) / 2 / cellH;
-            out += moveTo(column, row);
-            out += encodeSixel(scalePicture(picture, fit.width, fit.height));
+            out += deleteKittyImages();
+            kittyIds_.push_back(id);
             break;
         }
         case GraphicsMode::Symbols: {
-            Rect cells =
+            lastCells_ =
                 fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
-            out += encodeSymbols(picture, cells,
-                                 trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
+            lastScaled_ = symbolDots(picture, lastCells_);
+            out += encodeSymbolDots(lastScaled_, nullptr, lastCells_,
+                                    trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
+            partsPossible_ = true;
             break;
         }
+        case GraphicsMode::Sixel:
         case GraphicsMode::None:
             break;
     }
+    return out;
+}
+
+std::string TerminalPresenter::update(const IndexedImage& picture, const TerminalSize& size) {
+    if (!partsPossible_ || !last_ || last_->colours != picture.colours)
+        return frame(picture, size, false);
+    if (mode_ == GraphicsMode::Symbols) {
+        IndexedImage dots = symbolDots(picture, lastCells_);
+        std::string out = encodeSymbolDots(dots, &lastScaled_, lastCells_,
+                                           trueColour_ ? SymbolColours::TrueColour
+                                                       : SymbolColours::Ansi16);
+        lastScaled_ = std::move(dots);
+        return out;
+    }
+    std::optional<PixelPlacement> p = pixelPlacement(size);
+    if (!p) return frame(picture, size, false);
+    IndexedImage scaled = scalePicture(picture, p->fit.width, p->fit.height);
+    Rect changed = changedRect(lastScaled_, scaled);
+    std::string out;
+    if (changed.width > 0) {
+        // A picture placed at a cell starts at the cell's top-left pixel.
+        const int x0 = changed.x / p->cellWidth * p->cellWidth;
+        const int y0 = changed.y / p->cellHeight * p->cellHeight;
+        const IndexedImage part = cropPicture(scaled, {x0, y0, changed.x + changed.width - x0,
+                                                       changed.y + changed.height - y0});
+        out += moveTo(p->column + x0 / p->cellWidth, p->row + y0 / p->cellHeight);
+        if (mode_ == GraphicsMode::Sixel) {
+            out += encodeSixel(part);
+        } else {
+            // Later images lie over earlier ones (a higher id is drawn above a lower one).
+            const int id = nextKittyId_++;
+            out += encodeKittyImage(part, id, 0, 0);
+            kittyIds_.push_back(id);
+        }
+    }
+    lastScaled_ = std::move(scaled);
     return out;
 }
 
@@ -99,20 +175,20 @@ void TerminalPresenter::show(const IndexedImage& picture) {
     TerminalSize size = link_.size();
     bool resized = !sameSize(size, lastSize_);
     if (last_ && !resized && *last_ == picture) return;
-    bool clearFirst = !last_ || resized;
-    link_.write(frame(picture, size, clearFirst));
+    const std::string out =
+        last_ && !resized ? update(picture, size) : frame(picture, size, true);
+    if (!out.empty()) link_.write(out);
     last_ = picture;
     lastSize_ = size;
     ++framesSent_;
 }
 
 void TerminalPresenter::clear() {
-    std::string out;
-    if (kittyId_ != 0) out += encodeKittyDelete(kittyId_);
-    kittyId_ = 0;
+    std::string out = deleteKittyImages();
     out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25h";
     link_.write(out);
     last_.reset();
+    partsPossible_ = false;
 }
 
 }  // namespace vantrel::gfx

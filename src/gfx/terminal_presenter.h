@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gfx/graphics_mode.h"
 #include "gfx/indexed_image.h"
+#include "gfx/picture_fit.h"
 #include "gfx/presenter.h"
 #include "gfx/terminal_link.h"
 
@@ -21,6 +23,10 @@ class TerminalPresenter : public Presenter {
     TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour);
 
     // Sends a frame only when the picture or the terminal's size changed since the last one.
+    // A picture that differs from the one shown in a part only (a chart growing) is sent as
+    // that part where the mode allows: with sixels, and with kitty graphics when the terminal
+    // tells its cell size, the changed rectangle (widened to whole cells at its top-left)
+    // placed at its cell; with symbols, the changed cells of each row.
     void show(const IndexedImage& picture) override;
     // Removes the picture and clears the screen; the toolkit repaints afterwards.
     void clear() override;
@@ -28,16 +34,34 @@ class TerminalPresenter : public Presenter {
     GraphicsMode mode() const { return mode_; }
     std::size_t framesSent() const { return framesSent_; }
 
-    // The bytes that show `picture` on a terminal of `size` (pure; what show() sends).
+    // The bytes that show the whole of `picture` on a terminal of `size` (what show() sends
+    // for a new picture or size).
     std::string frame(const IndexedImage& picture, const TerminalSize& size, bool clearFirst);
+    // The bytes that change the picture now shown (by frame or update) into `picture` on a
+    // terminal of the same size: the changed part only where the mode allows.
+    std::string update(const IndexedImage& picture, const TerminalSize& size);
 
   private:
+    // Where a picture scaled by us to screen pixels stands: its size and its top-left cell.
+    struct PixelPlacement {
+        int column = 0, row = 0, cellWidth = 0, cellHeight = 0;
+        Rect fit;
+    };
+    std::optional<PixelPlacement> pixelPlacement(const TerminalSize& size) const;
+    std::string deleteKittyImages();
+
     TerminalLink& link_;
     GraphicsMode mode_;
     bool trueColour_;
     std::optional<IndexedImage> last_;
     TerminalSize lastSize_{};
-    int kittyId_ = 0;  // the image now on screen, 0 for none
+    // What is on screen as sent: the picture scaled to screen pixels (sixels, kitty) or to
+    // symbol dots, and where it stands.
+    IndexedImage lastScaled_;
+    Rect lastCells_;
+    bool partsPossible_ = false;
+    std::vector<int> kittyIds_;  // the images now on screen, oldest first
+    int nextKittyId_ = 1;
     std::size_t framesSent_ = 0;
 };
 

@@ -2,12 +2,21 @@
 #include "platform/printer.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/io_result.h"
 
 namespace vantrel::platform {
+
+namespace {
+// The exit status a shell gives for a command it cannot find or run.
+constexpr int kCommandNotFound = 127;
+constexpr int kCommandNotExecutable = 126;
+}  // namespace
 
 std::string Printer::destination() {
     const char* env = std::getenv("VANTREL_PRINTER");
@@ -21,19 +30,23 @@ Printer::~Printer() {
 
 void Printer::ensureOpen() {
     if (out_ != nullptr || failed_) return;
-    std::string dest = destination();
-    if (!dest.empty() && dest[0] == '|') {
+    destination_ = destination();
+    if (!destination_.empty() && destination_[0] == '|') {
         // A spooler that ends early must not end the program with SIGPIPE.
         ::signal(SIGPIPE, SIG_IGN);
-        std::string command = dest.substr(1);
-        if (dest == "|lp") command = "lp -s";
+        std::string command = destination_.substr(1);
+        if (destination_ == "|lp") command = "lp -s";
+        what_ = "the command \"" + command + "\"";
         // The command's own output would land on the program's screen: send it away.
         std::string shell = "(" + command + ") >/dev/null 2>&1";
         out_ = ::popen(shell.c_str(), "w");
         piped_ = true;
+        if (out_ == nullptr) problem_ = what_ + " could not be started";
     } else {
-        out_ = std::fopen(dest.c_str(), "ab");
+        what_ = "the file \"" + destination_ + "\"";
+        out_ = std::fopen(destination_.c_str(), "ab");
         piped_ = false;
+        if (out_ == nullptr) problem_ = what_ + " cannot be opened (" + std::strerror(errno) + ")";
     }
     if (out_ == nullptr) failed_ = true;
 }
@@ -41,7 +54,11 @@ void Printer::ensureOpen() {
 void Printer::write(std::string_view text) {
     if (pendingIoResult() != 0) return;
     ensureOpen();
-    if (out_ != nullptr) std::fwrite(text.data(), 1, text.size(), out_);
+    if (out_ == nullptr) return;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() && problem_.empty()) {
+        problem_ = piped_ ? what_ + " did not take all of the output"
+                          : what_ + " could not be written (" + std::strerror(errno) + ")";
+    }
 }
 
 void Printer::writeLine(std::string_view text) {
@@ -54,16 +71,33 @@ void Printer::formFeed() {
     write("\f\r\n");
 }
 
-void Printer::endJob() {
+PrintOutcome Printer::endJob() {
     if (out_ != nullptr) {
         if (piped_) {
-            ::pclose(out_);
-        } else {
-            std::fclose(out_);
+            const int status = ::pclose(out_);
+            if (status == -1) {
+                if (problem_.empty()) problem_ = what_ + " could not be waited for";
+            } else if (WIFEXITED(status)) {
+                const int code = WEXITSTATUS(status);
+                // That it could not start says more than what became of the output.
+                if (code == kCommandNotFound || code == kCommandNotExecutable)
+                    problem_ = what_ + " could not be started";
+                else if (code != 0 && problem_.empty())
+                    problem_ = what_ + " ended with exit status " + std::to_string(code);
+            } else if (WIFSIGNALED(status) && problem_.empty()) {
+                problem_ = what_ + " was ended by signal " + std::to_string(WTERMSIG(status));
+            }
+        } else if (std::fclose(out_) != 0 && problem_.empty()) {
+            problem_ = what_ + " could not be written (" + std::strerror(errno) + ")";
         }
     }
+    PrintOutcome outcome{destination_, problem_};
     out_ = nullptr;
     failed_ = false;
+    destination_.clear();
+    what_.clear();
+    problem_.clear();
+    return outcome;
 }
 
 }  // namespace vantrel::platform

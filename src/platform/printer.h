@@ -1,6 +1,7 @@
 // The printer channel: plain text lines to where VANTREL_PRINTER says (a file path, or
-// "|command" to pipe into a command); by default the system spooler "lp". Printer errors are
-// not detected, and like every text output it writes nothing while a file error is pending.
+// "|command" to pipe into a command); by default the system spooler "lp". Like every text
+// output it writes nothing while a file error is pending. Whether the job reached its
+// destination is told once, when the job ends, so that a report is never lost unnoticed.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +9,15 @@
 #include <string_view>
 
 namespace vantrel::platform {
+
+// How a print job ended: `problem` is empty when the output reached its destination, else
+// says in a few words what went wrong (the destination could not be opened, the command
+// could not be started or ended with a failure).
+struct PrintOutcome {
+    std::string destination;  // as VANTREL_PRINTER gives it ("|lp" by default)
+    std::string problem;
+    bool ok() const { return problem.empty(); }
+};
 
 class Printer {
   public:
@@ -22,8 +32,9 @@ class Printer {
     void write(std::string_view text);
     // Ends the page: a form feed followed by CR LF.
     void formFeed();
-    // Ends the job: a file is closed, a spooler command gets the end of its input.
-    void endJob();
+    // Ends the job: a file is closed, a spooler command gets the end of its input and is
+    // waited for. A job that wrote nothing ends well.
+    PrintOutcome endJob();
 
     // Where the output goes: VANTREL_PRINTER, or "|lp" when it is unset or empty.
     static std::string destination();
@@ -34,6 +45,9 @@ class Printer {
     std::FILE* out_ = nullptr;
     bool piped_ = false;
     bool failed_ = false;  // the destination could not be opened: drop the job's output
+    std::string destination_;
+    std::string what_;  // the destination as the problem texts name it
+    std::string problem_;
 };
 
 }  // namespace vantrel::platform

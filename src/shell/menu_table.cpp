@@ -1,12 +1,15 @@
 // The menu and status tables.
 #include "shell/menu_table.h"
 
+#include "charts/chart_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_prices.h"
 #include "maintain/delete_stock.h"
 #include "maintain/market_index_update.h"
 #include "maintain/sort_order.h"
+#include "reports/buy_sell_analysis.h"
+#include "reports/stock_history.h"
 #include "shell/about_box.h"
 #include "shell/desk_tool_commands.h"
 #include "shell/dos_shell.h"

@@ -4,12 +4,6 @@
 
 namespace vantrel {
 
-void StockHistoryCommand() {}
-void BuySellAnalysisCommand() {}
-
-void LineChartCommand() {}
-void BarChartCommand() {}
-void PointFigureChartCommand() {}
 
 void CompuServeImportCommand() {}
 void UserDefinedImportCommand() {}

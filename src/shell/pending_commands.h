@@ -10,14 +10,6 @@
 
 namespace vantrel {
 
-// Reports.
-void StockHistoryCommand();
-void BuySellAnalysisCommand();
-
-// Charts.
-void LineChartCommand();
-void BarChartCommand();
-void PointFigureChartCommand();
 
 // Auto-Entry.
 void CompuServeImportCommand();

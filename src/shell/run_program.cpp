@@ -1,7 +1,10 @@
 // Start-up order and the end of the run.
 #include "shell/run_program.h"
 
+#include "charts/chart_screen.h"
+#include "charts/toolkit_graphics_session.h"
 #include "db/database.h"
+#include "dialogs/message_box.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
 #include "shell/menu_table.h"
@@ -11,17 +14,23 @@
 
 namespace vantrel {
 
-void RunApplication(ui::Backend& backend) {
+void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     {
         MainApp app(backend);
+        InstallGraphicsSession(ToolkitGraphicsSession(
+            app, chartPresenter, [](std::string_view text, std::string_view title) {
+                ShowMessage(std::string(text), std::string(title));
+            }));
         ApplyStartupScreen(app);
         app.run();
+        InstallGraphicsSession({});
     }
     ClearMenuFramework();
 }
 
-int RunVantrel(ui::Backend& backend) {
+int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     ResetMenuFramework();
+    State().GraphicsReady = false;
     Framework().FirstIdlePending = true;
     State().StartDir = CurrentDirectoryForStart();
     ReadStartupSettings();
@@ -29,7 +38,7 @@ int RunVantrel(ui::Backend& backend) {
     BuildStatusLine();
     SetHelpFile("stock.hlp");
     ConnectPrompts();
-    RunApplication(backend);
+    RunApplication(backend, chartPresenter);
     DisconnectPrompts();
     return 0;
 }

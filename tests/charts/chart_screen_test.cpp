@@ -29,7 +29,10 @@ class ChartScreenTest : public testing::Test {
         s.presenter = p;
         s.redrawTextScreen = [this] { events.push_back("redraw"); };
         s.waitForKey = [this] { events.push_back("key"); };
-        s.delay = [this](int ms) { events.push_back("delay " + std::to_string(ms)); };
+        s.delay = [this](int ms) {
+            events.push_back("delay " + std::to_string(ms));
+            return keyDuringDelay;
+        };
         s.showMessage = [this](std::string_view text, std::string_view title) {
             events.push_back("message " + std::string(title) + ": " + std::string(text));
         };
@@ -44,6 +47,7 @@ class ChartScreenTest : public testing::Test {
 
     gfx::HeadlessPresenter presenter;
     std::vector<std::string> events;
+    bool keyDuringDelay = false;
 };
 
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {

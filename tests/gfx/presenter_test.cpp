@@ -183,20 +183,72 @@ TEST(TerminalPresenterTest, SixelFramesStayWithinTheLargestImageXtermDraws) {
               std::string::npos);  // (2000-1000)/2/10, (1180-750)/2/20
 }
 
-TEST(TerminalPresenterTest, KittyReplacesItsImageAndDeletesItOnClear) {
+TEST(TerminalPresenterTest, KittyScalesToCellPixelsAndSendsOnlyChangedParts) {
     FakeLink link;
+    link.terminalSize = {80, 24, 800, 480};
     TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
     ChartDisplay g;
     presenter.show(g.shownImage());
-    // 80 x 24 cells of 10 x 20 pixels: 64 x 24 cells from column 9.
+    // 800 x 480 pixels: the picture scaled to 640 x 480, from column 8 (pixel 80).
+    EXPECT_NE(link.writes[0].find("\x1b[1;9H\x1b_Ga=T,"), std::string::npos);
+    EXPECT_NE(link.writes[0].find("i=1,s=640,v=480,m=1;"), std::string::npos);
+    g.putPixel(320, 175, 3);  // shown at (320..321, 240..241): from the corner (320, 240)
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 2u);
+    EXPECT_EQ(link.writes[1].find("\x1b[13;41H\x1b_Ga=T,"), 0u);
+    EXPECT_NE(link.writes[1].find("i=2,s=1,v=2,m=0;"), std::string::npos);
+    EXPECT_EQ(link.writes[1].find("a=d"), std::string::npos);  // the first image stays under it
+    EXPECT_LT(link.writes[1].size(), 200u);
+    presenter.clear();
+    EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+}
+
+TEST(TerminalPresenterTest, KittyWithoutCellPixelsLetsTheTerminalScaleWholeFrames) {
+    FakeLink link;
+    link.terminalSize = {80, 24, 0, 0};
+    TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
+    ChartDisplay g;
+    presenter.show(g.shownImage());
+    // Cells taken as 10 x 20: 64 x 24 cells from column 9.
     EXPECT_NE(link.writes[0].find("\x1b[1;9H\x1b_Ga=T,"), std::string::npos);
     EXPECT_NE(link.writes[0].find("i=1,s=640,v=350,c=64,r=24"), std::string::npos);
     g.putPixel(1, 1, 3);
     presenter.show(g.shownImage());
-    EXPECT_NE(link.writes[1].find("i=2,"), std::string::npos);
+    EXPECT_NE(link.writes[1].find("i=2,s=640,v=350,"), std::string::npos);
     EXPECT_NE(link.writes[1].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\"), std::string::npos);
     presenter.clear();
     EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+}
+
+TEST(TerminalPresenterTest, SixelsSendTheChangedRectangleFromItsCell) {
+    FakeLink link;
+    link.terminalSize = {80, 24, 800, 480};
+    TerminalPresenter presenter(link, GraphicsMode::Sixel, false);
+    ChartDisplay g;
+    presenter.show(g.shownImage());
+    // 613 x 460 pixels from column 9; pixel (320, 175) lands on (306, 230) and (307, 230).
+    g.putPixel(320, 175, 4);
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 2u);
+    // From the corner (300, 220) of its cell: 8 by 12 pixels, at column 9 + 30, row 11.
+    EXPECT_EQ(link.writes[1].find("\x1b[12;40H\x1bP0;1;0q\"1;1;8;12"), 0u) << link.writes[1];
+    EXPECT_LT(link.writes[1].size(), 120u);
+    presenter.show(g.shownImage());
+    EXPECT_EQ(link.writes.size(), 2u);
+}
+
+TEST(TerminalPresenterTest, SymbolsRewriteOnlyTheChangedCells) {
+    FakeLink link;
+    link.terminalSize = {80, 24, 0, 0};
+    TerminalPresenter presenter(link, GraphicsMode::Symbols, false);
+    ChartDisplay g;
+    presenter.show(g.shownImage());
+    g.putPixel(320, 175, 15);
+    presenter.show(g.shownImage());
+    ASSERT_EQ(link.writes.size(), 2u);
+    // One cell: a move, its colours, one braille character, the reset.
+    EXPECT_EQ(link.writes[1].find("\x1b[13;41H"), 0u) << link.writes[1];
+    EXPECT_LT(link.writes[1].size(), 30u);
 }
 
 TEST(TerminalPresenterTest, SymbolsFillTheFittedCells) {

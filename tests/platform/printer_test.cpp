@@ -59,6 +59,40 @@ TEST_F(PrinterTest, NothingIsPrintedWhileACodeIsPendingAndErrorsAreNotDetected) 
     EXPECT_EQ(pendingIoResult(), 0);
 }
 
+TEST_F(PrinterTest, TheEndOfAJobTellsWhetherTheOutputArrived) {
+    struct Case {
+        std::string destination;
+        std::string problem;  // "" when the job arrived
+    };
+    const Case cases[] = {
+        {dir.prefix() + "paper.txt", ""},
+        {"|cat > /dev/null", ""},
+        {"|no-such-printer-command-here",
+         "the command \"no-such-printer-command-here\" could not be started"},
+        {"|cat > /dev/null; exit 3",
+         "the command \"cat > /dev/null; exit 3\" ended with exit status 3"},
+        {dir.prefix() + "nodir/paper.txt",
+         "the file \"" + dir.prefix() + "nodir/paper.txt\" cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        ::setenv("VANTREL_PRINTER", c.destination.c_str(), 1);
+        Printer p;
+        // More than a pipe holds, so a command that is gone meets a closed pipe.
+        for (int i = 0; i < 2000; ++i) p.writeLine(std::string(60, 'x'));
+        p.formFeed();
+        const PrintOutcome outcome = p.endJob();
+        EXPECT_EQ(outcome.destination, c.destination);
+        EXPECT_EQ(outcome.ok(), c.problem.empty()) << c.destination << ": " << outcome.problem;
+        EXPECT_EQ(outcome.problem.substr(0, c.problem.size()), c.problem);
+        EXPECT_EQ(pendingIoResult(), 0);
+    }
+    EXPECT_EQ(dir.read("paper.txt").size(), 2000u * 62 + 3);
+    // A job that printed nothing ends well and opens nothing.
+    ::setenv("VANTREL_PRINTER", "|no-such-printer-command-here", 1);
+    Printer idle;
+    EXPECT_TRUE(idle.endJob().ok());
+}
+
 TEST(PrinterDestination, DefaultsToTheSpooler) {
     ::unsetenv("VANTREL_PRINTER");
     EXPECT_EQ(Printer::destination(), "|lp");

@@ -58,7 +58,7 @@ TEST(HelpSource, EntriesThatDoNothingYetSayTheyAreNotAvailable) {
     std::vector<ui::HelpTopic> topics;
     std::string error;
     ASSERT_TRUE(CompileHelpSource(programHelpSource(), topics, error)) << error;
-    const std::set<std::uint16_t> notAvailable{20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+    const std::set<std::uint16_t> notAvailable{27, 28, 29};
     for (const ui::HelpTopic& t : topics) {
         std::string text;
         for (const std::string& line : t.lines) text += line + "\n";

@@ -1,0 +1,191 @@
+// The chart commands: the stock, the dates, the price file, then the drawing in view.
+#include "charts/chart_commands.h"
+
+#include <optional>
+#include <vector>
+
+#include "charts/bar_chart.h"
+#include "charts/chart_points.h"
+#include "charts/chart_screen.h"
+#include "charts/line_chart.h"
+#include "charts/point_figure_chart.h"
+#include "charts/price_scale.h"
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/io_error.h"
+#include "db/program_state.h"
+#include "dialogs/date_range_dialog.h"
+#include "dialogs/message_box.h"
+#include "dialogs/stock_picker.h"
+#include "dialogs/wait_box.h"
+#include "platform/io_result.h"
+#include "platform/memory.h"
+
+namespace vantrel {
+
+namespace {
+
+enum class SeriesKind { Line, Bar };
+
+// The stock chosen from the list with the market index first: true with CurrentStock read.
+// `marketIndex` tells whether the first line (record 0) was chosen.
+bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
+    std::optional<PickedStock> picked = pickStock(0, prompt, title, "");
+    if (!picked) return false;
+    State().CurrentStock = picked->Entry;
+    marketIndex = picked->Record == 0;
+    return true;
+}
+
+// The day number of a date text; `fallback` when the text is not a date.
+double boundOf(std::string& text, double fallback) {
+    std::uint16_t y = 0, m = 0, d = 0;
+    if (!ParseDate(text, y, m, d)) return fallback;
+    return MakeDateSerial(y, m, d);
+}
+
+struct Bounds {
+    double from = 0, to = 0;
+};
+
+// Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
+// date takes the default bound of its side.
+std::optional<Bounds> askDates() {
+    OpenWaitBox(CalculatingText, "Calculating");
+    const DateRange defaults = defaultDateRange();
+    std::optional<DateRange> range = DateRangeDialog(defaults);
+    State().RangeCancelled = !range;
+    std::optional<Bounds> bounds;
+    if (range) {
+        State().DateRange = *range;
+        DateRange fallback = defaults;
+        Bounds b;
+        b.from = boundOf(range->FromText, boundOf(fallback.FromText, 0));
+        b.to = boundOf(range->ToText, boundOf(fallback.ToText, 0));
+        bounds = b;
+    }
+    CloseWaitBox();
+    return bounds;
+}
+
+// Opens the chosen stock's price file; shows "There are no prices on file!" when it cannot.
+bool openPriceFile() {
+    BindPriceFile();
+    if (State().PriceFile.open()) return true;
+    platform::takeIoResult();
+    ShowMessage(NoPricesText, "Error");
+    return false;
+}
+
+// Enters the chart screen with the waiting page up; reports when it cannot.
+bool enterChartScreen() {
+    if (!StartGraphics()) {
+        ShowMessage(ChartingAbortedText, "Graphics Error");
+        return false;
+    }
+    ShowAssessingPage();
+    return true;
+}
+
+// Every whole record of the open price file, from its start. On a read error the screen goes
+// back to text before the error is reported.
+std::optional<std::vector<PriceRecord>> readPriceHistory() {
+    std::vector<PriceRecord> records;
+    const std::int64_t count = State().PriceFile.seek(0) ? State().PriceFile.size() : 0;
+    records.reserve(static_cast<std::size_t>(count));
+    PriceRecord r;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (!State().PriceFile.read(r)) break;
+        records.push_back(r);
+    }
+    if (platform::pendingIoResult() != 0) {
+        LeaveGraphics();
+        CheckIO();
+        return std::nullopt;
+    }
+    return records;
+}
+
+// Back to text first, then "Not enough memory to perform operation" when the blocks a chart
+// needs cannot be had.
+bool memoryFor(std::size_t block, std::size_t second = 0) {
+    const std::size_t largest = platform::largestFreeBlock();
+    if (largest >= block && largest >= second) return true;
+    LeaveGraphics();
+    ShowMessage("Not enough memory to perform operation", "Out of Memory");
+    return false;
+}
+
+void chartSeries(SeriesKind kind) {
+    State().RangeCancelled = false;
+    const bool line = kind == SeriesKind::Line;
+    bool marketIndex = false;
+    if (!chooseStock(line ? "Line chart for which stock?" : "Bar chart for which stock?",
+                     line ? "Line Chart" : "Bar Chart", marketIndex))
+        return;
+    std::optional<Bounds> bounds = askDates();
+    if (!bounds || !openPriceFile() || !enterChartScreen()) return;
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    if (!records) return;
+    std::vector<PriceRecord> points = ChartPointsInRange(*records, bounds->from, bounds->to);
+    if (points.size() < 2) {
+        LeaveGraphics();
+        ShowMessage(TooFewPricesText, "Information");
+        return;
+    }
+    if (!memoryFor(MaxChartPoints * PriceRecord::Size, 64000)) return;
+    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
+    gfx::ChartDisplay& g = ChartGraphics();
+    State().AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
+                           : DrawBarChart(g, points, title, ChartDelay);
+    State().PriceFile.close();
+    FinishChart();
+}
+
+void chartPointFigure() {
+    bool marketIndex = false;
+    if (!chooseStock("Point and Figure chart for which stock?", "Point and Figure Chart",
+                     marketIndex))
+        return;
+    if (!openPriceFile()) return;
+    if (!StartGraphics()) {
+        ShowMessage(ChartingAbortedText, "Graphics Error");
+        return;
+    }
+    if (!memoryFor(MaxPFColumns * 12)) return;
+    ShowAssessingPage();
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    if (!records) return;
+    const std::vector<PFColumn> columns = BuildPFColumns(*records);
+    State().AxisTop =
+        DrawPointFigureChart(ChartGraphics(), columns,
+                             {State().CurrentStock.Name, State().Settings.Country}, ChartDelay);
+    FinishChart();
+    State().PriceFile.close();
+}
+
+// Every chart command ends with its files closed and no error left pending.
+void endCommand() {
+    State().IndexFile.close();
+    State().PriceFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace
+
+void LineChartCommand() {
+    chartSeries(SeriesKind::Line);
+    endCommand();
+}
+
+void BarChartCommand() {
+    chartSeries(SeriesKind::Bar);
+    endCommand();
+}
+
+void PointFigureChartCommand() {
+    chartPointFigure();
+    endCommand();
+}
+
+}  // namespace vantrel

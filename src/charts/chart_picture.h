@@ -1,0 +1,26 @@
+// The finished charts as pictures, drawn without pauses: for writing a chart to a file.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "db/price_record.h"
+#include "db/stock_entry.h"
+#include "gfx/indexed_image.h"
+
+namespace vantrel {
+
+enum class ChartKind { Line, Bar, PointFigure };
+
+// The chart of `stock` over `records` (its price file, in file order) as the chart screen
+// shows it when the drawing is done: 640 by 350 pixels. The line and bar charts take the
+// records dated fromSerial to toSerial (the whole history by default) and answer nothing when
+// fewer than two fall there; the point and figure chart takes every record. The market index
+// (ticker "######") gets no volume bars. `country` 27 labels whole numbers.
+std::optional<gfx::IndexedImage> DrawFinishedChart(
+    ChartKind kind, std::span<const PriceRecord> records, const StockEntry& stock, int country,
+    double fromSerial = -std::numeric_limits<double>::infinity(),
+    double toSerial = std::numeric_limits<double>::infinity());
+
+}  // namespace vantrel

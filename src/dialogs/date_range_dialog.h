@@ -1,0 +1,29 @@
+// The "Dates to Display" dialog: a FROM and a TO date text, asked for by the stock history
+// and the line and bar charts. The texts are not checked here; the callers check them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "db/date_range.h"
+#include "dialogs/labelled_input_line.h"
+#include "ui/dialog.h"
+
+namespace vantrel {
+
+// Runs the dialog modally over `range` in the user's DateFormat; answers the edited texts,
+// or nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it
+// was.
+std::optional<DateRange> DateRangeDialog(const DateRange& range);
+
+// From 01-01-1900 to today (the program's clock), in the user's DateFormat.
+DateRange defaultDateRange();
+
+// The dialog as built for `dateFormat` (0 day first, 1 month first), not yet run, with the
+// texts of `range` in its lines. `from` and `to` are set to the two lines when given.
+std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uint16_t dateFormat,
+                                                LabelledInputLine** from = nullptr,
+                                                LabelledInputLine** to = nullptr);
+
+}  // namespace vantrel

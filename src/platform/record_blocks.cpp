@@ -1,0 +1,68 @@
+// Block reads of record files on a read-only descriptor.
+#include "platform/record_blocks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/io_result.h"
+
+namespace vantrel::platform {
+
+RecordBlockReader::RecordBlockReader(const std::string& path, std::size_t recordSize)
+    : recordSize_(recordSize == 0 ? 1 : recordSize) {
+    if (namesNoFile(path)) {
+        code_ = path.empty() ? io::FileNotFound : io::PathNotFound;
+        return;
+    }
+    // Not waiting on a pipe under the name; a record file is never a pipe, socket or folder.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        code_ = ioCodeForErrno(errno, path);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        code_ = ioCodeForErrno(errno, path);
+    } else if (!S_ISREG(st.st_mode)) {
+        code_ = io::AccessDenied;
+    } else {
+        const auto size = static_cast<std::int64_t>(recordSize_);
+        records_ = static_cast<std::int64_t>(st.st_size) / size;
+        partial_ = st.st_size % size != 0;
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+RecordBlockReader::~RecordBlockReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t RecordBlockReader::read(std::int64_t first, std::size_t count,
+                                    std::vector<std::uint8_t>& out) {
+    if (fd_ < 0 || first < 0 || first >= records_ || count == 0) return 0;
+    const auto left = static_cast<std::size_t>(records_ - first);
+    if (count > left) count = left;
+    const std::size_t want = count * recordSize_;
+    if (out.size() < want) out.resize(want);
+    const off_t at = static_cast<off_t>(first) * static_cast<off_t>(recordSize_);
+    std::size_t done = 0;
+    while (done < want) {
+        ssize_t n = ::pread(fd_, out.data() + done, want - done, at + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            code_ = ioCodeForErrno(errno);
+            if (code_ == io::Ok) code_ = io::GeneralFailure;
+            return 0;
+        }
+        if (n == 0) break;  // cut shorter since it was opened
+        done += static_cast<std::size_t>(n);
+    }
+    return done / recordSize_;
+}
+
+}  // namespace vantrel::platform

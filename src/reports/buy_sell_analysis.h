@@ -1,0 +1,10 @@
+// BuySellAnalysisCommand: one piece of advice for every stock of the index, listed on the
+// screen and, when asked, printed.
+#pragma once
+
+namespace vantrel {
+
+// The menu command (F8).
+void BuySellAnalysisCommand();
+
+}  // namespace vantrel

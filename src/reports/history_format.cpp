@@ -1,0 +1,197 @@
+// The stock history's texts.
+#include "reports/history_format.h"
+
+#include <cstdio>
+
+#include "db/database.h"
+#include "db/text_field.h"
+
+namespace vantrel {
+namespace {
+
+// `value` in fixed-point form with `decimals` decimals, rounded, right-aligned in `width`.
+std::string fixed(double value, int decimals, int width = 0) {
+    const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, value);
+    if (n <= 0) return {};
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), "%*.*f", width, decimals, value);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::string cut(std::string text, std::size_t most) {
+    if (text.size() > most) text.resize(most);
+    return text;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+    if (text.size() >= width) return std::string(text);
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+// Removes the point and the two decimals behind it.
+std::string withoutDecimals(std::string text) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.erase(point, 3);
+    return text;
+}
+
+std::string underline(const StockEntry& stock) {
+    return "===================" + std::string(trimTrailingBlanks(stock.Name).size(), '=');
+}
+
+constexpr const char* kBlanks3 = "   ";
+
+}  // namespace
+
+bool WholeNumberPrices(std::uint16_t country) {
+    return country == 27;
+}
+
+bool isMarketIndex(const StockEntry& stock) {
+    return trimTrailingBlanks(stock.Ticker) == MarketIndexTicker;
+}
+
+std::string screenPrice(double value, bool whole) {
+    if (!whole) return cut(fixed(value, 3, 8), 8);
+    std::string text = fixed(value, 3);
+    text = text.substr(0, text.find('.'));
+    return cut(rightAligned(text, 8), 8);
+}
+
+std::string filePrice(double value, bool whole) {
+    std::string text = cut(fixed(value, 2), 8);
+    return whole ? withoutDecimals(text) : text;
+}
+
+std::string printerPrice(double value, bool whole) {
+    std::string text = cut(fixed(value, 2, 8), 8);
+    return whole ? padBlanks(withoutDecimals(text), 8) : text;
+}
+
+std::string screenVolume(std::int32_t volume) {
+    return cut(rightAligned(std::to_string(volume), 10), 10);
+}
+
+std::string fileVolume(std::int32_t volume) {
+    return cut(std::to_string(volume), 10);
+}
+
+std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole) {
+    if (marketIndex) return r.DateText + kBlanks3 + screenPrice(r.Close, whole);
+    return r.DateText + kBlanks3 + screenPrice(r.High, whole) + kBlanks3 +
+           screenPrice(r.Low, whole) + kBlanks3 + screenPrice(r.Close, whole) + kBlanks3 +
+           screenVolume(r.Volume);
+}
+
+std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
+    if (marketIndex) return r.DateText + "," + filePrice(r.Close, whole);
+    return r.DateText + "," + filePrice(r.High, whole) + "," + filePrice(r.Low, whole) + "," +
+           filePrice(r.Close, whole) + "," + fileVolume(r.Volume);
+}
+
+std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole) {
+    if (marketIndex) return r.DateText + "    " + printerPrice(r.Close, whole);
+    return r.DateText + kBlanks3 + printerPrice(r.High, whole) + kBlanks3 +
+           printerPrice(r.Low, whole) + kBlanks3 + printerPrice(r.Close, whole) + kBlanks3 +
+           screenVolume(r.Volume);
+}
+
+std::string historyScreenHeader(bool marketIndex) {
+    return marketIndex ? "Date             Index Value    "
+                       : "Date             High        Low      Close       Volume    ";
+}
+
+std::string historyFileName(const StockEntry& stock) {
+    if (isMarketIndex(stock)) return "MKTINDEX.HST";
+    std::string name;
+    for (char c : stock.Ticker)
+        if (c != ' ') name += c;
+    return name + ".HST";
+}
+
+std::vector<std::string> historyFileLines(const StockEntry& stock,
+                                          const std::vector<PriceRecord>& records, bool whole) {
+    const bool index = isMarketIndex(stock);
+    std::vector<std::string> lines;
+    lines.reserve(records.size() + 4);
+    lines.push_back("Stock history for: " + stock.Name);
+    lines.push_back(underline(stock));
+    lines.emplace_back();
+    lines.emplace_back(index ? "Date,Index Value" : "Date,High,Low,Close,Volume");
+    for (const PriceRecord& r : records) lines.push_back(historyFileLine(r, index, whole));
+    return lines;
+}
+
+std::vector<std::string> PrintHistoryHeader(const StockEntry& stock) {
+    const bool index = isMarketIndex(stock);
+    return {"Stock history for: " + stock.Name,
+            underline(stock),
+            "",
+            index ? "Date            Index Value"
+                  : "Date             High        Low      Close       Volume",
+            index ? "----            -----------"
+                  : "----             ----        ---      -----       ------",
+            ""};
+}
+
+std::vector<std::string> printedHistory(const StockEntry& stock,
+                                        const std::vector<PriceRecord>& records, bool whole) {
+    if (records.empty()) return {};
+    const bool index = isMarketIndex(stock);
+    const std::size_t pages = (records.size() + kHistoryLinesPerPage - 1) / kHistoryLinesPerPage;
+    std::vector<std::string> out;
+    std::size_t page = 0;
+    int lines = 0;
+    auto footer = [&] {
+        ++page;
+        out.insert(out.end(), 3, std::string());
+        out.push_back("Page " + std::to_string(page) + " of " + std::to_string(pages));
+        out.emplace_back(kFormFeedLine);
+    };
+    const std::vector<std::string> header = PrintHistoryHeader(stock);
+    out.insert(out.end(), header.begin(), header.end());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        out.push_back(historyPrinterLine(records[i], index, whole));
+        if (++lines == kHistoryLinesPerPage) {
+            footer();
+            if (i + 1 < records.size()) out.insert(out.end(), header.begin(), header.end());
+            lines = 0;
+        }
+    }
+    if (lines > 0) {
+        out.insert(out.end(), static_cast<std::size_t>(kHistoryLinesPerPage - lines),
+                   std::string());
+        footer();
+    }
+    return out;
+}
+
+DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
+    auto part = [text](std::size_t from, std::size_t length) {
+        if (from >= text.size()) return 0;
+        std::string_view digits = text.substr(from, length);
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return 0;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const int first = part(0, 2);
+    const int second = part(3, 2);
+    DateKey key;
+    key.year = part(6, 4);
+    key.day = dateFormat == 1 ? second : first;
+    key.month = dateFormat == 1 ? first : second;
+    return key;
+}
+
+bool inHistoryRange(std::string_view dateText, const HistoryRange& range,
+                    std::uint16_t dateFormat) {
+    const DateKey date = dateKeyOf(dateText, dateFormat);
+    return date >= dateKeyOf(range.RangeFrom, dateFormat) &&
+           date <= dateKeyOf(range.RangeTo, dateFormat);
+}
+
+}  // namespace vantrel

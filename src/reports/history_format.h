@@ -1,0 +1,84 @@
+// The texts of the stock history in its three outputs (screen list, .HST file, printer): the
+// number formats, the lines of a record, the headers, the file name, the in-range test of the
+// screen list and the printed pages. Pure functions over values, usable without the toolkit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/price_record.h"
+#include "db/stock_entry.h"
+
+namespace vantrel {
+
+// Prices are shown without decimals for the United Kingdom (country 27).
+bool WholeNumberPrices(std::uint16_t country);
+
+// True for the market-index entry, whose outputs hold only the date and the index value.
+bool isMarketIndex(const StockEntry& stock);
+
+// The price texts (high, low, close) of each output; `whole` is WholeNumberPrices.
+//   screen:  3 decimals, right-aligned in 8, at most 8 characters; whole: the digits before
+//            the point right-aligned in 8.
+//   file:    2 decimals, no padding, at most 8 characters; whole: without the point and the
+//            decimals.
+//   printer: 2 decimals, right-aligned in 8, at most 8 characters; whole: the point and the
+//            decimals removed and blanks added at the end up to 8, so the digits keep their
+//            column.
+std::string screenPrice(double value, bool whole);
+std::string filePrice(double value, bool whole);
+std::string printerPrice(double value, bool whole);
+// Volumes: right-aligned in 10 on screen and paper, unpadded in the file; at most 10
+// characters.
+std::string screenVolume(std::int32_t volume);
+std::string fileVolume(std::int32_t volume);
+
+// One record's line in each output.
+std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole);
+std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole);
+std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole);
+
+// The column header of the screen list.
+std::string historyScreenHeader(bool marketIndex);
+
+// The name of the history file: the ticker without any blank, then ".HST"; "MKTINDEX.HST" for
+// the market index.
+std::string historyFileName(const StockEntry& stock);
+// Every line of the history file, in order, without line ends: title, underline, empty line,
+// column names, then one line per record.
+std::vector<std::string> historyFileLines(const StockEntry& stock,
+                                          const std::vector<PriceRecord>& records, bool whole);
+
+// Records on one printed page of the history.
+inline constexpr int kHistoryLinesPerPage = 45;
+// The line that stands for a form feed in a printed report: the printer channel ends it with
+// CR LF like every line, which makes the form feed, CR LF of a page end.
+inline constexpr std::string_view kFormFeedLine = "\f";
+
+// The six header lines of a printed history page (PrintHistoryHeader).
+std::vector<std::string> PrintHistoryHeader(const StockEntry& stock);
+// The printed history, every page: header, 45 record lines (the last page filled up with
+// empty lines), three empty lines, "Page N of M", form feed. No page for no records.
+std::vector<std::string> printedHistory(const StockEntry& stock,
+                                        const std::vector<PriceRecord>& records, bool whole);
+
+// The bounds of the screen list: each empty, or a date in the ten-character form.
+struct HistoryRange {
+    std::string RangeFrom;
+    std::string RangeTo;
+};
+
+// Year, month and day taken from a date text by position (characters 1-2 and 4-5 day and
+// month in the order of dateFormat, 7-10 the year); a missing or non-numeric part is 0.
+struct DateKey {
+    int year = 0, month = 0, day = 0;
+    auto operator<=>(const DateKey&) const = default;
+};
+DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat);
+// The in-range test of the screen list: not before RangeFrom and not after RangeTo. An empty
+// RangeFrom sets no lower bound; an empty RangeTo lets no dated record through.
+bool inHistoryRange(std::string_view dateText, const HistoryRange& range, std::uint16_t dateFormat);
+
+}  // namespace vantrel

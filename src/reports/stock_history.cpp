@@ -1,0 +1,136 @@
+// StockHistoryCommand.
+#include "reports/stock_history.h"
+
+#include <algorithm>
+
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/io_error.h"
+#include "db/program_state.h"
+#include "db/text_field.h"
+#include "dialogs/date_range_dialog.h"
+#include "dialogs/long_list.h"
+#include "dialogs/message_box.h"
+#include "dialogs/pick_list.h"
+#include "dialogs/stock_picker.h"
+#include "dialogs/wait_box.h"
+#include "platform/io_result.h"
+#include "reports/history_file.h"
+#include "reports/history_lines.h"
+#include "reports/output_choice_dialog.h"
+#include "reports/price_records.h"
+#include "reports/print_job.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kTitle = "Stock History";
+constexpr const char* kNoPrices = "There are no prices on file!";
+
+// The screen list's lines, found block by block from the price file.
+class HistoryLineSource : public LineSource {
+  public:
+    explicit HistoryLineSource(HistoryLines& lines) : lines_(lines) {}
+    std::size_t known() const override { return lines_.known(); }
+    bool complete() const override { return lines_.complete(); }
+    void findTo(std::size_t count) override { lines_.scanTo(count); }
+    std::string line(std::size_t index) override { return lines_.line(index); }
+
+  private:
+    HistoryLines& lines_;
+};
+
+void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole) {
+    const bool index = isMarketIndex(stock);
+    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, State().Settings.DateFormat, index,
+                       whole);
+    HistoryLineSource source(lines);
+    lines.scanTo(1);
+    // Every line of a price file has the same width. The list is made wide enough for its
+    // header too, so that "Index Value" and an empty range's header can be read.
+    const std::string header = historyScreenHeader(index);
+    const std::size_t lineWidth = lines.known() == 0 ? 0 : lines.line(0).size();
+    const int width = static_cast<int>(std::max(lineWidth, trimTrailingBlanks(header).size()));
+    ViewLongList("", kTitle, header, source, width);
+}
+
+void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+    const std::string name = historyFileName(stock);
+    OpenWaitBox("Now writing to file, please wait...", "Writing");
+    const bool written = writeHistoryFile(name, historyFileLines(stock, records, whole));
+    CloseWaitBox();
+    if (!written || platform::takeIoResult() != 0) {
+        platform::takeIoResult();
+        ShowMessage("A write error has occurred - history file not written correctly!",
+                    "Disk Error");
+        return;
+    }
+    ShowMessage("History file \"" + name + "\" has been created in the current directory.",
+                "Success");
+}
+
+void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+    if (!AskYesNo("Is the paper ready and the printer on-line?", "Question")) return;
+    OpenWaitBox("The history is now being printed, please wait...", "Printing");
+    const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, whole));
+    CloseWaitBox();
+    if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
+}
+
+void runHistory() {
+    const std::optional<PickedStock> picked =
+        pickStock(0, "Stock to view history for", kTitle, kNoPrices);
+    if (!picked) return;
+    const StockEntry stock = picked->Entry;
+    ProgramState& state = State();
+    state.DateRange = defaultDateRange();
+    const std::optional<DateRange> dates = DateRangeDialog(state.DateRange);
+    state.RangeCancelled = !dates;
+    if (!dates) return;
+    state.DateRange = *dates;
+    const HistoryRange range = historyRangeOf(*dates);
+
+    const std::string path = PriceFileNameFor(stock.Ticker);
+    {
+        platform::RecordBlockReader file(path, PriceRecord::Size);
+        if (file.code() != 0 || file.records() == 0) {
+            ShowMessage(kNoPrices, "Error");
+            return;
+        }
+    }
+    const std::optional<OutputChoice> choice = OutputChoiceDialog();
+    if (!choice) return;
+    const bool whole = WholeNumberPrices(State().Settings.Country);
+    if (*choice == OutputChoice::Screen) {
+        showOnScreen(stock, range, whole);
+        return;
+    }
+    const PriceRecordsRead read = readPriceRecords(path);
+    if (read.code != 0 || read.records.empty()) {
+        ShowMessage(kNoPrices, "Error");
+        return;
+    }
+    if (*choice == OutputChoice::File)
+        writeToFile(stock, read.records, whole);
+    else
+        printOut(stock, read.records, whole);
+}
+
+}  // namespace
+
+HistoryRange historyRangeOf(const DateRange& range) {
+    HistoryRange out;
+    std::uint16_t y = 0, m = 0, d = 0;
+    if (ParsePastDateExact(range.FromText, y, m, d)) out.RangeFrom = FormatDate(y, m, d);
+    if (ParsePastDateExact(range.ToText, y, m, d)) out.RangeTo = FormatDate(y, m, d);
+    return out;
+}
+
+void StockHistoryCommand() {
+    runHistory();
+    State().IndexFile.close();
+    State().PriceFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

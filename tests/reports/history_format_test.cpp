@@ -1,0 +1,149 @@
+// The stock history's texts: the number formats of the three outputs with and without whole
+// numbers, the lines of a stock and of the market index, the file's lines and name, the
+// printed pages, and the in-range test of the screen list.
+#include "reports/history_format.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+PriceRecord record(std::string date, double high, double low, double close, std::int32_t vol) {
+    PriceRecord r;
+    r.DateText = std::move(date);
+    r.High = high;
+    r.Low = low;
+    r.Close = close;
+    r.Volume = vol;
+    return r;
+}
+
+const StockEntry kBigHill = StockEntry::padded("Big Hill Mining Co.", "BHM");
+const StockEntry kIndex = StockEntry::padded("FTSE 100", "######");
+
+TEST(HistoryFormat, PricesInEachOutput) {
+    struct Case {
+        double value;
+        bool whole;
+        std::string screen, file, printer;
+    };
+    const Case cases[] = {
+        {2.5, false, "   2.500", "2.50", "    2.50"},
+        {345.67, false, " 345.670", "345.67", "  345.67"},
+        {345.67, true, "     345", "345", "  345   "},  // digits keep their column on paper
+        {123456.78, false, "123456.7", "123456.7", "123456.7"},  // cut after 8 characters
+        {123456.78, true, "  123456", "123456", "123456  "},
+        {0.004, false, "   0.004", "0.00", "    0.00"},
+        {2.999, true, "       2", "3", "    3   "},  // whole screen digits come from 3 decimals
+        {-1.5, false, "  -1.500", "-1.50", "   -1.50"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(screenPrice(c.value, c.whole), c.screen) << c.value << " " << c.whole;
+        EXPECT_EQ(filePrice(c.value, c.whole), c.file) << c.value << " " << c.whole;
+        EXPECT_EQ(printerPrice(c.value, c.whole), c.printer) << c.value << " " << c.whole;
+    }
+    EXPECT_EQ(screenVolume(12000), "     12000");
+    EXPECT_EQ(fileVolume(12000), "12000");
+    EXPECT_EQ(screenVolume(-2147483647 - 1), "-214748364");
+    EXPECT_TRUE(WholeNumberPrices(27));
+    EXPECT_FALSE(WholeNumberPrices(28));
+}
+
+TEST(HistoryFormat, LinesOfAStockAndOfTheMarketIndex) {
+    const PriceRecord r = record("01-06-1993", 2.5, 2.4, 2.45, 12000);
+    const std::string screen = historyScreenLine(r, false, false);
+    EXPECT_EQ(screen, "01-06-1993      2.500      2.400      2.450        12000");
+    EXPECT_EQ(screen.size(), 56u);
+    EXPECT_EQ(historyFileLine(r, false, false), "01-06-1993,2.50,2.40,2.45,12000");
+    EXPECT_EQ(historyPrinterLine(r, false, false),
+              "01-06-1993       2.50       2.40       2.45        12000");
+    // The market index: date and close only, three blanks on screen, four on paper.
+    const PriceRecord i = record("01-06-1993", 0, 0, 2345.6, 0);
+    EXPECT_EQ(historyScreenLine(i, true, false), "01-06-1993   2345.600");
+    EXPECT_EQ(historyFileLine(i, true, false), "01-06-1993,2345.60");
+    EXPECT_EQ(historyPrinterLine(i, true, false), "01-06-1993     2345.60");
+    EXPECT_EQ(historyPrinterLine(i, true, true), "01-06-1993     2345   ");
+    EXPECT_EQ(historyScreenHeader(false),
+              "Date             High        Low      Close       Volume    ");
+    EXPECT_EQ(historyScreenHeader(true), "Date             Index Value    ");
+}
+
+TEST(HistoryFormat, FileNameAndLines) {
+    EXPECT_EQ(historyFileName(kBigHill), "BHM.HST");
+    EXPECT_EQ(historyFileName(StockEntry::padded("Two Words", "A B")), "AB.HST");
+    EXPECT_EQ(historyFileName(kIndex), "MKTINDEX.HST");
+    EXPECT_TRUE(isMarketIndex(kIndex));
+    EXPECT_FALSE(isMarketIndex(kBigHill));
+
+    const std::vector<std::string> lines =
+        historyFileLines(kBigHill, {record("01-06-1993", 2.5, 2.4, 2.45, 12000)}, false);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Stock history for: Big Hill Mining Co." + std::string(11, ' '));
+    EXPECT_EQ(lines[1], std::string(38, '='));
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Date,High,Low,Close,Volume");
+    EXPECT_EQ(lines[4], "01-06-1993,2.50,2.40,2.45,12000");
+    const std::vector<std::string> index =
+        historyFileLines(kIndex, {record("01-06-1993", 0, 0, 2345.6, 0)}, true);
+    EXPECT_EQ(index[3], "Date,Index Value");
+    EXPECT_EQ(index[4], "01-06-1993,2345");
+}
+
+std::vector<PriceRecord> days(int n) {
+    std::vector<PriceRecord> out;
+    for (int i = 0; i < n; ++i) out.push_back(record("01-06-1993", 2.5, 2.4, 2.45, i));
+    return out;
+}
+
+TEST(PrintedHistory, FortyFiveRecordsFillOnePageAndFortySixTwo) {
+    // A page: 6 header lines, 45 lines of prices, 3 empty lines, the page line, a form feed.
+    const std::vector<std::string> one = printedHistory(kBigHill, days(45), false);
+    ASSERT_EQ(one.size(), 56u);
+    EXPECT_EQ(std::vector<std::string>(one.begin(), one.begin() + 6), PrintHistoryHeader(kBigHill));
+    EXPECT_EQ(one[6], historyPrinterLine(days(1)[0], false, false));
+    EXPECT_EQ(one[51], "");
+    EXPECT_EQ(one[54], "Page 1 of 1");
+    EXPECT_EQ(one[55], "\f");
+
+    const std::vector<std::string> two = printedHistory(kBigHill, days(46), false);
+    ASSERT_EQ(two.size(), 112u);
+    EXPECT_EQ(two[54], "Page 1 of 2");
+    EXPECT_EQ(std::vector<std::string>(two.begin() + 56, two.begin() + 62),
+              PrintHistoryHeader(kBigHill));
+    EXPECT_NE(two[62], "");  // the 46th record, then 44 empty lines and the footer
+    for (int i = 63; i < 63 + 44 + 3; ++i) EXPECT_EQ(two[static_cast<std::size_t>(i)], "") << i;
+    EXPECT_EQ(two[110], "Page 2 of 2");
+    EXPECT_EQ(two[111], "\f");
+
+    const std::vector<std::string> header = PrintHistoryHeader(kIndex);
+    EXPECT_EQ(header[3], "Date            Index Value");
+    EXPECT_EQ(header[4], "----            -----------");
+    EXPECT_EQ(PrintHistoryHeader(kBigHill)[3],
+              "Date             High        Low      Close       Volume");
+    EXPECT_EQ(PrintHistoryHeader(kBigHill)[4],
+              "----             ----        ---      -----       ------");
+    EXPECT_TRUE(printedHistory(kBigHill, {}, false).empty());
+}
+
+TEST(HistoryRangeTest, BoundsAreInsideAndEmptyBoundsAsStated) {
+    const HistoryRange june{"01-06-1993", "30-06-1993"};
+    struct Case {
+        std::string date;
+        bool in;
+    };
+    const Case cases[] = {{"31-05-1993", false}, {"01-06-1993", true},  {"15-06-1993", true},
+                          {"30-06-1993", true},  {"01-07-1993", false}, {"01-06-1992", false},
+                          {"garbage!!!", false}};
+    for (const Case& c : cases) EXPECT_EQ(inHistoryRange(c.date, june, 0), c.in) << c.date;
+    // Month first: the same texts read the other way round.
+    EXPECT_TRUE(inHistoryRange("06-30-1993", {"06-01-1993", "06-30-1993"}, 1));
+    EXPECT_FALSE(inHistoryRange("07-01-1993", {"06-01-1993", "06-30-1993"}, 1));
+    // No lower bound; no upper bound lets nothing through.
+    EXPECT_TRUE(inHistoryRange("01-01-1900", {"", "30-06-1993"}, 0));
+    EXPECT_FALSE(inHistoryRange("01-01-1900", {"01-01-1900", ""}, 0));
+    EXPECT_EQ(dateKeyOf("05-07-19x4", 0), (DateKey{0, 7, 5}));
+    EXPECT_EQ(dateKeyOf("5", 0), (DateKey{0, 0, 5}));
+}
+
+}  // namespace
+}  // namespace vantrel
