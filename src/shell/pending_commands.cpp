@@ -4,7 +4,6 @@
 
 namespace vantrel {
 
-
 void CompuServeImportCommand() {}
 void UserDefinedImportCommand() {}
 

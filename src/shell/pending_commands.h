@@ -10,7 +10,6 @@
 
 namespace vantrel {
 
-
 // Auto-Entry.
 void CompuServeImportCommand();
 void UserDefinedImportCommand();
