@@ -57,7 +57,6 @@ class InputDecoder {
     void dispatchCsi(std::uint8_t final, std::int64_t nowMs);
     void mouse(bool release, std::int64_t nowMs);
     void mouseReport(int code, int column, int row, bool release, std::int64_t nowMs);
-    void settleEscEsc();
     void emitKey(KeyCode code);
     void emitPrintable(std::uint8_t ch, bool alt);
     void emitControl(std::uint8_t b);
@@ -68,10 +67,6 @@ class InputDecoder {
     std::string seq_;              // bytes of the sequence being collected (after its introducer)
     std::uint8_t introducer_ = 0;  // the byte after ESC that opened a string
     bool overflow_ = false;        // the sequence grew too long: swallow it to its end
-    // ESC ESC: the first Esc may be the Alt prefix of a key that sends a sequence itself
-    // (Alt+F3 as ESC ESC O R on terminals that send Alt as an Esc prefix).
-    bool escPending_ = false;
-    bool altSequence_ = false;  // the sequence being collected had that Alt prefix
     char32_t utf8Cp_ = 0;
     int utf8Need_ = 0;
     int utf8Len_ = 0;
