@@ -4,6 +4,7 @@
 #include "db/io_error.h"
 #include "shell/run_program.h"
 #include "shell/startup_read.h"
+#include "ui/size_guard.h"
 #include "ui/terminal/terminal_backend.h"
 
 int main() {
@@ -20,7 +21,9 @@ int main() {
     }
     // The orderly end from inside a command gives the terminal back first.
     vantrel::setTerminalRestore([&backend] { backend.stop(); });
-    int code = vantrel::RunVantrel(backend);
+    // On a terminal smaller than the desktop a notice shows instead, and keys wait for it.
+    vantrel::ui::SizeGuard guarded(backend);
+    int code = vantrel::RunVantrel(guarded);
     vantrel::setTerminalRestore({});
     backend.stop();
     return code;

@@ -107,7 +107,7 @@ TEST(TerminalSgr, TrueColourSendsTheEgaColours) {
 TEST(TerminalSgr, Xterm256SendsTheNearestOfTheCubeAndGreys) {
     // PC colour 0..15 against the xterm colour it becomes: light grey (#AAAAAA) and white
     // stay apart (248 against 231), brown stays brown.
-    const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248,
+    const int expected[16] = {16,  19, 34, 37, 124, 127, 130, 248,
                               240, 63, 83, 87, 203, 207, 227, 231};
     for (int c = 0; c < 16; ++c) EXPECT_EQ(xterm256Colour(c), expected[c]) << "colour " << c;
     std::string out;

@@ -322,9 +322,8 @@ TEST(FixedPlaces, WindowsAtFixedPlacesMoveWithTheCentredArea) {
     term.resize(120, 35).expect([&](HeadlessBackend&) {
         EXPECT_EQ(fixed->bounds(), Rect(25, 8, 49, 23));  // origin (20, 5)
     });
-    term.resize(80, 25).expect([&](HeadlessBackend&) {
-        EXPECT_EQ(fixed->bounds(), Rect(5, 3, 29, 18));
-    });
+    term.resize(80, 25).expect(
+        [&](HeadlessBackend&) { EXPECT_EQ(fixed->bounds(), Rect(5, 3, 29, 18)); });
     app.run();
 }
 

@@ -26,12 +26,11 @@ constexpr std::optional<V> lookup(const Entry<K, V> (&table)[N], K key) {
 
 // PC scan codes of the US layout's printable keys other than letters and 1..9 (shifted or not).
 constexpr Entry<char, std::uint8_t> kPunctuationScanCodes[] = {
-    {'0', 0x0B},  {')', 0x0B}, {'!', 0x02}, {'@', 0x03}, {'#', 0x04}, {'$', 0x05},
-    {'%', 0x06},  {'^', 0x07}, {'&', 0x08}, {'*', 0x09}, {'(', 0x0A}, {'-', 0x0C},
-    {'_', 0x0C},  {'=', 0x0D}, {'+', 0x0D}, {'[', 0x1A}, {'{', 0x1A}, {']', 0x1B},
-    {'}', 0x1B},  {';', 0x27}, {':', 0x27}, {'\'', 0x28}, {'"', 0x28}, {'`', 0x29},
-    {'~', 0x29},  {'\\', 0x2B}, {'|', 0x2B}, {',', 0x33}, {'<', 0x33}, {'.', 0x34},
-    {'>', 0x34},  {'/', 0x35}, {'?', 0x35}, {' ', 0x39},
+    {'0', 0x0B},  {')', 0x0B}, {'!', 0x02}, {'@', 0x03}, {'#', 0x04},  {'$', 0x05}, {'%', 0x06},
+    {'^', 0x07},  {'&', 0x08}, {'*', 0x09}, {'(', 0x0A}, {'-', 0x0C},  {'_', 0x0C}, {'=', 0x0D},
+    {'+', 0x0D},  {'[', 0x1A}, {'{', 0x1A}, {']', 0x1B}, {'}', 0x1B},  {';', 0x27}, {':', 0x27},
+    {'\'', 0x28}, {'"', 0x28}, {'`', 0x29}, {'~', 0x29}, {'\\', 0x2B}, {'|', 0x2B}, {',', 0x33},
+    {'<', 0x33},  {'.', 0x34}, {'>', 0x34}, {'/', 0x35}, {'?', 0x35},  {' ', 0x39},
 };
 
 std::uint8_t printableScanCode(std::uint8_t c) {
@@ -117,11 +116,11 @@ KeyCode specialKey(Special k, Mods m) {
 
 // CSI n ~ : the number's key (1/7 and 4/8 are the two forms of Home and End).
 constexpr Entry<int, Special> kTildeKeys[] = {
-    {1, Special::Home},  {7, Special::Home},  {2, Special::Ins},   {3, Special::Del},
-    {4, Special::End},   {8, Special::End},   {5, Special::PgUp},  {6, Special::PgDn},
-    {11, Special::F1},   {12, Special::F2},   {13, Special::F3},   {14, Special::F4},
-    {15, Special::F5},   {17, Special::F6},   {18, Special::F7},   {19, Special::F8},
-    {20, Special::F9},   {21, Special::F10},  {23, Special::F11},  {24, Special::F12},
+    {1, Special::Home}, {7, Special::Home}, {2, Special::Ins},  {3, Special::Del},
+    {4, Special::End},  {8, Special::End},  {5, Special::PgUp}, {6, Special::PgDn},
+    {11, Special::F1},  {12, Special::F2},  {13, Special::F3},  {14, Special::F4},
+    {15, Special::F5},  {17, Special::F6},  {18, Special::F7},  {19, Special::F8},
+    {20, Special::F9},  {21, Special::F10}, {23, Special::F11}, {24, Special::F12},
 };
 
 // Final bytes shared by CSI and SS3: arrows, Home/End, F1..F4.
@@ -131,8 +130,12 @@ constexpr Entry<std::uint8_t, Special> kLetterKeys[] = {
     {'R', Special::F3},   {'S', Special::F4},
 };
 
-std::optional<Special> tildeKey(int n) { return lookup(kTildeKeys, n); }
-std::optional<Special> letterKey(std::uint8_t final) { return lookup(kLetterKeys, final); }
+std::optional<Special> tildeKey(int n) {
+    return lookup(kTildeKeys, n);
+}
+std::optional<Special> letterKey(std::uint8_t final) {
+    return lookup(kLetterKeys, final);
+}
 
 // Numeric parameters of a sequence; sub-parameters after ':' are ignored, missing ones are 0.
 std::vector<int> parseParams(std::string_view s) {
@@ -160,9 +163,9 @@ int param(const std::vector<int>& p, std::size_t i, int fallback) {
 
 // Alt+key for the punctuation that has an Alt code of its own (letters and digits: altCodeFor).
 constexpr Entry<char, KeyCode> kAltPunctuation[] = {
-    {'-', 0x8200},  {'=', 0x8300},  {' ', key::AltSpace}, {'[', 0x1A00}, {']', 0x1B00},
-    {';', 0x2700},  {'\'', 0x2800}, {'`', 0x2900},       {'\\', 0x2B00}, {',', 0x3300},
-    {'.', 0x3400},  {'/', 0x3500},
+    {'-', 0x8200},  {'=', 0x8300}, {' ', key::AltSpace}, {'[', 0x1A00},
+    {']', 0x1B00},  {';', 0x2700}, {'\'', 0x2800},       {'`', 0x2900},
+    {'\\', 0x2B00}, {',', 0x3300}, {'.', 0x3400},        {'/', 0x3500},
 };
 
 // Alt+key for a printable character typed with the Esc prefix.
@@ -174,12 +177,11 @@ KeyCode altPrintable(std::uint8_t c) {
 // Control bytes that are keys of their own; Ctrl+A..Ctrl+Z are computed from the letter.
 constexpr Entry<std::uint8_t, KeyCode> kControlKeys[] = {
     {0x0D, key::Enter}, {0x0A, key::Enter}, {0x09, key::Tab}, {0x08, key::Back},
-    {0x7F, key::Back},
-    {0x00, 0x0300},  // Ctrl+@ (Ctrl+Space on most terminals)
-    {0x1C, 0x2B1C},  // Ctrl+backslash
-    {0x1D, 0x1B1D},  // Ctrl+]
-    {0x1E, 0x071E},  // Ctrl+^
-    {0x1F, 0x0C1F},  // Ctrl+_
+    {0x7F, key::Back},  {0x00, 0x0300},  // Ctrl+@ (Ctrl+Space on most terminals)
+    {0x1C, 0x2B1C},                      // Ctrl+backslash
+    {0x1D, 0x1B1D},                      // Ctrl+]
+    {0x1E, 0x071E},                      // Ctrl+^
+    {0x1F, 0x0C1F},                      // Ctrl+_
 };
 
 }  // namespace

@@ -53,7 +53,9 @@ constexpr auto kXterm256 = [] {
 }();
 static_assert(kXterm256[7] == 248 && kXterm256[15] == 231 && kXterm256[8] == 240);
 
-void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+void appendNumber(std::string& out, int n) {
+    out += std::to_string(n);
+}
 
 void appendColour(std::string& out, int colour, bool background, ColourMode mode) {
     if (mode == ColourMode::TrueColour) {
@@ -78,11 +80,17 @@ void appendColour(std::string& out, int colour, bool background, ColourMode mode
 
 }  // namespace
 
-int ansiHue(int pcColour) { return kPcToAnsi[pcColour & 7]; }
+int ansiHue(int pcColour) {
+    return kPcToAnsi[pcColour & 7];
+}
 
-Rgb egaColour(int pcColour) { return kEga[pcColour & 0x0F]; }
+Rgb egaColour(int pcColour) {
+    return kEga[pcColour & 0x0F];
+}
 
-int xterm256Colour(int pcColour) { return kXterm256[pcColour & 0x0F]; }
+int xterm256Colour(int pcColour) {
+    return kXterm256[pcColour & 0x0F];
+}
 
 void appendSgr(std::string& out, int from, Attr to, ColourMode mode) {
     int fg = to & 0x0F;

@@ -13,9 +13,9 @@ namespace vantrel::ui::terminal {
 // (#AAAAAA) and white to differ; many terminals draw ANSI colour 7 as a near-white grey, so
 // the 16 ANSI colours are only the last resort.
 enum class ColourMode : std::uint8_t {
-    Ansi16,      // the 16 ANSI colours (bright backgrounds as 100..107)
-    Xterm256,    // the nearest of the 256 xterm colours (light grey 248, white 231)
-    TrueColour   // the exact EGA colours as 24-bit RGB
+    Ansi16,     // the 16 ANSI colours (bright backgrounds as 100..107)
+    Xterm256,   // the nearest of the 256 xterm colours (light grey 248, white 231)
+    TrueColour  // the exact EGA colours as 24-bit RGB
 };
 
 // The ANSI colour number (0..7) of a PC colour's hue (PC order: blue = 1, red = 4).
