@@ -1,11 +1,12 @@
-# Thin wrapper around CMake: `make` builds, `make run` starts vantrel in run/,
+# Thin wrapper around CMake: `make` builds, `make run` builds only the programs and the help
+# file (not the tests) and starts vantrel in run/,
 # `make test` builds and runs every test twice (plain, then with ASan and UBSan),
 # `make bench` builds and runs the benchmarks.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all build run test test-plain test-sanitize bench clean
+.PHONY: all build programs run test test-plain test-sanitize bench clean
 
 all: build
 
@@ -13,7 +14,12 @@ build:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	$(CMAKE) --build build -j $(JOBS)
 
-run: build
+# What `make run` needs, so that a first start does not wait for the whole test suite.
+programs:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	$(CMAKE) --build build -j $(JOBS) --target vantrel vantshow stock_help
+
+run: programs
 	mkdir -p run
 	cd run && ../build/vantrel
 
