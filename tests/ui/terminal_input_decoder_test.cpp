@@ -312,40 +312,12 @@ TEST(TerminalInputDecoder, MouseWheel) {
     EXPECT_FALSE(d.hasEvent());
 }
 
-// Presses of the left button (press and release) at the given times and cells; returns which
-// presses were double clicks.
-std::vector<bool> clicks(const std::vector<std::pair<std::int64_t, Point>>& presses,
-                         int buttonCode = 0) {
+TEST(TerminalInputDecoder, MouseEventsCarryTheTimeTheirBytesCame) {
     InputDecoder d;
-    std::vector<bool> out;
-    for (auto [t, p] : presses) {
-        std::string at = std::to_string(p.x + 1) + ";" + std::to_string(p.y + 1);
-        std::string b = std::to_string(buttonCode);
-        d.feed("\x1b[<" + b + ";" + at + "M", t);
-        auto down = d.next();
-        d.feed("\x1b[<" + b + ";" + at + "m", t + 20);
-        d.next();
-        out.push_back(down && down->mouse.doubleClick);
-    }
-    return out;
-}
-
-TEST(TerminalInputDecoder, DoubleClicks) {
-    EXPECT_EQ(clicks({{0, {5, 5}}, {200, {5, 5}}}), (std::vector<bool>{false, true}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {200, {5, 5}}, {300, {5, 5}}}),
-              (std::vector<bool>{false, true, false}));  // a third click starts afresh
-    EXPECT_EQ(clicks({{0, {5, 5}}, {500, {5, 5}}}), (std::vector<bool>{false, false}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {100, {6, 5}}}), (std::vector<bool>{false, false}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {150, {5, 5}}}, 2), (std::vector<bool>{false, true}));
-
-    InputDecoder d;  // left then right on the same cell is no double click
-    d.feed("\x1b[<0;5;5M\x1b[<0;5;5m", 0);
-    d.feed("\x1b[<2;5;5M", 100);
-    d.next();
-    d.next();
-    auto right = d.next();
-    ASSERT_TRUE(right);
-    EXPECT_FALSE(right->mouse.doubleClick);
+    d.feed("\x1b[<0;5;5M", 1234);
+    EXPECT_EQ(only(d).mouse.timeMs, 1234);
+    d.feed("\x1b[<0;5;5m", 1300);
+    EXPECT_EQ(only(d).mouse.timeMs, 1300);
 }
 
 TEST(TerminalInputDecoder, EscPressedTwiceIsOneEscAtOnceAndOneWhenTheTimeIsUp) {
@@ -399,8 +371,8 @@ TEST(TerminalInputDecoder, OldMouseFormPressAndRelease) {
     Event up = only(d);
     EXPECT_EQ(up.what, EventKind::MouseUp);
     EXPECT_EQ(up.mouse.buttons, 0);
-    d.feed("\x1b[M +&", 100);  // the second press on the cell in time
-    EXPECT_TRUE(only(d).mouse.doubleClick);
+    d.feed("\x1b[M +&", 100);
+    EXPECT_EQ(only(d).mouse.timeMs, 100);
 }
 
 TEST(TerminalInputDecoder, ResetForgetsHeldButtonsAndHalfSequences) {

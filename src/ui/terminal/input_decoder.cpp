@@ -199,8 +199,6 @@ void InputDecoder::reset() {
     overflow_ = false;
     utf8Need_ = 0;
     held_ = 0;
-    lastWasDouble_ = false;
-    lastDownAt_ = {-1, -1};
 }
 
 void InputDecoder::emitKey(KeyCode code) {
@@ -552,7 +550,8 @@ void InputDecoder::mouseReport(int b, int column, int row, bool release, std::in
     int which = b & 3;
     Event e;
     e.mouse.where = where;
-    if (b & 64) {  // wheel; 66 and 67 are the sideways wheel
+    e.mouse.timeMs = nowMs;  // the application tells double clicks by it
+    if (b & 64) {            // wheel; 66 and 67 are the sideways wheel
         if (which > 1) return;
         e.what = EventKind::MouseWheel;
         e.mouse.wheel = which == 0 ? -1 : 1;
@@ -581,15 +580,8 @@ void InputDecoder::mouseReport(int b, int column, int row, bool release, std::in
     }
     if (!bit) return;
     held_ |= bit;
-    bool dbl = !lastWasDouble_ && bit == lastDownButton_ && where == lastDownAt_ &&
-               nowMs - lastDownMs_ <= kDoubleClickMs;
-    lastWasDouble_ = dbl;
-    lastDownButton_ = bit;
-    lastDownAt_ = where;
-    lastDownMs_ = nowMs;
     e.what = EventKind::MouseDown;
     e.mouse.buttons = held_;
-    e.mouse.doubleClick = dbl;
     events_.push_back(e);
 }
 

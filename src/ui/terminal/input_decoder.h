@@ -18,8 +18,6 @@ class InputDecoder {
     static constexpr int kEscTimeoutMs = 25;
     // A sequence left unfinished for this long is dropped (a terminal cut off mid-sequence).
     static constexpr int kSequenceTimeoutMs = 250;
-    // Two presses of the same button on the same cell within this time are a double click.
-    static constexpr int kDoubleClickMs = 400;
 
     explicit InputDecoder(int escTimeoutMs = kEscTimeoutMs) : escTimeoutMs_(escTimeoutMs) {}
 
@@ -72,10 +70,6 @@ class InputDecoder {
     int utf8Len_ = 0;
 
     std::uint8_t held_ = 0;  // mouse buttons held down
-    std::int64_t lastDownMs_ = 0;
-    Point lastDownAt_{-1, -1};
-    std::uint8_t lastDownButton_ = 0;
-    bool lastWasDouble_ = false;
 
     std::deque<Event> events_;
 };
