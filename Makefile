@@ -1,4 +1,5 @@
-# Thin wrapper around CMake: `make` builds, `make run` starts vantrel in run/,
+# Thin wrapper around CMake: `make` builds, `make run` builds only the programs and the help
+# file (not the tests) and starts vantrel in run/,
 # `make test` builds and runs every test twice (plain, then with ASan and UBSan),
 # `make bench` builds and runs the benchmarks, `make install` installs (PREFIX, DESTDIR),
 # `make package` builds the Debian package.
@@ -8,7 +9,7 @@ BUILD_TYPE ?= RelWithDebInfo
 
 PREFIX ?= /usr/local
 
-.PHONY: all build run test test-plain test-sanitize bench install package clean
+.PHONY: all build programs run test test-plain test-sanitize bench install package clean
 
 all: build
 
@@ -16,7 +17,12 @@ build:
 	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	$(CMAKE) --build build -j $(JOBS)
 
-run: build
+# What `make run` needs, so that a first start does not wait for the whole test suite.
+programs:
+	$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	$(CMAKE) --build build -j $(JOBS) --target vantrel vantshow stock_help
+
+run: programs
 	mkdir -p run
 	cd run && ../build/vantrel
 

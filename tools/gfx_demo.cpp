@@ -29,6 +29,7 @@
 #include "platform/tty.h"
 #include "ui/application.h"
 #include "ui/key_names.h"
+#include "ui/size_guard.h"
 #include "ui/static_text.h"
 #include "ui/terminal/terminal_backend.h"
 #include "ui/window.h"
@@ -232,7 +233,8 @@ int runToolkit() {
     }
     int code = 0;
     {
-        ToolkitDemo app(backend);
+        ui::SizeGuard guarded(backend);
+        ToolkitDemo app(guarded);
         InstallGraphicsSession(ToolkitGraphicsSession(
             app, terminal.get(), [](std::string_view text, std::string_view title) {
                 ShowMessage(std::string(text), std::string(title));

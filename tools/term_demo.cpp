@@ -17,6 +17,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/scroll_bar.h"
+#include "ui/size_guard.h"
 #include "ui/string_collection.h"
 #include "ui/terminal/terminal_backend.h"
 
@@ -232,7 +233,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     {
-        DemoApp app(backend, crashOnF12);
+        SizeGuard guarded(backend);
+        DemoApp app(guarded, crashOnF12);
         app.run();
     }
     backend.stop();

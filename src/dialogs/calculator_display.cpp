@@ -79,6 +79,8 @@ void CalcDisplay::SetDisplay(double value) {
     }
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
+    // A tiny negative result (or a product with -0) rounds to 0, which has no sign.
+    if (text == "0") Sign = ' ';
     Number = text.substr(0, NumberCapacity);
 }
 

@@ -10,6 +10,7 @@
 #include "gfx/terminal_presenter.h"
 #include "shell/run_program.h"
 #include "shell/startup_read.h"
+#include "ui/size_guard.h"
 #include "ui/terminal/terminal_backend.h"
 
 int main(int argc, char** argv) {
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     }
     // The orderly end from inside a command gives the terminal back first.
     vantrel::setTerminalRestore([&backend] { backend.stop(); });
-    int code = vantrel::RunVantrel(backend, charts.get());
+    // On a terminal smaller than the desktop a notice shows instead, and keys wait for it.
+    vantrel::ui::SizeGuard guarded(backend);
+    int code = vantrel::RunVantrel(guarded, charts.get());
     vantrel::setTerminalRestore({});
     backend.stop();
     return code;

@@ -32,7 +32,7 @@ std::string_view env(const char* name) {
 
 StartupScreen StartupScreenFor(std::string_view noColor, std::string_view term) {
     if (hasNoColours(term)) return {3, true};
-    if (!noColor.empty()) return {2, false};
+    if (!noColor.empty()) return {3, false};
     return {0, false};
 }
 

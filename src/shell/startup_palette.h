@@ -11,12 +11,13 @@ class Backend;
 namespace vantrel {
 
 struct StartupScreen {
-    int PaletteNumber = 0;    // 0 standard colours, 2 gray scales, 3 monochrome
+    int PaletteNumber = 0;    // 0 standard colours, 3 monochrome
     bool UseSymbols = false;  // focus and default markers, for screens without colours
 };
 
 // A colour terminal starts with palette 0. NO_COLOR set to anything but "" asks for no
-// colours on a terminal that has them: the gray scales (2). A terminal that has no colours
+// colours on a terminal that has them: the monochrome palette (3), which keeps to black, grey
+// and white (the gray scales still use green and magenta). A terminal that has no colours
 // (TERM unset, "dumb", a monochrome entry such as "vt100" or "xterm-mono") gets the
 // monochrome palette (3) with the markers on.
 StartupScreen StartupScreenFor(std::string_view noColor, std::string_view term);

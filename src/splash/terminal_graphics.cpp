@@ -1,26 +1,44 @@
 #include "splash/terminal_graphics.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 #include "gfx/graphics_mode.h"
 #include "gfx/terminal_link.h"
 #include "platform/tty.h"
 
 namespace vantrel {
 
-bool TerminalGraphics::makeAvailable(std::string& errorText) {
+namespace {
+std::string whyNoPicture() {
     gfx::TtyLink link;
     const gfx::GraphicsEnvironment env = gfx::GraphicsEnvironment::fromProcess(link.available());
-    if (gfx::modeFromSettings(env) != gfx::GraphicsMode::None) return true;
-    errorText = env.haveTerminal ? "terminal " + env.term + " cannot show graphics"
-                                 : "no terminal to show graphics on";
-    return false;
+    if (!env.haveTerminal) return "no terminal to show the picture on";
+    if (env.term == "dumb") return "terminal " + env.term + " cannot show pictures";
+    return "the terminal did not answer as one that can show pictures";
+}
+}  // namespace
+
+bool TerminalGraphics::makeAvailable(std::string&) {
+    // The graphics driver is part of the program: it is always there. Whether the terminal
+    // can show a picture is the graphics start's question.
+    return true;
 }
 
 gfx::Presenter* TerminalGraphics::start() {
     if (presenter_) return presenter_.get();
     presenter_ = gfx::openTerminalPresenter();
+    if (!presenter_) {
+        // A refused start writes nothing where a caller collects the output; a person at a
+        // terminal still learns why nothing showed.
+        if (::isatty(STDERR_FILENO)) std::fprintf(stderr, "vantshow: %s\n", whyNoPicture().c_str());
+        return nullptr;
+    }
     // The picture stays on the screen after the program, but the cursor and the colours that
     // drawing it took are given back, also when the pause is cut short by a signal.
-    if (presenter_) platform::Tty::instance().pushRestore("\x1b[0m\x1b[?25h");
+    platform::Tty::instance().pushRestore("\x1b[0m\x1b[?25h");
     return presenter_.get();
 }
 

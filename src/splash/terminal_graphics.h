@@ -11,10 +11,11 @@ namespace vantrel {
 
 class TerminalGraphics : public ViewerGraphics {
   public:
-    // Looks at the environment and the terminal only: nothing is sent to the terminal, so a
-    // refused start leaves the screen as it was.
+    // The driver is built in: always available.
     bool makeAvailable(std::string& errorText) override;
-    // Asks the terminal which pictures it takes, once.
+    // Asks the terminal which pictures it takes, once. Without a terminal that can show one
+    // the start fails (nullptr) and writes nothing to standard output; a hint goes to
+    // standard error only when that is a terminal.
     gfx::Presenter* start() override;
     void close() override;
 

@@ -59,6 +59,7 @@ std::optional<Event> Application::fetch(int timeoutMs) {
             case EventKind::MouseDown:
                 buttons_ = ev->mouse.buttons;
                 repeating_ = false;
+                clicks_.mark(*ev);
                 break;
             case EventKind::MouseUp:
                 buttons_ = 0;

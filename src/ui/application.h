@@ -8,6 +8,7 @@
 
 #include "ui/backend.h"
 #include "ui/desktop.h"
+#include "ui/double_click.h"
 #include "ui/group.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
@@ -117,6 +118,7 @@ class Application : public Group {
     std::uint8_t buttons_ = 0;
     Point mouseAt_;
     bool repeating_ = false;
+    DoubleClickRecogniser clicks_;
     Application* previous_ = nullptr;
 };
 

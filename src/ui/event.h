@@ -30,8 +30,9 @@ constexpr std::uint8_t Middle = 0x04;
 struct MouseEvent {
     Point where;  // screen cell, (0, 0) is the top-left corner
     std::uint8_t buttons = 0;
-    bool doubleClick = false;
-    int wheel = 0;  // -1 up, +1 down
+    bool doubleClick = false;  // set by the application (DoubleClickRecogniser)
+    int wheel = 0;             // -1 up, +1 down
+    std::int64_t timeMs = 0;   // when the backend saw it, on the backend's own clock
 };
 
 struct KeyEvent {

@@ -29,12 +29,16 @@ Group::~Group() {
     while (!owned_.empty()) owned_.pop_back();
 }
 
-void Group::attach(View& child) {
-    child.owner_ = this;
+void Group::placeChild(View& child) {
     if (child.option(Option::CenterX))
         child.bounds_ = child.bounds_.moved((width() - child.width()) / 2 - child.bounds_.a.x, 0);
     if (child.option(Option::CenterY))
         child.bounds_ = child.bounds_.moved(0, (height() - child.height()) / 2 - child.bounds_.a.y);
+}
+
+void Group::attach(View& child) {
+    child.owner_ = this;
+    placeChild(child);
     children_.push_back(&child);
     zorder_.push_back(&child);
     child.setState(State::Active, state(State::Focused));
@@ -66,6 +70,7 @@ void Group::detach(View& child) {
     children_.erase(std::remove(children_.begin(), children_.end(), &child), children_.end());
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &child), zorder_.end());
     child.state_.set(State::Active, false);
+    unplaceChild(child);
     child.owner_ = nullptr;
     if (wasCurrent) resetCurrent();
     drawView();

@@ -82,6 +82,11 @@ class Group : public View {
     std::uint16_t getHelpCtx() const override;
 
   protected:
+    // Where a child lands when it is inserted: its bounds, centred where its options say.
+    virtual void placeChild(View& child);
+    // Undoes what placeChild did beyond centring, as the child is taken out.
+    virtual void unplaceChild(View&) {}
+
     std::uint16_t endState_ = 0;
 
   private:

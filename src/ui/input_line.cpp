@@ -45,6 +45,10 @@ void InputLine::selectAll(bool enable) {
     selStart_ = 0;
     selEnd_ = enable ? static_cast<int>(text_.size()) : 0;
     curPos_ = selEnd_;
+    // A text longer than the field only by its trailing blanks (a ticker padded to 6) shows
+    // from its start, the cursor after its last letter; the selection still holds it all.
+    const auto used = static_cast<int>(text_.find_last_not_of(' ') + 1);
+    if (enable && curPos_ > visibleChars() && used <= visibleChars()) curPos_ = used;
     firstPos_ = 0;
     adjustFirst();
     drawView();
@@ -88,9 +92,11 @@ void InputLine::adjustFirst() {
         setCursor(1, 0);
         return;
     }
-    // The cursor stays inside the text columns; no more is scrolled away than needed.
-    firstPos_ = std::clamp(firstPos_, std::max(0, curPos_ - vis + 1), curPos_);
-    if (size - firstPos_ < vis - 1) firstPos_ = std::max(0, size - vis + 1);
+    // The cursor may stand in the column after the text columns (where the right arrow goes),
+    // so a text exactly as long as the text columns shows whole; no more is scrolled away
+    // than needed.
+    firstPos_ = std::clamp(firstPos_, std::max(0, curPos_ - vis), curPos_);
+    if (size - firstPos_ < vis) firstPos_ = std::max(0, size - vis);
     firstPos_ = std::min(firstPos_, curPos_);
     setCursor(curPos_ - firstPos_ + 1, 0);
 }
@@ -190,7 +196,7 @@ void InputLine::handleMouse(Event& e) {
         int step = col <= 0 ? -1 : 1;
         do {
             if (e.what == EventKind::MouseDown || e.what == EventKind::MouseAuto) {
-                firstPos_ = std::clamp(firstPos_ + step, 0, std::max(0, size - visibleChars() + 1));
+                firstPos_ = std::clamp(firstPos_ + step, 0, std::max(0, size - visibleChars()));
                 curPos_ = std::clamp(curPos_, firstPos_, firstPos_ + visibleChars() - 1);
                 selStart_ = selEnd_ = 0;
                 drawView();

@@ -49,8 +49,10 @@ class MenuBar : public View {
     std::uint16_t execute() override;
     void endModal(std::uint16_t command) override;
 
+    // The pull-down the bar has highlighted (nullptr: none), which the open box shows.
+    const Submenu* currentSubmenu() const { return current(); }
+
   private:
-    friend class MenuBox;
     void openBox();
     void closeBox();
     void step(Event& e);
@@ -72,22 +74,6 @@ class MenuBar : public View {
     int sel_ = -1;
     int item_ = -1;
     std::uint16_t result_ = 0;
-};
-
-// The box of one pull-down, shown below its title while the bar has it open.
-class MenuBox : public View {
-  public:
-    MenuBox(MenuBar& bar, const Rect& bounds);
-
-    // The entry on screen cell `global` (-1: none, or a separator).
-    int itemAt(Point global) const;
-    void draw() override;
-    Palette getPalette() const override { return menuPalette(); }
-    // Width and height of the box for a pull-down.
-    static Point sizeFor(const Submenu& m);
-
-  private:
-    MenuBar& bar_;
 };
 
 }  // namespace vantrel::ui

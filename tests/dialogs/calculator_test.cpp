@@ -81,6 +81,8 @@ TEST(CalculatorKeys, SequencesShowTheirResults) {
         {"'12+3C'", "0"},
         {"'12+3C4='", "4"},  // C forgets the pending operation
         {"'2+2=xyz'", "4"},
+        {"'0-.00000000001='", "0"},  // rounds to zero: no "-0"
+        {"'0*5_='", "0"},
     };
     for (const KeyCase& c : cases) {
         HeadlessBackend t{80, 25};

@@ -68,7 +68,10 @@ class Vantshow : public ::testing::Test {
     ProgramOptions options;
 };
 
-TEST_F(Vantshow, WithoutAGraphicsTerminalItSaysSoAndEndsWith1) {
+// A wrong or missing token ends at once; with the right token, a terminal that cannot show a
+// picture makes the graphics start fail. Both end with 0 and write nothing (the output here is
+// a pipe, so not even the hint for people at a terminal).
+TEST_F(Vantshow, WithoutAGraphicsTerminalItEndsWith0AndWritesNothing) {
     options.environment["VANTSHOW_CAPTURE"] = std::nullopt;
     dir.write("TITLE.PCX", solidPicture(255, 0, 0));
     struct Case {
@@ -80,17 +83,16 @@ TEST_F(Vantshow, WithoutAGraphicsTerminalItSaysSoAndEndsWith1) {
     const std::vector<Case> cases = {
         {"TERM=dumb", "dumb", {"TITLE", kToken}},
         {"no terminal", "xterm", {"TITLE", kToken}},
-        {"checked before the token", "dumb", {"TITLE", "wrong"}},
+        {"picture missing too", "xterm", {"NONE", kToken}},
+        {"wrong token", "dumb", {"TITLE", "wrong"}},
         {"no arguments at all", std::nullopt, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         options.environment["TERM"] = c.term;
         ProgramRun r = run(c.arguments);
-        EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.output.rfind("EGA/VGA: ", 0), 0u) << r.output;
-        EXPECT_GT(r.output.size(), std::string("EGA/VGA: \n").size());
-        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.output, "");
     }
 }
 

@@ -118,11 +118,9 @@ TEST_F(InputLines, InsertModeShowsAnUnderlineAndOverwriteABlockCursor) {
 TEST_F(InputLines, WideTextScrollsSidewaysWithArrowsAtTheCutEdges) {
     second->setText("");
     screen.keys("Tab 'abcdefghijklmnop'").expect([&](HeadlessBackend& s) {
-        // 8 of 16 characters show; the text ran off to the left.
-        EXPECT_EQ(rowOf(*second),
-                  "\x11"
-                  "jklmnop  ");
-        EXPECT_EQ(s.cursor().where, at(*second, 8));
+        // 8 of 16 characters show; the text ran off to the left, the cursor after it.
+        EXPECT_EQ(rowOf(*second), "\x11ijklmnop ");
+        EXPECT_EQ(s.cursor().where, at(*second, 9));
         Point arrow = at(*second, 0);
         EXPECT_EQ(s.attr(arrow.x, arrow.y), second->getColor(4));
     });
@@ -136,6 +134,41 @@ TEST_F(InputLines, WideTextScrollsSidewaysWithArrowsAtTheCutEdges) {
     });
     screen.keys("Esc");
     run();
+}
+
+TEST_F(InputLines, ATextThatFillsTheTextColumnsShowsWholeWithTheCursorAfterIt) {
+    struct Case {
+        const char* text;
+        const char* row;  // the drawn row of the 10-wide line (8 text columns)
+        int cursorColumn;
+    };
+    const Case cases[] = {
+        {"43.12500", " 43.12500 ", 9},  // exactly 8: whole, the cursor on the arrow column
+        // Longer only by trailing blanks: from its start (the arrow says more follows).
+        {"BHM      ", " BHM     \x10", 4},
+        {"          ", "         \x10", 1},
+        {"abcdefghi",
+         "\x11"
+         "bcdefghi ",
+         9},  // really longer: scrolled, cursor after the text
+    };
+    for (const Case& c : cases) {
+        screen.expect([&](HeadlessBackend&) {
+            second->setText(c.text);
+            dialog.setCurrent(second);
+        });
+        screen.pause(10).expect([&](HeadlessBackend& s) {
+            EXPECT_EQ(rowOf(*second), c.row) << c.text;
+            EXPECT_EQ(s.cursor().where, at(*second, c.cursorColumn)) << c.text;
+            EXPECT_EQ(second->selEnd(), static_cast<int>(std::string(c.text).size()));
+        });
+        screen.keys("Shift+Tab");
+    }
+    // Typing replaces the whole padded text.
+    second->setText("BHM   ");
+    screen.keys("Tab 'X' Enter");
+    EXPECT_EQ(run(), cm::OK);
+    EXPECT_EQ(second->text(), "X");
 }
 
 TEST_F(InputLines, MouseClicksPlaceTheCursorScrollByTheArrowsAndDoubleClickSelectsAll) {
@@ -156,8 +189,8 @@ TEST_F(InputLines, MouseClicksPlaceTheCursorScrollByTheArrowsAndDoubleClickSelec
     // Held on the arrow the text keeps scrolling until its end shows.
     screen.pause(500).mouseDown(right.x, right.y).pause(3000).mouseUp(right.x, right.y);
     screen.expect([&](HeadlessBackend&) {
-        EXPECT_EQ(second->firstPos(), 9);
-        EXPECT_EQ(rowOf(*second), "\x11jklmnop  ");
+        EXPECT_EQ(second->firstPos(), 8);
+        EXPECT_EQ(rowOf(*second), "\x11ijklmnop ");
     });
     screen.pause(500).doubleClick(cellOfC.x, cellOfC.y).expect([&](HeadlessBackend&) {
         EXPECT_EQ(second->selStart(), 0);

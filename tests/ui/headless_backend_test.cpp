@@ -5,6 +5,7 @@
 #include "toolkit_probes.h"
 #include "ui/button.h"
 #include "ui/check_boxes.h"
+#include "ui/double_click.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
 #include "ui/radio_buttons.h"
@@ -77,10 +78,14 @@ TEST(HeadlessScript, FakeClockMakesDoubleClicksAndATripleClickIsNotTwo) {
     term.click(5, 5).click(5, 5).click(5, 5).pause(500).click(5, 5).click(6, 5).click(
         6, 5, button::Right);
     std::vector<bool> doubles;
+    DoubleClickRecogniser clicks;  // as the application does it
     long long before = term.nowMs();
-    while (!term.inputEnded())
-        if (auto e = term.nextEvent(10); e && e->what == EventKind::MouseDown)
+    while (!term.inputEnded()) {
+        if (auto e = term.nextEvent(10); e && e->what == EventKind::MouseDown) {
+            clicks.mark(*e);
             doubles.push_back(e->mouse.doubleClick);
+        }
+    }
     EXPECT_EQ(doubles, (std::vector<bool>{false, true, false, false, false, false}));
     // Twelve events of 20 ms, the pause (50 waits of 10 ms), and the final wait.
     EXPECT_EQ(term.nowMs() - before, 12 * 20 + 500 + 10);

@@ -159,7 +159,7 @@ TEST(InputDecoderRobustness, ASessionCutAtAnyTwoPlacesDecodesTheSame) {
     reference.feed(session(), 1000);
     reference.tick(100000);
     const std::vector<Seen> expected = drain(reference);
-    ASSERT_EQ(expected.size(), 20u);  // 15 keys, two clicks of two events each, a wheel step
+    ASSERT_EQ(expected.size(), 21u);  // 16 keys, two clicks of two events each, a wheel step
 
     // The reads come a little apart (well inside the Esc timeout), as a busy terminal or a
     // slow link splits them.

@@ -171,17 +171,19 @@ const std::vector<Case>& cases() {
         {"three escapes", "\x1b\x1b\x1b", {key::Esc, key::Esc, key::Esc}},
         {"escape then alt x", "\x1b\x1bx", {key::Esc, key::AltX}},
         {"escape then enter", "\x1b\x1b\r", {key::Esc, key::Enter}},
-        // Alt as an Esc prefix before a key that sends a sequence itself (rxvt and others).
-        {"alt up as Esc prefix", "\x1b\x1b[A", {0x9800}},
-        {"alt F3 as Esc prefix, SS3", "\x1b\x1bOR", {key::AltF3}},
-        {"alt F3 as Esc prefix, CSI", "\x1b\x1b[13~", {key::AltF3}},
-        {"alt F10 as Esc prefix", "\x1b\x1b[21~", {0x7100}},
-        {"alt delete as Esc prefix", "\x1b\x1b[3~", {0xA300}},
-        {"alt prefix and an already alt key", "\x1b\x1b[1;3R", {key::AltF3}},
+        // Esc typed ahead of a key that sends a sequence (typed fast, pasted, a slow link):
+        // the Esc key, then that key.
+        {"escape then up", "\x1b\x1b[A", {key::Esc, key::Up}},
+        {"escape then F3, SS3", "\x1b\x1bOR", {key::Esc, key::F3}},
+        {"escape then F3, CSI", "\x1b\x1b[13~", {key::Esc, key::F3}},
+        {"escape then F6", "\x1b\x1b[17~", {key::Esc, key::F6}},
+        {"escape then F10", "\x1b\x1b[21~", {key::Esc, 0x4400}},
+        {"escape then delete", "\x1b\x1b[3~", {key::Esc, key::Del}},
+        {"escape then an alt key", "\x1b\x1b[1;3R", {key::Esc, key::AltF3}},
         {"escape then alt [", "\x1b\x1b[", {key::Esc, 0x1A00}},
         {"escape then alt shift O", "\x1b\x1bO", {key::Esc, key::AltO}},
-        {"escape then shift tab", "\x1b\x1b[Z", {key::ShiftTab}},
-        {"escape then mouse", "\x1b\x1b[<0;1;1Mq", {0xFFFF, 0x1071}},
+        {"escape then shift tab", "\x1b\x1b[Z", {key::Esc, key::ShiftTab}},
+        {"escape then mouse", "\x1b\x1b[<0;1;1Mq", {key::Esc, 0xFFFF, 0x1071}},
         // The old mouse form (no mode 1006) is taken whole: its bytes never become keys.
         {"old mouse press and release", "\x1b[M !!\x1b[M#!!q", {0xFFFF, 0xFFFF, 0x1071}},
     };
@@ -310,58 +312,30 @@ TEST(TerminalInputDecoder, MouseWheel) {
     EXPECT_FALSE(d.hasEvent());
 }
 
-// Presses of the left button (press and release) at the given times and cells; returns which
-// presses were double clicks.
-std::vector<bool> clicks(const std::vector<std::pair<std::int64_t, Point>>& presses,
-                         int buttonCode = 0) {
+TEST(TerminalInputDecoder, MouseEventsCarryTheTimeTheirBytesCame) {
     InputDecoder d;
-    std::vector<bool> out;
-    for (auto [t, p] : presses) {
-        std::string at = std::to_string(p.x + 1) + ";" + std::to_string(p.y + 1);
-        std::string b = std::to_string(buttonCode);
-        d.feed("\x1b[<" + b + ";" + at + "M", t);
-        auto down = d.next();
-        d.feed("\x1b[<" + b + ";" + at + "m", t + 20);
-        d.next();
-        out.push_back(down && down->mouse.doubleClick);
-    }
-    return out;
+    d.feed("\x1b[<0;5;5M", 1234);
+    EXPECT_EQ(only(d).mouse.timeMs, 1234);
+    d.feed("\x1b[<0;5;5m", 1300);
+    EXPECT_EQ(only(d).mouse.timeMs, 1300);
 }
 
-TEST(TerminalInputDecoder, DoubleClicks) {
-    EXPECT_EQ(clicks({{0, {5, 5}}, {200, {5, 5}}}), (std::vector<bool>{false, true}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {200, {5, 5}}, {300, {5, 5}}}),
-              (std::vector<bool>{false, true, false}));  // a third click starts afresh
-    EXPECT_EQ(clicks({{0, {5, 5}}, {500, {5, 5}}}), (std::vector<bool>{false, false}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {100, {6, 5}}}), (std::vector<bool>{false, false}));
-    EXPECT_EQ(clicks({{0, {5, 5}}, {150, {5, 5}}}, 2), (std::vector<bool>{false, true}));
-
-    InputDecoder d;  // left then right on the same cell is no double click
-    d.feed("\x1b[<0;5;5M\x1b[<0;5;5m", 0);
-    d.feed("\x1b[<2;5;5M", 100);
-    d.next();
-    d.next();
-    auto right = d.next();
-    ASSERT_TRUE(right);
-    EXPECT_FALSE(right->mouse.doubleClick);
-}
-
-TEST(TerminalInputDecoder, EscPressedTwiceIsTwoEscsOnceTheTimeIsUp) {
+TEST(TerminalInputDecoder, EscPressedTwiceIsOneEscAtOnceAndOneWhenTheTimeIsUp) {
     InputDecoder d;
     d.feed(0x1B, 100);
     d.tick(110);
-    d.feed(0x1B, 115);  // the second Esc could still be the Alt of a function key
-    EXPECT_FALSE(d.hasEvent());
+    d.feed(0x1B, 115);  // the second Esc could still be the start of a key's sequence
+    EXPECT_EQ(hexKeys(keysOf(d)), hexKeys({key::Esc}));
     EXPECT_EQ(d.deadline(), 115 + InputDecoder::kEscTimeoutMs);
     d.tick(115 + InputDecoder::kEscTimeoutMs);
-    EXPECT_EQ(hexKeys(keysOf(d)), hexKeys({key::Esc, key::Esc}));
+    EXPECT_EQ(hexKeys(keysOf(d)), hexKeys({key::Esc}));
     EXPECT_EQ(d.deadline(), -1);
 
-    InputDecoder late;  // Esc, then Alt+F3 sent as a prefixed sequence much later
+    InputDecoder late;  // Esc alone, then Esc and F6 sent together much later
     late.feed(0x1B, 100);
     late.tick(200);
-    late.feed("\x1b\x1bOR", 500);
-    EXPECT_EQ(hexKeys(keysOf(late)), hexKeys({key::Esc, key::AltF3}));
+    late.feed("\x1b\x1b[17~", 500);
+    EXPECT_EQ(hexKeys(keysOf(late)), hexKeys({key::Esc, key::Esc, key::F6}));
 }
 
 TEST(TerminalInputDecoder, MouseReportsWithModifierKeysKeepTheirButton) {
@@ -397,8 +371,8 @@ TEST(TerminalInputDecoder, OldMouseFormPressAndRelease) {
     Event up = only(d);
     EXPECT_EQ(up.what, EventKind::MouseUp);
     EXPECT_EQ(up.mouse.buttons, 0);
-    d.feed("\x1b[M +&", 100);  // the second press on the cell in time
-    EXPECT_TRUE(only(d).mouse.doubleClick);
+    d.feed("\x1b[M +&", 100);
+    EXPECT_EQ(only(d).mouse.timeMs, 100);
 }
 
 TEST(TerminalInputDecoder, ResetForgetsHeldButtonsAndHalfSequences) {

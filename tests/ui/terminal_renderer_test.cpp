@@ -104,6 +104,41 @@ TEST(TerminalSgr, TrueColourSendsTheEgaColours) {
     EXPECT_EQ(out, "\x1b[38;2;170;85;0;48;2;0;0;0m");
 }
 
+TEST(TerminalSgr, Xterm256SendsTheNearestOfTheCubeAndGreys) {
+    // PC colour 0..15 against the xterm colour it becomes: light grey (#AAAAAA) and white
+    // stay apart (248 against 231), brown stays brown.
+    const int expected[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                              240, 63, 83, 87, 203, 207, 227, 231};
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(xterm256Colour(c), expected[c]) << "colour " << c;
+    std::string out;
+    appendSgr(out, -1, 0x7F, ColourMode::Xterm256);  // white on light grey
+    EXPECT_EQ(out, "\x1b[38;5;231;48;5;248m");
+    out.clear();
+    appendSgr(out, 0x7F, 0x70, ColourMode::Xterm256);
+    EXPECT_EQ(out, "\x1b[38;5;16m");
+}
+
+TEST(TerminalSgr, TheColourLevelComesFromColortermAndTerm) {
+    struct Case {
+        const char* colorterm;
+        const char* term;
+        ColourMode mode;
+    };
+    const Case cases[] = {
+        {"truecolor", "xterm", ColourMode::TrueColour},
+        {"24bit", "xterm-256color", ColourMode::TrueColour},
+        {"", "xterm-256color", ColourMode::Xterm256},
+        {"", "tmux-256color", ColourMode::Xterm256},
+        {"", "screen-256color", ColourMode::Xterm256},
+        {"yes", "xterm", ColourMode::Ansi16},
+        {"", "xterm", ColourMode::Ansi16},
+        {"", "screen", ColourMode::Ansi16},
+        {"", "", ColourMode::Ansi16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(colourModeFor(c.colorterm, c.term), c.mode) << c.colorterm << " " << c.term;
+}
+
 // The SGR colour numbers the model records for an attribute byte.
 int expectedFg(Attr a) {
     return ((a & 8) ? 90 : 30) + ansiHue(a & 7);

@@ -7,6 +7,7 @@
 
 #include "toolkit_probes.h"
 #include "ui/button.h"
+#include "ui/dialog.h"
 
 namespace vantrel::ui {
 namespace {
@@ -289,6 +290,50 @@ class OpeningApp : public Application {
         }
     }
 };
+
+// On a terminal larger than 80 by 25, windows and dialogs at fixed places show as on an 80 by
+// 25 screen whose desktop is centred in the larger one; centred ones stay centred.
+TEST(FixedPlaces, WindowsAtFixedPlacesMoveWithTheCentredArea) {
+    HeadlessBackend term{100, 30};  // desktop 100 x 28: the 80 x 23 area starts at (10, 2)
+    Application app{term};
+    EXPECT_EQ(app.desktop().fixedPlaceOrigin(), (Point{10, 2}));
+    Window* fixed = app.insertWindow(std::make_unique<Window>(Rect(5, 3, 29, 18), "Calc", 0));
+    EXPECT_EQ(fixed->bounds(), Rect(15, 5, 39, 20));
+    Dialog centred(Point{30, 8}, "Query");
+    Dialog colours(Rect(18, 4, 52, 19), "Color Options");
+    term.expect([&](HeadlessBackend& t) {
+        EXPECT_EQ(colours.bounds(), Rect(28, 6, 62, 21));
+        EXPECT_EQ(t.find("Color Options")->y, 1 + 6);
+        app.desktop().execView(centred);
+    });
+    term.expect([&](HeadlessBackend&) { EXPECT_EQ(colours.bounds(), Rect(28, 6, 62, 21)); });
+    term.keys("Esc");
+    app.desktop().execView(colours);
+    EXPECT_EQ(colours.bounds(), Rect(18, 4, 52, 19));  // out again: its own bounds
+    app.desktop().execView(centred);
+    EXPECT_EQ(centred.bounds(), Rect(35, 10, 65, 18));  // (100 - 30) / 2, (28 - 8) / 2
+
+    // Run a second time, the dialog lands at the same place, not twice as far.
+    term.expect([&](HeadlessBackend&) { EXPECT_EQ(colours.bounds(), Rect(28, 6, 62, 21)); });
+    term.keys("Esc");
+    app.desktop().execView(colours);
+
+    // The terminal grows and shrinks: the open window keeps its place in the centred area.
+    term.resize(120, 35).expect([&](HeadlessBackend&) {
+        EXPECT_EQ(fixed->bounds(), Rect(25, 8, 49, 23));  // origin (20, 5)
+    });
+    term.resize(80, 25).expect(
+        [&](HeadlessBackend&) { EXPECT_EQ(fixed->bounds(), Rect(5, 3, 29, 18)); });
+    app.run();
+}
+
+TEST(FixedPlaces, AnEightyByTwentyFiveScreenKeepsEveryPlace) {
+    HeadlessBackend term{80, 25};
+    Application app{term};
+    EXPECT_EQ(app.desktop().fixedPlaceOrigin(), (Point{0, 0}));
+    Window* w = app.insertWindow(std::make_unique<Window>(Rect(5, 3, 29, 18), "Calc", 0));
+    EXPECT_EQ(w->bounds(), Rect(5, 3, 29, 18));
+}
 
 TEST(NonModalWindows, EachCommandOpensAnotherWindowAndTheLoopGoesOn) {
     HeadlessBackend term(80, 25);

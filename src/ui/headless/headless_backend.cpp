@@ -10,7 +10,6 @@ namespace vantrel::ui {
 
 namespace {
 constexpr int kStepMs = 20;
-constexpr int kDoubleClickMs = 400;
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(int columns, int rows)
@@ -132,18 +131,11 @@ Event HeadlessBackend::take(Event e) {
     clock_ += kStepMs;
     if (!e.isMouse()) return e;
     lastMouse_ = e.mouse.where;
+    e.mouse.timeMs = clock_;  // the application tells double clicks by it
     switch (e.what) {
-        case EventKind::MouseDown: {
-            bool dbl = !lastWasDouble_ && e.mouse.buttons == lastPressButtons_ &&
-                       e.mouse.where == lastPressWhere_ && clock_ - lastPressAt_ <= kDoubleClickMs;
-            e.mouse.doubleClick = dbl;
-            lastWasDouble_ = dbl;
-            lastPressAt_ = clock_;
-            lastPressWhere_ = e.mouse.where;
-            lastPressButtons_ = e.mouse.buttons;
+        case EventKind::MouseDown:
             held_ = e.mouse.buttons;
             break;
-        }
         case EventKind::MouseMove:
             if (e.mouse.buttons == 0xFF) e.mouse.buttons = held_;
             break;

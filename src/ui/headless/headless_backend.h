@@ -13,8 +13,8 @@
 // caller that waits for ever (timeout < 0) gets Esc.
 //
 // Time is a fake clock: every scripted event takes 20 ms, pauses take what they say, and a
-// wait that finds a pause consumes its timeout. Two presses of the same button on the same
-// cell within 400 ms make a double click, as on a real terminal.
+// wait that finds a pause consumes its timeout. Mouse events carry that clock's time, by which
+// the application recognises double clicks as it does on a real terminal.
 #pragma once
 
 #include <deque>
@@ -125,11 +125,6 @@ class HeadlessBackend : public Backend {
     bool ended_ = false;
     std::uint8_t held_ = 0;
     Point lastMouse_;
-    // Double-click recognition.
-    long long lastPressAt_ = -1000000;
-    Point lastPressWhere_{-1, -1};
-    std::uint8_t lastPressButtons_ = 0;
-    bool lastWasDouble_ = false;
     std::vector<std::pair<int, int>> beeps_;
 };
 

@@ -10,70 +10,33 @@ namespace {
 
 constexpr std::size_t kMaxSequence = 256;
 
-// PC scan codes of the US layout's printable keys other than letters (shifted or not).
+// A constexpr lookup table: the value of the first entry whose key matches.
+template <typename K, typename V>
+struct Entry {
+    K key;
+    V value;
+};
+
+template <typename K, typename V, std::size_t N>
+constexpr std::optional<V> lookup(const Entry<K, V> (&table)[N], K key) {
+    for (const Entry<K, V>& e : table)
+        if (e.key == key) return e.value;
+    return std::nullopt;
+}
+
+// PC scan codes of the US layout's printable keys other than letters and 1..9 (shifted or not).
+constexpr Entry<char, std::uint8_t> kPunctuationScanCodes[] = {
+    {'0', 0x0B},  {')', 0x0B}, {'!', 0x02}, {'@', 0x03}, {'#', 0x04},  {'$', 0x05}, {'%', 0x06},
+    {'^', 0x07},  {'&', 0x08}, {'*', 0x09}, {'(', 0x0A}, {'-', 0x0C},  {'_', 0x0C}, {'=', 0x0D},
+    {'+', 0x0D},  {'[', 0x1A}, {'{', 0x1A}, {']', 0x1B}, {'}', 0x1B},  {';', 0x27}, {':', 0x27},
+    {'\'', 0x28}, {'"', 0x28}, {'`', 0x29}, {'~', 0x29}, {'\\', 0x2B}, {'|', 0x2B}, {',', 0x33},
+    {'<', 0x33},  {'.', 0x34}, {'>', 0x34}, {'/', 0x35}, {'?', 0x35},  {' ', 0x39},
+};
+
 std::uint8_t printableScanCode(std::uint8_t c) {
     if (std::uint8_t s = letterScanCode(static_cast<char>(c))) return s;
     if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(0x02 + (c - '1'));
-    switch (c) {
-        case '0':
-        case ')':
-            return 0x0B;
-        case '!':
-            return 0x02;
-        case '@':
-            return 0x03;
-        case '#':
-            return 0x04;
-        case '$':
-            return 0x05;
-        case '%':
-            return 0x06;
-        case '^':
-            return 0x07;
-        case '&':
-            return 0x08;
-        case '*':
-            return 0x09;
-        case '(':
-            return 0x0A;
-        case '-':
-        case '_':
-            return 0x0C;
-        case '=':
-        case '+':
-            return 0x0D;
-        case '[':
-        case '{':
-            return 0x1A;
-        case ']':
-        case '}':
-            return 0x1B;
-        case ';':
-        case ':':
-            return 0x27;
-        case '\'':
-        case '"':
-            return 0x28;
-        case '`':
-        case '~':
-            return 0x29;
-        case '\\':
-        case '|':
-            return 0x2B;
-        case ',':
-        case '<':
-            return 0x33;
-        case '.':
-        case '>':
-            return 0x34;
-        case '/':
-        case '?':
-            return 0x35;
-        case ' ':
-            return 0x39;
-        default:
-            return 0;
-    }
+    return lookup(kPunctuationScanCodes, static_cast<char>(c)).value_or(0);
 }
 
 // The keys that have PC codes of their own with Shift, Ctrl or Alt held.
@@ -151,77 +114,27 @@ KeyCode specialKey(Special k, Mods m) {
     return v.plain;
 }
 
-std::optional<Special> tildeKey(int n) {
-    switch (n) {
-        case 1:
-        case 7:
-            return Special::Home;
-        case 2:
-            return Special::Ins;
-        case 3:
-            return Special::Del;
-        case 4:
-        case 8:
-            return Special::End;
-        case 5:
-            return Special::PgUp;
-        case 6:
-            return Special::PgDn;
-        case 11:
-            return Special::F1;
-        case 12:
-            return Special::F2;
-        case 13:
-            return Special::F3;
-        case 14:
-            return Special::F4;
-        case 15:
-            return Special::F5;
-        case 17:
-            return Special::F6;
-        case 18:
-            return Special::F7;
-        case 19:
-            return Special::F8;
-        case 20:
-            return Special::F9;
-        case 21:
-            return Special::F10;
-        case 23:
-            return Special::F11;
-        case 24:
-            return Special::F12;
-        default:
-            return std::nullopt;
-    }
-}
+// CSI n ~ : the number's key (1/7 and 4/8 are the two forms of Home and End).
+constexpr Entry<int, Special> kTildeKeys[] = {
+    {1, Special::Home}, {7, Special::Home}, {2, Special::Ins},  {3, Special::Del},
+    {4, Special::End},  {8, Special::End},  {5, Special::PgUp}, {6, Special::PgDn},
+    {11, Special::F1},  {12, Special::F2},  {13, Special::F3},  {14, Special::F4},
+    {15, Special::F5},  {17, Special::F6},  {18, Special::F7},  {19, Special::F8},
+    {20, Special::F9},  {21, Special::F10}, {23, Special::F11}, {24, Special::F12},
+};
 
 // Final bytes shared by CSI and SS3: arrows, Home/End, F1..F4.
+constexpr Entry<std::uint8_t, Special> kLetterKeys[] = {
+    {'A', Special::Up},   {'B', Special::Down}, {'C', Special::Right}, {'D', Special::Left},
+    {'H', Special::Home}, {'F', Special::End},  {'P', Special::F1},    {'Q', Special::F2},
+    {'R', Special::F3},   {'S', Special::F4},
+};
+
+std::optional<Special> tildeKey(int n) {
+    return lookup(kTildeKeys, n);
+}
 std::optional<Special> letterKey(std::uint8_t final) {
-    switch (final) {
-        case 'A':
-            return Special::Up;
-        case 'B':
-            return Special::Down;
-        case 'C':
-            return Special::Right;
-        case 'D':
-            return Special::Left;
-        case 'H':
-            return Special::Home;
-        case 'F':
-            return Special::End;
-        case 'P':
-            return Special::F1;
-        case 'Q':
-            return Special::F2;
-        case 'R':
-            return Special::F3;
-        case 'S':
-            return Special::F4;
-        default:
-            return std::nullopt;
-    }
+    return lookup(kLetterKeys, final);
 }
 
 // Numeric parameters of a sequence; sub-parameters after ':' are ignored, missing ones are 0.
@@ -248,38 +161,28 @@ int param(const std::vector<int>& p, std::size_t i, int fallback) {
     return (i < p.size() && p[i] != 0) ? p[i] : fallback;
 }
 
+// Alt+key for the punctuation that has an Alt code of its own (letters and digits: altCodeFor).
+constexpr Entry<char, KeyCode> kAltPunctuation[] = {
+    {'-', 0x8200},  {'=', 0x8300}, {' ', key::AltSpace}, {'[', 0x1A00},
+    {']', 0x1B00},  {';', 0x2700}, {'\'', 0x2800},       {'`', 0x2900},
+    {'\\', 0x2B00}, {',', 0x3300}, {'.', 0x3400},        {'/', 0x3500},
+};
+
 // Alt+key for a printable character typed with the Esc prefix.
 KeyCode altPrintable(std::uint8_t c) {
     if (KeyCode k = altCodeFor(static_cast<char>(c))) return k;
-    switch (c) {
-        case '-':
-            return 0x8200;
-        case '=':
-            return 0x8300;
-        case ' ':
-            return key::AltSpace;
-        case '[':
-            return 0x1A00;
-        case ']':
-            return 0x1B00;
-        case ';':
-            return 0x2700;
-        case '\'':
-            return 0x2800;
-        case '`':
-            return 0x2900;
-        case '\\':
-            return 0x2B00;
-        case ',':
-            return 0x3300;
-        case '.':
-            return 0x3400;
-        case '/':
-            return 0x3500;
-        default:
-            return 0;
-    }
+    return lookup(kAltPunctuation, static_cast<char>(c)).value_or(0);
 }
+
+// Control bytes that are keys of their own; Ctrl+A..Ctrl+Z are computed from the letter.
+constexpr Entry<std::uint8_t, KeyCode> kControlKeys[] = {
+    {0x0D, key::Enter}, {0x0A, key::Enter}, {0x09, key::Tab}, {0x08, key::Back},
+    {0x7F, key::Back},  {0x00, 0x0300},  // Ctrl+@ (Ctrl+Space on most terminals)
+    {0x1C, 0x2B1C},                      // Ctrl+backslash
+    {0x1D, 0x1B1D},                      // Ctrl+]
+    {0x1E, 0x071E},                      // Ctrl+^
+    {0x1F, 0x0C1F},                      // Ctrl+_
+};
 
 }  // namespace
 
@@ -294,12 +197,8 @@ void InputDecoder::reset() {
     state_ = State::Ground;
     seq_.clear();
     overflow_ = false;
-    escPending_ = false;
-    altSequence_ = false;
     utf8Need_ = 0;
     held_ = 0;
-    lastWasDouble_ = false;
-    lastDownAt_ = {-1, -1};
 }
 
 void InputDecoder::emitKey(KeyCode code) {
@@ -317,35 +216,9 @@ void InputDecoder::emitPrintable(std::uint8_t ch, bool alt) {
 }
 
 void InputDecoder::emitControl(std::uint8_t b) {
-    switch (b) {
-        case 0x0D:
-        case 0x0A:
-            emitKey(key::Enter);
-            return;
-        case 0x09:
-            emitKey(key::Tab);
-            return;
-        case 0x08:
-        case 0x7F:
-            emitKey(key::Back);
-            return;
-        case 0x00:
-            emitKey(0x0300);
-            return;  // Ctrl+@ (Ctrl+Space on most terminals)
-        case 0x1C:
-            emitKey(0x2B1C);
-            return;  // Ctrl+backslash
-        case 0x1D:
-            emitKey(0x1B1D);
-            return;  // Ctrl+]
-        case 0x1E:
-            emitKey(0x071E);
-            return;  // Ctrl+^
-        case 0x1F:
-            emitKey(0x0C1F);
-            return;  // Ctrl+_
-        default:
-            break;
+    if (auto k = lookup(kControlKeys, b)) {
+        emitKey(*k);
+        return;
     }
     if (b >= 0x01 && b <= 0x1A)  // Ctrl+A .. Ctrl+Z
         emitKey(static_cast<KeyCode>((letterScanCode(static_cast<char>('a' + b - 1)) << 8) | b));
@@ -374,14 +247,11 @@ void InputDecoder::tick(std::int64_t nowMs) {
     bool bare = seq_.empty() && !overflow_;
     switch (state_) {
         case State::Esc:
-            settleEscEsc();
             emitKey(key::Esc);
             break;
         case State::Csi:
         case State::Ss3:
-            // Nothing came after ESC [ or ESC O: it was Alt+[ or Alt+O (after ESC ESC, the
-            // Esc key first).
-            if (bare && altSequence_) emitKey(key::Esc);
+            // Nothing came after ESC [ or ESC O: it was Alt+[ or Alt+O.
             if (bare) emitKey(state_ == State::Csi ? altPrintable('[') : key::AltO);
             break;
         case State::String:
@@ -395,13 +265,7 @@ void InputDecoder::tick(std::int64_t nowMs) {
     state_ = State::Ground;
     seq_.clear();
     overflow_ = false;
-    altSequence_ = false;
     utf8Need_ = 0;
-}
-
-void InputDecoder::settleEscEsc() {
-    if (escPending_) emitKey(key::Esc);
-    escPending_ = false;
 }
 
 void InputDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
@@ -480,7 +344,6 @@ void InputDecoder::feed(std::uint8_t b, std::int64_t nowMs) {
     if (state_ == State::Ground) {
         seq_.clear();
         overflow_ = false;
-        altSequence_ = false;
     }
 }
 
@@ -503,22 +366,17 @@ void InputDecoder::ground(std::uint8_t b, std::int64_t) {
 void InputDecoder::afterEsc(std::uint8_t b, std::int64_t nowMs) {
     state_ = State::Ground;
     seq_.clear();
-    // After ESC ESC only a sequence takes the first Esc as its Alt; anything else makes it
-    // the Esc key.
-    const bool altPrefix = escPending_;
-    escPending_ = false;
-    if (altPrefix && b != '[' && b != 'O') emitKey(key::Esc);
     switch (b) {
         case 0x1B:
-            escPending_ = true;  // Esc pressed twice, or Alt and a key that sends a sequence
+            // Esc typed ahead of another key that sends a sequence (typed fast, pasted, or
+            // over a slow link): the Esc key, then whatever the second ESC starts.
+            emitKey(key::Esc);
             state_ = State::Esc;
             return;
         case '[':
-            altSequence_ = altPrefix;
             state_ = State::Csi;
             return;
         case 'O':
-            altSequence_ = altPrefix;
             state_ = State::Ss3;
             return;
         case 'P':
@@ -591,7 +449,6 @@ void InputDecoder::ss3Byte(std::uint8_t b, std::int64_t nowMs) {
     }
     std::vector<int> p = parseParams(seq_);
     Mods m = decodeMods(p.empty() ? 1 : p.back());
-    m.alt = m.alt || altSequence_;
     if (auto k = letterKey(b)) {
         emitKey(specialKey(*k, m));
         return;
@@ -628,7 +485,6 @@ void InputDecoder::dispatchCsi(std::uint8_t final, std::int64_t nowMs) {
     if (priv != 0 || intermediates) return;  // replies to queries and the like
 
     Mods m = decodeMods(param(p, 1, 1));
-    m.alt = m.alt || altSequence_;
     if (final == '~') {
         int n = param(p, 0, 0);
         if (n == 27 && p.size() >= 3) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; char ~
@@ -694,7 +550,8 @@ void InputDecoder::mouseReport(int b, int column, int row, bool release, std::in
     int which = b & 3;
     Event e;
     e.mouse.where = where;
-    if (b & 64) {  // wheel; 66 and 67 are the sideways wheel
+    e.mouse.timeMs = nowMs;  // the application tells double clicks by it
+    if (b & 64) {            // wheel; 66 and 67 are the sideways wheel
         if (which > 1) return;
         e.what = EventKind::MouseWheel;
         e.mouse.wheel = which == 0 ? -1 : 1;
@@ -723,15 +580,8 @@ void InputDecoder::mouseReport(int b, int column, int row, bool release, std::in
     }
     if (!bit) return;
     held_ |= bit;
-    bool dbl = !lastWasDouble_ && bit == lastDownButton_ && where == lastDownAt_ &&
-               nowMs - lastDownMs_ <= kDoubleClickMs;
-    lastWasDouble_ = dbl;
-    lastDownButton_ = bit;
-    lastDownAt_ = where;
-    lastDownMs_ = nowMs;
     e.what = EventKind::MouseDown;
     e.mouse.buttons = held_;
-    e.mouse.doubleClick = dbl;
     events_.push_back(e);
 }
 

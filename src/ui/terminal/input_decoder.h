@@ -18,8 +18,6 @@ class InputDecoder {
     static constexpr int kEscTimeoutMs = 25;
     // A sequence left unfinished for this long is dropped (a terminal cut off mid-sequence).
     static constexpr int kSequenceTimeoutMs = 250;
-    // Two presses of the same button on the same cell within this time are a double click.
-    static constexpr int kDoubleClickMs = 400;
 
     explicit InputDecoder(int escTimeoutMs = kEscTimeoutMs) : escTimeoutMs_(escTimeoutMs) {}
 
@@ -57,7 +55,6 @@ class InputDecoder {
     void dispatchCsi(std::uint8_t final, std::int64_t nowMs);
     void mouse(bool release, std::int64_t nowMs);
     void mouseReport(int code, int column, int row, bool release, std::int64_t nowMs);
-    void settleEscEsc();
     void emitKey(KeyCode code);
     void emitPrintable(std::uint8_t ch, bool alt);
     void emitControl(std::uint8_t b);
@@ -68,19 +65,11 @@ class InputDecoder {
     std::string seq_;              // bytes of the sequence being collected (after its introducer)
     std::uint8_t introducer_ = 0;  // the byte after ESC that opened a string
     bool overflow_ = false;        // the sequence grew too long: swallow it to its end
-    // ESC ESC: the first Esc may be the Alt prefix of a key that sends a sequence itself
-    // (Alt+F3 as ESC ESC O R on terminals that send Alt as an Esc prefix).
-    bool escPending_ = false;
-    bool altSequence_ = false;  // the sequence being collected had that Alt prefix
     char32_t utf8Cp_ = 0;
     int utf8Need_ = 0;
     int utf8Len_ = 0;
 
     std::uint8_t held_ = 0;  // mouse buttons held down
-    std::int64_t lastDownMs_ = 0;
-    Point lastDownAt_{-1, -1};
-    std::uint8_t lastDownButton_ = 0;
-    bool lastWasDouble_ = false;
 
     std::deque<Event> events_;
 };

@@ -1,7 +1,7 @@
 #include "ui/terminal/sgr.h"
 
+#include <array>
 #include <cstdlib>
-#include <cstring>
 
 namespace vantrel::ui::terminal {
 
@@ -18,7 +18,44 @@ constexpr Rgb kEga[16] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-void appendNumber(std::string& out, int n) { out += std::to_string(n); }
+// The xterm 256-colour palette: 16..231 a 6x6x6 cube over these levels, 232..255 greys
+// from 8 to 238 in steps of 10.
+constexpr int kCubeLevels[6] = {0x00, 0x5F, 0x87, 0xAF, 0xD7, 0xFF};
+
+constexpr Rgb xtermRgb(int n) {
+    if (n >= 232) {
+        auto g = static_cast<std::uint8_t>(8 + 10 * (n - 232));
+        return {g, g, g};
+    }
+    int c = n - 16;
+    return {static_cast<std::uint8_t>(kCubeLevels[c / 36]),
+            static_cast<std::uint8_t>(kCubeLevels[(c / 6) % 6]),
+            static_cast<std::uint8_t>(kCubeLevels[c % 6])};
+}
+
+constexpr int distance(Rgb a, Rgb b) {
+    int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+// Only 16..255 are searched: 0..15 are the terminal's own, often changed, colours.
+constexpr int nearestXterm(Rgb c) {
+    int best = 16;
+    for (int n = 17; n < 256; ++n)
+        if (distance(xtermRgb(n), c) < distance(xtermRgb(best), c)) best = n;
+    return best;
+}
+
+constexpr auto kXterm256 = [] {
+    std::array<int, 16> t{};
+    for (int i = 0; i < 16; ++i) t[i] = nearestXterm(kEga[i]);
+    return t;
+}();
+static_assert(kXterm256[7] == 248 && kXterm256[15] == 231 && kXterm256[8] == 240);
+
+void appendNumber(std::string& out, int n) {
+    out += std::to_string(n);
+}
 
 void appendColour(std::string& out, int colour, bool background, ColourMode mode) {
     if (mode == ColourMode::TrueColour) {
@@ -31,6 +68,11 @@ void appendColour(std::string& out, int colour, bool background, ColourMode mode
         appendNumber(out, c.b);
         return;
     }
+    if (mode == ColourMode::Xterm256) {
+        out += background ? "48;5;" : "38;5;";
+        appendNumber(out, kXterm256[colour & 0x0F]);
+        return;
+    }
     int hue = ansiHue(colour);
     int base = background ? ((colour & 8) ? 100 : 40) : ((colour & 8) ? 90 : 30);
     appendNumber(out, base + hue);
@@ -38,9 +80,17 @@ void appendColour(std::string& out, int colour, bool background, ColourMode mode
 
 }  // namespace
 
-int ansiHue(int pcColour) { return kPcToAnsi[pcColour & 7]; }
+int ansiHue(int pcColour) {
+    return kPcToAnsi[pcColour & 7];
+}
 
-Rgb egaColour(int pcColour) { return kEga[pcColour & 0x0F]; }
+Rgb egaColour(int pcColour) {
+    return kEga[pcColour & 0x0F];
+}
+
+int xterm256Colour(int pcColour) {
+    return kXterm256[pcColour & 0x0F];
+}
 
 void appendSgr(std::string& out, int from, Attr to, ColourMode mode) {
     int fg = to & 0x0F;
@@ -55,11 +105,18 @@ void appendSgr(std::string& out, int from, Attr to, ColourMode mode) {
     out.push_back('m');
 }
 
+ColourMode colourModeFor(std::string_view colorterm, std::string_view term) {
+    if (colorterm == "truecolor" || colorterm == "24bit") return ColourMode::TrueColour;
+    constexpr std::string_view k256 = "256color";
+    if (term.size() >= k256.size() && term.substr(term.size() - k256.size()) == k256)
+        return ColourMode::Xterm256;
+    return ColourMode::Ansi16;
+}
+
 ColourMode colourModeFromEnvironment() {
     const char* ct = std::getenv("COLORTERM");
-    if (ct && (std::strcmp(ct, "truecolor") == 0 || std::strcmp(ct, "24bit") == 0))
-        return ColourMode::TrueColour;
-    return ColourMode::Ansi16;
+    const char* term = std::getenv("TERM");
+    return colourModeFor(ct ? ct : "", term ? term : "");
 }
 
 }  // namespace vantrel::ui::terminal

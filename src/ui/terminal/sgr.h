@@ -3,13 +3,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/screen_buffer.h"
 
 namespace vantrel::ui::terminal {
 
+// How exactly the terminal can show the EGA colours. The palettes need EGA's light grey
+// (#AAAAAA) and white to differ; many terminals draw ANSI colour 7 as a near-white grey, so
+// the 16 ANSI colours are only the last resort.
 enum class ColourMode : std::uint8_t {
     Ansi16,     // the 16 ANSI colours (bright backgrounds as 100..107)
+    Xterm256,   // the nearest of the 256 xterm colours (light grey 248, white 231)
     TrueColour  // the exact EGA colours as 24-bit RGB
 };
 
@@ -26,7 +31,13 @@ Rgb egaColour(int pcColour);
 // only the half that changed; from < 0 means the terminal's colours are unknown.
 void appendSgr(std::string& out, int from, Attr to, ColourMode mode);
 
-// The colour mode the environment asks for (COLORTERM=truecolor or 24bit: TrueColour).
+// The xterm 256-colour number nearest to a PC colour number 0..15.
+int xterm256Colour(int pcColour);
+
+// The colour mode for COLORTERM and TERM: truecolor or 24bit in COLORTERM gives TrueColour,
+// a TERM ending in "256color" Xterm256, anything else Ansi16.
+ColourMode colourModeFor(std::string_view colorterm, std::string_view term);
+// The same from the environment.
 ColourMode colourModeFromEnvironment();
 
 }  // namespace vantrel::ui::terminal

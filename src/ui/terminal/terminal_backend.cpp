@@ -56,7 +56,7 @@ bool TerminalBackend::start() {
     termColumns_ = s.columns > 0 ? s.columns : kMinColumns;
     termRows_ = s.rows > 0 ? s.rows : kMinRows;
     renderer_.invalidate();
-    if (haveLast_ || tooSmall()) draw();
+    if (haveLast_) draw();
     return true;
 }
 
@@ -80,15 +80,11 @@ void TerminalBackend::sendModes() {
     tty_.writeAll(on);
 }
 
-bool TerminalBackend::tooSmall() const {
-    return terminalTooSmall(termColumns_, termRows_);
-}
-
 int TerminalBackend::columns() const {
-    return tooSmall() ? kMinColumns : termColumns_;
+    return termColumns_;
 }
 int TerminalBackend::rows() const {
-    return tooSmall() ? kMinRows : termRows_;
+    return termRows_;
 }
 
 void TerminalBackend::present(const ScreenBuffer& screen, const CursorState& cursor) {
@@ -101,9 +97,7 @@ void TerminalBackend::present(const ScreenBuffer& screen, const CursorState& cur
 void TerminalBackend::draw() {
     if (!started_ || suspended_) return;
     std::string bytes;
-    if (tooSmall()) {
-        bytes = renderer_.render(makeSizeNotice(termColumns_, termRows_), CursorState{});
-    } else if (last_.width() == termColumns_ && last_.height() == termRows_) {
+    if (last_.width() == termColumns_ && last_.height() == termRows_) {
         bytes = renderer_.render(last_, lastCursor_);
     } else {
         bytes = renderer_.render(fitFrame(last_, termColumns_, termRows_), lastCursor_);
@@ -158,8 +152,6 @@ void TerminalBackend::takeDecoded() {
             stopForCtrlZ();
             continue;
         }
-        // While the notice hides the desktop, clicks would land on things the user cannot see.
-        if (e->isMouse() && tooSmall()) continue;
         queue_.push_back(*e);
     }
 }

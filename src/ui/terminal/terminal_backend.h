@@ -26,12 +26,11 @@ class TerminalBackend : public Backend {
     // Gives the terminal back as it was (the destructor does this too).
     void stop();
 
-    // The desktop is at least 80 x 25: on a smaller terminal a notice asks for a larger one,
-    // and the toolkit is told 80 x 25 until it is enlarged.
+    // The terminal's size (the program puts a SizeGuard above it for terminals too small for
+    // the desktop).
     int columns() const override;
     int rows() const override;
     bool showsOnTerminal() const override { return true; }
-    bool tooSmall() const;
 
     void present(const ScreenBuffer& screen, const CursorState& cursor) override;
     void invalidate() override;
