@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
+#include "cli/stock_prices.h"
 #include "db/database.h"
 #include "gfx/headless_presenter.h"
 #include "gfx/png_writer.h"
@@ -54,24 +55,20 @@ int runChart(const Invocation& inv, CommandIo& io) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         return io.failed("the folder " + folder.string() + " for the picture is not there");
     }
-    DatabaseOpening opening = OpenDatabase();
-    if (!opening.database) return io.failed(opening.error);
-    const Database& db = *opening.database;
-    TickerLookup stock = FindTicker(db, inv.operands[1], true);
-    if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    DateSpanReading dates = ReadDateSpan(inv);
-    if (!dates.span) return io.usage(dates.error);
-
-    const std::string path = PriceFileNameIn(db.dataDir, stock.entry->Ticker);
-    const PriceReading read = ReadPriceFile(path);
-    if (!read.error.empty()) return io.failed(read.error);
-    if (read.records.empty()) return io.failed("There are no prices on file!");
+    const StockPricesReading reading =
+        ReadStockPrices(inv, io, inv.operands[1], [](const StockEntry&) {
+            return std::string("There are no prices on file!");
+        });
+    if (!reading.prices) return reading.exitCode;
+    const StockPrices& prices = *reading.prices;
+    const DateSpan& dates = prices.dates;
     const double from =
-        dates.span->from ? SerialOf(*dates.span->from) : -std::numeric_limits<double>::infinity();
+        dates.from ? SerialOf(*dates.from) : -std::numeric_limits<double>::infinity();
     const double to =
-        dates.span->to ? SerialOf(*dates.span->to) : std::numeric_limits<double>::infinity();
+        dates.to ? SerialOf(*dates.to) : std::numeric_limits<double>::infinity();
     const std::optional<gfx::IndexedImage> picture =
-        DrawFinishedChart(*kind, read.records, *stock.entry, db.settings.Country, from, to);
+        DrawFinishedChart(*kind, prices.records, prices.stock, prices.database.settings.Country, from,
+                          to);
     if (!picture) return io.failed("At least two prices are required for a graph...");
     const std::string bytes = gfx::encodePng(gfx::asDisplayed(*picture));
     if (bytes.empty() || !writeWhole(*png, bytes)) {

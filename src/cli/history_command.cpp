@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
+#include "cli/stock_prices.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/program_state.h"
@@ -13,37 +14,30 @@ namespace vantrel::cli {
 namespace {
 
 int runHistory(const Invocation& inv, CommandIo& io) {
-    DatabaseOpening opening = OpenDatabase();
-    if (!opening.database) return io.failed(opening.error);
-    const Database& db = *opening.database;
-    TickerLookup stock = FindTicker(db, inv.operands[0], true);
-    if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    DateSpanReading dates = ReadDateSpan(inv);
-    if (!dates.span) return io.usage(dates.error);
-
-    const std::string path = PriceFileNameIn(db.dataDir, stock.entry->Ticker);
-    const PriceReading read = ReadPriceFile(path);
-    if (!read.error.empty()) return io.failed(read.error);
-    if (read.records.empty()) {
-        return io.failed("There are no prices on file! (" + TrimmedTicker(stock.entry->Ticker) +
-                         " has none yet)");
-    }
+    const StockPricesReading reading =
+        ReadStockPrices(inv, io, inv.operands[0], [](const StockEntry& stock) {
+            return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) + " has none yet)";
+        });
+    if (!reading.prices) return reading.exitCode;
+    const StockPrices& prices = *reading.prices;
+    const Database& db = prices.database;
+    const DateSpan& dates = prices.dates;
     // The screen list's own test, with the bounds in the ten-character form.
     HistoryRange range;
     const std::uint16_t format = State().Settings.DateFormat;
-    if (dates.span->from) {
-        const CommandDate& f = *dates.span->from;
+    if (dates.from) {
+        const CommandDate& f = *dates.from;
         range.RangeFrom = FormatDate(f.year, f.month, f.day);
     }
     const platform::CalendarDate today = platform::today();
-    const CommandDate to = dates.span->to.value_or(CommandDate{today.year, today.month, today.day});
+    const CommandDate to = dates.to.value_or(CommandDate{today.year, today.month, today.day});
     range.RangeTo = FormatDate(to.year, to.month, to.day);
 
-    const bool index = isMarketIndex(*stock.entry);
+    const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
     const bool csv = inv.flags.count("--csv") != 0;
     if (!csv) io.out << TrimmedTicker(historyScreenHeader(index)) << "\n";
-    for (const PriceRecord& r : read.records) {
+    for (const PriceRecord& r : prices.records) {
         if (!inHistoryRange(r.DateText, range, format)) continue;
         io.out << (csv ? historyFileLine(r, index, whole)
                        : TrimmedTicker(historyScreenLine(r, index, whole)))

@@ -1,0 +1,31 @@
+// The common start of `vantrel history` and `vantrel chart`.
+#include "cli/stock_prices.h"
+
+#include <string>
+
+#include "db/database.h"
+
+namespace vantrel::cli {
+
+StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
+                                   std::string_view tickerText,
+                                   const std::function<std::string(const StockEntry&)>& noPrices) {
+    auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
+    DatabaseOpening opening = OpenDatabase();
+    if (!opening.database) return fail(io.failed(opening.error));
+    TickerLookup stock = FindTicker(*opening.database, tickerText, true);
+    if (!stock.entry)
+        return fail(stock.usageError ? io.usage(stock.error) : io.failed(stock.error));
+    DateSpanReading dates = ReadDateSpan(invocation);
+    if (!dates.span) return fail(io.usage(dates.error));
+
+    PriceReading read =
+        ReadPriceFile(PriceFileNameIn(opening.database->dataDir, stock.entry->Ticker));
+    if (!read.error.empty()) return fail(io.failed(read.error));
+    if (read.records.empty()) return fail(io.failed(noPrices(*stock.entry)));
+    return StockPricesReading{StockPrices{std::move(*opening.database), *stock.entry, *dates.span,
+                                          std::move(read.records)},
+                              kExitOk};
+}
+
+}  // namespace vantrel::cli
