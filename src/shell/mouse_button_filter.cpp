@@ -22,7 +22,7 @@ bool MouseButtonFilter::drops(const ui::Event& e) {
 }
 
 std::optional<ui::Event> MouseButtonFilter::nextEvent(int timeoutMs) {
-    std::optional<ui::Event> e = inner_.nextEvent(timeoutMs);
+    std::optional<ui::Event> e = inner().nextEvent(timeoutMs);
     // A dropped event counts as "nothing came": the loop goes on as after a timeout.
     if (e && drops(*e)) return ui::Event{};
     return e;

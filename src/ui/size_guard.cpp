@@ -61,13 +61,13 @@ bool passesSizeNotice(const Event& e) {
 
 void SizeGuard::present(const ScreenBuffer& screen, const CursorState& cursor) {
     if (tooSmall())
-        inner_.present(makeSizeNotice(inner_.columns(), inner_.rows()), CursorState{});
+        inner().present(makeSizeNotice(inner().columns(), inner().rows()), CursorState{});
     else
-        inner_.present(screen, cursor);
+        inner().present(screen, cursor);
 }
 
 std::optional<Event> SizeGuard::nextEvent(int timeoutMs) {
-    while (std::optional<Event> e = inner_.nextEvent(timeoutMs)) {
+    while (std::optional<Event> e = inner().nextEvent(timeoutMs)) {
         if (!tooSmall() || passesSizeNotice(*e)) return e;
     }
     return std::nullopt;

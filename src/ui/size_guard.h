@@ -5,7 +5,7 @@
 // share it.
 #pragma once
 
-#include "ui/backend.h"
+#include "ui/backend_filter.h"
 
 namespace vantrel::ui {
 
@@ -23,26 +23,16 @@ ScreenBuffer makeSizeNotice(int columns, int rows);
 // True for the events that reach the desktop while the notice hides it.
 bool passesSizeNotice(const Event& e);
 
-class SizeGuard : public Backend {
+class SizeGuard : public BackendFilter {
   public:
-    explicit SizeGuard(Backend& inner) : inner_(inner) {}
+    using BackendFilter::BackendFilter;
 
-    bool tooSmall() const { return terminalTooSmall(inner_.columns(), inner_.rows()); }
+    bool tooSmall() const { return terminalTooSmall(inner().columns(), inner().rows()); }
 
-    int columns() const override { return tooSmall() ? kMinColumns : inner_.columns(); }
-    int rows() const override { return tooSmall() ? kMinRows : inner_.rows(); }
+    int columns() const override { return tooSmall() ? kMinColumns : inner().columns(); }
+    int rows() const override { return tooSmall() ? kMinRows : inner().rows(); }
     void present(const ScreenBuffer& screen, const CursorState& cursor) override;
-    void invalidate() override { inner_.invalidate(); }
     std::optional<Event> nextEvent(int timeoutMs) override;
-    bool waitForInput(int timeoutMs) override { return inner_.waitForInput(timeoutMs); }
-    void suspend() override { inner_.suspend(); }
-    void resume() override { inner_.resume(); }
-    bool inputEnded() const override { return inner_.inputEnded(); }
-    bool showsOnTerminal() const override { return inner_.showsOnTerminal(); }
-    void beep(int hz, int ms) override { inner_.beep(hz, ms); }
-
-  private:
-    Backend& inner_;
 };
 
 }  // namespace vantrel::ui
