@@ -9,6 +9,7 @@ namespace vantrel::gfx {
 void HeadlessPresenter::show(const IndexedImage& picture) {
     if (!showing_ || frames_.empty() || !(frames_.back() == picture)) frames_.push_back(picture);
     showing_ = true;
+    ++shows_;
 }
 
 void HeadlessPresenter::clear() {

@@ -18,6 +18,7 @@ class HeadlessPresenter : public Presenter {
     const std::vector<IndexedImage>& frames() const { return frames_; }
     bool showing() const { return showing_; }  // a picture is up (shown, not cleared since)
     int clears() const { return clears_; }
+    int shows() const { return shows_; }  // every call of show, a repeated picture included
     const IndexedImage& last() const { return frames_.back(); }
 
     // Writes the last picture shown; with fourByThree its pixels are resampled to the display's
@@ -28,6 +29,7 @@ class HeadlessPresenter : public Presenter {
     std::vector<IndexedImage> frames_;
     bool showing_ = false;
     int clears_ = 0;
+    int shows_ = 0;
 };
 
 // The picture resampled to the 4:3 shape it had on the original display, at its own width.

@@ -119,6 +119,31 @@ TEST_F(ChartSession, AKeyDuringTheDrawingFinishesItAtOnceAndEndsTheChart) {
     EXPECT_TRUE(frames.back() == *finished);
 }
 
+// A resize while the line still grows neither ends nor cuts the drawing: the chart goes on to
+// its end, and the desktop comes back at the new size.
+TEST_F(ChartSession, AResizeDuringTheDrawingKeepsDrawingAndTheDesktopTakesTheNewSize) {
+    const std::vector<PriceRecord> prices = history(45);
+    writePrices("BHM", prices);
+    term.keys("Alt+L Down Enter");
+    see("Dates to Display");
+    term.keys("Enter").pause(450).resize(100, 30).pause(10000).keys("Esc");
+    see("Alt-X Exit");
+    term.expect([this](HeadlessBackend& t) {
+        EXPECT_FALSE(presenter.showing());
+        EXPECT_EQ(t.screen().width(), 100);
+        EXPECT_EQ(t.screen().height(), 30);
+    });
+    EXPECT_EQ(run(), 0);
+    const auto& frames = presenter.frames();
+    ASSERT_EQ(frames.size(), 2u + 29 + 30);
+    // The picture as it stood was shown again for the new window.
+    EXPECT_GT(presenter.shows(), static_cast<int>(frames.size()));
+    std::optional<gfx::IndexedImage> finished = DrawFinishedChart(
+        ChartKind::Line, prices, StockEntry::padded("Big Hill Mining Co.", "BHM"), 61);
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(frames.back() == *finished);
+}
+
 TEST_F(ChartSession, BarChartOfARangeInsideTheHistory) {
     writePrices("BHM", history(40));
     term.keys("Alt+B Down Enter");
