@@ -8,6 +8,7 @@
 #include "db/data_path_repair.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/prompts.h"
 #include "db/safe_replace.h"
 #include "db/sample_database.h"
@@ -45,9 +46,10 @@ StartupOutcome checkExistingSetup() {
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
-        // What a crash cut short: a record appended, a stock deletion.
+        // What a crash cut short: a record appended, a stock deletion, an import's sort.
         RepairCutRecords();
         FinishStockDeletions();
+        SortMarkedPriceFiles();
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
