@@ -1,10 +1,14 @@
 // StartupCheck and the first run's file work.
 #include "db/startup_check.h"
 
+#include <span>
+#include <vector>
+
 #include "db/countries.h"
 #include "db/data_path_repair.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/prompts.h"
 #include "db/safe_replace.h"
 #include "db/sample_database.h"
@@ -42,9 +46,10 @@ StartupOutcome checkExistingSetup() {
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
-        // What a crash cut short: a record appended, a stock deletion.
+        // What a crash cut short: a record appended, a stock deletion, an import's sort.
         RepairCutRecords();
         FinishStockDeletions();
+        SortMarkedPriceFiles();
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
@@ -118,21 +123,28 @@ std::string DefaultDataPath() {
     return joinDir(platform::currentDirectory(), "DATA").substr(0, kPathCapacity);
 }
 
-void RemovePreviousDatabase(const std::string& dataDir) {
+bool RemovePreviousDatabase(const std::string& dataDir) {
     const std::string index = dataDir + std::string(IndexFileName);
-    if (!platform::fileExists(index)) return;
-    StockIndexFile old;
-    old.assign(index);
-    if (old.open()) {
-        StockEntry entry;
-        while (!old.eof() && old.read(entry)) {
-            if (!IsSafeTicker(entry.Ticker)) continue;
-            (void)platform::eraseFile(PriceFileNameIn(dataDir, entry.Ticker));
-        }
-        old.close();
+    if (platform::fileKind(index) == platform::FileKind::Missing) return true;
+    std::vector<std::uint8_t> bytes;
+    if (!RepairCutRecord(index, StockEntry::Size) ||
+        !readWholeFile(index, StockEntry::Size, bytes)) {
+        return false;
     }
-    (void)platform::eraseFile(index);
-    platform::takeIoResult();
+    const auto erase = [](const std::string& name) {
+        if (platform::eraseFile(name)) return true;
+        const int code = platform::takeIoResult();
+        if (code == platform::io::FileNotFound) return true;
+        platform::failIo(code);
+        return false;
+    };
+    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+        const auto entry = StockEntry::decode(
+            std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size));
+        if (!IsSafeTicker(entry.Ticker)) continue;
+        if (!erase(PriceFileNameIn(dataDir, entry.Ticker))) return false;
+    }
+    return erase(index);
 }
 
 StartupOutcome RunStartupCheck() {
@@ -172,7 +184,10 @@ StartupOutcome RunStartupCheck() {
         // database's files from there, not from inside the data directory.
         platform::changeDirectory(State().StartDir);
         platform::takeIoResult();
-        RemovePreviousDatabase(joinDir(dir, ""));
+        if (!RemovePreviousDatabase(joinDir(dir, ""))) {
+            ShowIOError(platform::takeIoResult());
+            continue;
+        }
 
         State().Settings.DataPath = joinDir(dir, "");
         State().Settings.SortOrder = 'N';

@@ -23,7 +23,10 @@ std::string DefaultDataPath();
 
 // Erases the price file of every entry of `dataDir`'s stock.idx (the market index's
 // included), then that stock.idx; other files stay. A ticker that would name a file outside the
-// directory is skipped. Errors are dropped. `dataDir` ends with a separator.
-void RemovePreviousDatabase(const std::string& dataDir);
+// directory is skipped; a price file already missing is no failure. False with the pending
+// code set when the old index cannot be read whole or a file of it cannot be removed: the old
+// database is then not (wholly) gone, and a new one written over it would inherit its prices.
+// `dataDir` ends with a separator.
+[[nodiscard]] bool RemovePreviousDatabase(const std::string& dataDir);
 
 }  // namespace vantrel

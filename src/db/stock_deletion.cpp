@@ -35,6 +35,13 @@ bool present(const std::string& path) {
            platform::followLinks(path) != path;  // a link, even one to nothing
 }
 
+// A working copy that a crash left before its rename, beside the file it was to replace (for
+// a linked data file, in the folder of the file the link names), holds nothing the files lack.
+void removeWorkingCopyBeside(const std::string& file) {
+    const std::string temp = tempFileBeside(platform::followLinks(file));
+    if (present(temp)) (void)platform::eraseFile(temp);
+}
+
 }  // namespace
 
 std::string DeletedPriceFileNameFor(std::string_view ticker) {
@@ -84,13 +91,16 @@ void FinishStockDeletions() {
 }
 
 void RepairCutRecords() {
-    // A working copy that a crash left before its rename holds nothing the files lack.
     if (present(TempFilePath())) (void)platform::eraseFile(TempFilePath());
+    removeWorkingCopyBeside(StartupFilePath());
+    removeWorkingCopyBeside(IndexFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
     std::vector<std::string> tickers;
     if (indexTickers(tickers)) {
         for (const std::string& ticker : tickers) {
-            if (IsSafeTicker(ticker)) (void)RepairCutRecord(PriceFileNameFor(ticker), PriceRecord::Size);
+            if (!IsSafeTicker(ticker)) continue;
+            removeWorkingCopyBeside(PriceFileNameFor(ticker));
+            (void)RepairCutRecord(PriceFileNameFor(ticker), PriceRecord::Size);
         }
     }
     platform::takeIoResult();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "db/database.h"
+#include "db/price_order.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "platform/directory.h"
@@ -94,11 +95,21 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
     if (f->dates.count(serial) != 0) return Outcome::AlreadyOnFile;
+    // A file about to leave date order is marked first, so that a run cut short before the
+    // sort at the end has it sorted at the next start.
+    const bool leavesOrder = !f->dates.empty() && serial < f->newest;
+    if (!dryRun_ && leavesOrder && !f->marked) {
+        if (!MarkUnsorted(f->path)) {
+            fail(f->path);
+            return Outcome::Failed;
+        }
+        f->marked = true;
+    }
     if (!dryRun_ && !f->file.write(record.encode())) {
         fail(f->path);
         return Outcome::Failed;
     }
-    if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+    if (leavesOrder) f->outOfOrder = true;
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
     ++f->added;
@@ -114,22 +125,7 @@ bool PriceFileWriter::finish() {
             if (!syncToDisk(f->path)) return fail(f->path);
             continue;
         }
-        std::vector<std::uint8_t> bytes;
-        if (!readWholeFile(f->path, PriceRecord::Size, bytes)) return fail(f->path);
-        const std::size_t n = bytes.size() / PriceRecord::Size;
-        std::vector<std::size_t> order(n);
-        for (std::size_t i = 0; i < n; ++i) order[i] = i;
-        // Stable: records of one date keep their order, as inserting after them would.
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return dateSerialAt(bytes, a) < dateSerialAt(bytes, b);
-        });
-        std::vector<std::uint8_t> sorted;
-        sorted.reserve(bytes.size());
-        for (std::size_t i : order) {
-            const auto* at = bytes.data() + i * PriceRecord::Size;
-            sorted.insert(sorted.end(), at, at + PriceRecord::Size);
-        }
-        if (!replaceFileContents(f->path, sorted)) return fail(f->path);
+        if (!SortPriceFile(f->path)) return fail(f->path);
         f->outOfOrder = false;
     }
     // New files' names must reach the disk as well; the records are in place already.

@@ -2,7 +2,8 @@
 // file at once, so that an interruption keeps every record written so far; a date already on
 // file is not added again; the file of the ticker in hand stays open from one line to the
 // next. Records that arrive older than a file's newest are appended too, and each such file is
-// put back into date order once, at the end, through the safe rewrite.
+// put back into date order once, at the end, through the safe rewrite; such a file is marked
+// before the first of them, so that the next start sorts it when an import is cut short.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ class PriceFileWriter {
         std::set<double> dates;  // every DateSerial on file
         double newest = 0;
         bool outOfOrder = false;  // records are not in date order (now or since before)
+        bool marked = false;      // its mark for the sort at the next start is written
         std::int64_t added = 0;
         platform::RecordFile file;
     };

@@ -72,6 +72,11 @@ void appendEntry(const StockEntry& entry) {
     BindIndexFile();
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
+        // Only a missing index is made anew: one that is there but cannot be opened keeps its
+        // entries, and the cause is reported.
+        const int code = platform::takeIoResult();
+        platform::failIo(code);
+        if (code != platform::io::FileNotFound) return;
         platform::takeIoResult();
         if (!index.rewrite()) return;
     }

@@ -53,9 +53,11 @@ void updateOnce() {
         CheckIO();
         return;
     }
-    if (!State().PriceFile.open()) {
+    // Only a missing file is created: one that is there but cannot be opened keeps its
+    // records, and the cause is reported.
+    if (!State().PriceFile.open() && platform::pendingIoResult() == platform::io::FileNotFound) {
         platform::takeIoResult();
-        State().PriceFile.rewrite();
+        (void)State().PriceFile.rewrite();
     }
     if (!CheckIO()) return;
     State().PriceFile.seek(State().PriceFile.size());

@@ -31,10 +31,10 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 }
 
 // Reads startup.dat again, changes the sort order and writes the file back whole. A failure,
-// a missing file included, is reported; nothing is written then.
-void saveSortOrder(char order) {
+// a missing file included, is reported and false; nothing is written then and the order in
+// use stays.
+bool saveSortOrder(char order) {
     ProgramState& state = State();
-    state.Settings.SortOrder = order;  // the order holds for this run whatever the file does
     const std::string path = StartupFilePath();
     std::vector<std::uint8_t> bytes;
     if (readWholeFile(path, StartupSettings::Size, bytes)) {
@@ -47,11 +47,11 @@ void saveSortOrder(char order) {
             record.SortOrder = order;
             const StartupSettings::Bytes encoded = record.encode();
             std::copy(encoded.begin(), encoded.end(), bytes.begin());
-            (void)replaceFileContents(path, bytes);
+            if (replaceFileContents(path, bytes)) state.Settings.SortOrder = order;
         }
     }
     // A missing startup.dat is reported, not made anew from memory.
-    CheckIO();
+    return CheckIO();
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void SortOrderCommand() {
     ui::RadioButtons* order = nullptr;
     auto dialog = buildDialog(State().Settings.SortOrder, order);
     if (RunModalDialog(*dialog) != ui::cm::OK) return;
-    saveSortOrder(order->value() == 0 ? 'N' : 'T');
-    ReindexStocks();
+    // The index is sorted in the new order only once the settings hold it.
+    if (saveSortOrder(order->value() == 0 ? 'N' : 'T')) ReindexStocks();
     platform::takeIoResult();
 }
 

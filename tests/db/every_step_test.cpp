@@ -1,15 +1,13 @@
 // Every writing operation of the database, run once per file step with that step failing, and
-// once per step in a child process killed at that step: the files afterwards (after the next
-// start) are exactly the old ones or the new ones, and a failure that kept the old
-// ones was reported.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// once per step in a child process killed at that step (support/every_step.h): the files
+// afterwards (after the next start) are exactly the old ones or the new ones, and a failure
+// that kept the old ones was reported. Each runs over plain files and again with hostile files
+// in place: a stale "temp.$$$" that is a link to a file outside, or to a device, and data files
+// that are links into another folder.
+#include "support/every_step.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include "db/database.h"
 #include "db/insert_price.h"
@@ -19,30 +17,41 @@
 #include "db/startup_check.h"
 #include "db/stock_deletion.h"
 #include "db_fixture.h"
-#include "platform/file_seam.h"
 #include "platform/io_result.h"
 
 namespace vantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
 
-struct Operation {
-    const char* name;
-    std::function<void()> run;  // the command's file work and its check
-};
+enum class Hostile { None, TempLinkedOutside, TempLinkedToDevice, DataFilesLinked };
 
-class EveryStep : public DbTest {
+const char* hostileName(Hostile h) {
+    switch (h) {
+        case Hostile::None:
+            return "plain files";
+        case Hostile::TempLinkedOutside:
+            return "temp.$$$ linked to a file outside";
+        case Hostile::TempLinkedToDevice:
+            return "temp.$$$ linked to /dev/null";
+        case Hostile::DataFilesLinked:
+            return "stock.idx and ZED.pce linked into another folder";
+    }
+    return "?";
+}
+
+class EveryStep : public DbTest, public EveryStepHarness {
   protected:
     void TearDown() override {
         platform::setFileOpHook({});
         DbTest::TearDown();
     }
     std::string start() const { return dir.path().string(); }
+    std::string root() const override { return start(); }
 
-    // A database of the market index and two stocks, unsorted, with prices, and its settings.
-    void writeDatabase() {
+    // A database of the market index and two stocks, unsorted, with prices, and its settings;
+    // the hostile files of `hostile` put in place.
+    void writeDatabase() override {
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
         fs::create_directory(data());
         writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zed", "ZED"),
@@ -56,144 +65,133 @@ class EveryStep : public DbTest {
         s.SortOrder = 'N';
         auto b = s.encode();
         writeFileBytes(start() + "/startup.dat", std::string(b.begin(), b.end()));
+        placeHostileFiles();
         State().Settings = s;
         prompts.shown.clear();
+        prompts.answers.clear();
         platform::takeIoResult();
     }
-    Files files() const {
-        Files out;
-        for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
-            if (!e.is_directory()) out[e.path().string()] = readFileBytes(e.path().string());
+    void placeHostileFiles() const {
+        const fs::path outside = dir.path() / "outside";
+        switch (hostile) {
+            case Hostile::None:
+                break;
+            case Hostile::TempLinkedOutside:
+                fs::create_directory(outside);
+                writeFileBytes((outside / "victim").string(), "not to be overwritten");
+                fs::create_symlink(outside / "victim", data() + "temp.$$$");
+                fs::create_symlink(outside / "victim", start() + "/temp.$$$");
+                break;
+            case Hostile::TempLinkedToDevice:
+                fs::create_symlink("/dev/null", data() + "temp.$$$");
+                fs::create_symlink("/dev/null", start() + "/temp.$$$");
+                break;
+            case Hostile::DataFilesLinked:
+                fs::create_directory(outside);
+                for (const char* name : {"stock.idx", "ZED.pce"}) {
+                    fs::rename(data() + name, outside / name);
+                    fs::create_symlink(outside / name, data() + name);
+                }
+                break;
         }
-        return out;
     }
-    // The names whose content differs from `base`, for a failure's message.
-    static std::string dump(const Files& now, const Files& base) {
-        std::string out;
-        for (const auto& [name, bytes] : now) {
-            auto it = base.find(name);
-            if (it == base.end() || it->second != bytes) out += " changed:" + name;
-        }
-        for (const auto& [name, bytes] : base) {
-            if (!now.count(name)) out += " gone:" + name;
-        }
-        return out;
+    // A start that finds no startup.dat and offers the first run works too.
+    bool nextStartWorks() override {
+        prompts.answers.clear();
+        prompts.shown.clear();
+        const bool noSettings = !fs::exists(start() + "/startup.dat");
+        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        platform::takeIoResult();
+        return ready || (noSettings && !prompts.shown.empty() &&
+                         prompts.shown.front().text.rfind("Cannot find startup file", 0) == 0);
     }
-    bool reported() const {
+    bool failureReported() const override {
         for (const auto& m : prompts.messages()) {
             if (m.text.rfind("*** I/O Error #", 0) == 0) return true;
         }
         return false;
     }
-    // The steps of one clean run.
-    int countSteps(const Operation& op) {
-        writeDatabase();
-        int steps = 0;
-        platform::setFileOpHook([&steps](platform::FileOp, const std::string&) {
-            ++steps;
-            return 0;
-        });
-        op.run();
-        platform::setFileOpHook({});
-        return steps;
-    }
-    // The next start, as the program makes it.
-    bool nextStartWorks() {
-        prompts.answers.clear();
-        if (RunStartupCheck() != StartupOutcome::Ready) return false;
-        platform::takeIoResult();
-        return true;
-    }
-
-    void checkEveryStep(const Operation& op) {
-        writeDatabase();
-        const Files before = files();
-        const int steps = countSteps(op);
-        const Files after = files();
-        ASSERT_NE(before, after) << op.name << " changes nothing";
-        int failedOldOrNew = 0, killedOldOrNew = 0;
-        for (int n = 1; n <= steps; ++n) {
-            SCOPED_TRACE(std::string(op.name) + ", step " + std::to_string(n));
-            // A failure at step n.
-            writeDatabase();
-            int seen = 0;
-            platform::setFileOpHook([&seen, n](platform::FileOp, const std::string&) {
-                return ++seen == n ? EIO : 0;
-            });
-            op.run();
-            platform::setFileOpHook({});
-            platform::takeIoResult();
-            const bool shown = reported();
-            // What a failure leaves, as the next start finds it (a price file set aside for a
-            // deletion that could not be removed is removed then).
-            EXPECT_TRUE(nextStartWorks());
-            const Files failed = files();
-            EXPECT_TRUE(failed == before || failed == after) << dump(failed, before);
-            if (failed == before) {
-                EXPECT_TRUE(shown) << "a failure kept the old files silently";
-            }
-            if (failed == before || failed == after) ++failedOldOrNew;
-
-            // A kill at step n.
-            writeDatabase();
-            std::fflush(nullptr);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                int at = 0;
-                platform::setFileOpHook([&at, n](platform::FileOp, const std::string&) {
-                    if (++at == n) ::raise(SIGKILL);
-                    return 0;
-                });
-                op.run();
-                ::_exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFSIGNALED(status));
-            EXPECT_TRUE(nextStartWorks());
-            const Files killed = files();
-            EXPECT_TRUE(killed == before || killed == after) << dump(killed, before);
-            if (killed == before || killed == after) ++killedOldOrNew;
+    // The operation over plain files and over each kind of hostile file.
+    void checkWithHostileFiles(const Operation& op) {
+        for (Hostile h : {Hostile::None, Hostile::TempLinkedOutside, Hostile::TempLinkedToDevice,
+                          Hostile::DataFilesLinked}) {
+            SCOPED_TRACE(hostileName(h));
+            hostile = h;
+            const std::string name = std::string(op.name) + ", " + hostileName(h);
+            checkEveryStep({name.c_str(), op.run, op.between, op.normalise});
         }
-        std::printf("[ steps    ] %s: %d steps; failed: %d of %d old-or-new; killed: %d of %d "
-                    "old-or-new\n",
-                    op.name, steps, failedOldOrNew, steps, killedOldOrNew, steps);
     }
+
+    Hostile hostile = Hostile::None;
 };
 
 TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
-    checkEveryStep({"re-index", [] { ReindexStocks(); }});
+    checkWithHostileFiles({"re-index", [] { ReindexStocks(); }});
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
-    checkEveryStep({"delete stock", [] {
-                        (void)DeleteStockRecord(1, "ZED   ");
-                        CheckIO();
-                    }});
+    checkWithHostileFiles({"delete stock", [] {
+                               (void)DeleteStockRecord(1, "ZED   ");
+                               CheckIO();
+                           }});
 }
 
 TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
-    checkEveryStep({"delete prices", [this] {
-                        (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
-                        CheckIO();
-                    }});
+    checkWithHostileFiles({"delete prices", [this] {
+                               (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
+                               CheckIO();
+                           }});
 }
 
 TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
     for (double serial : {5265.0, 5270.0}) {
-        checkEveryStep({serial < 5266 ? "add prices (insert)" : "add prices (append)",
-                        [serial] {
-                            State().CurrentStock = StockEntry::padded("Zed", "ZED");
-                            BindPriceFile();
-                            if (!State().PriceFile.open()) {
-                                CheckIO();
-                                return;
-                            }
-                            State().NewPriceRecord = DataFolder::price("x", serial);
-                            (void)InsertPriceRecord();
-                            State().PriceFile.close();
-                        }});
+        checkWithHostileFiles(
+            {serial < 5266 ? "add prices (insert)" : "add prices (append)", [serial] {
+                 State().CurrentStock = StockEntry::padded("Zed", "ZED");
+                 BindPriceFile();
+                 if (!State().PriceFile.open()) {
+                     CheckIO();
+                     return;
+                 }
+                 State().NewPriceRecord = DataFolder::price("x", serial);
+                 (void)InsertPriceRecord();
+                 State().PriceFile.close();
+             }});
+    }
+}
+
+// The first run over an old database: the next start either finds the whole new database and
+// its settings, or finds no startup.dat and offers the first run again (which builds the
+// database anew whatever a cut-short run left of it).
+TEST_F(EveryStep, AFirstRunLeavesTheNewDatabaseOrOffersItselfAgain) {
+    ScopedCwd cwd(dir.path());
+    const auto noSettings = [this](const Files& now, const Files&, const Files&) {
+        return now.count(start() + "/startup.dat") == 0;
+    };
+    const auto firstRun = [this] {
+        fs::remove(start() + "/startup.dat");
+        prompts.answers = {true, true};
+        prompts.details = {StartupDetails{"data", 27}};
+        (void)RunStartupCheck();
+        prompts.answers.clear();
+    };
+    // The sample's prices are drawn afresh each run: their dates and number are compared.
+    const auto sampleDates = [](Files& f) {
+        for (auto& [name, bytes] : f) {
+            if (!name.ends_with(".pce")) continue;
+            std::string dates;
+            for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size();
+                 at += PriceRecord::Size)
+                dates += bytes.substr(at, 11);
+            bytes = dates + " +" + std::to_string(bytes.size() % PriceRecord::Size);
+        }
+    };
+    for (Hostile h : {Hostile::None, Hostile::TempLinkedOutside, Hostile::TempLinkedToDevice}) {
+        SCOPED_TRACE(hostileName(h));
+        hostile = h;
+        const std::string name = std::string("first run, ") + hostileName(h);
+        const Tally t = checkEveryStep({name.c_str(), firstRun, noSettings, sampleDates});
+        EXPECT_GT(t.steps, 10);
     }
 }
 

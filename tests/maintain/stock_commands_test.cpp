@@ -1,6 +1,7 @@
 // Adding and deleting stocks in headless sessions: the dialog, the ticker rules, the retries
 // with the rejected values, the limit, and damaged or missing index files.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "db/program_state.h"
@@ -8,6 +9,7 @@
 #include "dialogs/stock_list_item.h"
 #include "maintain/add_stock.h"
 #include "maintain/delete_stock.h"
+#include "platform/file_seam.h"
 #include "session_fixture.h"
 
 namespace vantrel::test {
@@ -242,14 +244,20 @@ TEST_F(StockCommands, AFailedRewriteOfTheIndexKeepsTheIndexAndThePriceFile) {
 }
 
 TEST_F(StockCommands, AFailedWriteOfTheNewEntryIsReportedAndNotReindexed) {
-    // An index on a device that is always full: it opens, but nothing can be written.
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    fs::create_symlink("/dev/full", data() + "stock.idx");
+    // The disk fills as the entry is written: every write to stock.idx fails with ENOSPC.
+    // (A link to /dev/full no longer reaches a write: a device is refused as damaged first.)
+    writeSampleIndex();
+    const std::string before = readFileBytes(data() + "stock.idx");
+    platform::setFileOpHook([](platform::FileOp op, const std::string& path) {
+        return op == platform::FileOp::Write && path.ends_with("stock.idx") ? ENOSPC : 0;
+    });
     term.keys("'Full Stop' Tab 'FS' Enter");
     seeAndClose("*** I/O Error #101 : Disk Full", "Error");
-    seeAndClose("The add was unsuccessful.", "Error");
-    notSee("The new stock has been added.");
+    seeAndClose("The add was unsuccessful.", "Error");  // the branch that does not re-index
     AddStockCommand();
+    platform::setFileOpHook({});
+    EXPECT_TRUE(term.scriptDone()) << "the boxes checked were never shown";
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 }
 
 TEST_F(StockCommands, AnIndexThatCannotBeCreatedIsReportedByItsOwnCause) {

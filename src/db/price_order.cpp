@@ -1,0 +1,82 @@
+// The date order of price files and its repair at start.
+#include "db/price_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "db/database.h"
+#include "db/price_record.h"
+#include "db/real6.h"
+#include "db/safe_replace.h"
+#include "platform/directory.h"
+#include "platform/file_replace.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kDateSerialOffset = 11;
+
+double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
+    return decodeReal6(std::span<const std::uint8_t, 6>(
+        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
+}
+
+bool present(const std::string& path) {
+    return platform::fileKind(path) != platform::FileKind::Missing ||
+           platform::followLinks(path) != path;
+}
+
+}  // namespace
+
+std::string UnsortedMarkFor(const std::string& priceFile) {
+    return priceFile + std::string(UnsortedMark);
+}
+
+bool MarkUnsorted(const std::string& priceFile) {
+    const std::string mark = UnsortedMarkFor(priceFile);
+    if (platform::fileKind(mark) == platform::FileKind::Regular) return true;
+    return platform::writeNewFile(mark, {}).ok();
+}
+
+bool SortPriceFile(const std::string& priceFile) {
+    std::vector<std::uint8_t> bytes;
+    if (!RepairCutRecord(priceFile, PriceRecord::Size) ||
+        !readWholeFile(priceFile, PriceRecord::Size, bytes)) {
+        return false;
+    }
+    const std::size_t n = bytes.size() / PriceRecord::Size;
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    // Stable: records of one date keep their order, as inserting after them would.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return dateSerialAt(bytes, a) < dateSerialAt(bytes, b);
+    });
+    std::vector<std::uint8_t> sorted;
+    sorted.reserve(bytes.size());
+    for (std::size_t i : order) {
+        const auto* at = bytes.data() + i * PriceRecord::Size;
+        sorted.insert(sorted.end(), at, at + PriceRecord::Size);
+    }
+    if (sorted != bytes && !replaceFileContents(priceFile, sorted)) return false;
+    const std::string mark = UnsortedMarkFor(priceFile);
+    return !present(mark) || platform::eraseFile(mark).ok();
+}
+
+void SortMarkedPriceFiles() {
+    const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
+    for (const platform::DirEntry& entry : platform::findFiles(DataPath(), pattern)) {
+        const std::string mark = DataPath() + entry.name;
+        const std::string prices = mark.substr(0, mark.size() - UnsortedMark.size());
+        if (platform::fileKind(prices) == platform::FileKind::Missing) {
+            (void)platform::eraseFile(mark);
+        } else {
+            (void)SortPriceFile(prices);
+        }
+    }
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel

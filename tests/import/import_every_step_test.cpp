@@ -1,0 +1,176 @@
+// The imports, run once per file step with that step failing and once per step killed there
+// (support/every_step.h). An import appends each record at once and sorts a file it put out of
+// date order at the end, so what a cut-short import leaves (once the next start has repaired
+// it) is every file whole records, in date order, holding its old records and some of the new
+// ones; a failure is named in the import's account.
+#include <algorithm>
+#include <filesystem>
+
+#include "db/dates.h"
+#include "db/price_order.h"
+#include "db/program_state.h"
+#include "db/prompts.h"
+#include "db/real6.h"
+#include "db/startup_check.h"
+#include "import/quote_import.h"
+#include "import_support.h"
+#include "platform/io_result.h"
+#include "support/data_folder.h"
+#include "support/every_step.h"
+
+namespace vantrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryStepHarness {
+  protected:
+    ImportEveryStep() {
+        Prompts p;
+        p.showMessage = [this](const std::string& text, const std::string&) {
+            messages.push_back(text);
+        };
+        previous_ = setPrompts(std::move(p));
+    }
+    ~ImportEveryStep() override {
+        platform::setFileOpHook({});
+        setPrompts(std::move(previous_));
+        State().reset();
+        platform::takeIoResult();
+    }
+    std::string root() const override { return dir.path().string(); }
+    void writeDatabase() override {
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        fs::create_directory(data());
+        writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zed", "ZED"),
+                    StockEntry::padded("Alpha", "ALP")});
+        writePrices("ZED", {price("01-06-1995", MakeDateSerial(1995, 6, 1)),
+                            price("02-06-1995", MakeDateSerial(1995, 6, 2))});
+        State().reset();
+        State().StartDir = root();
+        State().Settings.Country = 27;
+        State().Settings.DataPath = data();
+        State().Settings.SortOrder = 'N';
+        auto b = State().Settings.encode();
+        writeFileBytes(root() + "/startup.dat", std::string(b.begin(), b.end()));
+        if (tempLinkedOutside) {
+            fs::create_directory(dir.path() / "outside");
+            writeFileBytes((dir.path() / "outside" / "victim").string(), "not to be overwritten");
+            fs::create_symlink(dir.path() / "outside" / "victim", data() + "temp.$$$");
+        }
+        writeFileBytes(root() + "/quotes.txt", quotes);
+        messages.clear();
+        result = ImportResult{};
+        platform::takeIoResult();
+    }
+    bool nextStartWorks() override {
+        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        platform::takeIoResult();
+        return ready;
+    }
+    bool failureReported() const override { return result.ioError != 0 || !result.opened; }
+
+    void import() {
+        ImportOptions options;
+        options.format = format;
+        options.layout = layout;
+        options.dataPath = data();
+        options.today = {1995, 7, 10, 0};
+        result = importQuoteFile(root() + "/quotes.txt", options);
+    }
+
+    // Every file as the old or the new one but the price files, which hold their old records
+    // and some of the new, whole and in date order; no mark or working copy is left.
+    static bool partlyImported(const Files& now, const Files& old, const Files& done) {
+        const std::size_t size = PriceRecord::Size;
+        for (const auto& [name, bytes] : now) {
+            const auto o = old.find(name);
+            const auto d = done.find(name);
+            if (!name.ends_with(".pce")) {
+                if (o == old.end() || o->second != bytes) return false;
+                continue;
+            }
+            if (d == done.end() || bytes.size() % size != 0) return false;
+            std::vector<std::string> records, before, after;
+            double last = -1e300;
+            for (std::size_t at = 0; at < bytes.size(); at += size) {
+                records.push_back(bytes.substr(at, size));
+                PriceRecord::Bytes b{};
+                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), size, b.begin());
+                const double serial = PriceRecord::decode(b).DateSerial;
+                if (serial < last) return false;
+                last = serial;
+            }
+            for (std::size_t at = 0; o != old.end() && at < o->second.size(); at += size)
+                before.push_back(o->second.substr(at, size));
+            for (std::size_t at = 0; at < d->second.size(); at += size)
+                after.push_back(d->second.substr(at, size));
+            for (auto* v : {&records, &before, &after}) std::sort(v->begin(), v->end());
+            if (!std::includes(records.begin(), records.end(), before.begin(), before.end()) ||
+                !std::includes(after.begin(), after.end(), records.begin(), records.end())) {
+                return false;
+            }
+        }
+        for (const auto& [name, bytes] : old) {
+            if (!now.count(name) && !name.ends_with("temp.$$$")) return false;
+        }
+        return true;
+    }
+
+    void checkImport(const char* name) {
+        for (bool linked : {false, true}) {
+            tempLinkedOutside = linked;
+            const std::string title =
+                std::string(name) + (linked ? ", temp.$$$ linked to a file outside" : "");
+            const Tally t = checkEveryStep({title.c_str(), [this] { import(); }, &partlyImported});
+            EXPECT_GT(t.steps, 5);
+        }
+    }
+
+    ImportFormat format = ImportFormat::CompuServe;
+    UserLayout layout;
+    std::string quotes;
+    bool tempLinkedOutside = false;
+    ImportResult result;
+    std::vector<std::string> messages;
+
+  private:
+    Prompts previous_;
+};
+
+// Newer quotes for ZED, one older than its file (sorted at the end), and a new ticker.
+TEST_F(ImportEveryStep, ACompuServeImportKeepsWholeRecordsInDateOrder) {
+    quotes = JoinLines({" Ticker  Volume    High      Low       Close", "------",
+                        CompuServeLine("ZED", "1200", "10.5", "9.5", "10", "7/3"),
+                        CompuServeLine("NEW", "10", "1", "1", "1", "7/3"),
+                        CompuServeLine("ZED", "1300", "11", "10", "10.5", "7/5"),
+                        CompuServeLine("ZED", "1100", "9", "8", "8.5", "5/30"),
+                        CompuServeLine("ALP", "10", "2", "1", "1.5", "7/5")});
+    checkImport("CompuServe import");
+}
+
+TEST_F(ImportEveryStep, AUserDefinedImportKeepsWholeRecordsInDateOrder) {
+    format = ImportFormat::UserLayout;
+    layout = {"DD/MM/YYYY", "2", "1", "", "", "3", "", UserLayout::CommaDelimited};
+    quotes = JoinLines({"ZED,03/07/1995,10", "NEW,03/07/1995,1", "ZED,30/05/1995,8.5",
+                        "ZED,05/07/1995,10.5", "ALP,05/07/1995,1.5"});
+    checkImport("user-defined import");
+}
+
+// A mark left by an import cut short before its sort: the next start sorts the file and
+// removes the mark; without the mark the file is left as it is.
+TEST_F(ImportEveryStep, TheNextStartSortsAFileAnImportLeftMarkedOutOfOrder) {
+    writeDatabase();
+    const auto june3 = price("03-06-1995", MakeDateSerial(1995, 6, 3));
+    const auto may30 = price("30-05-1995", MakeDateSerial(1995, 5, 30));
+    writePrices("ALP", {june3, may30});
+    ASSERT_TRUE(nextStartWorks());
+    EXPECT_EQ(readPrices("ALP").front().DateText, "03-06-1995");
+    writeFileBytes(UnsortedMarkFor(priceFile("ALP")), "");
+    ASSERT_TRUE(nextStartWorks());
+    EXPECT_EQ(readPrices("ALP").front().DateText, "30-05-1995");
+    EXPECT_FALSE(fs::exists(UnsortedMarkFor(priceFile("ALP"))));
+}
+
+}  // namespace
+}  // namespace vantrel::test
