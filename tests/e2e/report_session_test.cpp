@@ -184,6 +184,32 @@ TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {
               std::string::npos);
 }
 
+// A long printer path: the message breaks its lines so that the box keeps its sides on an
+// 80-column screen and the whole path and the reason can be read.
+TEST_F(ReportSession, APrinterFileWithALongPathIsToldInABoxThatFits) {
+    writePrices("BHM", 3);
+    const std::string path = dir.prefix() + "no-such-folder/for/the/printer/output/of/reports.txt";
+    ::setenv("VANTREL_PRINTER", path.c_str(), 1);
+    historyOf(2);
+    term.keys("Down Down Enter y");
+    see("Printer Error");
+    term.expect([](HeadlessBackend& t) {
+        const std::optional<ui::Point> title = t.find("Printer Error");
+        ASSERT_TRUE(title.has_value()) << t.dump();
+        // The desktop shows at both ends of the title line: the frame lies inside the screen.
+        EXPECT_EQ(t.charAt(0, title->y), t.charAt(0, t.rows() - 3)) << t.dump();
+        EXPECT_EQ(t.charAt(t.columns() - 1, title->y), t.charAt(t.columns() - 1, t.rows() - 3))
+            << t.dump();
+        EXPECT_TRUE(t.contains("(No such file or directory).")) << t.dump();
+        EXPECT_TRUE(t.contains("of/reports.txt\" cannot be opened")) << t.dump();
+        EXPECT_TRUE(t.contains("(a file path, or |command).")) << t.dump();
+    });
+    term.keys("Enter");
+    notSee("Printer Error");
+    term.keys("Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+}
+
 TEST_F(ReportSession, APrinterCommandThatCannotStartIsToldOnce) {
     writePrices("BHM", 3);
     ::setenv("VANTREL_PRINTER", "|no-such-spooler-anywhere", 1);

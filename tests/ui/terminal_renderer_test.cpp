@@ -118,25 +118,39 @@ TEST(TerminalSgr, Xterm256SendsTheNearestOfTheCubeAndGreys) {
     EXPECT_EQ(out, "\x1b[38;5;16m");
 }
 
-TEST(TerminalSgr, TheColourLevelComesFromColortermAndTerm) {
+TEST(TerminalSgr, TheColourLevelComesFromColortermTermAndTheTerminalsOwnVariable) {
     struct Case {
         const char* colorterm;
         const char* term;
+        bool knownTerminal256;  // XTERM_VERSION, VTE_VERSION or KONSOLE_VERSION set
+        bool multiplexer;       // TMUX or STY set
         ColourMode mode;
     };
     const Case cases[] = {
-        {"truecolor", "xterm", ColourMode::TrueColour},
-        {"24bit", "xterm-256color", ColourMode::TrueColour},
-        {"", "xterm-256color", ColourMode::Xterm256},
-        {"", "tmux-256color", ColourMode::Xterm256},
-        {"", "screen-256color", ColourMode::Xterm256},
-        {"yes", "xterm", ColourMode::Ansi16},
-        {"", "xterm", ColourMode::Ansi16},
-        {"", "screen", ColourMode::Ansi16},
-        {"", "", ColourMode::Ansi16},
+        {"truecolor", "xterm", false, false, ColourMode::TrueColour},
+        {"24bit", "xterm-256color", false, false, ColourMode::TrueColour},
+        {"truecolor", "tmux-256color", true, true, ColourMode::TrueColour},
+        {"", "xterm-256color", false, false, ColourMode::Xterm256},
+        {"", "tmux-256color", false, true, ColourMode::Xterm256},
+        {"", "screen-256color", false, false, ColourMode::Xterm256},
+        // A default xterm says TERM=xterm but has 256 colours and sets XTERM_VERSION.
+        {"", "xterm", true, false, ColourMode::Xterm256},
+        {"yes", "xterm", true, false, ColourMode::Xterm256},
+        // Inside tmux or screen the multiplexer's TERM decides, whatever leaked in.
+        {"", "screen", true, false, ColourMode::Ansi16},
+        {"", "tmux", true, false, ColourMode::Ansi16},
+        {"", "xterm", true, true, ColourMode::Ansi16},
+        {"yes", "xterm", false, false, ColourMode::Ansi16},
+        {"", "xterm", false, false, ColourMode::Ansi16},
+        {"", "screen", false, false, ColourMode::Ansi16},
+        {"", "", false, false, ColourMode::Ansi16},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(colourModeFor(c.colorterm, c.term), c.mode) << c.colorterm << " " << c.term;
+    for (const Case& c : cases) {
+        ColourEnvironment env{c.colorterm, c.term, c.knownTerminal256, c.multiplexer};
+        EXPECT_EQ(colourModeFor(env), c.mode)
+            << c.colorterm << " " << c.term << " known " << c.knownTerminal256 << " multiplexer "
+            << c.multiplexer;
+    }
 }
 
 // The SGR colour numbers the model records for an attribute byte.

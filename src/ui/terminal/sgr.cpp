@@ -105,18 +105,30 @@ void appendSgr(std::string& out, int from, Attr to, ColourMode mode) {
     out.push_back('m');
 }
 
-ColourMode colourModeFor(std::string_view colorterm, std::string_view term) {
-    if (colorterm == "truecolor" || colorterm == "24bit") return ColourMode::TrueColour;
+ColourMode colourModeFor(const ColourEnvironment& env) {
+    if (env.colorterm == "truecolor" || env.colorterm == "24bit") return ColourMode::TrueColour;
     constexpr std::string_view k256 = "256color";
-    if (term.size() >= k256.size() && term.substr(term.size() - k256.size()) == k256)
-        return ColourMode::Xterm256;
+    const std::string_view term = env.term;
+    if (term.ends_with(k256)) return ColourMode::Xterm256;
+    // The terminal's own variable leaks into a tmux or screen session started in it; there
+    // the multiplexer draws, and its TERM tells what it can do.
+    bool inMultiplexer = env.multiplexer || term.starts_with("screen") || term.starts_with("tmux");
+    if (env.knownTerminal256 && !inMultiplexer) return ColourMode::Xterm256;
     return ColourMode::Ansi16;
 }
 
 ColourMode colourModeFromEnvironment() {
-    const char* ct = std::getenv("COLORTERM");
-    const char* term = std::getenv("TERM");
-    return colourModeFor(ct ? ct : "", term ? term : "");
+    auto var = [](const char* name) -> std::string_view {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    ColourEnvironment env;
+    env.colorterm = var("COLORTERM");
+    env.term = var("TERM");
+    env.knownTerminal256 = !var("XTERM_VERSION").empty() || !var("VTE_VERSION").empty() ||
+                           !var("KONSOLE_VERSION").empty();
+    env.multiplexer = !var("TMUX").empty() || !var("STY").empty();
+    return colourModeFor(env);
 }
 
 }  // namespace vantrel::ui::terminal

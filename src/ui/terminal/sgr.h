@@ -34,9 +34,20 @@ void appendSgr(std::string& out, int from, Attr to, ColourMode mode);
 // The xterm 256-colour number nearest to a PC colour number 0..15.
 int xterm256Colour(int pcColour);
 
-// The colour mode for COLORTERM and TERM: truecolor or 24bit in COLORTERM gives TrueColour,
-// a TERM ending in "256color" Xterm256, anything else Ansi16.
-ColourMode colourModeFor(std::string_view colorterm, std::string_view term);
+// What the environment says about the terminal's colours.
+struct ColourEnvironment {
+    std::string_view colorterm;  // COLORTERM
+    std::string_view term;       // TERM
+    // Set when a variable of a terminal known to have 256 colours is present: XTERM_VERSION
+    // (xterm, even with TERM=xterm), VTE_VERSION (GNOME Terminal and its kin), KONSOLE_VERSION.
+    bool knownTerminal256 = false;
+    bool multiplexer = false;  // TMUX or STY: tmux or screen stands between us and the terminal
+};
+
+// The colour mode: truecolor or 24bit in COLORTERM gives TrueColour; a TERM ending in
+// "256color" Xterm256; so does a terminal known to have 256 colours, unless a multiplexer
+// (tmux, screen) sits between, whose TERM then decides; anything else Ansi16.
+ColourMode colourModeFor(const ColourEnvironment& env);
 // The same from the environment.
 ColourMode colourModeFromEnvironment();
 
