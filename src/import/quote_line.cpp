@@ -261,10 +261,11 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uin
     std::string ticker;
     if (r.oneStock) {
         ticker = std::string(oneStockTicker);
+    } else if (r.comma) {
+        // A position of 0 (or one that is not a number) is the first field, as for the others.
+        ticker = upper(withoutBlanks(LayoutField(line, r.tickerPos)));
     } else if (r.tickerPos != 0) {
-        ticker = r.comma ? withoutBlanks(LayoutField(line, r.tickerPos))
-                         : withoutBlanks(toBlank(line, r.tickerPos, 6));
-        ticker = upper(std::move(ticker));
+        ticker = upper(withoutBlanks(toBlank(line, r.tickerPos, 6)));
     }
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 

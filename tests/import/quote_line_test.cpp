@@ -117,6 +117,7 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
     const UserLayout fixedYYYY = layout("DD/MM/YYYY", "1", "12", "", "", "19", "", false);
     const UserLayout comma = layout("MM/DD/YY", "1", "2", "3", "4", "5", "6", true);
     const UserLayout commaDate3 = layout("MM/DD/YY", "3", "2", "4", "5", "6", "1", true);
+    const UserLayout commaTicker0 = layout("MM/DD/YY", "2", "0", "3", "4", "5", "6", true);
     const UserLayout yahoo = layout("YYYY-MM-DD", "2", "1", "4", "5", "6", "8", true);
     const UserLayout stooq = layout("YYYYMMDD", "3", "1", "6", "7", "8", "9", true);
     const LayoutCase cases[] = {
@@ -126,6 +127,7 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
         {"05/06/51 ABC    12.5", fixedYY, "ABC", "05-06-1951", 12.5, 12.5, 12.5, 0},
         {"06/05/95,abc,13,12,12.5,1000", comma, "ABC", "05-06-1995", 13, 12, 12.5, 1000},
         {"1000,abc,06/05/95,13,12,12.5", commaDate3, "ABC", "05-06-1995", 13, 12, 12.5, 1000},
+        {"abc,06/05/95,13,12,12.5,1000", commaTicker0, "ABC", "05-06-1995", 13, 12, 12.5, 1000},
         {"06/05/95 , a b c ,13, 12 ,12.5,1 000", comma, "ABC", "05-06-1995", 13, 12, 12.5, 1000},
         {"06/05/95\tabc\t13\t12\t12.5\t1000", comma, "ABC", "05-06-1995", 13, 12, 12.5, 1000},
         {"IBM,2003-02-27,77.5,78.1,76.9,77.2,51.3,6800000", yahoo, "IBM", "27-02-2003", 78.1, 76.9,
