@@ -57,7 +57,7 @@ IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> byt
         // Left by an interrupted rewrite, or put there: never written through.
         if (IoResult gone = eraseFile(path); !gone) return gone;
     }
-    int fd = fileOpFault(FileOp::Open, path) != 0
+    int fd = fileOpFault(FileOp::OpenForWriting, path) != 0
                  ? -1
                  : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           0644);

@@ -16,6 +16,7 @@ FileOpHook& hook() {
 const char* fileOpName(FileOp op) {
     switch (op) {
         case FileOp::Open: return "open";
+        case FileOp::OpenForWriting: return "open for writing";
         case FileOp::Read: return "read";
         case FileOp::Write: return "write";
         case FileOp::Sync: return "fsync";

@@ -7,10 +7,21 @@
 
 namespace vantrel::platform {
 
-// The kinds of operation that pass the seam.
-enum class FileOp { Open, Read, Write, Sync, Rename, Unlink, Truncate, MakeDirectory };
+// The kinds of operation that pass the seam. An opening that may write or create the file is
+// told apart from one for reading only, so that a test can play a medium that is read-only.
+enum class FileOp {
+    Open,
+    OpenForWriting,
+    Read,
+    Write,
+    Sync,
+    Rename,
+    Unlink,
+    Truncate,
+    MakeDirectory
+};
 
-// "open", "read", ... for messages of tests.
+// "open", "open for writing", "read", ... for messages of tests.
 const char* fileOpName(FileOp op);
 
 // Answers 0 to let the operation go ahead, or an errno value that the operation then fails

@@ -109,7 +109,8 @@ int openDescriptor(const std::string& path, int flags, int& code) {
     }
     // Opened without waiting, so that a pipe under the name cannot hold the program up until
     // something writes to it; a data file is never a directory, a pipe or a socket.
-    int fd = fileOpFault(FileOp::Open, path) != 0
+    const bool writing = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
+    int fd = fileOpFault(writing ? FileOp::OpenForWriting : FileOp::Open, path) != 0
                  ? -1
                  : ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {

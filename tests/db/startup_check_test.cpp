@@ -272,6 +272,36 @@ TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
+    // A directory, or a link to a device, under the name: renaming it back would give the
+    // program an index that is no file of records.
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& oldIdx);
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& o) { fs::create_directory(o); }},
+        {"a link to /dev/zero", [](const std::string& o) { fs::create_symlink("/dev/zero", o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(start() + "/data");
+        fs::create_directory(start() + "/data");
+        writeSettings(start() + "/data/");
+        c.make(data() + "OLD.IDX");
+        const auto kind = fs::symlink_status(data() + "OLD.IDX").type();
+        prompts.shown.clear();
+        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(
+            prompts.messages(),
+            (std::vector<Shown>{
+                {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data() + "stock.idx")));
+        EXPECT_EQ(fs::symlink_status(data() + "OLD.IDX").type(), kind);
+        platform::takeIoResult();
+    }
+}
+
 TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data/");

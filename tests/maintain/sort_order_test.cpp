@@ -2,12 +2,17 @@
 // re-index that follows.
 #include "maintain/sort_order.h"
 
+#include <filesystem>
+
 #include "db/program_state.h"
 #include "db/text_field.h"
+#include "platform/io_result.h"
 #include "session_fixture.h"
 
 namespace vantrel::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class SortOrderSession : public MaintainSession {
   protected:
@@ -58,6 +63,25 @@ TEST_F(SortOrderSession, OkWithTheSameOrderStillReindexes) {
     term.keys("Enter");
     SortOrderCommand();
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "ZZZ", "MMM", "AAA"}));
+}
+
+TEST_F(SortOrderSession, AMissingStartupFileIsReportedAndNothingIsWritten) {
+    // The settings are not made anew from memory, and the index keeps its order.
+    fs::remove(dir.prefix() + "startup.dat");
+    const std::string index = readFileBytes(data() + "stock.idx");
+    term.keys("Down Enter");
+    seeAndClose("*** I/O Error #2 : File Not Found", "Error");
+    SortOrderCommand();
+    EXPECT_TRUE(term.scriptDone()) << "the error box was not shown";
+    EXPECT_FALSE(fs::exists(dir.prefix() + "startup.dat"));
+    EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
+    EXPECT_EQ(State().Settings.SortOrder, 'N');
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        if (!e.is_directory()) left.push_back(e.path().filename().string());
+    }
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 TEST_F(SortOrderSession, CancelChangesNothing) {

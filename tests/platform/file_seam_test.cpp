@@ -54,7 +54,7 @@ TEST_F(FileSeamTest, EachKindOfOperationFailsWithTheCodeOfItsError) {
         IoResult (*run)(RecordFile&);
     };
     const Case cases[] = {
-        {FileOp::Open, ENOSPC, 101, [](RecordFile& f) { return f.open(4); }},
+        {FileOp::OpenForWriting, ENOSPC, 101, [](RecordFile& f) { return f.open(4); }},
         {FileOp::Read, EIO, 162,
          [](RecordFile& f) {
              std::array<std::uint8_t, 4> r{};
