@@ -52,6 +52,17 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
     if (!IsSafeTicker(ticker)) return DeleteIndexRecord(record);
     const std::string prices = PriceFileNameFor(ticker);
     const std::string aside = DeletedPriceFileNameFor(ticker);
+    // An index or a price file that is no file of records (a device, a folder under the name)
+    // is refused before the price file is set aside, so nothing is renamed for a deletion that
+    // cannot be made.
+    if (!hasWholeRecords(IndexFilePath(), StockEntry::Size)) return false;
+    switch (platform::fileKind(prices)) {
+        case platform::FileKind::Other: platform::failIo(DamagedFileCode); return false;
+        case platform::FileKind::Directory:
+            platform::failIo(platform::io::AccessDenied);
+            return false;
+        default: break;
+    }
     if (present(aside) && !platform::eraseFile(aside)) return false;
     // A stock that never had prices has no price file: only the index changes.
     const bool hadPrices = present(prices);

@@ -24,7 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Hostile { None, TempLinkedOutside, TempLinkedToDevice, DataFilesLinked };
+enum class Hostile {
+    None,
+    TempLinkedOutside,
+    TempLinkedToDevice,
+    DataFilesLinked,
+    IndexIsDevice,
+    PricesAreDevice
+};
 
 const char* hostileName(Hostile h) {
     switch (h) {
@@ -36,6 +43,10 @@ const char* hostileName(Hostile h) {
             return "temp.$$$ linked to /dev/null";
         case Hostile::DataFilesLinked:
             return "stock.idx and ZED.pce linked into another folder";
+        case Hostile::IndexIsDevice:
+            return "stock.idx linked to /dev/zero";
+        case Hostile::PricesAreDevice:
+            return "ZED.pce linked to /dev/null";
     }
     return "?";
 }
@@ -93,6 +104,14 @@ class EveryStep : public DbTest, public EveryStepHarness {
                     fs::create_symlink(outside / name, data() + name);
                 }
                 break;
+            case Hostile::IndexIsDevice:
+                fs::remove(data() + "stock.idx");
+                fs::create_symlink("/dev/zero", data() + "stock.idx");
+                break;
+            case Hostile::PricesAreDevice:
+                fs::remove(data() + "ZED.pce");
+                fs::create_symlink("/dev/null", data() + "ZED.pce");
+                break;
         }
     }
     // A start that finds no startup.dat and offers the first run works too.
@@ -111,8 +130,15 @@ class EveryStep : public DbTest, public EveryStepHarness {
         }
         return false;
     }
-    // The operation over plain files and over each kind of hostile file.
-    void checkWithHostileFiles(const Operation& op) {
+    bool messageShown(const std::string& text) const override {
+        for (const auto& m : prompts.messages()) {
+            if (m.text == text) return true;
+        }
+        return false;
+    }
+    // The operation over plain files and over each kind of hostile file; then with each data
+    // file it works on (`devices`) a device, which it refuses.
+    void checkWithHostileFiles(const Operation& op, std::initializer_list<Hostile> devices) {
         for (Hostile h : {Hostile::None, Hostile::TempLinkedOutside, Hostile::TempLinkedToDevice,
                           Hostile::DataFilesLinked}) {
             SCOPED_TRACE(hostileName(h));
@@ -120,27 +146,36 @@ class EveryStep : public DbTest, public EveryStepHarness {
             const std::string name = std::string(op.name) + ", " + hostileName(h);
             checkEveryStep({name.c_str(), op.run, op.between, op.normalise});
         }
+        for (Hostile h : devices) {
+            hostile = h;
+            const std::string name = std::string(op.name) + ", " + hostileName(h);
+            // Without an index the program cannot go on: the start names the damage and ends.
+            checkRefusedAsDamaged({name.c_str(), op.run}, h != Hostile::IndexIsDevice);
+        }
+        hostile = Hostile::None;
     }
 
     Hostile hostile = Hostile::None;
 };
 
 TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
-    checkWithHostileFiles({"re-index", [] { ReindexStocks(); }});
+    checkWithHostileFiles({"re-index", [] { ReindexStocks(); }}, {Hostile::IndexIsDevice});
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
     checkWithHostileFiles({"delete stock", [] {
                                (void)DeleteStockRecord(1, "ZED   ");
                                CheckIO();
-                           }});
+                           }},
+                          {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
 }
 
 TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"delete prices", [this] {
                                (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
                                CheckIO();
-                           }});
+                           }},
+                          {Hostile::PricesAreDevice});
 }
 
 TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
@@ -156,7 +191,8 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                  State().NewPriceRecord = DataFolder::price("x", serial);
                  (void)InsertPriceRecord();
                  State().PriceFile.close();
-             }});
+             }},
+            {Hostile::PricesAreDevice});
     }
 }
 

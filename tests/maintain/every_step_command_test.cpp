@@ -3,6 +3,7 @@
 // themselves once the typed answers are used up: the files afterwards, once the next start has
 // repaired them, are the old ones or the new ones, and a failure is reported. A stale
 // "temp.$$$" linked to a file outside the data folder is in place for every one.
+#include <algorithm>
 #include <filesystem>
 
 #include "db/database.h"
@@ -53,6 +54,11 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         writeFileBytes((dir.path() / "outside" / "victim").string(), "not to be overwritten");
         fs::create_symlink(dir.path() / "outside" / "victim", data() + "temp.$$$");
         fs::create_symlink(dir.path() / "outside" / "victim", root() + "/temp.$$$");
+        if (!device.empty()) {
+            fs::remove(data() + device);
+            fs::create_symlink(device.ends_with(".idx") ? "/dev/zero" : "/dev/null",
+                               data() + device);
+        }
         messages.clear();
         platform::takeIoResult();
     }
@@ -69,12 +75,23 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         }
         return false;
     }
+    bool messageShown(const std::string& text) const override {
+        return std::find(messages.begin(), messages.end(), text) != messages.end();
+    }
+    // The command with the data file `name` a link to a device (stock.idx to /dev/zero, a
+    // price file to /dev/null): refused before anything is written.
+    void checkRefusedOverDevice(const std::string& name, const Operation& op) {
+        device = name;
+        checkRefusedAsDamaged(op, !name.ends_with(".idx"));
+        device.clear();
+    }
     void check(const Operation& op) {
         const Tally t = checkEveryStep(op);
         EXPECT_GT(t.steps, 1);
     }
 
     std::vector<std::string> messages;
+    std::string device;  // the data file that writeDatabase() makes a link to a device
 
   private:
     Prompts previous_;
@@ -105,6 +122,20 @@ TEST_F(CommandEveryStep, AddingAStockAppendsItsEntryAndSortsTheIndex) {
            [this](const Files& now, const Files& old, const Files&) {
                return appendedTo(data() + "stock.idx", now, old, StockEntry::Size);
            }});
+}
+
+TEST_F(CommandEveryStep, ADeviceUnderTheIndexsNameIsRefusedBeforeAnyWrite) {
+    checkRefusedOverDevice("stock.idx", {"add stock", [this] {
+                                             term.keys("'Beta' Tab 'BET' Enter");
+                                             AddStockCommand();
+                                         }});
+}
+
+TEST_F(CommandEveryStep, ADeviceUnderThePriceFilesNameIsRefusedBeforeAnyWrite) {
+    checkRefusedOverDevice("######.pce", {"market index update", [this] {
+                                              term.keys("'123' Enter");
+                                              UpdateMarketIndexCommand();
+                                          }});
 }
 
 TEST_F(CommandEveryStep, UpdatingTheMarketIndexAppendsTodaysRecordOrNothing) {

@@ -86,6 +86,52 @@ class EveryStepHarness {
         return out;
     }
 
+    // True when a message with `text` was shown since writeDatabase(); by default any report
+    // of a file failure counts.
+    virtual bool messageShown(const std::string& /*text*/) const { return failureReported(); }
+
+    // A data file under its own name is a device (writeDatabase() put it there): the command
+    // refuses it as damaged before anything is written (no file created, written, cut,
+    // renamed or removed), so every file and the link to the device stay as they were. The
+    // next start leaves them so too; it goes on to the menus (`startGoesOn`) or, for a device
+    // in the index's place, names the damage and ends, since no command can work then.
+    void checkRefusedAsDamaged(const Operation& op, bool startGoesOn = true) {
+        SCOPED_TRACE(op.name);
+        writeDatabase();
+        const Files before = files();
+        std::string writes;
+        platform::setFileOpHook([&writes](platform::FileOp what, const std::string& path) {
+            using platform::FileOp;
+            const bool creates = what == FileOp::OpenForWriting &&
+                                 !std::filesystem::exists(std::filesystem::symlink_status(path));
+            if (creates || what == FileOp::Write || what == FileOp::Truncate ||
+                what == FileOp::Rename || what == FileOp::Unlink ||
+                what == FileOp::MakeDirectory) {
+                writes += std::string(" ") + platform::fileOpName(what) + " of " + path;
+            }
+            return 0;
+        });
+        op.run();
+        platform::setFileOpHook({});
+        EXPECT_TRUE(messageShown("*** I/O Error #154 : Data On Disk Is Corrupted"))
+            << "not refused as damaged";
+        EXPECT_EQ(writes, "") << "written before the refusal";
+        const Files after = files();
+        EXPECT_EQ(after, before) << dump(after, before);
+        EXPECT_EQ(nextStartWorks(), startGoesOn);
+        if (!startGoesOn) {
+            EXPECT_TRUE(messageShown("*** I/O Error #154 : Data On Disk Is Corrupted"));
+        }
+        // The start clears stale temporary files, and only those.
+        const auto withoutTemporaries = [](Files f) {
+            std::erase_if(f, [](const auto& e) { return e.first.ends_with("temp.$$$"); });
+            return f;
+        };
+        const Files started = withoutTemporaries(files());
+        EXPECT_EQ(started, withoutTemporaries(before))
+            << "after the next start:" << dump(started, before);
+    }
+
     // The old files and the new ones, each as the next start leaves them, and the number of
     // file steps of a clean run.
     Tally checkEveryStep(const Operation& op) {
