@@ -18,10 +18,10 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
         platform::takeIoResult();
-        index.rewrite();
+        (void)index.rewrite();  // a failure stays pending for the caller's check
     }
     count = index.size();
-    index.seek(std::min(start, count));
+    (void)index.seek(std::min(start, count));
     return true;
 }
 

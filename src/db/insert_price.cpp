@@ -29,21 +29,21 @@ void insertIntoOpenFile() {
     if (!file.open()) return;
     const std::int64_t n = file.size();
     if (n == 0) {
-        file.write(added);
+        (void)file.write(added);
         return;
     }
     const double key = roundToReal6(added.DateSerial);
     PriceRecord last;
     if (!file.seek(n - 1) || !file.read(last)) return;
     if (last.DateSerial <= key) {
-        file.write(added);  // the position is the end after reading the last
+        (void)file.write(added);  // the position is the end after reading the last
         return;
     }
 
     std::vector<std::uint8_t> bytes;
     file.close();
     if (!readWholeFile(path, PriceRecord::Size, bytes)) {
-        file.open();
+        (void)file.open();
         return;
     }
     const std::size_t count = bytes.size() / PriceRecord::Size;
@@ -58,14 +58,15 @@ void insertIntoOpenFile() {
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(place * PriceRecord::Size),
                  record.begin(), record.end());
     replaceFileContents(path, bytes);
-    file.open();  // the handle follows the file now under the name
+    (void)file.open();  // the handle follows the file now under the name
 }
 
 }  // namespace
 
 bool InsertPriceRecord() {
     bool ok = true;
-    State().PriceFile.size();  // a handle that is not open leaves its code for the first check
+    // A handle that is not open is reported by the first check, before anything is read.
+    if (!State().PriceFile.isOpen()) platform::failIo(platform::io::FileNotOpen);
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     if (!CheckIO()) {
         ok = false;

@@ -49,7 +49,7 @@ void ReindexStocks() {
     if (!LockForChange(lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
-    State().IndexFile.open();
+    (void)State().IndexFile.open();  // CheckIO reports a failure
     if (CheckIO()) {
         State().IndexFile.close();
         platform::takeIoResult();

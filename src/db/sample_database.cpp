@@ -25,14 +25,15 @@ constexpr SampleStock kStocks[] = {
 
 void writeStock(const SampleStock& stock, SampleRandom& random) {
     BindIndexFile();
-    State().IndexFile.open();
-    State().IndexFile.seek(State().IndexFile.size());
+    // A failed step leaves its code pending: the first run checks it once the samples are written.
     State().CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    State().IndexFile.write(State().CurrentStock);
+    if (State().IndexFile.open() && State().IndexFile.seek(State().IndexFile.size())) {
+        (void)State().IndexFile.write(State().CurrentStock);
+    }
     State().IndexFile.close();
 
     BindPriceFile();
-    State().PriceFile.rewrite();
+    if (!State().PriceFile.rewrite()) return;
     for (std::uint16_t day = 1; day <= 30; ++day) {
         PriceRecord& p = State().CurrentPrice;
         p.DateText = FormatDate(1993, 6, day);
@@ -46,7 +47,7 @@ void writeStock(const SampleStock& stock, SampleRandom& random) {
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        State().PriceFile.write(p);
+        if (!State().PriceFile.write(p)) break;
     }
     State().PriceFile.close();
 }

@@ -18,30 +18,30 @@ class TypedRecordFile {
     const std::string& name() const { return file_.name(); }
 
     // Open keeping the content, at record 0 (for reading only where it cannot be written).
-    platform::IoResult open() { return plainFileOnly(file_.open(Record::Size)); }
+    [[nodiscard]] platform::IoResult open() { return plainFileOnly(file_.open(Record::Size)); }
     // Create or empty, at record 0.
-    platform::IoResult rewrite() { return plainFileOnly(file_.rewrite(Record::Size)); }
+    [[nodiscard]] platform::IoResult rewrite() { return plainFileOnly(file_.rewrite(Record::Size)); }
     platform::IoResult close() { return file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
 
     // Reads the record at the current position into `record` and advances; on failure
     // `record` keeps what it held.
-    platform::IoResult read(Record& record) {
+    [[nodiscard]] platform::IoResult read(Record& record) {
         typename Record::Bytes bytes{};
         platform::IoResult got = file_.read(bytes);
         if (got) record = Record::decode(bytes);
         return got;
     }
     // Writes `record` at the current position and advances.
-    platform::IoResult write(const Record& record) { return file_.write(record.encode()); }
+    [[nodiscard]] platform::IoResult write(const Record& record) { return file_.write(record.encode()); }
 
-    platform::IoResult seek(std::int64_t index) { return file_.seek(index); }
+    [[nodiscard]] platform::IoResult seek(std::int64_t index) { return file_.seek(index); }
     std::int64_t position() const { return file_.position(); }
     std::int64_t size() { return file_.size(); }
     bool eof() { return file_.eof(); }
 
-    platform::IoResult erase() { return file_.erase(); }
-    platform::IoResult rename(const std::string& newName) { return file_.rename(newName); }
+    [[nodiscard]] platform::IoResult erase() { return file_.erase(); }
+    [[nodiscard]] platform::IoResult rename(const std::string& newName) { return file_.rename(newName); }
 
     platform::RecordFile& raw() { return file_; }
 

@@ -36,8 +36,7 @@ std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view 
         return std::nullopt;
     }
     PickedStock picked{record, StockEntry{}};
-    index.seek(record);
-    const bool read = index.read(picked.Entry);
+    const bool read = index.seek(record) && index.read(picked.Entry);
     index.close();
     if (!read) {
         CheckIO();

@@ -80,14 +80,13 @@ void appendEntry(const StockEntry& entry) {
         platform::takeIoResult();
         if (!index.rewrite()) return;
     }
-    if (index.size() == 0) {
-        index.write(
-            StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    }
-    index.seek(index.size());
+    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
+    const bool indexed =
+        index.size() > 0 ||
+        index.write(StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
     State().CurrentStock = entry;
-    index.write(State().CurrentStock);
-    index.close();
+    if (indexed && index.seek(index.size())) (void)index.write(State().CurrentStock);
+    (void)index.close();
 }
 
 Outcome addOnce() {

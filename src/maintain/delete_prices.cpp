@@ -38,9 +38,8 @@ void deleteOnce() {
     const std::int16_t answer = PickFromList("Enter date of prices to delete",
                                              "Delete Stock Prices", "Dates", PriceDateItem);
     if (answer <= 0 || answer > State().PriceFile.size()) return;
-    State().PriceFile.seek(answer - 1);
     PriceRecord chosen;
-    const bool read = State().PriceFile.read(chosen);
+    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
     State().PriceFile.close();
     if (!read) {
         CheckIO();

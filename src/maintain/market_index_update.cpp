@@ -60,7 +60,6 @@ void updateOnce() {
         (void)State().PriceFile.rewrite();
     }
     if (!CheckIO()) return;
-    State().PriceFile.seek(State().PriceFile.size());
 
     PriceRecord record;
     record.DateText = dateText;
@@ -68,8 +67,10 @@ void updateOnce() {
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;
     State().CurrentPrice = record;
-    State().PriceFile.write(State().CurrentPrice);
-    State().PriceFile.close();
+    if (State().PriceFile.seek(State().PriceFile.size())) {
+        (void)State().PriceFile.write(State().CurrentPrice);
+    }
+    (void)State().PriceFile.close();
     if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
 }
 

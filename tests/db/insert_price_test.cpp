@@ -18,7 +18,7 @@ class InsertPriceTest : public DbTest {
         BindPriceFile();
         if (!State().PriceFile.open()) {
             platform::takeIoResult();
-            State().PriceFile.rewrite();
+            ASSERT_TRUE(State().PriceFile.rewrite());
         }
     }
     std::vector<std::string> datesOnFile() const {

@@ -283,11 +283,11 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
                 StockEntry::padded("Short", "S")});
     BindIndexFile();
     ASSERT_TRUE(State().IndexFile.open());
-    State().IndexFile.seek(1);
+    ASSERT_TRUE(State().IndexFile.seek(1));
     EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
     EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
     EXPECT_EQ(StockListItem(3), "");          // at the end
-    State().IndexFile.seek(0);
+    ASSERT_TRUE(State().IndexFile.seek(0));
     EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
     EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
     State().IndexFile.close();
