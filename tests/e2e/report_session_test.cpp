@@ -184,6 +184,33 @@ TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {
               std::string::npos);
 }
 
+// The counter of the wait box counts each stock as it is analysed, right after the words,
+// also on a wide terminal where the box stands centred.
+TEST_F(ReportSession, TheAnalysisCountsTheStocksInItsWaitBox) {
+    dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
+                                    entryBytes("Big Hill Mining Co.", "BHM") +
+                                    entryBytes("Flounder Corporation", "FCO") +
+                                    entryBytes("Gamma Holdings", "GAM"));
+    for (const char* t : {"BHM", "FCO", "GAM"}) writePrices(t, 40);
+    for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{132, 43}}) {
+        SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+        HeadlessBackend wide(columns, rows);
+        std::vector<std::string> counted;
+        wide.onPresent([&counted](HeadlessBackend& t) {
+            const std::optional<ui::Point> words = t.find("Now analysing stock number ");
+            if (!words) return;
+            const std::string after = t.text(words->x + 27, words->y, 8);
+            if (counted.empty() || counted.back() != after) counted.push_back(after);
+        });
+        wide.keys("F8");
+        wide.expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Gamma Holdings")); });
+        wide.keys("Esc n Alt+X");
+        EXPECT_EQ(RunVantrel(wide), 0);
+        EXPECT_EQ(counted, (std::vector<std::string>{"        ", "1 of 3  ", "2 of 3  ",
+                                                     "3 of 3  "}));
+    }
+}
+
 // A long printer path: the message breaks its lines so that the box keeps its sides on an
 // 80-column screen and the whole path and the reason can be read.
 TEST_F(ReportSession, APrinterFileWithALongPathIsToldInABoxThatFits) {

@@ -200,6 +200,7 @@ void HeadlessBackend::present(const ScreenBuffer& screen, const CursorState& cur
     shown_ = screen;
     cursor_ = cursor;
     ++presents_;
+    if (onPresent_) onPresent_(*this);
 }
 
 std::string HeadlessBackend::row(int y) const {

@@ -59,6 +59,9 @@ class HeadlessBackend : public Backend {
     HeadlessBackend& expect(Check check);
     // Called at every wait for input, before the next step is taken.
     void onWait(Check hook) { onWait_ = std::move(hook); }
+    // Called after every frame the program presents, with the frame on the screen: what a
+    // user sees while the program works without waiting for input.
+    void onPresent(Check hook) { onPresent_ = std::move(hook); }
 
     bool scriptDone() const { return steps_.empty(); }
     std::size_t stepsLeft() const { return steps_.size(); }
@@ -115,6 +118,7 @@ class HeadlessBackend : public Backend {
     int rows_;
     std::deque<Step> steps_;
     Check onWait_;
+    Check onPresent_;
     ScreenBuffer shown_;
     CursorState cursor_;
     int presents_ = 0;
