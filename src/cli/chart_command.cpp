@@ -55,20 +55,17 @@ int runChart(const Invocation& inv, CommandIo& io) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         return io.failed("the folder " + folder.string() + " for the picture is not there");
     }
-    const StockPricesReading reading =
-        ReadStockPrices(inv, io, inv.operands[1], [](const StockEntry&) {
-            return std::string("There are no prices on file!");
-        });
+    const StockPricesReading reading = ReadStockPrices(
+        inv, io, inv.operands[1],
+        [](const StockEntry&) { return std::string("There are no prices on file!"); });
     if (!reading.prices) return reading.exitCode;
     const StockPrices& prices = *reading.prices;
     const DateSpan& dates = prices.dates;
     const double from =
         dates.from ? SerialOf(*dates.from) : -std::numeric_limits<double>::infinity();
-    const double to =
-        dates.to ? SerialOf(*dates.to) : std::numeric_limits<double>::infinity();
-    const std::optional<gfx::IndexedImage> picture =
-        DrawFinishedChart(*kind, prices.records, prices.stock, prices.database.settings.Country, from,
-                          to);
+    const double to = dates.to ? SerialOf(*dates.to) : std::numeric_limits<double>::infinity();
+    const std::optional<gfx::IndexedImage> picture = DrawFinishedChart(
+        *kind, prices.records, prices.stock, prices.database.settings.Country, from, to);
     if (!picture) return io.failed("At least two prices are required for a graph...");
     const std::string bytes = gfx::encodePng(gfx::asDisplayed(*picture));
     if (bytes.empty() || !writeWhole(*png, bytes)) {

@@ -16,7 +16,8 @@ namespace {
 int runHistory(const Invocation& inv, CommandIo& io) {
     const StockPricesReading reading =
         ReadStockPrices(inv, io, inv.operands[0], [](const StockEntry& stock) {
-            return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) + " has none yet)";
+            return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) +
+                   " has none yet)";
         });
     if (!reading.prices) return reading.exitCode;
     const StockPrices& prices = *reading.prices;

@@ -84,11 +84,14 @@ bool replaceFileContents(const std::string& target, std::span<const std::uint8_t
     // one; a device or directory in its place is refused before anything is written.
     const std::string real = platform::followLinks(target);
     switch (platform::fileKind(real)) {
-        case platform::FileKind::Other: platform::failIo(DamagedFileCode); return false;
+        case platform::FileKind::Other:
+            platform::failIo(DamagedFileCode);
+            return false;
         case platform::FileKind::Directory:
             platform::failIo(platform::io::AccessDenied);
             return false;
-        default: break;
+        default:
+            break;
     }
     const std::string temp = tempFileBeside(real);
     if (!platform::writeNewFile(temp, bytes)) return false;

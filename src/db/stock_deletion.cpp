@@ -57,11 +57,14 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
     // cannot be made.
     if (!hasWholeRecords(IndexFilePath(), StockEntry::Size)) return false;
     switch (platform::fileKind(prices)) {
-        case platform::FileKind::Other: platform::failIo(DamagedFileCode); return false;
+        case platform::FileKind::Other:
+            platform::failIo(DamagedFileCode);
+            return false;
         case platform::FileKind::Directory:
             platform::failIo(platform::io::AccessDenied);
             return false;
-        default: break;
+        default:
+            break;
     }
     if (present(aside) && !platform::eraseFile(aside)) return false;
     // A stock that never had prices has no price file: only the index changes.

@@ -28,8 +28,8 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker);
 void FinishStockDeletions();
 
 // At start: a working copy "temp.$$$" left by a crash is removed (in the data folder, beside
-// startup.dat, and beside the file a linked index or price file names), and a record cut short at the
-// end of stock.idx, or of a price file the index names, is taken back. Errors are dropped; the
+// startup.dat, and beside the file a linked index or price file names), and a record cut short at
+// the end of stock.idx, or of a price file the index names, is taken back. Errors are dropped; the
 // commands meet them again.
 void RepairCutRecords();
 

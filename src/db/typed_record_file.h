@@ -20,7 +20,9 @@ class TypedRecordFile {
     // Open keeping the content, at record 0 (for reading only where it cannot be written).
     [[nodiscard]] platform::IoResult open() { return plainFileOnly(file_.open(Record::Size)); }
     // Create or empty, at record 0.
-    [[nodiscard]] platform::IoResult rewrite() { return plainFileOnly(file_.rewrite(Record::Size)); }
+    [[nodiscard]] platform::IoResult rewrite() {
+        return plainFileOnly(file_.rewrite(Record::Size));
+    }
     platform::IoResult close() { return file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
 
@@ -33,7 +35,9 @@ class TypedRecordFile {
         return got;
     }
     // Writes `record` at the current position and advances.
-    [[nodiscard]] platform::IoResult write(const Record& record) { return file_.write(record.encode()); }
+    [[nodiscard]] platform::IoResult write(const Record& record) {
+        return file_.write(record.encode());
+    }
 
     [[nodiscard]] platform::IoResult seek(std::int64_t index) { return file_.seek(index); }
     std::int64_t position() const { return file_.position(); }
@@ -41,7 +45,9 @@ class TypedRecordFile {
     bool eof() { return file_.eof(); }
 
     [[nodiscard]] platform::IoResult erase() { return file_.erase(); }
-    [[nodiscard]] platform::IoResult rename(const std::string& newName) { return file_.rename(newName); }
+    [[nodiscard]] platform::IoResult rename(const std::string& newName) {
+        return file_.rename(newName);
+    }
 
     platform::RecordFile& raw() { return file_; }
 

@@ -61,7 +61,8 @@ void OpenWaitBox(const std::string& text, const std::string& title) {
 void SetWaitBoxText(const std::string& text) {
     if (!openBox) return;
     for (ui::View* v : openBox->children()) {
-        if (auto* t = dynamic_cast<ui::StaticText*>(v)) t->setText(MeasureBoxText(text, kMinWidth).display);
+        if (auto* t = dynamic_cast<ui::StaticText*>(v))
+            t->setText(MeasureBoxText(text, kMinWidth).display);
     }
     if (ui::Application* app = ui::Application::instance()) app->flush();
 }

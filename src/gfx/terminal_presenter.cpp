@@ -123,8 +123,9 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             lastCells_ =
                 fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
             lastScaled_ = symbolDots(picture, lastCells_);
-            out += encodeSymbolDots(lastScaled_, nullptr, lastCells_,
-                                    trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
+            out +=
+                encodeSymbolDots(lastScaled_, nullptr, lastCells_,
+                                 trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
             partsPossible_ = true;
             break;
         }
@@ -144,9 +145,9 @@ std::string TerminalPresenter::update(const IndexedImage& picture, const Termina
         return frame(picture, size, false);
     if (mode_ == GraphicsMode::Symbols) {
         IndexedImage dots = symbolDots(picture, lastCells_);
-        std::string out = encodeSymbolDots(dots, &lastScaled_, lastCells_,
-                                           trueColour_ ? SymbolColours::TrueColour
-                                                       : SymbolColours::Ansi16);
+        std::string out =
+            encodeSymbolDots(dots, &lastScaled_, lastCells_,
+                             trueColour_ ? SymbolColours::TrueColour : SymbolColours::Ansi16);
         lastScaled_ = std::move(dots);
         return out;
     }
@@ -159,8 +160,8 @@ std::string TerminalPresenter::update(const IndexedImage& picture, const Termina
         // A picture placed at a cell starts at the cell's top-left pixel.
         const int x0 = changed.x / p->cellWidth * p->cellWidth;
         const int y0 = changed.y / p->cellHeight * p->cellHeight;
-        const IndexedImage part = cropPicture(scaled, {x0, y0, changed.x + changed.width - x0,
-                                                       changed.y + changed.height - y0});
+        const IndexedImage part = cropPicture(
+            scaled, {x0, y0, changed.x + changed.width - x0, changed.y + changed.height - y0});
         out += moveTo(p->column + x0 / p->cellWidth, p->row + y0 / p->cellHeight);
         if (mode_ == GraphicsMode::Sixel) {
             out += encodeSixel(part);
@@ -179,8 +180,7 @@ void TerminalPresenter::show(const IndexedImage& picture) {
     TerminalSize size = link_.size();
     bool resized = !sameSize(size, lastSize_);
     if (last_ && !resized && *last_ == picture) return;
-    const std::string out =
-        last_ && !resized ? update(picture, size) : frame(picture, size, true);
+    const std::string out = last_ && !resized ? update(picture, size) : frame(picture, size, true);
     if (!out.empty()) link_.write(out);
     last_ = picture;
     lastSize_ = size;

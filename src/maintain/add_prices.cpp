@@ -1,7 +1,6 @@
 // AddPricesCommand.
 #include "maintain/add_prices.h"
 
-#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
@@ -9,6 +8,7 @@
 #include "db/io_error.h"
 #include "db/real6.h"
 #include "db/ticker_rules.h"
+#include "db/writer_lock.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"

@@ -1,7 +1,6 @@
 // AddStockCommand and its dialog.
 #include "maintain/add_stock.h"
 
-#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
@@ -9,6 +8,7 @@
 #include "db/reindex.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
+#include "db/writer_lock.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
 #include "dialogs/message_box.h"
@@ -82,8 +82,8 @@ void appendEntry(const StockEntry& entry) {
     }
     // A failed step leaves its code pending for the caller's check; the later steps are not tried.
     const bool indexed =
-        index.size() > 0 ||
-        index.write(StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
+        index.size() > 0 || index.write(StockEntry::padded(
+                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
     State().CurrentStock = entry;
     if (indexed && index.seek(index.size())) (void)index.write(State().CurrentStock);
     (void)index.close();

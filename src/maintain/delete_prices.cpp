@@ -1,13 +1,13 @@
 // DeletePricesCommand.
 #include "maintain/delete_prices.h"
 
-#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/price_record.h"
 #include "db/record_deletion.h"
 #include "db/ticker_rules.h"
+#include "db/writer_lock.h"
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/stock_picker.h"

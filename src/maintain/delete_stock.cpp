@@ -1,12 +1,12 @@
 // DeleteStockCommand.
 #include "maintain/delete_stock.h"
 
-#include "db/writer_lock.h"
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
+#include "db/writer_lock.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"

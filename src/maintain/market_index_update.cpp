@@ -1,12 +1,12 @@
 // UpdateMarketIndexCommand and its dialog.
 #include "maintain/market_index_update.h"
 
-#include "db/writer_lock.h"
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/real6.h"
+#include "db/writer_lock.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
 #include "dialogs/message_box.h"

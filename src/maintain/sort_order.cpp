@@ -41,9 +41,9 @@ bool saveSortOrder(char order) {
         if (bytes.size() < StartupSettings::Size) {
             platform::failIo(platform::io::ReadPastEnd);
         } else {
-            StartupSettings record = StartupSettings::decode(
-                std::span<const std::uint8_t, StartupSettings::Size>(bytes.data(),
-                                                                     StartupSettings::Size));
+            StartupSettings record =
+                StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(
+                    bytes.data(), StartupSettings::Size));
             record.SortOrder = order;
             const StartupSettings::Bytes encoded = record.encode();
             std::copy(encoded.begin(), encoded.end(), bytes.begin());

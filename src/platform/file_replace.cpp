@@ -59,8 +59,7 @@ IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> byt
     }
     int fd = fileOpFault(FileOp::OpenForWriting, path) != 0
                  ? -1
-                 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0644);
+                 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return ioFailedFromErrno(errno, path);
     auto fail = [&](int err) {
         ::close(fd);

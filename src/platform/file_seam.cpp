@@ -15,15 +15,24 @@ FileOpHook& hook() {
 
 const char* fileOpName(FileOp op) {
     switch (op) {
-        case FileOp::Open: return "open";
-        case FileOp::OpenForWriting: return "open for writing";
-        case FileOp::Read: return "read";
-        case FileOp::Write: return "write";
-        case FileOp::Sync: return "fsync";
-        case FileOp::Rename: return "rename";
-        case FileOp::Unlink: return "unlink";
-        case FileOp::Truncate: return "truncate";
-        case FileOp::MakeDirectory: return "mkdir";
+        case FileOp::Open:
+            return "open";
+        case FileOp::OpenForWriting:
+            return "open for writing";
+        case FileOp::Read:
+            return "read";
+        case FileOp::Write:
+            return "write";
+        case FileOp::Sync:
+            return "fsync";
+        case FileOp::Rename:
+            return "rename";
+        case FileOp::Unlink:
+            return "unlink";
+        case FileOp::Truncate:
+            return "truncate";
+        case FileOp::MakeDirectory:
+            return "mkdir";
     }
     return "?";
 }

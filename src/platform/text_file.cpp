@@ -20,8 +20,7 @@ TextFile::~TextFile() {
 
 void TextFile::closeQuietly() {
     if (fd_ < 0) return;
-    if (mode_ == Mode::Writing && !buffer_.empty() &&
-        fileOpFault(FileOp::Write, name_) == 0) {
+    if (mode_ == Mode::Writing && !buffer_.empty() && fileOpFault(FileOp::Write, name_) == 0) {
         // Out of the pending-code rule: what was accepted for writing still reaches the file.
         std::size_t done = 0;
         while (done < buffer_.size()) {

@@ -56,8 +56,8 @@ class TextFile {
     int fd_ = -1;
     Mode mode_ = Mode::Closed;
     std::string buffer_;
-    std::size_t next_ = 0;  // reading: next unread byte of buffer_
-    bool atEnd_ = false;    // reading: the file has nothing more after buffer_
+    std::size_t next_ = 0;      // reading: next unread byte of buffer_
+    bool atEnd_ = false;        // reading: the file has nothing more after buffer_
     std::uint64_t offset_ = 0;  // reading: where buffer_ starts in the file
 };
 

@@ -220,7 +220,8 @@ void Application::handleEvent(Event& e) {
                 break;
             case cm::Menu: {
                 e.clear();
-                std::uint16_t chosen = menuBar_->activate(0, false);  // the first title lit, no box yet
+                std::uint16_t chosen =
+                    menuBar_->activate(0, false);  // the first title lit, no box yet
                 if (chosen != 0) putEvent(Event::command(chosen));
                 break;
             }

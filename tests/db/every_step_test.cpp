@@ -163,7 +163,8 @@ TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
-    checkWithHostileFiles({"delete stock", [] {
+    checkWithHostileFiles({"delete stock",
+                           [] {
                                (void)DeleteStockRecord(1, "ZED   ");
                                CheckIO();
                            }},
@@ -171,7 +172,8 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
 }
 
 TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
-    checkWithHostileFiles({"delete prices", [this] {
+    checkWithHostileFiles({"delete prices",
+                           [this] {
                                (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
                                CheckIO();
                            }},
@@ -180,19 +182,19 @@ TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
 
 TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
     for (double serial : {5265.0, 5270.0}) {
-        checkWithHostileFiles(
-            {serial < 5266 ? "add prices (insert)" : "add prices (append)", [serial] {
-                 State().CurrentStock = StockEntry::padded("Zed", "ZED");
-                 BindPriceFile();
-                 if (!State().PriceFile.open()) {
-                     CheckIO();
-                     return;
-                 }
-                 State().NewPriceRecord = DataFolder::price("x", serial);
-                 (void)InsertPriceRecord();
-                 State().PriceFile.close();
-             }},
-            {Hostile::PricesAreDevice});
+        checkWithHostileFiles({serial < 5266 ? "add prices (insert)" : "add prices (append)",
+                               [serial] {
+                                   State().CurrentStock = StockEntry::padded("Zed", "ZED");
+                                   BindPriceFile();
+                                   if (!State().PriceFile.open()) {
+                                       CheckIO();
+                                       return;
+                                   }
+                                   State().NewPriceRecord = DataFolder::price("x", serial);
+                                   (void)InsertPriceRecord();
+                                   State().PriceFile.close();
+                               }},
+                              {Hostile::PricesAreDevice});
     }
 }
 

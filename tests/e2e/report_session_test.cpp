@@ -187,10 +187,9 @@ TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {
 // The counter of the wait box counts each stock as it is analysed, right after the words,
 // also on a wide terminal where the box stands centred.
 TEST_F(ReportSession, TheAnalysisCountsTheStocksInItsWaitBox) {
-    dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
-                                    entryBytes("Big Hill Mining Co.", "BHM") +
-                                    entryBytes("Flounder Corporation", "FCO") +
-                                    entryBytes("Gamma Holdings", "GAM"));
+    dir.write("DATA/stock.idx",
+              entryBytes("Market Index", "######") + entryBytes("Big Hill Mining Co.", "BHM") +
+                  entryBytes("Flounder Corporation", "FCO") + entryBytes("Gamma Holdings", "GAM"));
     for (const char* t : {"BHM", "FCO", "GAM"}) writePrices(t, 40);
     for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{132, 43}}) {
         SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
@@ -206,8 +205,8 @@ TEST_F(ReportSession, TheAnalysisCountsTheStocksInItsWaitBox) {
         wide.expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Gamma Holdings")); });
         wide.keys("Esc n Alt+X");
         EXPECT_EQ(RunVantrel(wide), 0);
-        EXPECT_EQ(counted, (std::vector<std::string>{"        ", "1 of 3  ", "2 of 3  ",
-                                                     "3 of 3  "}));
+        EXPECT_EQ(counted,
+                  (std::vector<std::string>{"        ", "1 of 3  ", "2 of 3  ", "3 of 3  "}));
     }
 }
 

@@ -220,9 +220,9 @@ TEST(TerminalPresenterTest, KittyReplacesALongRunOfPartsByOneWholeFrame) {
     const std::string& whole = link.writes.back();
     EXPECT_NE(whole.find("s=640,v=480,"), std::string::npos);
     EXPECT_NE(whole.find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\"), std::string::npos);
-    EXPECT_NE(whole.find("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(kKittyPartsBeforeFrame + 1) +
-                         "\x1b\\"),
-              std::string::npos);
+    EXPECT_NE(
+        whole.find("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(kKittyPartsBeforeFrame + 1) + "\x1b\\"),
+        std::string::npos);
     // The next step is a part on top of the new frame.
     g.putPixel(610, 100, 3);
     presenter.show(g.shownImage());

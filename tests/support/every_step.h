@@ -105,8 +105,7 @@ class EveryStepHarness {
             const bool creates = what == FileOp::OpenForWriting &&
                                  !std::filesystem::exists(std::filesystem::symlink_status(path));
             if (creates || what == FileOp::Write || what == FileOp::Truncate ||
-                what == FileOp::Rename || what == FileOp::Unlink ||
-                what == FileOp::MakeDirectory) {
+                what == FileOp::Rename || what == FileOp::Unlink || what == FileOp::MakeDirectory) {
                 writes += std::string(" ") + platform::fileOpName(what) + " of " + path;
             }
             return 0;

@@ -10,7 +10,7 @@
 namespace vantrel::test {
 
 class ScreenModel {
-public:
+  public:
     struct Cell {
         char32_t cp = U' ';
         int fg = -1;  // SGR colour as sent: 30..37, 90..97, or 0x1RRGGBB for 24-bit; -1 default
@@ -49,7 +49,7 @@ public:
         }
     }
 
-private:
+  private:
     std::size_t text(std::string_view b, std::size_t i) {
         unsigned char c = static_cast<unsigned char>(b[i]);
         char32_t cp = c;

@@ -9,6 +9,8 @@ namespace vantrel::ui::terminal {
 namespace {
 
 // Unicode for every byte of code page 437, as the PC's character generator draws it.
+// Eight codes a line, two lines a row of the code page.
+// clang-format off
 constexpr char32_t kCp437[256] = {
     // 0x00
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -54,6 +56,7 @@ constexpr char32_t kCp437[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Characters that keyboards produce for the same letter under another code point.
 constexpr std::pair<char32_t, std::uint8_t> kAlternates[] = {
@@ -85,7 +88,9 @@ const std::array<ReverseEntry, 128 + std::size(kAlternates)>& reverseTable() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t ch) { return kCp437[ch]; }
+char32_t cp437ToUnicode(std::uint8_t ch) {
+    return kCp437[ch];
+}
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

@@ -58,7 +58,8 @@ void Renderer::repaintAll(std::string& out, const ScreenBuffer& screen) {
     attr_ = -1;  // SGR 0 gives the terminal's default colours, which need not be grey on black
     curX_ = curY_ = 0;
     for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) putCell(out, x, y, screen.at(x, y), screen.width());
+        for (int x = 0; x < screen.width(); ++x)
+            putCell(out, x, y, screen.at(x, y), screen.width());
     shown_ = screen;
     valid_ = true;
 }
@@ -90,7 +91,8 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
 
 void Renderer::placeCursor(std::string& out, const ScreenBuffer& screen,
                            const CursorState& cursor) {
-    bool want = cursor.shape != CursorShape::Hidden && screen.inside(cursor.where.x, cursor.where.y);
+    bool want =
+        cursor.shape != CursorShape::Hidden && screen.inside(cursor.where.x, cursor.where.y);
     if (!want) {
         if (visible_ != 0) out += kHideCursor;
         visible_ = 0;
@@ -108,7 +110,8 @@ void Renderer::placeCursor(std::string& out, const ScreenBuffer& screen,
 
 std::string Renderer::render(const ScreenBuffer& screen, const CursorState& cursor) {
     std::string out;
-    bool repaint = !valid_ || screen.width() != shown_.width() || screen.height() != shown_.height();
+    bool repaint =
+        !valid_ || screen.width() != shown_.width() || screen.height() != shown_.height();
     bool changes = repaint;
     if (!repaint) {
         for (int y = 0; y < screen.height() && !changes; ++y)

@@ -12,7 +12,7 @@ namespace vantrel::ui::terminal {
 // difference. It never touches a terminal itself: render() returns the bytes, which the caller
 // writes in one piece. The terminal is expected to have automatic wrap switched off.
 class Renderer {
-public:
+  public:
     explicit Renderer(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
 
     // Bytes that show `screen` with `cursor`; empty when nothing changed. Afterwards the
@@ -25,7 +25,7 @@ public:
 
     ColourMode colourMode() const { return mode_; }
 
-private:
+  private:
     void moveTo(std::string& out, int x, int y);
     void putCell(std::string& out, int x, int y, const Cell& cell, int width);
     void repaintAll(std::string& out, const ScreenBuffer& screen);
@@ -35,10 +35,10 @@ private:
     ColourMode mode_;
     ScreenBuffer shown_;
     bool valid_ = false;
-    int attr_ = -1;   // colours the terminal is set to, -1 unknown
-    int curX_ = -1;   // where the terminal's cursor is, -1 unknown
+    int attr_ = -1;  // colours the terminal is set to, -1 unknown
+    int curX_ = -1;  // where the terminal's cursor is, -1 unknown
     int curY_ = -1;
-    int visible_ = -1;  // cursor visible 1, hidden 0, unknown -1
+    int visible_ = -1;                         // cursor visible 1, hidden 0, unknown -1
     CursorShape shape_ = CursorShape::Hidden;  // last shape sent; Hidden: none sent yet
 };
 
