@@ -15,11 +15,6 @@ namespace vantrel {
 
 namespace {
 
-double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
-    return PriceRecord::decodeDateSerial(std::span<const std::uint8_t, PriceRecord::Size>(
-        bytes.data() + record * PriceRecord::Size, PriceRecord::Size));
-}
-
 // The steps between the two checks; the pending code says whether they worked.
 void insertIntoOpenFile() {
     StockPriceFile& file = State().PriceFile;
@@ -49,7 +44,7 @@ void insertIntoOpenFile() {
     const std::size_t count = bytes.size() / PriceRecord::Size;
     std::size_t place = 0;  // before every record unless one is found not later
     for (std::size_t i = count; i-- > 0;) {
-        if (dateSerialAt(bytes, i) <= key) {
+        if (PriceRecord::dateSerialAt(bytes, i) <= key) {
             place = i + 1;
             break;
         }

@@ -17,13 +17,6 @@
 namespace vantrel {
 namespace {
 
-constexpr std::size_t kDateSerialOffset = 11;
-
-double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
-    return decodeReal6(std::span<const std::uint8_t, 6>(
-        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
-}
-
 bool present(const std::string& path) {
     return platform::fileKind(path) != platform::FileKind::Missing ||
            platform::followLinks(path) != path;
@@ -52,7 +45,7 @@ bool SortPriceFile(const std::string& priceFile) {
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
     // Stable: records of one date keep their order, as inserting after them would.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return dateSerialAt(bytes, a) < dateSerialAt(bytes, b);
+        return PriceRecord::dateSerialAt(bytes, a) < PriceRecord::dateSerialAt(bytes, b);
     });
     std::vector<std::uint8_t> sorted;
     sorted.reserve(bytes.size());

@@ -27,6 +27,10 @@ struct PriceRecord {
     static PriceRecord decode(std::span<const std::uint8_t, Size> bytes);
     // Only the DateSerial of an encoded record, for ordering records without decoding them.
     static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes);
+    // The DateSerial of record `record` of a block of encoded records.
+    static double dateSerialAt(std::span<const std::uint8_t> records, std::size_t record) {
+        return decodeDateSerial(records.subspan(record * Size).first<Size>());
+    }
 
     bool operator==(const PriceRecord&) const = default;
 };

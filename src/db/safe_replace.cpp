@@ -74,6 +74,19 @@ std::string tempFileBeside(const std::string& target) {
     return platform::folderOf(target) + "temp.$$$";
 }
 
+bool mayBeRecordFile(const std::string& path) {
+    switch (platform::fileKind(path)) {
+        case platform::FileKind::Other:
+            platform::failIo(DamagedFileCode);
+            return false;
+        case platform::FileKind::Directory:
+            platform::failIo(platform::io::AccessDenied);
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
     // The temporary file beside a name cut by a NUL would be renamed onto another file.
     if (platform::namesNoFile(target)) {
@@ -83,16 +96,7 @@ bool replaceFileContents(const std::string& target, std::span<const std::uint8_t
     // A linked data file is rewritten where it lies, so the link and the file it names stay
     // one; a device or directory in its place is refused before anything is written.
     const std::string real = platform::followLinks(target);
-    switch (platform::fileKind(real)) {
-        case platform::FileKind::Other:
-            platform::failIo(DamagedFileCode);
-            return false;
-        case platform::FileKind::Directory:
-            platform::failIo(platform::io::AccessDenied);
-            return false;
-        default:
-            break;
-    }
+    if (!mayBeRecordFile(real)) return false;
     const std::string temp = tempFileBeside(real);
     if (!platform::writeNewFile(temp, bytes)) return false;
     if (!platform::replaceFile(temp, real)) {

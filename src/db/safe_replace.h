@@ -40,6 +40,10 @@ inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024
 bool readWholeFile(const std::string& path, std::size_t recordSize,
                    std::vector<std::uint8_t>& bytes);
 
+// True when `path` names a plain file or nothing; a device or other special file (154) or a
+// directory (access denied) under the name is refused with the pending code set.
+bool mayBeRecordFile(const std::string& path);
+
 // The temporary file used for rewriting `target`: "temp.$$$" in the same directory.
 std::string tempFileBeside(const std::string& target);
 

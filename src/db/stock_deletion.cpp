@@ -56,16 +56,7 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
     // is refused before the price file is set aside, so nothing is renamed for a deletion that
     // cannot be made.
     if (!hasWholeRecords(IndexFilePath(), StockEntry::Size)) return false;
-    switch (platform::fileKind(prices)) {
-        case platform::FileKind::Other:
-            platform::failIo(DamagedFileCode);
-            return false;
-        case platform::FileKind::Directory:
-            platform::failIo(platform::io::AccessDenied);
-            return false;
-        default:
-            break;
-    }
+    if (!mayBeRecordFile(prices)) return false;
     if (present(aside) && !platform::eraseFile(aside)) return false;
     // A stock that never had prices has no price file: only the index changes.
     const bool hadPrices = present(prices);

@@ -12,16 +12,6 @@
 #include "platform/io_result.h"
 
 namespace vantrel {
-namespace {
-
-constexpr std::size_t kDateSerialOffset = 11;
-
-double dateSerialAt(const std::vector<std::uint8_t>& bytes, std::size_t record) {
-    return decodeReal6(std::span<const std::uint8_t, 6>(
-        bytes.data() + record * PriceRecord::Size + kDateSerialOffset, 6));
-}
-
-}  // namespace
 
 PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun)
     : dataPath_(std::move(dataPath)), dryRun_(dryRun) {}
@@ -75,7 +65,7 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
             }
             const std::size_t n = bytes.size() / PriceRecord::Size;
             for (std::size_t i = 0; i < n; ++i) {
-                const double serial = dateSerialAt(bytes, i);
+                const double serial = PriceRecord::dateSerialAt(bytes, i);
                 if (i > 0 && serial < f->newest) f->outOfOrder = true;
                 if (i == 0 || serial > f->newest) f->newest = serial;
                 f->dates.insert(serial);

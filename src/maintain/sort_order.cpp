@@ -8,7 +8,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/reindex.h"
-#include "db/safe_replace.h"
+#include "db/startup_rewrite.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs/modal_dialog.h"
 #include "platform/io_result.h"
@@ -34,21 +34,8 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
 bool saveSortOrder(char order) {
-    ProgramState& state = State();
-    const std::string path = StartupFilePath();
-    std::vector<std::uint8_t> bytes;
-    if (readWholeFile(path, StartupSettings::Size, bytes)) {
-        if (bytes.size() < StartupSettings::Size) {
-            platform::failIo(platform::io::ReadPastEnd);
-        } else {
-            StartupSettings record =
-                StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(
-                    bytes.data(), StartupSettings::Size));
-            record.SortOrder = order;
-            const StartupSettings::Bytes encoded = record.encode();
-            std::copy(encoded.begin(), encoded.end(), bytes.begin());
-            if (replaceFileContents(path, bytes)) state.Settings.SortOrder = order;
-        }
+    if (rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; })) {
+        State().Settings.SortOrder = order;
     }
     // A missing startup.dat is reported, not made anew from memory.
     return CheckIO();

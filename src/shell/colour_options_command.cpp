@@ -5,7 +5,7 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
-#include "db/safe_replace.h"
+#include "db/startup_rewrite.h"
 #include "dialogs/colour_options.h"
 #include "platform/io_result.h"
 #include "ui/application.h"
@@ -14,21 +14,9 @@ namespace vantrel {
 
 bool SaveColourChoice(std::uint8_t paletteNumber) {
     State().Settings.ColourChoice = paletteNumber;
-    const std::string path = StartupFilePath();
-    std::vector<std::uint8_t> bytes;
-    if (readWholeFile(path, StartupSettings::Size, bytes)) {
-        if (bytes.size() < StartupSettings::Size) {
-            platform::failIo(platform::io::ReadPastEnd);
-        } else {
-            StartupSettings record =
-                StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(
-                    bytes.data(), StartupSettings::Size));
-            record.ColourChoice = paletteNumber;
-            const StartupSettings::Bytes encoded = record.encode();
-            std::copy(encoded.begin(), encoded.end(), bytes.begin());
-            if (replaceFileContents(path, bytes)) State().Settings = record;
-        }
-    }
+    const std::optional<StartupSettings> written = rewriteStartupSettings(
+        [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
+    if (written) State().Settings = *written;
     return CheckIO();
 }
 

@@ -1,0 +1,31 @@
+#include "db/startup_rewrite.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "db/database.h"
+#include "db/safe_replace.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+
+std::optional<StartupSettings> rewriteStartupSettings(
+    const std::function<void(StartupSettings&)>& change) {
+    const std::string path = StartupFilePath();
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, StartupSettings::Size, bytes)) return std::nullopt;
+    if (bytes.size() < StartupSettings::Size) {
+        platform::failIo(platform::io::ReadPastEnd);
+        return std::nullopt;
+    }
+    StartupSettings record = StartupSettings::decode(
+        std::span<const std::uint8_t, StartupSettings::Size>(bytes.data(), StartupSettings::Size));
+    change(record);
+    const StartupSettings::Bytes encoded = record.encode();
+    std::copy(encoded.begin(), encoded.end(), bytes.begin());
+    if (!replaceFileContents(path, bytes)) return std::nullopt;
+    return record;
+}
+
+}  // namespace vantrel
