@@ -31,6 +31,10 @@ void TextFile::closeQuietly() {
         }
     }
     ::close(fd_);
+    forgetDescriptor();
+}
+
+void TextFile::forgetDescriptor() {
     fd_ = -1;
     mode_ = Mode::Closed;
     buffer_.clear();
@@ -69,12 +73,7 @@ IoResult TextFile::close() {
     bool ok = mode_ != Mode::Writing || flush();
     int rc = ::close(fd_);
     int err = errno;
-    fd_ = -1;
-    mode_ = Mode::Closed;
-    buffer_.clear();
-    next_ = 0;
-    atEnd_ = false;
-    offset_ = 0;
+    forgetDescriptor();
     if (rc != 0 && err != EINTR && ok) return ioFailedFromErrno(err, name_);
     if (!ok) return IoResult{pendingIoResult(), name_};
     return ioSucceeded(name_);

@@ -50,6 +50,7 @@ class TextFile {
     enum class Mode { Closed, Reading, Writing };
     bool fill();  // reads more into the buffer; false at the end or on failure
     bool flush();
+    void forgetDescriptor();  // after close: no descriptor, nothing buffered
     void closeQuietly();
 
     std::string name_;
