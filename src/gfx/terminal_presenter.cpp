@@ -139,10 +139,6 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
 std::string TerminalPresenter::update(const IndexedImage& picture, const TerminalSize& size) {
     if (!partsPossible_ || !last_ || last_->colours != picture.colours)
         return frame(picture, size, false);
-    // Every kitty part stays an image of its own in the terminal: after a run of them one whole
-    // frame takes their place, so a long chart leaves a bounded number behind.
-    if (mode_ == GraphicsMode::Kitty && kittyIds_.size() > kKittyPartsBeforeFrame)
-        return frame(picture, size, false);
     if (mode_ == GraphicsMode::Symbols) {
         IndexedImage dots = symbolDots(picture, lastCells_);
         std::string out =

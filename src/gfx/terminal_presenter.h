@@ -2,7 +2,6 @@
 // to the window with the 4:3 shape of the original display and centred on a black screen.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,9 +13,6 @@
 #include "gfx/terminal_link.h"
 
 namespace vantrel::gfx {
-
-// The kitty parts sent on top of one whole frame before the next whole frame replaces them.
-inline constexpr std::size_t kKittyPartsBeforeFrame = 64;
 
 // Decides the mode: the settings first, else the probe through `link` (at most about 200 ms).
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env);

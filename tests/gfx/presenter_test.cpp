@@ -203,33 +203,6 @@ TEST(TerminalPresenterTest, KittyScalesToCellPixelsAndSendsOnlyChangedParts) {
     EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
 }
 
-TEST(TerminalPresenterTest, KittyReplacesALongRunOfPartsByOneWholeFrame) {
-    FakeLink link;
-    link.terminalSize = {80, 24, 800, 480};
-    TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
-    ChartDisplay g;
-    presenter.show(g.shownImage());
-    for (std::size_t i = 0; i < kKittyPartsBeforeFrame; ++i) {
-        g.putPixel(static_cast<int>(i) * 4, 100, 3);
-        presenter.show(g.shownImage());
-        ASSERT_EQ(link.writes.back().find("a=d"), std::string::npos) << "part " << i;
-    }
-    g.putPixel(600, 100, 3);
-    presenter.show(g.shownImage());
-    // The whole picture again, then every earlier image taken away.
-    const std::string& whole = link.writes.back();
-    EXPECT_NE(whole.find("s=640,v=480,"), std::string::npos);
-    EXPECT_NE(whole.find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\"), std::string::npos);
-    EXPECT_NE(
-        whole.find("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(kKittyPartsBeforeFrame + 1) + "\x1b\\"),
-        std::string::npos);
-    // The next step is a part on top of the new frame.
-    g.putPixel(610, 100, 3);
-    presenter.show(g.shownImage());
-    EXPECT_EQ(link.writes.back().find("a=d"), std::string::npos);
-    EXPECT_EQ(link.writes.back().find("s=640"), std::string::npos);
-}
-
 TEST(TerminalPresenterTest, KittyWithoutCellPixelsLetsTheTerminalScaleWholeFrames) {
     FakeLink link;
     link.terminalSize = {80, 24, 0, 0};
