@@ -1,4 +1,5 @@
-// Fitting a picture into the terminal window with the 4:3 shape of the original display.
+// Fitting a picture into the terminal window with the 4:3 shape of the EGA screen the charts are
+// drawn for.
 #pragma once
 
 #include "gfx/indexed_image.h"

@@ -9,8 +9,8 @@ namespace vantrel::gfx {
 class Presenter {
   public:
     virtual ~Presenter() = default;
-    // Shows the picture now, scaled to the terminal keeping the 4:3 shape of the original display.
-    // A presenter may skip sending a frame identical to the one shown last.
+    // Shows the picture now, scaled to the terminal keeping the 4:3 shape of the EGA screen the
+    // charts are drawn for. A presenter may skip sending a frame identical to the one shown last.
     virtual void show(const IndexedImage& picture) = 0;
     // Takes the picture off the screen, so that text can be drawn again.
     virtual void clear() = 0;

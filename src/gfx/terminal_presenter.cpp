@@ -88,7 +88,7 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
                                      bool clearFirst) {
     std::string out;
     partsPossible_ = false;
-    // The margins around the picture are black, as the original display's border was.
+    // The margins around the picture are black, as an EGA screen's border is.
     if (clearFirst) out += "\x1b[0m\x1b[?25l\x1b[40m\x1b[2J";
     if (size.columns <= 0 || size.rows <= 0) return out;
     int cellW, cellH;

@@ -1,5 +1,6 @@
 // Shows pictures in the terminal by kitty graphics, sixels or coloured Unicode symbols, scaled
-// to the window with the 4:3 shape of the original display and centred on a black screen.
+// to the window with the 4:3 shape of the EGA screen the charts are drawn for and centred on a
+// black screen.
 #pragma once
 
 #include <memory>
