@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
+#include "db/dates.h"
 #include "db/program_state.h"
 #include "db/sample_database.h"
 #include "gfx/headless_presenter.h"
@@ -31,10 +33,19 @@ void snapshot(const gfx::IndexedImage& image, const std::string& name) {
 std::vector<PriceRecord> longHistory() {
     std::vector<PriceRecord> out;
     double close = 40;
+    // Weekdays from Monday 3 January 2000 on, with their dates written as the program writes them.
+    std::chrono::sys_days day = std::chrono::year{2000} / 1 / 3;
     for (int i = 0; i < 2600; ++i) {
         PriceRecord r;
-        r.DateSerial = 5000 + i + 2 * (i / 5);
-        r.DateText = "01-01-2000";
+        const std::chrono::year_month_day ymd{day};
+        r.DateText = FormatDate(static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
+                                static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
+                                static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day())));
+        r.DateSerial =
+            MakeDateSerial(static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
+                           static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
+                           static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day())));
+        day += std::chrono::days{i % 5 == 4 ? 3 : 1};
         close *= 1 + 0.03 * std::sin(i * 0.7) * std::sin(i / 31.0) + 0.0004;
         r.Close = close;
         r.High = close * 1.02;
@@ -91,7 +102,8 @@ TEST_F(ChartPictureTest, TheThreeChartsOfATenYearHistory) {
                                                  : kind == ChartKind::Bar ? "bar"
                                                                           : "pf"));
     }
-    EXPECT_FALSE(DrawFinishedChart(ChartKind::Bar, prices, stock, 27, 0, 5000));  // one record
+    EXPECT_FALSE(DrawFinishedChart(ChartKind::Bar, prices, stock, 27, 0,
+                                   prices.front().DateSerial));  // one record
 }
 
 }  // namespace
