@@ -128,8 +128,8 @@ void BM_KeyToFirstChartFrame(benchmark::State& state) {
     {
         StockPriceFile out;
         out.assign(path);
-        out.rewrite();
-        for (const PriceRecord& r : history(32000)) out.write(r);
+        (void)out.rewrite();
+        for (const PriceRecord& r : history(32000)) (void)out.write(r);
         out.close();
     }
     for (auto _ : state) {
@@ -138,7 +138,7 @@ void BM_KeyToFirstChartFrame(benchmark::State& state) {
         gfx::TerminalPresenter presenter(link, mode, true);
         StockPriceFile file;
         file.assign(path);
-        file.open();
+        (void)file.open();
         std::vector<PriceRecord> records;
         const std::int64_t count = file.size();
         records.reserve(static_cast<std::size_t>(count));

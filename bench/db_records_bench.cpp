@@ -57,11 +57,12 @@ void BM_WriteFullPriceFile(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         BindPriceFile();
-        State().PriceFile.rewrite();
-        for (int i = 0; i < count; ++i) State().PriceFile.write(samplePrice(i));
+        (void)State().PriceFile.rewrite();
+        for (int i = 0; i < count; ++i) (void)State().PriceFile.write(samplePrice(i));
         State().PriceFile.close();
     }
-    platform::takeIoResult();
+    // A failed step leaves its code pending: figures from a failed run are not reported.
+    if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WriteFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);
@@ -72,16 +73,17 @@ void BM_ReadFullPriceFile(benchmark::State& state) {
     State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
     BindPriceFile();
-    State().PriceFile.rewrite();
-    for (int i = 0; i < count; ++i) State().PriceFile.write(samplePrice(i));
+    (void)State().PriceFile.rewrite();
+    for (int i = 0; i < count; ++i) (void)State().PriceFile.write(samplePrice(i));
     State().PriceFile.close();
     for (auto _ : state) {
-        State().PriceFile.open();
-        while (!State().PriceFile.eof()) State().PriceFile.read(State().CurrentPrice);
+        (void)State().PriceFile.open();
+        while (!State().PriceFile.eof()) (void)State().PriceFile.read(State().CurrentPrice);
         State().PriceFile.close();
         benchmark::DoNotOptimize(State().CurrentPrice.Close);
     }
-    platform::takeIoResult();
+    // A failed step leaves its code pending: figures from a failed run are not reported.
+    if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ReadFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);

@@ -112,8 +112,8 @@ void BM_ImportAgainstDirectWrites(benchmark::State& state) {
         auto t2 = Clock::now();
         for (int t = 0; t < kTickers; ++t) {
             platform::RecordFile f(PriceFileNameIn(b, tickerOf(t)));
-            f.rewrite(PriceRecord::Size);
-            for (const Day& day : days) f.write(recordOf(day, 10).encode());
+            (void)f.rewrite(PriceRecord::Size);
+            for (const Day& day : days) (void)f.write(recordOf(day, 10).encode());
             f.close();
             syncToDisk(PriceFileNameIn(b, tickerOf(t)));
         }

@@ -69,7 +69,7 @@ void insertInto(const std::string& original, double serial, benchmark::State& st
         state.PauseTiming();
         writeBytes(file, original);
         state.ResumeTiming();
-        State().PriceFile.open();
+        (void)State().PriceFile.open();
         State().NewPriceRecord.DateText = "01-01-1990";
         State().NewPriceRecord.DateSerial = serial;
         State().NewPriceRecord.Close = State().NewPriceRecord.High = State().NewPriceRecord.Low =
