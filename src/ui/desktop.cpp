@@ -35,16 +35,25 @@ void Desktop::unplaceChild(View& child) {
 
 void Desktop::changeBounds(const Rect& bounds) {
     const Point before = fixedPlaceOrigin();
+    const Point oldSize{width(), height()};
     Group::changeBounds(bounds);
     const Point after = fixedPlaceOrigin();
-    if (before == after) return;
+    // A centred window moves with the centre, so it stays centred (or as far from the centre
+    // as the user dragged it); a window at a fixed place moves with the fixed-place area.
+    auto centreMove = [](int oldExtent, int newExtent, int own) {
+        return (newExtent - own) / 2 - (oldExtent - own) / 2;
+    };
+    bool moved = false;
     for (auto& [child, shift] : shifted_) {
-        Point move{child->option(Option::CenterX) ? 0 : after.x - before.x,
-                   child->option(Option::CenterY) ? 0 : after.y - before.y};
+        const bool cx = child->option(Option::CenterX), cy = child->option(Option::CenterY);
+        Point move{cx ? centreMove(oldSize.x, width(), child->width()) : after.x - before.x,
+                   cy ? centreMove(oldSize.y, height(), child->height()) : after.y - before.y};
+        if (move.x == 0 && move.y == 0) continue;
         child->moveTo(child->bounds().a.x + move.x, child->bounds().a.y + move.y);
-        shift = {shift.x + move.x, shift.y + move.y};
+        shift = {shift.x + (cx ? 0 : move.x), shift.y + (cy ? 0 : move.y)};
+        moved = true;
     }
-    drawView();
+    if (moved) drawView();
 }
 
 void Desktop::draw() {

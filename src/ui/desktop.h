@@ -17,7 +17,8 @@ class Desktop : public Group {
 
     // Where the 80 by 23 area of fixed places starts: centred, (0, 0) on an 80 by 25 screen.
     Point fixedPlaceOrigin() const;
-    // Keeps the windows at fixed places where they were in the centred area.
+    // Keeps the windows at fixed places where they were in the centred area, and centred
+    // windows centred.
     void changeBounds(const Rect& bounds) override;
 
     // Fills the area with the desktop pattern (░ in application colour 1). The desktop has

@@ -327,6 +327,29 @@ TEST(FixedPlaces, WindowsAtFixedPlacesMoveWithTheCentredArea) {
     app.run();
 }
 
+// A centred dialog that is open while the terminal changes size stays in the middle: it is not
+// left where the old size put it, nor pushed against the edge of a smaller screen.
+TEST(FixedPlaces, AnOpenCentredDialogStaysCentredWhenTheTerminalChangesSize) {
+    HeadlessBackend term{132, 43};  // desktop 132 x 41
+    Application app{term};
+    Dialog list(Point{49, 20}, "Stock History");
+    auto centredIn = [&](int w, int h) {
+        return Rect((w - 49) / 2, (h - 2 - 20) / 2, (w - 49) / 2 + 49, (h - 2 - 20) / 2 + 20);
+    };
+    term.expect([&](HeadlessBackend&) { EXPECT_EQ(list.bounds(), centredIn(132, 43)); })
+        .resize(80, 25)
+        .expect([&](HeadlessBackend& t) {
+            EXPECT_EQ(list.bounds(), centredIn(80, 25));
+            EXPECT_EQ(t.find("Stock History")->y, 1 + centredIn(80, 25).a.y);
+        })
+        .resize(132, 43)
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(list.bounds(), centredIn(132, 43)); })
+        .resize(81, 26)
+        .expect([&](HeadlessBackend&) { EXPECT_EQ(list.bounds(), centredIn(81, 26)); })
+        .keys("Esc");
+    app.desktop().execView(list);
+}
+
 TEST(FixedPlaces, AnEightyByTwentyFiveScreenKeepsEveryPlace) {
     HeadlessBackend term{80, 25};
     Application app{term};
