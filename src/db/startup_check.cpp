@@ -74,6 +74,7 @@ StartupOutcome checkExistingSetup() {
 // The data directory of the dialog's answer, without its final separator; the default one for
 // an empty answer.
 std::string chosenDataDirectory(std::string path) {
+    path = platform::withHomeFolder(path);  // "~/stocks" as typed in a shell
     if (endsWithSeparator(path)) path.pop_back();
     if (path.empty()) path = joinDir(State().StartDir, "DATA").substr(0, kPathCapacity);
     return path;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/file_seam.h"
 #include "platform/io_result.h"
@@ -48,6 +49,15 @@ bool makeDirectory(const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::string withHomeFolder(const std::string& path) {
+    if (path.empty() || path[0] != '~' || (path.size() > 1 && path[1] != '/')) return path;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') return path;
+    std::string out = home;
+    if (path.size() > 1 && !out.empty() && out.back() == '/') out.pop_back();
+    return out + path.substr(1);
 }
 
 bool fileExists(const std::string& path) {

@@ -27,6 +27,10 @@ bool directoryExists(const std::string& path);
 // separator keeps it; "" gives the current directory with a separator at the end.
 std::string expandPath(const std::string& path);
 
+// `path` with a leading "~" (alone or before "/") replaced by the home folder ($HOME), as a
+// shell would; any other path, or no home folder known, as it is.
+std::string withHomeFolder(const std::string& path);
+
 // True when the name matches a wildcard pattern: "*" any run of characters, "?" any one
 // character, letters compared without regard to case. "*.*" matches every name, also one
 // without an extension.

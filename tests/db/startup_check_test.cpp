@@ -188,6 +188,24 @@ TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStore
     }
 }
 
+TEST_F(StartupCheckTest, APathTypedFromTheHomeFolderIsMadeThereAndStoredInFull) {
+    const char* before = std::getenv("HOME");
+    const std::optional<std::string> kept =
+        before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("HOME", (start() + "/home").c_str(), 1);
+    fs::create_directory(start() + "/home");
+    acceptFirstRun("~/stocks", 27);
+    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_TRUE(fs::exists(start() + "/home/stocks/stock.idx"));
+    EXPECT_FALSE(fs::exists(start() + "/~"));
+    EXPECT_EQ(storedSettings().DataPath, start() + "/home/stocks/");
+    if (kept) {
+        ::setenv("HOME", kept->c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
 TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAgain) {
     const std::string tooLong = start() + "/" + std::string(90, 'x');
     prompts.answers = {true, true, true, true, true, true};

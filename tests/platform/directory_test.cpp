@@ -60,6 +60,31 @@ TEST_F(DirectoryTest, ExpandsToAFullPathKeepingCase) {
     for (const auto& c : cases) EXPECT_EQ(expandPath(c.in), c.out) << "\"" << c.in << "\"";
 }
 
+TEST_F(DirectoryTest, ALeadingTildeNamesTheHomeFolderAsInAShell) {
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    struct Case {
+        const char* home;
+        std::string in, out;
+    } cases[] = {
+        {"/home/ann", "~/stocks", "/home/ann/stocks"},
+        {"/home/ann/", "~/stocks/", "/home/ann/stocks/"},
+        {"/home/ann", "~", "/home/ann"},
+        {"/home/ann", "~bob/stocks", "~bob/stocks"},  // another user's home is not looked up
+        {"/home/ann", "a/~/b", "a/~/b"},
+        {"", "~/stocks", "~/stocks"},  // no home folder known
+    };
+    for (const auto& c : cases) {
+        ::setenv("HOME", c.home, 1);
+        EXPECT_EQ(withHomeFolder(c.in), c.out) << "\"" << c.in << "\" with HOME=" << c.home;
+    }
+    if (before) {
+        ::setenv("HOME", kept.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
 TEST(Wildcard, MatchesLikeDos) {
     struct Case {
         const char* name;
