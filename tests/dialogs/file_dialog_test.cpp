@@ -112,6 +112,20 @@ TEST_F(FileDialogTest, EveryWayOfChoosingAnswersTheFullPathAndRestoresTheDirecto
     EXPECT_EQ(platform::currentDirectory(), home());
 }
 
+TEST_F(FileDialogTest, TheListHeadersHotKeysFocusTheirLists) {
+    FileDialog d("*.*", "T");
+    term.keys("Alt+D").expect([&](ui::HeadlessBackend&) {
+        EXPECT_TRUE(d.dirList().listBox().state(ui::State::Focused));
+    });
+    // The directory list's last line is "sub"; then the file list's first line there.
+    term.keys("End Enter Alt+F").expect([&](ui::HeadlessBackend&) {
+        EXPECT_EQ(platform::currentDirectory(), home() + "/sub");
+        EXPECT_TRUE(d.fileList().listBox().state(ui::State::Focused));
+    });
+    term.keys("Enter");
+    EXPECT_EQ(run(d), home() + "/sub/Q.TXT");
+}
+
 TEST_F(FileDialogTest, ChooseFileLeavesTheDirectoryAsItFoundIt) {
     term.keys("'sub/' Enter Tab Enter");
     EXPECT_EQ(ChooseFile("*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");
