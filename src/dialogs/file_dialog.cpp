@@ -141,8 +141,11 @@ void FileDialog::handleEvent(ui::Event& e) {
         case cmDirectoryChosen: {
             std::string line = *static_cast<const std::string*>(e.message.info);
             e.clear();
-            std::erase(line, '[');
-            std::erase(line, ']');
+            // A drive line's brackets go; a folder whose own name holds them keeps them.
+            if (!platform::directoryExists(line)) {
+                std::erase(line, '[');
+                std::erase(line, ']');
+            }
             if (!line.empty()) enterDirectory(line);
             return;
         }

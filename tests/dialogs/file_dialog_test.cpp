@@ -126,6 +126,19 @@ TEST_F(FileDialogTest, TheListHeadersHotKeysFocusTheirLists) {
     EXPECT_EQ(run(d), home() + "/sub/Q.TXT");
 }
 
+TEST_F(FileDialogTest, AFolderWithBracketsInItsNameIsEnteredFromTheDirectoryList) {
+    std::filesystem::create_directory(dir.path() / "[2024]");
+    dir.write("[2024]/prices.csv", "x");
+    FileDialog d("*.*", "T");
+    ASSERT_EQ(itemsOf(d.dirItems()), (std::vector<std::string>{"..", ".cache", "[2024]", "sub"}));
+    term.keys("Alt+D Down Down Enter").expect([&](ui::HeadlessBackend&) {
+        EXPECT_EQ(platform::currentDirectory(), home() + "/[2024]");
+        EXPECT_EQ(itemsOf(d.fileItems()), (std::vector<std::string>{"prices.csv"}));
+    });
+    term.keys("Alt+F Enter");
+    EXPECT_EQ(run(d), home() + "/[2024]/prices.csv");
+}
+
 TEST_F(FileDialogTest, ChooseFileLeavesTheDirectoryAsItFoundIt) {
     term.keys("'sub/' Enter Tab Enter");
     EXPECT_EQ(ChooseFile("*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");
