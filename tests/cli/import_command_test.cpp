@@ -128,6 +128,10 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
         {{"import", "layout"}, 1, "missing arguments"},
         {{"import", "yahoo", "x.csv"}, 1, "unknown import yahoo"},
         {{"import", "compuserve", "x", "--stock", "BHM"}, 1, "--stock is for a layout import"},
+        // The saved layout reads the ticker from each line: the stock named would be ignored.
+        {{"import", "layout", "quotes.csv", "--stock", "BHM"},
+         1,
+         "--stock is for a layout without a ticker column"},
         {{"import", "layout", "quotes.csv", "missing.csv"},
          2,
          "Unable to open file! (missing.csv is not there"},
