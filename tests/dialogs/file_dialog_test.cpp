@@ -139,6 +139,26 @@ TEST_F(FileDialogTest, AFolderWithBracketsInItsNameIsEnteredFromTheDirectoryList
     EXPECT_EQ(run(d), home() + "/[2024]/prices.csv");
 }
 
+TEST_F(FileDialogTest, NamesTooLongForTheListsStillTellApartByTheirEnds) {
+    std::filesystem::create_directories(dir.path() / "daily" / "prices-by-exchange-2026");
+    for (const char* day : {"15", "16"})
+        dir.write(std::string("daily/quotes-2026-12-") + day + ".txt", "x");
+    dir.write("daily/short.txt", "x");
+    FileDialog d("daily/*.*", "T");
+    ASSERT_EQ(d.fileItems().size(), 3u);
+    term.expect([&](ui::HeadlessBackend& t) {
+        // The lists' lines are 13 characters wide: the start, "~", and the end of a long name.
+        const ui::View& files = d.fileList().listBox();
+        EXPECT_EQ(rowOf(files, 0).substr(1, 13), "quot~2-15.txt") << t.dump();
+        EXPECT_EQ(rowOf(files, 1).substr(1, 13), "quot~2-16.txt") << t.dump();
+        EXPECT_EQ(rowOf(files, 2).substr(1, 13), "short.txt    ") << t.dump();
+        EXPECT_EQ(rowOf(d.dirList().listBox(), 1).substr(1, 13), "pric~nge-2026") << t.dump();
+    });
+    // What is chosen is the whole name.
+    term.keys("Alt+F Down Enter");
+    EXPECT_EQ(run(d), home() + "/daily/quotes-2026-12-16.txt");
+}
+
 TEST_F(FileDialogTest, ChooseFileLeavesTheDirectoryAsItFoundIt) {
     term.keys("'sub/' Enter Tab Enter");
     EXPECT_EQ(ChooseFile("*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");
