@@ -38,8 +38,10 @@ bool writeWhole(const std::string& path, const std::string& bytes) {
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
+    if (!ec) return true;
+    std::error_code ignored;  // the rename's failure is the answer, not the clearing up
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 
 int runChart(const Invocation& inv, CommandIo& io) {

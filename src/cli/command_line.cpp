@@ -87,6 +87,8 @@ int CommandIo::usage(const std::string& text) const {
 int CommandIo::failed(const std::string& text) const {
     std::string line = text;
     std::replace(line.begin(), line.end(), '\r', ' ');
+    // A box text's closing line break would leave a blank at the end of the line.
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     err << kProgram << ": " << line << "\n";
     return kExitFailed;
 }

@@ -76,6 +76,11 @@ int runImport(const Invocation& inv, CommandIo& io) {
             if (!found.entry)
                 return found.usageError ? io.usage(found.error) : io.failed(found.error);
             options.oneStockTicker = TrimmedTicker(found.entry->Ticker);
+        } else if (inv.has("--stock")) {
+            // Each line names its stock: the one named here would be ignored.
+            return io.usage(
+                "--stock is for a layout without a ticker column (the saved one reads the "
+                "ticker from each line)");
         }
     }
     // Every file is looked at before anything is written, so a wrong name changes nothing.

@@ -54,6 +54,8 @@ FileDialog::FileDialog(const std::string& pattern, std::string title)
                                         cmFileChosen, cmNewFileList);
     dirListBox_ = add<LabelledListBox>(ui::Rect(23, 5, 38, 13), "~D~irectory:", dirItems_.get(),
                                        cmDirectoryChosen, cmNewFileList);
+    fileListBox_->listBox().setKeepLineEnds(true);
+    dirListBox_->listBox().setKeepLineEnds(true);
     add<DialogButton>(ui::Rect(41, 5, 53, 8), "~O~K", ui::cm::OK, ui::ButtonFlag::Default);
     add<DialogButton>(ui::Rect(41, 9, 53, 12), "~C~ancel", ui::cm::Cancel, ui::ButtonFlag::Normal);
     nameLine_->setText(mask_);
@@ -141,8 +143,11 @@ void FileDialog::handleEvent(ui::Event& e) {
         case cmDirectoryChosen: {
             std::string line = *static_cast<const std::string*>(e.message.info);
             e.clear();
-            std::erase(line, '[');
-            std::erase(line, ']');
+            // A drive line's brackets go; a folder whose own name holds them keeps them.
+            if (!platform::directoryExists(line)) {
+                std::erase(line, '[');
+                std::erase(line, ']');
+            }
             if (!line.empty()) enterDirectory(line);
             return;
         }

@@ -14,6 +14,8 @@ LabelledListBox::LabelledListBox(const ui::Rect& bounds, std::string header,
       chooseCommand_(chooseCommand) {
     setOption(ui::Option::Selectable);
     setOption(ui::Option::FirstClick);
+    // The header's Alt+letter must reach it while another control has the focus.
+    setOption(ui::Option::PreProcess);
     const int w = width();
     const int h = height();
     scrollBar_ = add<ui::ScrollBar>(ui::Rect(w - 1, 1, w, h));
@@ -30,6 +32,12 @@ void LabelledListBox::setData(std::span<const std::uint8_t> rec) {
 }
 
 void LabelledListBox::handleEvent(ui::Event& e) {
+    if (e.what == ui::EventKind::Key && owner() && owner()->phase() == ui::Phase::PreProcess) {
+        // Only the header looks at keys before the focused control; the list gets its own
+        // keys when it has the focus.
+        headerLabel_->handleEvent(e);
+        return;
+    }
     if (e.what == ui::EventKind::MouseDown && !(e.mouse.buttons & ui::button::Left)) {
         // Only the left button works a list.
         e.clear();

@@ -6,6 +6,17 @@ namespace vantrel {
 TrackingListBox::TrackingListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar)
     : ui::ListBox(bounds, vScrollBar) {}
 
+std::string TrackingListBox::getText(int item, int maxChars) const {
+    std::string text = ui::ListBox::getText(item, maxChars);
+    constexpr int kFewest = 5;  // below this a cut name tells nothing more
+    if (!keepLineEnds_ || maxChars < kFewest || !list()) return text;
+    const std::string& whole = list()->at(static_cast<std::size_t>(item));
+    const auto width = static_cast<std::size_t>(maxChars);
+    if (whole.size() <= width) return text;
+    const std::size_t head = (width - 1) / 3;
+    return whole.substr(0, head) + "~" + whole.substr(whole.size() - (width - 1 - head));
+}
+
 void TrackingListBox::focusItem(int item) {
     ui::ListBox::focusItem(item);
     selectedIndex_ = static_cast<std::int16_t>(item);

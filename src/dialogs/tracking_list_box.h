@@ -18,6 +18,11 @@ class TrackingListBox : public ui::ListBox {
     // The text as a pointer that a choose event can carry.
     std::string* selectedTextRef() { return &selectedText_; }
 
+    // Lines too long for the box show their start, "~" and their end (names that differ only
+    // in their last characters, such as dated files, stay apart); off unless set.
+    void setKeepLineEnds(bool on) { keepLineEnds_ = on; }
+    std::string getText(int item, int maxChars) const override;
+
     void focusItem(int item) override;
     // A new list also forgets the old selection when the new one is empty.
     void newList(const ui::StringCollection* list) override;
@@ -29,6 +34,7 @@ class TrackingListBox : public ui::ListBox {
   private:
     std::int16_t selectedIndex_ = 0;
     std::string selectedText_;
+    bool keepLineEnds_ = false;
 };
 
 }  // namespace vantrel

@@ -56,6 +56,8 @@ void importAndReport(const std::string& file, const ImportOptions& options,
     const ImportResult r =
         importQuoteFile(file, options, [](int percent) { SetWaitBoxText(waitText(percent)); });
     CloseWaitBox();
+    // The boxes below wait for the user: other writers (an import from cron) need not.
+    lock.release();
     if (!r.opened) {
         ShowMessage(UnableToOpenText, "Error");
         return;

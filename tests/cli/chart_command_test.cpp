@@ -71,5 +71,18 @@ TEST_F(ChartCommand, RefusalsWriteNoPicture) {
     }
 }
 
+TEST_F(ChartCommand, APictureThatCannotTakeItsNameIsAFailure) {
+    // A folder stands where the picture would go: the bytes are written, the name is not.
+    fs::create_directory(dir.prefix() + "pics");
+    for (const std::string& png : {dir.prefix() + "pics", dir.prefix() + "pics/"}) {
+        SCOPED_TRACE(png);
+        const CliRun r = run({"chart", "line", "BHM", "--png", png});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_directory(dir.prefix() + "pics"));
+        EXPECT_FALSE(fs::exists(png + ".part"));
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -77,6 +77,17 @@ TEST_F(ImportCommand, ALayoutFileAddsItsRecordsAndSummarisesOnStderr) {
     EXPECT_EQ(readPrices("FCO")[0].Close, 40.5);
 }
 
+TEST_F(ImportCommand, AFileErrorIsOneLineNamingTheFileAndWhatWasAdded) {
+    // A folder stands where FCO's price file would be: the import stops at FCO's line.
+    fs::create_directory(dataDir + "FCO.pce");
+    const CliRun r = run({"import", "layout", quotes});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.starts_with("vantrel: *** I/O Error #")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(" " + dataDir + "FCO.pce 1 record was added before it.\n"))
+        << r.err;
+    EXPECT_EQ(readPrices("BHM").size(), 4u);
+}
+
 TEST_F(ImportCommand, DryRunCountsTheSameAndWritesNothing) {
     const auto before = folderBytes(dataDir);
     const CliRun r = run({"import", "layout", "--dry-run", quotes});
@@ -128,6 +139,10 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
         {{"import", "layout"}, 1, "missing arguments"},
         {{"import", "yahoo", "x.csv"}, 1, "unknown import yahoo"},
         {{"import", "compuserve", "x", "--stock", "BHM"}, 1, "--stock is for a layout import"},
+        // The saved layout reads the ticker from each line: the stock named would be ignored.
+        {{"import", "layout", "quotes.csv", "--stock", "BHM"},
+         1,
+         "--stock is for a layout without a ticker column"},
         {{"import", "layout", "quotes.csv", "missing.csv"},
          2,
          "Unable to open file! (missing.csv is not there"},

@@ -112,6 +112,53 @@ TEST_F(FileDialogTest, EveryWayOfChoosingAnswersTheFullPathAndRestoresTheDirecto
     EXPECT_EQ(platform::currentDirectory(), home());
 }
 
+TEST_F(FileDialogTest, TheListHeadersHotKeysFocusTheirLists) {
+    FileDialog d("*.*", "T");
+    term.keys("Alt+D").expect([&](ui::HeadlessBackend&) {
+        EXPECT_TRUE(d.dirList().listBox().state(ui::State::Focused));
+    });
+    // The directory list's last line is "sub"; then the file list's first line there.
+    term.keys("End Enter Alt+F").expect([&](ui::HeadlessBackend&) {
+        EXPECT_EQ(platform::currentDirectory(), home() + "/sub");
+        EXPECT_TRUE(d.fileList().listBox().state(ui::State::Focused));
+    });
+    term.keys("Enter");
+    EXPECT_EQ(run(d), home() + "/sub/Q.TXT");
+}
+
+TEST_F(FileDialogTest, AFolderWithBracketsInItsNameIsEnteredFromTheDirectoryList) {
+    std::filesystem::create_directory(dir.path() / "[2024]");
+    dir.write("[2024]/prices.csv", "x");
+    FileDialog d("*.*", "T");
+    ASSERT_EQ(itemsOf(d.dirItems()), (std::vector<std::string>{"..", ".cache", "[2024]", "sub"}));
+    term.keys("Alt+D Down Down Enter").expect([&](ui::HeadlessBackend&) {
+        EXPECT_EQ(platform::currentDirectory(), home() + "/[2024]");
+        EXPECT_EQ(itemsOf(d.fileItems()), (std::vector<std::string>{"prices.csv"}));
+    });
+    term.keys("Alt+F Enter");
+    EXPECT_EQ(run(d), home() + "/[2024]/prices.csv");
+}
+
+TEST_F(FileDialogTest, NamesTooLongForTheListsStillTellApartByTheirEnds) {
+    std::filesystem::create_directories(dir.path() / "daily" / "prices-by-exchange-2026");
+    for (const char* day : {"15", "16"})
+        dir.write(std::string("daily/quotes-2026-12-") + day + ".txt", "x");
+    dir.write("daily/short.txt", "x");
+    FileDialog d("daily/*.*", "T");
+    ASSERT_EQ(d.fileItems().size(), 3u);
+    term.expect([&](ui::HeadlessBackend& t) {
+        // The lists' lines are 13 characters wide: the start, "~", and the end of a long name.
+        const ui::View& files = d.fileList().listBox();
+        EXPECT_EQ(rowOf(files, 0).substr(1, 13), "quot~2-15.txt") << t.dump();
+        EXPECT_EQ(rowOf(files, 1).substr(1, 13), "quot~2-16.txt") << t.dump();
+        EXPECT_EQ(rowOf(files, 2).substr(1, 13), "short.txt    ") << t.dump();
+        EXPECT_EQ(rowOf(d.dirList().listBox(), 1).substr(1, 13), "pric~nge-2026") << t.dump();
+    });
+    // What is chosen is the whole name.
+    term.keys("Alt+F Down Enter");
+    EXPECT_EQ(run(d), home() + "/daily/quotes-2026-12-16.txt");
+}
+
 TEST_F(FileDialogTest, ChooseFileLeavesTheDirectoryAsItFoundIt) {
     term.keys("'sub/' Enter Tab Enter");
     EXPECT_EQ(ChooseFile("*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");

@@ -1,7 +1,10 @@
 // The imports through the whole program: Alt-4 with a layout described in the dialog, the file
 // picked in the file dialog, the closing box with its counts and the skipped lines, the records
 // in the price files; Alt-3 with a CompuServe file.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -106,6 +109,39 @@ TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
     std::vector<PriceRecord> bhm = prices("BHM");
     ASSERT_EQ(bhm.size(), 1u);
     EXPECT_EQ(bhm[0].DateText, "03-07-1995");
+}
+
+// Another program (an import from cron) can take the writers' lock on the data folder, as it
+// would from its own process.
+bool lockIsFree(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+TEST_F(ImportSession, TheClosingBoxesLeaveTheDatabaseFreeForOtherWriters) {
+    platform::fixRealToday(1995, 7, 10);
+    dir.write("cis.txt",
+              JoinLines({" Ticker", "------", CompuServeLine("BHM", "100", "2", "1", "1.5", "7/3"),
+                         CompuServeLine("BHM", "100", "2", "1", "x", "7/4")}));
+    const std::string data = dir.prefix() + "DATA";
+    auto free = [&](HeadlessBackend&) { EXPECT_TRUE(lockIsFree(data)); };
+    term.keys("Alt+3");
+    see("Select Stock Data File").keys("'cis.txt' Enter");
+    see("View the skipped lines?").expect(free).keys("y");
+    see("Skipped Lines").expect(free).keys("Esc");
+    // The same box without skipped lines, and the error box of a file that cannot be opened.
+    dir.write("cis2.txt", JoinLines({" Ticker", "------",
+                                     CompuServeLine("BHM", "100", "2", "1", "1.5", "7/5")}));
+    term.keys("Alt+3 'cis2.txt' Enter");
+    see("1 record added").expect(free).keys("Enter");
+    term.keys("Alt+3 'nowhere.txt' Enter");
+    see("Unable to open file!").expect(free).keys("Enter Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+    platform::clearFixedToday();
+    EXPECT_EQ(prices("BHM").size(), 2u);
 }
 
 TEST_F(ImportSession, OneStockTabSeparatedFileGoesToTheStockPickedFromTheList) {
