@@ -117,6 +117,7 @@ Outcome addOnce() {
     }
     const bool inserted = InsertPriceRecord();
     State().PriceFile.close();
+    lock.release();  // the change is made: other writers need not wait for the box
     if (inserted) ShowMessage("The new stock prices have been added.", "Successful");
     return Outcome::Done;
 }

@@ -133,10 +133,13 @@ Outcome addOnce() {
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
     appendEntry(StockEntry::padded(data.Name, data.Ticker));
-    if (CheckIO()) {
-        ReindexStocks();
+    const bool appended = platform::pendingIoResult() == 0;
+    if (appended) ReindexStocks();
+    lock.release();  // the change is made: other writers need not wait for the box
+    if (appended) {
         ShowMessage("The new stock has been added.", "Success");
     } else {
+        CheckIO();
         ShowMessage("The add was unsuccessful.", "Error");
     }
     return Outcome::Done;

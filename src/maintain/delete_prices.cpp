@@ -53,6 +53,7 @@ void deleteOnce() {
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
     DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();
+    lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO()) ShowMessage("The stock price has been deleted.", "Success");
 }
 

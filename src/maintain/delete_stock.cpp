@@ -34,6 +34,7 @@ void deleteOnce() {
     // removed is reported rather than left for a later stock of the same ticker.
     (void)DeleteStockRecord(picked->Record, stock.Ticker);
     CloseWaitBox();
+    lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");
 }
 

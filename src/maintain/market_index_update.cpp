@@ -71,6 +71,7 @@ void updateOnce() {
         (void)State().PriceFile.write(State().CurrentPrice);
     }
     (void)State().PriceFile.close();
+    lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
 }
 

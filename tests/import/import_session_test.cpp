@@ -15,6 +15,7 @@
 #include "import_support.h"
 #include "platform/clock.h"
 #include "support/data_folder.h"
+#include "support/writer_lock_probe.h"
 
 namespace vantrel::test {
 namespace {
@@ -113,14 +114,6 @@ TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
 
 // Another program (an import from cron) can take the writers' lock on the data folder, as it
 // would from its own process.
-bool lockIsFree(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-
 TEST_F(ImportSession, TheClosingBoxesLeaveTheDatabaseFreeForOtherWriters) {
     platform::fixRealToday(1995, 7, 10);
     dir.write("cis.txt",
