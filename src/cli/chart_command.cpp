@@ -38,8 +38,11 @@ bool writeWhole(const std::string& path, const std::string& bytes) {
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
+    if (!ec) return true;
+    // The rename's error is the answer; the clean-up must not clear it.
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 
 int runChart(const Invocation& inv, CommandIo& io) {

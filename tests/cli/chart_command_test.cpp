@@ -71,5 +71,14 @@ TEST_F(ChartCommand, RefusalsWriteNoPicture) {
     }
 }
 
+TEST_F(ChartCommand, APictureNameTakenByAFolderFailsAndLeavesTheFolder) {
+    fs::create_directory(dir.prefix() + "shots");
+    const CliRun r = run({"chart", "line", "BHM", "--png", "shots"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("the picture shots could not be written"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir.prefix() + "shots"));
+    EXPECT_FALSE(fs::exists(dir.prefix() + "shots.part"));
+}
+
 }  // namespace
 }  // namespace vantrel::test
