@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "gfx/accented_letters.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/raster.h"
 #include "gfx/stroke_font_data.h"
@@ -61,9 +63,23 @@ double strokeAdvance(const StrokeMetrics& m, int size, unsigned char c) {
     return (g->right - g->left) * m.unitsAcross * size / 4.0;
 }
 
+// Calls `draw`(glyph character, accent) for each glyph the text is drawn with: an accented
+// letter of code page 437 is its plain letter with its mark, a ligature its two letters.
+template <typename Draw>
+void forEachGlyph(std::string_view text, Draw draw) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::optional<AccentedLetter> a = accentedLetter(c)) {
+            for (char letter : a->letters) draw(static_cast<unsigned char>(letter), a->accent);
+        } else {
+            draw(c, Accent::None);
+        }
+    }
+}
+
 int strokeWidth(const StrokeMetrics& m, int size, std::string_view text) {
     double width = 0;
-    for (char c : text) width += strokeAdvance(m, size, static_cast<unsigned char>(c));
+    forEachGlyph(text, [&](unsigned char c, Accent) { width += strokeAdvance(m, size, c); });
     return static_cast<int>(std::lround(width));
 }
 
@@ -110,26 +126,20 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
     double down = m.unitsDown * size / 4.0;
     double pen = 0;
     const int last = at.width - 1;
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
+    forEachGlyph(text, [&](unsigned char c, Accent accent) {
         const StrokeGlyph* g = glyphOf(*m.data, c);
-        const std::int8_t* p = m.data->points + 2 * g->first;
         // Each glyph starts on a whole pixel, so that a character has the same pixels wherever
         // it stands; the advances still add up unrounded.
         const double origin = std::floor(pen + 0.5);
         bool haveLast = false;
         int lastX = 0, lastY = 0;
-        for (std::uint32_t k = 0; k < g->count; ++k, p += 2) {
-            if (p[0] == kPenUp) {
-                haveLast = false;
-                continue;
-            }
+        auto point = [&](int x, int y) {
             // Ink stays inside the text's box, the right side bearing of a small glyph being
             // less than a pixel.
             int u = std::clamp(
-                static_cast<int>(origin + std::floor((p[0] - g->left) * across + m.columnPhase)), 0,
+                static_cast<int>(origin + std::floor((x - g->left) * across + m.columnPhase)), 0,
                 std::max(last, 0));
-            int v = static_cast<int>(std::lround((p[1] - m.top) * down));
+            int v = static_cast<int>(std::lround((y - m.top) * down));
             int px, py;
             at.map(u, v, px, py);
             if (haveLast)
@@ -139,9 +149,24 @@ void drawStrokeText(Page& page, const StrokeMetrics& m, int size, const Placemen
             lastX = px;
             lastY = py;
             haveLast = true;
+        };
+        const std::int8_t* p = m.data->points + 2 * g->first;
+        for (std::uint32_t k = 0; k < g->count; ++k, p += 2) {
+            if (p[0] == kPenUp)
+                haveLast = false;
+            else
+                point(p[0], p[1]);
+        }
+        haveLast = false;
+        const bool capital = c >= 'A' && c <= 'Z';
+        for (const signed char* a = accentStrokes(accent); a[1] != kPenUp; a += 2) {
+            if (a[0] == kPenUp)
+                haveLast = false;
+            else
+                point(a[0], a[1] - (capital && a[1] < 0 ? kCapitalAccentRaise : 0));
         }
         pen += strokeAdvance(m, size, c);
-    }
+    });
 }
 
 }  // namespace

@@ -169,6 +169,53 @@ TEST(TextTest, MetricsFitTheChartLayouts) {
     EXPECT_NEAR(textWidth(mark, "xxxxxxxxxx"), 40, 6);  // one mark per 4 pixels of the scale
 }
 
+// Stock names are kept in code page 437: an accented letter is drawn as its letter with the
+// accent, not as a question mark, and takes the letter's width (so a title stays centred).
+TEST(TextTest, AccentedLettersOfStockNamesAreTheirLettersWithTheirMarks) {
+    struct Case {
+        const char* text;   // code page 437
+        const char* plain;  // the letters it is drawn with
+        bool markAbove;     // the mark stands above the letters' ink (a cedilla below it)
+    };
+    const Case cases[] = {
+        {"\x82", "e", true},   {"\x81", "u", true},  {"\x8A", "e", true},  {"\x83", "a", true},
+        {"\xA4", "n", true},   {"\x86", "a", true},  {"\x90", "E", true},  {"\x8E", "A", true},
+        {"\x9A", "U", true},   {"\x87", "c", false}, {"\x80", "C", false}, {"\xE1", "ss", false},
+        {"\x91", "ae", false},
+    };
+    for (FontId font : {FontId::Triplex, FontId::Small}) {
+        const TextStyle style{font, TextDirection::Horizontal, 2};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.plain) + " in font " +
+                         std::to_string(static_cast<int>(font)));
+            EXPECT_EQ(textWidth(style, c.text), textWidth(style, c.plain));
+            Page accented(100, 40), plain(100, 40), unknown(100, 40);
+            drawText(accented, style, 20, 15, c.text, 15);
+            drawText(plain, style, 20, 15, c.plain, 15);
+            drawText(unknown, style, 20, 15, "?", 15);
+            // Every pixel of the letters is there ...
+            int missing = 0, extraAbove = 0, extraBelow = 0;
+            const test::Box letters = test::setPixelBox(plain);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    if (plain.get(x, y) && !accented.get(x, y)) ++missing;
+                    if (!plain.get(x, y) && accented.get(x, y)) {
+                        if (y < letters.top) ++extraAbove;
+                        if (y > letters.bottom) ++extraBelow;
+                    }
+                }
+            EXPECT_EQ(missing, 0);
+            // ... with the mark, if any, where it belongs.
+            const bool ligature = std::string(c.plain).size() == 2;
+            if (ligature) {
+                EXPECT_EQ(extraAbove + extraBelow, 0);
+            } else {
+                EXPECT_GT(c.markAbove ? extraAbove : extraBelow, 0);
+            }
+        }
+    }
+}
+
 TEST(JhfParserTest, ReadsRecordsPenLiftsAndContinuationLines) {
     // "A"-like record: advance -9..9, strokes (0,-12)-(-8,9) and (0,-12)-(8,9); a second record
     // wrapped onto two lines.
