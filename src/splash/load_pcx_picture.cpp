@@ -16,10 +16,12 @@ namespace {
 
 class InputFile {
   public:
-    explicit InputFile(const std::string& name) : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC)) {
-        // A directory opens for reading here, but it is no picture file to open.
+    explicit InputFile(const std::string& name)
+        : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        // A directory opens for reading here, but it is no picture file to open; nor is a
+        // device or a pipe, which may never end (a picture linked to /dev/zero).
         struct stat st {};
-        if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(fd_);
             fd_ = -1;
         }

@@ -37,8 +37,9 @@ gfx::Presenter* TerminalGraphics::start() {
         return nullptr;
     }
     // The picture stays on the screen after the program, but the cursor and the colours that
-    // drawing it took are given back, also when the pause is cut short by a signal.
-    platform::Tty::instance().pushRestore("\x1b[0m\x1b[?25h");
+    // drawing it took are given back, also when the pause is cut short by a signal, and the
+    // cursor goes to a line of its own at the bottom, so the shell writes below the picture.
+    platform::Tty::instance().pushRestore("\x1b[0m\x1b[?25h\x1b[999;1H\r\n");
     return presenter_.get();
 }
 

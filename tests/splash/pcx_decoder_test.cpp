@@ -2,7 +2,9 @@
 #include "splash/pcx_decoder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -231,6 +233,8 @@ TEST_F(LoadPcxPictureTest, FailuresSayWhatWentWrong) {
     dir.write("short.pcx", std::string(127, '\x0A'));
     dir.write("header-only.pcx", std::string(128, '\0'));
     std::filesystem::create_directory(dir.path() / "folder.pcx");
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "endless.pcx");
+    ASSERT_EQ(::mkfifo((dir.prefix() + "pipe.pcx").c_str(), 0600), 0);
     struct Case {
         std::string name;
         PcxLoadOptions options;
@@ -239,7 +243,9 @@ TEST_F(LoadPcxPictureTest, FailuresSayWhatWentWrong) {
     const std::vector<Case> cases = {
         {"missing.pcx", {}, PcxLoadStatus::NotOpened},
         {"short.pcx", {}, PcxLoadStatus::ReadError},
-        {"folder.pcx", {}, PcxLoadStatus::NotOpened},  // a directory is no file to open
+        {"folder.pcx", {}, PcxLoadStatus::NotOpened},   // a directory is no file to open
+        {"endless.pcx", {}, PcxLoadStatus::NotOpened},  // a device would never end
+        {"pipe.pcx", {}, PcxLoadStatus::NotOpened},     // nor wait for a writer
         {"header-only.pcx", {}, PcxLoadStatus::Loaded},
         {"header-only.pcx",
          {kPcxReadBufferSize - 1, kPcxReadBufferSize},

@@ -1,0 +1,39 @@
+// vantshow in tmux: the picture stays on the terminal, and what the shell writes next starts on
+// a line of its own below it, with the cursor shown and the colours given back.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "terminal/tmux_session.h"
+
+namespace vantrel::test {
+namespace {
+
+const std::string kVantshow = std::string(VANTREL_BUILD_DIR) + "/vantshow";
+
+TEST(VantshowSmoke, TheShellGoesOnAtTheStartOfALineBelowThePicture) {
+    if (!TmuxSession::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    struct stat st;
+    if (::stat(kVantshow.c_str(), &st) != 0) GTEST_SKIP() << kVantshow << " was not built";
+    TempDir dir;
+    writeFileBytes(dir.prefix() + "PIC.PCX", std::string(128, '\0'));  // a black picture
+    TmuxSession tmux{80, 25};
+    ASSERT_TRUE(tmux.start("VANTREL_GRAPHICS=symbols VANTSHOW_TOKEN=t " + kVantshow +
+                               " PIC t; echo EXIT=$?; exec sleep 30",
+                           dir.path().string()));
+    ASSERT_TRUE(tmux.waitFor("EXIT=0", 10000)) << tmux.describe();
+    std::istringstream rows(tmux.capture());
+    bool atLineStart = false;
+    for (std::string row; std::getline(rows, row);) {
+        if (row.find("EXIT=0") != std::string::npos) atLineStart = row.rfind("EXIT=0", 0) == 0;
+    }
+    EXPECT_TRUE(atLineStart) << tmux.describe();
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+}
+
+}  // namespace
+}  // namespace vantrel::test
