@@ -235,17 +235,66 @@ LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDa
     return makeQuote(std::move(ticker), *parts, t, dateFormat, true, true);
 }
 
+namespace {
+
+// Where the field that starts at `start` ends: the next comma or tab outside double quotes.
+std::size_t fieldEnd(std::string_view line, std::size_t start) {
+    bool quoted = false;
+    for (std::size_t i = start; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;  // a doubled quote inside a quoted field toggles twice
+        } else if (!quoted && isFieldEnd(line[i])) {
+            return i;
+        }
+    }
+    return line.size();
+}
+
+// A field's text without the double quotes around it (blanks outside them left out too).
+std::string_view unquoted(std::string_view field) {
+    std::string_view inner = field;
+    while (!inner.empty() && inner.front() == ' ') inner.remove_prefix(1);
+    while (!inner.empty() && inner.back() == ' ') inner.remove_suffix(1);
+    if (inner.size() >= 2 && inner.front() == '"' && inner.back() == '"') {
+        return inner.substr(1, inner.size() - 2);
+    }
+    return field;
+}
+
+// A number as spreadsheets quote it, "1,234,567.50": the commas that group thousands (one to
+// three digits, then groups of three before the point) taken out. Any other text is left as it
+// is, so a comma that groups nothing still makes the number refused.
+std::string withoutThousandsCommas(std::string text) {
+    const std::size_t first = text.find(',');
+    if (first == std::string::npos) return text;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::size_t digitsFrom = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    auto digitsBetween = [&text](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            if (!isDigit(text[k])) return false;
+        return true;
+    };
+    if (first == digitsFrom || first - digitsFrom > 3 || first > point ||
+        !digitsBetween(digitsFrom, first)) {
+        return text;
+    }
+    for (std::size_t at = first; at < point; at += 4) {
+        if (text[at] != ',' || at + 4 > point || !digitsBetween(at + 1, at + 4)) return text;
+    }
+    std::erase(text, ',');
+    return text;
+}
+
+}  // namespace
+
 std::string_view LayoutField(std::string_view line, std::uint16_t position) {
     std::size_t start = 0;
     for (std::uint16_t n = 1; n < position; ++n) {
-        const auto it =
-            std::find_if(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), isFieldEnd);
-        if (it == line.end()) return {};
-        start = static_cast<std::size_t>(it - line.begin()) + 1;
+        const std::size_t end = fieldEnd(line, start);
+        if (end == line.size()) return {};
+        start = end + 1;
     }
-    std::string_view rest = line.substr(start);
-    const auto end = std::find_if(rest.begin(), rest.end(), isFieldEnd);
-    return rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+    return unquoted(line.substr(start, fieldEnd(line, start) - start));
 }
 
 std::optional<DateParts> ReadFieldDate(std::string_view field, const LayoutRules& rules) {
@@ -273,7 +322,9 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uin
     FieldTexts t;
     if (r.comma) {
         date = ReadFieldDate(LayoutField(line, r.datePos), r);
-        auto field = [&](std::uint16_t pos) { return withoutBlanks(LayoutField(line, pos)); };
+        auto field = [&](std::uint16_t pos) {
+            return withoutThousandsCommas(withoutBlanks(LayoutField(line, pos)));
+        };
         t = {field(r.highPos), field(r.lowPos), field(r.closePos), field(r.volumePos)};
     } else {
         // Places in the line: the date's column plus the place in the code, less one.

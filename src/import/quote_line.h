@@ -57,7 +57,8 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& rules,
 // "/", "-" or ".", else by the code's places. Nothing when it is not a date of the calendar.
 std::optional<DateParts> ReadFieldDate(std::string_view field, const LayoutRules& rules);
 
-// The fields of a comma layout's line: separated by commas or tabs.
+// The fields of a comma layout's line: separated by commas or tabs. A field in double quotes
+// may hold commas and tabs; the quotes are not part of its text.
 std::string_view LayoutField(std::string_view line, std::uint16_t position);
 
 }  // namespace vantrel

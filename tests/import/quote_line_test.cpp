@@ -136,6 +136,13 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
          0},
         {"IBM,D,20030227,000000,77.5,78.1,76.9,77.2,6.8e6,0", stooq, "IBM", "27-02-2003", 78.1,
          76.9, 77.2, 6800000},
+        // Spreadsheet exports: fields in quotes, numbers with thousands grouped by commas.
+        {"\"IBM\",\"2003-02-27\",\"77.5\",\"78.1\",\"76.9\",\"77.2\",\"51.3\",\"6,800,000\"", yahoo,
+         "IBM", "27-02-2003", 78.1, 76.9, 77.2, 6800000},
+        {"06/05/95, \"abc\" ,\"1,013.5\",\"1,012\",\"1,012.25\",\"1,234,567\"", comma, "ABC",
+         "05-06-1995", 1013.5, 1012, 1012.25, 1234567},
+        {"\"1,000\",\"abc\",\"06/05/95\",13,12,12.5", commaDate3, "ABC", "05-06-1995", 13, 12, 12.5,
+         1000},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -175,6 +182,11 @@ TEST(LayoutLine, HeadersFootersAndBadFieldsAreSkippedWithTheirReason) {
         {"A/B,2003-02-27,1,1,1,1,1", yahoo, SkipReason::UnsafeTicker},
         {"IBM,2003-02-27,1,1,null,1,1", yahoo, SkipReason::BadNumber},
         {"IBM,2003-02-27,1,1,", yahoo, SkipReason::BadNumber},
+        // Commas that group no thousands are no number.
+        {"IBM,2003-02-27,1,1,\"12,5\",1,1", yahoo, SkipReason::BadNumber},
+        {"IBM,2003-02-27,1,1,\"1,2345\",1,1", yahoo, SkipReason::BadNumber},
+        {"IBM,2003-02-27,1,1,\",123\",1,1", yahoo, SkipReason::BadNumber},
+        {"IBM,2003-02-27,1,1,\"1234,567\",1,1", yahoo, SkipReason::BadNumber},
         {"31/02/95 ABC    12.5", fixed, SkipReason::BadDate},
         {"00/00/95 ABC    12.5", fixed, SkipReason::BadDate},
         {"ab/cd/ef ABC    12.5", fixed, SkipReason::BadDate},
