@@ -115,19 +115,17 @@ std::string TextFile::readLine() {
         return {};
     }
     std::string line;
-    bool lastWasCr = false;
-    std::size_t count = 0;  // characters of the line before its LF
     for (;;) {
         if (next_ >= buffer_.size() && !fill()) break;
         char c = buffer_[next_++];
         if (c == '\n') break;
-        ++count;
-        lastWasCr = c == '\r';
-        // One beyond the limit is kept so that a CR just before the LF can still be dropped.
-        if (line.size() <= MaxLine) line.push_back(c);
+        if (c == '\r') {
+            // CR LF is one line end; a CR alone is one too.
+            if ((next_ < buffer_.size() || fill()) && buffer_[next_] == '\n') ++next_;
+            break;
+        }
+        if (line.size() < MaxLine) line.push_back(c);
     }
-    if (lastWasCr && count <= MaxLine + 1) line.resize(count - 1);
-    if (line.size() > MaxLine) line.resize(MaxLine);
     return line;
 }
 

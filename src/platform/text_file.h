@@ -33,7 +33,8 @@ class TextFile {
     IoResult close();
     bool isOpen() const { return fd_ >= 0; }
 
-    // The next line without its line end (LF or CR LF). Characters after the 255th are skipped
+    // The next line without its line end (LF, CR LF, or a CR alone as older Mac programs write
+    // it). Characters after the 255th are skipped
     // up to the line end. Gives "" and does nothing while a code is pending.
     std::string readLine();
     // True at the end of the file, and always while a code is pending.

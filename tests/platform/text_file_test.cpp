@@ -31,9 +31,12 @@ class TextFileTest : public ::testing::Test {
     test::TempDir dir;
 };
 
-TEST_F(TextFileTest, ReadsLinesEndedByLfOrCrLfAndALastLineWithoutEnd) {
+TEST_F(TextFileTest, ReadsLinesEndedByLfCrLfOrCrAndALastLineWithoutEnd) {
     dir.write("in.txt", "one\r\ntwo\nthree\r\n\nlast");
     EXPECT_EQ(readAll("in.txt"), (std::vector<std::string>{"one", "two", "three", "", "last"}));
+    // A file of an older Mac program ends its lines with a CR alone.
+    dir.write("mac.txt", "one\rtwo\r\rthree\r");
+    EXPECT_EQ(readAll("mac.txt"), (std::vector<std::string>{"one", "two", "", "three"}));
     dir.write("empty.txt", "");
     EXPECT_TRUE(readAll("empty.txt").empty());
     EXPECT_EQ(takeIoResult(), 0);
