@@ -64,12 +64,14 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
                 return nullptr;
             }
             const std::size_t n = bytes.size() / PriceRecord::Size;
+            std::vector<double> dates(n);
             for (std::size_t i = 0; i < n; ++i) {
                 const double serial = PriceRecord::dateSerialAt(bytes, i);
                 if (i > 0 && serial < f->newest) f->outOfOrder = true;
                 if (i == 0 || serial > f->newest) f->newest = serial;
-                f->dates.insert(serial);
+                dates[i] = serial;
             }
+            f->dates.assign(std::move(dates));
         }
         it = files_.emplace(ticker, std::move(f)).first;
     }
@@ -84,7 +86,7 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     TickerFile* f = fileFor(ticker);
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
-    if (f->dates.count(serial) != 0) return Outcome::AlreadyOnFile;
+    if (f->dates.contains(serial)) return Outcome::AlreadyOnFile;
     // A file about to leave date order is marked first, so that a run cut short before the
     // sort at the end has it sorted at the next start.
     const bool leavesOrder = !f->dates.empty() && serial < f->newest;

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "db/price_record.h"
+#include "import/known_dates.h"
 #include "platform/record_file.h"
 
 namespace vantrel {
@@ -40,7 +40,7 @@ class PriceFileWriter {
   private:
     struct TickerFile {
         std::string path;
-        std::set<double> dates;  // every DateSerial on file
+        KnownDates dates;  // every DateSerial on file
         double newest = 0;
         bool outOfOrder = false;  // records are not in date order (now or since before)
         bool marked = false;      // its mark for the sort at the next start is written

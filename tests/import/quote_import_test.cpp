@@ -108,6 +108,35 @@ TEST_F(QuoteImport, ImportingTwiceChangesNothingAndRecordsStayInDateOrder) {
     EXPECT_EQ(again.skippedLines[1].text, "05-07-1995 BHM    15");
 }
 
+TEST_F(QuoteImport, DatesOfAFileOutOfOrderWithRepeatsAreKnownWhereverTheyStand) {
+    // As an import cut short leaves a file: out of date order, one date twice.
+    writePrices("BHM", {price("05-07-1995", MakeDateSerial(1995, 7, 5), 5),
+                        price("03-07-1995", MakeDateSerial(1995, 7, 3), 3),
+                        price("07-07-1995", MakeDateSerial(1995, 7, 7), 7),
+                        price("03-07-1995", MakeDateSerial(1995, 7, 3), 3)});
+    useLayout("DD-MM-YYYY", "1", "12", "", "", "19", "", false);
+    ImportResult r = import(JoinLines(
+        {
+            "03-07-1995 BHM    90",  // on file twice
+            "08-07-1995 BHM    8",   // after the newest
+            "07-07-1995 BHM    91",  // the newest on file
+            "04-07-1995 BHM    4",   // between two on file
+            "08-07-1995 BHM    92",  // added above
+            "04-07-1995 BHM    93",  // added above, out of order
+            "01-07-1995 BHM    1",   // before the oldest
+            "05-07-1995 BHM    94",  // the first on file
+        },
+        "\n"));
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.skippedFor(SkipReason::AlreadyOnFile), 5);
+    EXPECT_EQ(datesOf("BHM"),
+              (std::vector<std::string>{"01-07-1995", "03-07-1995", "03-07-1995", "04-07-1995",
+                                        "05-07-1995", "07-07-1995", "08-07-1995"}));
+    std::vector<double> closes;
+    for (const PriceRecord& p : readPrices("BHM")) closes.push_back(p.Close);
+    EXPECT_EQ(closes, (std::vector<double>{1, 3, 3, 4, 5, 7, 8}));
+}
+
 TEST_F(QuoteImport, YahooAndStooqFilesImportWithTheirHeaderSkippedAsABadDate) {
     useLayout("YYYY-MM-DD", "2", "1", "4", "5", "6", "8", true);
     ImportResult yahoo = import(
