@@ -108,17 +108,32 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     return Outcome::Added;
 }
 
-bool PriceFileWriter::finish() {
+bool PriceFileWriter::finish(
+    const std::function<void(std::size_t done, std::size_t files)>& saved) {
     if (!closeCurrent()) return false;
     if (dryRun_) return true;
+    const std::size_t files = static_cast<std::size_t>(std::count_if(
+        files_.begin(), files_.end(), [](const auto& entry) { return entry.second->added > 0; }));
+    std::size_t done = 0;
+    std::size_t told = 0;
+    auto tell = [&] {
+        // About a hundred reports however many files: each one redraws the box.
+        if (saved && (done == files || (done - told) * 100 >= files)) {
+            saved(done, files);
+            told = done;
+        }
+    };
+    if (files > 0 && saved) saved(0, files);
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (!f->outOfOrder) {
             if (!syncToDisk(f->path)) return fail(f->path);
-            continue;
+        } else {
+            if (!SortPriceFile(f->path)) return fail(f->path);
+            f->outOfOrder = false;
         }
-        if (!SortPriceFile(f->path)) return fail(f->path);
-        f->outOfOrder = false;
+        ++done;
+        tell();
     }
     // New files' names must reach the disk as well; the records are in place already.
     syncToDisk(dataPath_, true);

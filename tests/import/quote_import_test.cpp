@@ -248,6 +248,32 @@ TEST_F(QuoteImport, ProgressRisesToOneHundred) {
     EXPECT_EQ(seen.back(), 100);
 }
 
+TEST_F(QuoteImport, SavingTheFilesWrittenToIsToldFromNoneToAll) {
+    writePrices("BHM", {price("05-03-2003", MakeDateSerial(2003, 3, 5), 5)});
+    useLayout("YYYY-MM-DD", "2", "1", "", "", "3", "", true);
+    // BHM out of date order (sorted when saved), FCO and NEW new files in order.
+    const std::string file =
+        JoinLines({"BHM,2003-02-27,1", "FCO,2003-02-27,2", "NEW,2003-02-28,3", "BHM,2003-03-05,4"});
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    auto saving = [&told](std::size_t saved, std::size_t files) {
+        told.emplace_back(saved, files);
+    };
+    ImportResult r = importQuoteFile(dir.write("q.txt", file), options, {}, saving);
+    EXPECT_EQ(r.added, 3);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told.front(), (std::pair<std::size_t, std::size_t>{0, 3}));
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{3, 3}));
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_GT(told[i].first, told[i - 1].first);
+    EXPECT_EQ(datesOf("BHM"), (std::vector<std::string>{"27-02-2003", "05-03-2003"}));
+
+    // Nothing written, nothing saved: a second run and a dry run tell nothing.
+    told.clear();
+    importQuoteFile(dir.write("q.txt", file), options, {}, saving);
+    options.dryRun = true;
+    importQuoteFile(dir.write("q.txt", "ZZZ,2003-02-27,1\n"), options, {}, saving);
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(QuoteImport, UserDefIsReadWholeOrNotAtAll) {
     const std::string path = dataDir + "user.def";
     const UserLayout l{"DD/MM/YY", "1", "10", "", "", "17", "", 1};
