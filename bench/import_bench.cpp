@@ -2,9 +2,14 @@
 // ticker, 200 days, as a multi-stock export lists them), against writing the same records once
 // straight into the same price files. Each iteration does both into fresh folders and reports
 // the ratio import / direct (the counter "ratio"). A second case imports one stock's 20,000
-// days newest first, which puts the file back in date order once at the end.
+// days newest first, which puts the file back in date order once at the end. A third imports
+// one day for each of 1,499 stocks that already hold 2,520 days (the largest database), where
+// the time and memory go into learning the dates on file; it reports the most heap memory in
+// use while the import runs, in MB (the counter "heap_mb", sampled at each progress report).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -146,5 +151,39 @@ void BM_ImportOneStockNewestFirst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportOneStockNewestFirst)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Heap memory in use now, in MB.
+double heapInUseMb() {
+    return static_cast<double>(::mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+void BM_ImportOneDayIntoTheLargestDatabase(benchmark::State& state) {
+    constexpr int kStocks = 1499, kDays = 2520;
+    Scratch s;
+    const std::string data = s.fresh("big");
+    const std::vector<Day> days = tradingDays(kDays + 1);
+    {
+        std::string bytes;
+        for (int d = 0; d < kDays; ++d) {
+            const PriceRecord::Bytes b = recordOf(days[d], 10).encode();
+            bytes.append(b.begin(), b.end());
+        }
+        for (int t = 0; t < kStocks; ++t)
+            std::ofstream(PriceFileNameIn(data, tickerOf(t)), std::ios::binary) << bytes;
+        std::ofstream out(s.path + "day.csv", std::ios::binary);
+        for (int t = 0; t < kStocks; ++t)
+            out << tickerOf(t) << ',' << isoDate(days[kDays]) << ",11,9,10,1000\n";
+    }
+    ImportOptions options = commaOptions(data);
+    options.dryRun = true;  // every iteration meets the same files
+    double most = 0;
+    for (auto _ : state) {
+        ImportResult r = importQuoteFile(s.path + "day.csv", options,
+                                         [&most](int) { most = std::max(most, heapInUseMb()); });
+        if (r.added != kStocks) state.SkipWithError("not every line was new");
+    }
+    state.counters["heap_mb"] = most;
+}
+BENCHMARK(BM_ImportOneDayIntoTheLargestDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -92,14 +92,17 @@ void LongListControl::handleEvent(ui::Event& e) {
     ui::Group::handleEvent(e);
 }
 
-std::unique_ptr<ui::Dialog> MakeLongListDialog(const std::string& text, const std::string& title,
-                                               const std::string& header, LineSource& source,
-                                               int width) {
+namespace {
+
+// The list viewer's dialog is 20 rows high with the list from row 2; the pick list's is 14 high
+// with the list from row 4, below its text.
+std::unique_ptr<ui::Dialog> makeDialog(const std::string& text, const std::string& title,
+                                       const std::string& header, LineSource& source, int width,
+                                       int h, int listTop) {
     const int w = std::clamp(width, 0, kMaxLineWidth) + 21;
-    const int h = 20;
     auto d = std::make_unique<ui::Dialog>(ui::Point{w, h}, title);
     d->add<ui::StaticText>(ui::Rect(1, 2, w - 1, h - 1), CentredText(text));
-    auto* list = d->add<LongListControl>(ui::Rect(3, 2, w - 15, h - 2), header, source);
+    auto* list = d->add<LongListControl>(ui::Rect(3, listTop, w - 15, h - 2), header, source);
     d->add<DialogButton>(ui::Rect(w - 13, 5, w - 3, 8), "~O~k", ui::cm::OK,
                          ui::ButtonFlag::Default);
     d->add<DialogButton>(ui::Rect(w - 13, 9, w - 3, 12), "~C~ancel", ui::cm::Cancel,
@@ -109,17 +112,41 @@ std::unique_ptr<ui::Dialog> MakeLongListDialog(const std::string& text, const st
     return d;
 }
 
-std::int32_t ViewLongList(const std::string& text, const std::string& title,
-                          const std::string& header, LineSource& source, int width) {
+std::int32_t runDialog(std::unique_ptr<ui::Dialog> d) {
     ui::Application* app = ui::Application::instance();
     if (!app) return 0;
-    auto d = MakeLongListDialog(text, title, header, source, width);
     LongListControl* list = nullptr;
     for (ui::View* v : d->children())
         if (auto* l = dynamic_cast<LongListControl*>(v)) list = l;
     const std::uint16_t end = app->execDialog(*d);
     if (end == ui::cm::Cancel || !list || list->listBox().range() == 0) return 0;
     return list->listBox().focused() + 1;
+}
+
+}  // namespace
+
+std::unique_ptr<ui::Dialog> MakeLongListDialog(const std::string& text, const std::string& title,
+                                               const std::string& header, LineSource& source,
+                                               int width) {
+    return makeDialog(text, title, header, source, width, 20, 2);
+}
+
+std::unique_ptr<ui::Dialog> MakeLongPickDialog(const std::string& text, const std::string& title,
+                                               const std::string& header, LineSource& source,
+                                               int width) {
+    return makeDialog(text, title, header, source, width, 14, 4);
+}
+
+std::int32_t PickFromLongList(const std::string& text, const std::string& title,
+                              const std::string& header, LineSource& source, int width) {
+    if (!ui::Application::instance()) return 0;
+    return runDialog(MakeLongPickDialog(text, title, header, source, width));
+}
+
+std::int32_t ViewLongList(const std::string& text, const std::string& title,
+                          const std::string& header, LineSource& source, int width) {
+    if (!ui::Application::instance()) return 0;
+    return runDialog(MakeLongListDialog(text, title, header, source, width));
 }
 
 }  // namespace vantrel

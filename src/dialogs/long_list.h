@@ -69,7 +69,14 @@ class LongListControl : public ui::Group {
 std::unique_ptr<ui::Dialog> MakeLongListDialog(const std::string& text, const std::string& title,
                                                const std::string& header, LineSource& source,
                                                int width);
-// Runs the dialog; answers the 1-based line chosen, 0 when cancelled or empty.
+// The same list in the pick list's dialog (7 lines under the text), for choosing a line of a
+// source longer than a string collection holds.
+std::unique_ptr<ui::Dialog> MakeLongPickDialog(const std::string& text, const std::string& title,
+                                               const std::string& header, LineSource& source,
+                                               int width);
+// Run the dialogs; answer the 1-based line chosen, 0 when cancelled or empty.
+std::int32_t PickFromLongList(const std::string& text, const std::string& title,
+                              const std::string& header, LineSource& source, int width);
 std::int32_t ViewLongList(const std::string& text, const std::string& title,
                           const std::string& header, LineSource& source, int width);
 

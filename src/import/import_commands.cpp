@@ -32,6 +32,13 @@ std::string waitText(int percent) {
            "% of the file read\r";
 }
 
+// After the reading: the price files being put in order and flushed, which takes a while when
+// an import reaches many of them.
+std::string savingText(std::size_t saved, std::size_t files) {
+    return "Importing prices - please wait...\r" + std::to_string(saved) + " of " +
+           std::to_string(files) + " price files saved\r";
+}
+
 // The chosen file, or "" when the user cancelled or chose a directory.
 std::string chooseQuoteFile() {
     std::string file = ChooseFile("*.*", kFileTitle);
@@ -53,8 +60,9 @@ void importAndReport(const std::string& file, const ImportOptions& options,
     WriterLock lock;
     if (!LockForChange(lock)) return;
     OpenWaitBox(waitText(0), kWaitTitle);
-    const ImportResult r =
-        importQuoteFile(file, options, [](int percent) { SetWaitBoxText(waitText(percent)); });
+    const ImportResult r = importQuoteFile(
+        file, options, [](int percent) { SetWaitBoxText(waitText(percent)); },
+        [](std::size_t saved, std::size_t files) { SetWaitBoxText(savingText(saved, files)); });
     CloseWaitBox();
     // The boxes below wait for the user: other writers (an import from cron) need not.
     lock.release();

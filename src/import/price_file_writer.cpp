@@ -64,12 +64,14 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
                 return nullptr;
             }
             const std::size_t n = bytes.size() / PriceRecord::Size;
+            std::vector<double> dates(n);
             for (std::size_t i = 0; i < n; ++i) {
                 const double serial = PriceRecord::dateSerialAt(bytes, i);
                 if (i > 0 && serial < f->newest) f->outOfOrder = true;
                 if (i == 0 || serial > f->newest) f->newest = serial;
-                f->dates.insert(serial);
+                dates[i] = serial;
             }
+            f->dates.assign(std::move(dates));
         }
         it = files_.emplace(ticker, std::move(f)).first;
     }
@@ -84,7 +86,7 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     TickerFile* f = fileFor(ticker);
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
-    if (f->dates.count(serial) != 0) return Outcome::AlreadyOnFile;
+    if (f->dates.contains(serial)) return Outcome::AlreadyOnFile;
     // A file about to leave date order is marked first, so that a run cut short before the
     // sort at the end has it sorted at the next start.
     const bool leavesOrder = !f->dates.empty() && serial < f->newest;
@@ -106,17 +108,32 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     return Outcome::Added;
 }
 
-bool PriceFileWriter::finish() {
+bool PriceFileWriter::finish(
+    const std::function<void(std::size_t done, std::size_t files)>& saved) {
     if (!closeCurrent()) return false;
     if (dryRun_) return true;
+    const std::size_t files = static_cast<std::size_t>(std::count_if(
+        files_.begin(), files_.end(), [](const auto& entry) { return entry.second->added > 0; }));
+    std::size_t done = 0;
+    std::size_t told = 0;
+    auto tell = [&] {
+        // About a hundred reports however many files: each one redraws the box.
+        if (saved && (done == files || (done - told) * 100 >= files)) {
+            saved(done, files);
+            told = done;
+        }
+    };
+    if (files > 0 && saved) saved(0, files);
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (!f->outOfOrder) {
             if (!syncToDisk(f->path)) return fail(f->path);
-            continue;
+        } else {
+            if (!SortPriceFile(f->path)) return fail(f->path);
+            f->outOfOrder = false;
         }
-        if (!SortPriceFile(f->path)) return fail(f->path);
-        f->outOfOrder = false;
+        ++done;
+        tell();
     }
     // New files' names must reach the disk as well; the records are in place already.
     syncToDisk(dataPath_, true);

@@ -6,14 +6,16 @@
 // before the first of them, so that the next start sorts it when an import is cut short.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "db/price_record.h"
+#include "import/known_dates.h"
 #include "platform/record_file.h"
 
 namespace vantrel {
@@ -28,8 +30,9 @@ class PriceFileWriter {
 
     Outcome add(const std::string& ticker, const PriceRecord& record);
     // Puts the files that took records out of date order back in order and flushes every file
-    // written to the disk. False on the first failure.
-    bool finish();
+    // written to the disk, telling `saved` as the count of files done grows (for a large
+    // database this takes seconds). False on the first failure.
+    bool finish(const std::function<void(std::size_t done, std::size_t files)>& saved = {});
 
     // After a failure: the file layer's code and the file it concerned.
     int errorCode() const { return errorCode_; }
@@ -40,7 +43,7 @@ class PriceFileWriter {
   private:
     struct TickerFile {
         std::string path;
-        std::set<double> dates;  // every DateSerial on file
+        KnownDates dates;  // every DateSerial on file
         double newest = 0;
         bool outOfOrder = false;  // records are not in date order (now or since before)
         bool marked = false;      // its mark for the sort at the next start is written

@@ -41,10 +41,12 @@ std::set<std::string> stockListTickers(const std::string& dataPath) {
 // One run over one file.
 class Importer {
   public:
-    Importer(const std::string& path, const ImportOptions& options, const ImportProgress& progress)
+    Importer(const std::string& path, const ImportOptions& options, const ImportProgress& progress,
+             const SavingProgress& saving)
         : path_(path),
           options_(options),
           progress_(progress),
+          saving_(saving),
           rules_(RulesOf(options.layout)),
           writer_(options.dataPath, options.dryRun),
           in_(path) {}
@@ -68,7 +70,7 @@ class Importer {
             result_.ioErrorFile = path_;
         }
         // Also after a failure: what was written is put in order and flushed.
-        if (!writer_.finish() && result_.ioError == 0) {
+        if (!writer_.finish(saving_) && result_.ioError == 0) {
             result_.ioError = writer_.errorCode();
             result_.ioErrorFile = writer_.errorFile();
         }
@@ -149,6 +151,7 @@ class Importer {
     const std::string& path_;
     const ImportOptions& options_;
     const ImportProgress& progress_;
+    const SavingProgress& saving_;
     LayoutRules rules_;
     PriceFileWriter writer_;
     platform::TextFile in_;
@@ -165,8 +168,8 @@ std::int64_t ImportResult::skippedTotal() const {
 }
 
 ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,
-                             const ImportProgress& progress) {
-    return Importer(path, options, progress).run();
+                             const ImportProgress& progress, const SavingProgress& saving) {
+    return Importer(path, options, progress, saving).run();
 }
 
 }  // namespace vantrel

@@ -58,9 +58,13 @@ struct ImportResult {
 
 // Told the share of the file read so far, 0 to 100, each time it grows.
 using ImportProgress = std::function<void(int percent)>;
+// After the file is read: told how many of the price files written to are saved (put back in
+// date order where needed, and flushed), as that count grows by about a hundredth.
+using SavingProgress = std::function<void(std::size_t saved, std::size_t files)>;
 
 // Imports one file. The pending file code is taken at the start and left clear at the end.
 ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,
-                             const ImportProgress& progress = {});
+                             const ImportProgress& progress = {},
+                             const SavingProgress& saving = {});
 
 }  // namespace vantrel

@@ -8,8 +8,8 @@
 #include "db/record_deletion.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
+#include "dialogs/long_list.h"
 #include "dialogs/message_box.h"
-#include "dialogs/pick_list.h"
 #include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
 #include "maintain/price_date_item.h"
@@ -35,8 +35,11 @@ void deleteOnce() {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
-    const std::int16_t answer = PickFromList("Enter date of prices to delete",
-                                             "Delete Stock Prices", "Dates", PriceDateItem);
+    // Read as the lines come into view: imports may make a file longer than a pick list holds.
+    PriceDateSource dates;
+    const std::int32_t answer =
+        PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
+                         static_cast<int>(PriceRecord::DateTextCapacity));
     if (answer <= 0 || answer > State().PriceFile.size()) return;
     PriceRecord chosen;
     const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);

@@ -1,23 +1,48 @@
-// PriceDateItem over the shared price-file handle.
+// PriceDateItem and PriceDateSource over the shared price-file handle.
 #include "maintain/price_date_item.h"
+
+#include <optional>
 
 #include "db/database.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
+namespace {
 
-std::string PriceDateItem(std::int16_t line) {
-    if (!State().PriceFile.isOpen() || line > State().PriceFile.size() || State().PriceFile.eof()) {
+// The list line of the next record of the open PriceFile; nothing at its end or when the
+// record cannot be read.
+std::optional<std::string> nextDateLine() {
+    if (!State().PriceFile.isOpen() || State().PriceFile.eof()) {
         platform::takeIoResult();
-        return "";
+        return std::nullopt;
     }
     PriceRecord record;
     if (!State().PriceFile.read(record)) {
         platform::takeIoResult();
-        return "";
+        return std::nullopt;
     }
     // A record with an empty date text (a damaged file) must not end the list early.
     return record.DateText.empty() ? std::string(" ") : record.DateText;
+}
+
+}  // namespace
+
+std::string PriceDateItem(std::int16_t line) {
+    if (State().PriceFile.isOpen() && line > State().PriceFile.size()) {
+        platform::takeIoResult();
+        return "";
+    }
+    return nextDateLine().value_or("");
+}
+
+void PriceDateSource::findTo(std::size_t count) {
+    while (!complete_ && dates_.size() < count) {
+        std::optional<std::string> next = nextDateLine();
+        if (next)
+            dates_.push_back(std::move(*next));
+        else
+            complete_ = true;
+    }
 }
 
 }  // namespace vantrel

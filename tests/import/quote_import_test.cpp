@@ -108,6 +108,35 @@ TEST_F(QuoteImport, ImportingTwiceChangesNothingAndRecordsStayInDateOrder) {
     EXPECT_EQ(again.skippedLines[1].text, "05-07-1995 BHM    15");
 }
 
+TEST_F(QuoteImport, DatesOfAFileOutOfOrderWithRepeatsAreKnownWhereverTheyStand) {
+    // As an import cut short leaves a file: out of date order, one date twice.
+    writePrices("BHM", {price("05-07-1995", MakeDateSerial(1995, 7, 5), 5),
+                        price("03-07-1995", MakeDateSerial(1995, 7, 3), 3),
+                        price("07-07-1995", MakeDateSerial(1995, 7, 7), 7),
+                        price("03-07-1995", MakeDateSerial(1995, 7, 3), 3)});
+    useLayout("DD-MM-YYYY", "1", "12", "", "", "19", "", false);
+    ImportResult r = import(JoinLines(
+        {
+            "03-07-1995 BHM    90",  // on file twice
+            "08-07-1995 BHM    8",   // after the newest
+            "07-07-1995 BHM    91",  // the newest on file
+            "04-07-1995 BHM    4",   // between two on file
+            "08-07-1995 BHM    92",  // added above
+            "04-07-1995 BHM    93",  // added above, out of order
+            "01-07-1995 BHM    1",   // before the oldest
+            "05-07-1995 BHM    94",  // the first on file
+        },
+        "\n"));
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.skippedFor(SkipReason::AlreadyOnFile), 5);
+    EXPECT_EQ(datesOf("BHM"),
+              (std::vector<std::string>{"01-07-1995", "03-07-1995", "03-07-1995", "04-07-1995",
+                                        "05-07-1995", "07-07-1995", "08-07-1995"}));
+    std::vector<double> closes;
+    for (const PriceRecord& p : readPrices("BHM")) closes.push_back(p.Close);
+    EXPECT_EQ(closes, (std::vector<double>{1, 3, 3, 4, 5, 7, 8}));
+}
+
 TEST_F(QuoteImport, YahooAndStooqFilesImportWithTheirHeaderSkippedAsABadDate) {
     useLayout("YYYY-MM-DD", "2", "1", "4", "5", "6", "8", true);
     ImportResult yahoo = import(
@@ -217,6 +246,32 @@ TEST_F(QuoteImport, ProgressRisesToOneHundred) {
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen.back(), 100);
+}
+
+TEST_F(QuoteImport, SavingTheFilesWrittenToIsToldFromNoneToAll) {
+    writePrices("BHM", {price("05-03-2003", MakeDateSerial(2003, 3, 5), 5)});
+    useLayout("YYYY-MM-DD", "2", "1", "", "", "3", "", true);
+    // BHM out of date order (sorted when saved), FCO and NEW new files in order.
+    const std::string file =
+        JoinLines({"BHM,2003-02-27,1", "FCO,2003-02-27,2", "NEW,2003-02-28,3", "BHM,2003-03-05,4"});
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    auto saving = [&told](std::size_t saved, std::size_t files) {
+        told.emplace_back(saved, files);
+    };
+    ImportResult r = importQuoteFile(dir.write("q.txt", file), options, {}, saving);
+    EXPECT_EQ(r.added, 3);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told.front(), (std::pair<std::size_t, std::size_t>{0, 3}));
+    EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{3, 3}));
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_GT(told[i].first, told[i - 1].first);
+    EXPECT_EQ(datesOf("BHM"), (std::vector<std::string>{"27-02-2003", "05-03-2003"}));
+
+    // Nothing written, nothing saved: a second run and a dry run tell nothing.
+    told.clear();
+    importQuoteFile(dir.write("q.txt", file), options, {}, saving);
+    options.dryRun = true;
+    importQuoteFile(dir.write("q.txt", "ZZZ,2003-02-27,1\n"), options, {}, saving);
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(QuoteImport, UserDefIsReadWholeOrNotAtAll) {

@@ -260,6 +260,34 @@ TEST_F(PriceCommands, TheDatesListOffersEveryDateOfAFullPriceFile) {
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords - 1));
 }
 
+// Imports have no limit: a file longer than a pick list's 32,767 lines still offers its newest
+// dates, and each line stands for its own record.
+TEST_F(PriceCommands, TheDatesListOfAFileImportsMadeLongerThanAPickListReachesItsLastDate) {
+    constexpr int kRecords = 40000;
+    std::vector<PriceRecord> many;
+    for (int i = 0; i < kRecords; ++i)
+        many.push_back(price(i + 1 == kRecords ? "02-01-2099" : "01-01-1990", 3654 + i));
+    many[32767].DateText = "15-05-2050";
+    writePrices("BHM", many);
+    term.keys("Down Enter End Enter");
+    seeInBox("Delete the prices on 02-01-2099.  Are you sure?", "Query");
+    term.keys("Alt+Y");
+    seeAndClose("The stock price has been deleted.", "Success");
+    DeletePricesCommand();
+    std::vector<PriceRecord> after = readPrices("BHM");
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(kRecords - 1));
+    EXPECT_EQ(after.back().DateText, "01-01-1990");
+
+    // Line 32,768 is record 32,767: reached from the end, one line up at a time.
+    term.keys("Down Enter End");
+    for (int i = 0; i < kRecords - 1 - 32768; ++i) term.keys("Up");
+    term.keys("Enter");
+    seeInBox("Delete the prices on 15-05-2050.  Are you sure?", "Query");
+    term.keys("Alt+N");
+    DeletePricesCommand();
+    EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(kRecords - 1));
+}
+
 TEST_F(PriceCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToAddPricesTo) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("There are no stocks to add prices to!", "Error");
