@@ -1,4 +1,4 @@
-// PriceDateItem and PriceDateSource over the shared price-file handle.
+// PriceDateSource over the shared price-file handle.
 #include "maintain/price_date_item.h"
 
 #include <optional>
@@ -26,14 +26,6 @@ std::optional<std::string> nextDateLine() {
 }
 
 }  // namespace
-
-std::string PriceDateItem(std::int16_t line) {
-    if (State().PriceFile.isOpen() && line > State().PriceFile.size()) {
-        platform::takeIoResult();
-        return "";
-    }
-    return nextDateLine().value_or("");
-}
 
 void PriceDateSource::findTo(std::size_t count) {
     while (!complete_ && dates_.size() < count) {

@@ -8,6 +8,7 @@
 
 #include "cli_fixture.h"
 #include "db/user_layout.h"
+#include "import/import_support.h"
 #include "support/file_bytes.h"
 
 namespace vantrel::test {
@@ -22,22 +23,6 @@ std::map<std::string, std::string> folderBytes(const std::string& folder) {
         out[e.path().filename().string()] = readFileBytes(e.path().string());
     }
     return out;
-}
-
-// A CompuServe quote line: ticker, volume, high, low, close and the month/day at their columns.
-std::string quoteLine(const std::string& ticker, const std::string& volume, const std::string& high,
-                      const std::string& low, const std::string& close, const std::string& date) {
-    std::string line(73, ' ');
-    auto put = [&line](std::size_t column, const std::string& text) {
-        line.replace(column - 1, text.size(), text);
-    };
-    put(2, ticker);
-    put(10, volume);
-    put(19, high);
-    put(29, low);
-    put(39, close);
-    put(58, date);
-    return line;
 }
 
 class ImportCommand : public CliDatabase {
@@ -102,8 +87,8 @@ TEST_F(ImportCommand, CompuServeQuotesFromCronWithNoTerminalAndNoSettings) {
     const std::string file =
         dir.write("quotes.txt",
                   "CompuServe quotes\r\n Ticker  Volume    High      Low       Close\r\n-----\r\n" +
-                      quoteLine("BHM", "1200", "23", "22", "22.5", "1/4") + "\r\n" +
-                      quoteLine("FCO", "800", "41", "40", "40.5", "1/4") + "\r\n");
+                      CompuServeLine("BHM", "1200", "23", "22", "22.5", "1/4") + "\r\n" +
+                      CompuServeLine("FCO", "800", "41", "40", "40.5", "1/4") + "\r\n");
     // As cron runs it: another folder, nothing in the environment.
     const CliRun r = RunVantrel(
         {"-C", start(), "import", "compuserve", file},

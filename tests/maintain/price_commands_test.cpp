@@ -386,10 +386,13 @@ TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
     State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     BindPriceFile();
     ASSERT_TRUE(State().PriceFile.open());
-    EXPECT_EQ(PriceDateItem(1), "01-06-1994");
-    EXPECT_EQ(PriceDateItem(2), " ");  // an empty date text does not end the list
-    EXPECT_EQ(PriceDateItem(3), "03-06-1994");
-    EXPECT_EQ(PriceDateItem(4), "");
+    PriceDateSource dates;
+    dates.findTo(4);
+    ASSERT_EQ(dates.known(), 3u);
+    EXPECT_EQ(dates.line(0), "01-06-1994");
+    EXPECT_EQ(dates.line(1), " ");  // an empty date text does not end the list
+    EXPECT_EQ(dates.line(2), "03-06-1994");
+    EXPECT_TRUE(dates.complete());
     State().PriceFile.close();
 }
 
