@@ -210,20 +210,28 @@ std::string ShortestPriceText(double value) {
     if (value == 0) return "0";
     const double stored = roundToReal6(value);
     char text[400];
-    for (int decimals = 0; decimals <= 17; ++decimals) {
-        const auto r =
-            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-        if (r.ec != std::errc()) break;
+    const auto readsBack = [&](const char* end) {
         double back = 0;
-        std::from_chars(text, r.ptr, back);
-        if (roundToReal6(back) == stored) {
-            std::string out(text, r.ptr);
-            if (out == "-0") out = "0";
-            return out;
-        }
+        std::from_chars(text, end, back);
+        return roundToReal6(back) == stored;
+    };
+    // Prices are typed with up to three decimals: when three read back, the shortest text is
+    // those digits without their trailing zeros (fewer decimals give the same digits).
+    auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+    if (r.ec == std::errc() && readsBack(r.ptr)) {
+        const char* end = r.ptr;
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+        std::string out(text, end);
+        return out == "-0" ? "0" : out;
+    }
+    for (int decimals = 4; decimals <= 17; ++decimals) {
+        r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc()) break;
+        if (readsBack(r.ptr)) return std::string(text, r.ptr);
     }
     // Beyond 17 decimals only a tiny magnitude is left: the shortest double text reads back.
-    const auto r = std::to_chars(text, text + sizeof text, value);
+    r = std::to_chars(text, text + sizeof text, value);
     return std::string(text, r.ptr);
 }
 
