@@ -222,7 +222,7 @@ std::string ShortestPriceText(double value) {
         const char* end = r.ptr;
         while (end[-1] == '0') --end;
         if (end[-1] == '.') --end;
-        std::string out(text, end);
+        std::string out(static_cast<const char*>(text), end);
         return out == "-0" ? "0" : out;
     }
     for (int decimals = 4; decimals <= 17; ++decimals) {
