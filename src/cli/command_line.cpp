@@ -103,6 +103,8 @@ const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
         AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
+        // Changes to the data, beyond adding prices.
+        SplitCommandSpec(),
     };
     return commands;
 }

@@ -1,6 +1,7 @@
 // The menu framework's tables and the operations that fill them.
 #include "shell/menu_framework.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -131,6 +132,23 @@ void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode k
     item.disabled = false;
     item.command = bindProc(proc);
     f.Menus.back().items.push_back(std::move(item));
+}
+
+void InsertMenuItem(std::size_t menu, std::size_t position, std::string_view text,
+                    std::string_view shortcut, ui::KeyCode key, CommandProc proc) {
+    MenuFramework& f = Framework();
+    if (menu >= f.Menus.size()) return;
+    ++f.EntryCounter;
+    ui::MenuItem item;
+    item.text = std::string(text);
+    item.shortcutText = std::string(shortcut);
+    item.key = key;
+    item.helpCtx = f.EntryCounter;
+    item.disabled = false;
+    item.command = bindProc(proc);
+    auto& items = f.Menus[menu].items;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())),
+                 std::move(item));
 }
 
 void AddSeparator() {

@@ -67,6 +67,11 @@ void AddSubmenu(std::string_view title);
 void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
                  CommandProc proc);
 void AddSeparator();
+// An entry put into pull-down `menu` (counted from 0) before its entry `position` (at the end
+// when beyond), taking the counter's next value like any other: entries added after the table
+// leave every help context and command number of the table as they are.
+void InsertMenuItem(std::size_t menu, std::size_t position, std::string_view text,
+                    std::string_view shortcut, ui::KeyCode key, CommandProc proc);
 void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc);
 
 // The procedure bound to a command: the first binding with that number, nullptr when none.

@@ -5,6 +5,7 @@
 #include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
+#include "maintain/adjust_for_split.h"
 #include "maintain/delete_prices.h"
 #include "maintain/delete_stock.h"
 #include "maintain/market_index_update.h"
@@ -64,6 +65,13 @@ void BuildStatusLine() {
     AddStatusKey("~F1~ Help", k::F1, marker::Help);
     AddStatusKey("~Alt-F3~ Close", k::AltF3, marker::Close);
     AddStatusKey("~Alt-X~ Exit", k::AltX, marker::Quit);
+}
+
+void BuildAddedMenuItems() {
+    constexpr std::size_t kStocksMenu = 1;
+    constexpr std::size_t kAfterDeletePrices = 5;  // Add, Delete, -, Add prices, Delete prices
+    InsertMenuItem(kStocksMenu, kAfterDeletePrices, "Adjust for ~S~plit", "", 0,
+                   AdjustForSplitCommand);
 }
 
 }  // namespace vantrel

@@ -14,5 +14,9 @@ inline constexpr std::uint16_t UnitedStatesCountry = 28;
 void BuildMenus(std::uint16_t country);
 // Adds the four status keys.
 void BuildStatusLine();
+// Adds the entries beyond the table, after the status keys, so that they take the help
+// contexts and commands after it: "~C~hange Prices" (34, 134) and "Adjust for ~S~plit" (35,
+// 135) in the Stocks menu, after "Delete Stock ~P~rices".
+void BuildAddedMenuItems();
 
 }  // namespace vantrel

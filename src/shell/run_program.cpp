@@ -36,6 +36,7 @@ int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     ReadStartupSettings();
     BuildMenus(State().Settings.Country);
     BuildStatusLine();
+    BuildAddedMenuItems();
     SetHelpFile("stock.hlp");
     ConnectPrompts();
     RunApplication(backend, chartPresenter);

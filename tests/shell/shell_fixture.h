@@ -20,6 +20,7 @@ struct BuiltMenus {
         ResetMenuFramework();
         BuildMenus(country);
         BuildStatusLine();
+        BuildAddedMenuItems();
         Framework().Idle = nullptr;
     }
     ~BuiltMenus() { ClearMenuFramework(); }

@@ -1,0 +1,38 @@
+// Locking and finding again for the writers of the command line.
+#include "cli/writer_steps.h"
+
+#include "db/io_error.h"
+#include "platform/io_result.h"
+
+namespace vantrel::cli {
+
+bool LockDatabase(const Database& database, WriterLock& lock, CommandIo& io) {
+    if (lock.acquire(database.dataDir, WriterLockWait()) != WriterLock::Outcome::Busy) return true;
+    io.busy();
+    return false;
+}
+
+std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandIo& io,
+                                               int& exitCode) {
+    auto found = RefindStock(stock.Ticker);
+    if (found) return found;
+    if (platform::pendingIoResult() != 0) {
+        exitCode = FailedWithPendingCode(io);
+    } else {
+        exitCode = io.failed(std::string(StockListChangedMessage) + " (" +
+                             TrimmedTicker(stock.Ticker) + " is no longer in the stock list)");
+    }
+    return {};
+}
+
+int FailedWithPendingCode(CommandIo&) {
+    // CheckIO's box goes to stderr as one line through the command line's prompts.
+    CheckIO();
+    return kExitFailed;
+}
+
+OptionSpec DryRunOption() {
+    return {"--dry-run", "", "say what would change, and change nothing"};
+}
+
+}  // namespace vantrel::cli

@@ -1,0 +1,119 @@
+// AdjustForSplitCommand.
+#include "maintain/adjust_for_split.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/io_error.h"
+#include "db/split_adjustment.h"
+#include "db/stock_refind.h"
+#include "db/writer_lock.h"
+#include "dialogs/input_box.h"
+#include "dialogs/message_box.h"
+#include "dialogs/stock_picker.h"
+#include "dialogs/wait_box.h"
+#include "platform/clock.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kTitle = "Adjust for Split";
+
+std::string priceText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// The split day, asked until a valid one not after today is typed; nothing when the user gave
+// none.
+std::optional<double> askSplitDay(std::string& dayText) {
+    for (;;) {
+        const platform::CalendarDate today = platform::today();
+        std::string answer = InputBox(
+            "Please enter the first day of trading in the new shares",
+            FormatDate(today.year, today.month, today.day), kTitle,
+            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+        if (answer.empty()) return {};
+        std::uint16_t y = 0, m = 0, d = 0;
+        if (ParsePastDate(answer, y, m, d)) {
+            dayText = FormatDate(y, m, d);
+            return MakeDateSerial(y, m, d);
+        }
+    }
+}
+
+std::optional<SplitRatio> askRatio() {
+    for (;;) {
+        const std::string answer =
+            InputBox("Please enter the split ratio", "2:1", kTitle, "New:Old shares");
+        if (answer.empty()) return {};
+        if (auto ratio = ParseSplitRatio(answer)) return ratio;
+        ShowMessage("The ratio is the new shares for the old ones, such as 2:1, 3:2 or 1:10.",
+                    "Error");
+    }
+}
+
+void adjustOnce() {
+    const auto picked =
+        pickStock(1, "Enter stock to adjust for a split", kTitle, "There are no stocks on file!");
+    if (!picked) return;
+    const std::string ticker = picked->Entry.Ticker;
+    std::string dayText;
+    const auto day = askSplitDay(dayText);
+    if (!day) return;
+    const auto ratio = askRatio();
+    if (!ratio) return;
+
+    // What the adjustment would do, for the question; it is made again under the lock.
+    SplitPlan plan;
+    if (!AdjustForSplit(ticker, *day, *ratio, true, plan)) {
+        CheckIO();
+        return;
+    }
+    if (!plan.refusal.empty()) {
+        ShowMessage(plan.refusal, "Error");
+        return;
+    }
+    if (plan.changed == 0) {
+        ShowMessage("There are no prices before " + dayText + " - nothing to adjust.", "Error");
+        return;
+    }
+    const std::string question =
+        std::to_string(plan.changed) + (plan.changed == 1 ? " record" : " records") + " before " +
+        dayText + " will change.\rLast close: " + priceText(*plan.lastCloseBefore) + " now, " +
+        priceText(*plan.lastCloseAfter) + " after.\rAdjust for the " + SplitRatioText(*ratio) +
+        " split?";
+    if (!AskYesNo(question, "Query")) return;
+
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
+    const auto found = RefindStock(ticker);
+    if (!found) {
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
+    OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
+    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
+    CloseWaitBox();
+    lock.release();  // the change is made: other writers need not wait for the box
+    if (!CheckIO() || !done) return;
+    if (!plan.refusal.empty()) {
+        ShowMessage(plan.refusal, "Error");
+    } else {
+        ShowMessage("The prices have been adjusted for the split.", "Success");
+    }
+}
+
+}  // namespace
+
+void AdjustForSplitCommand() {
+    adjustOnce();
+    State().IndexFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel
