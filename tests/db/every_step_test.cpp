@@ -14,6 +14,8 @@
 #include "db/io_error.h"
 #include "db/record_deletion.h"
 #include "db/reindex.h"
+#include "db/split_adjustment.h"
+#include "db/splits_journal.h"
 #include "db/startup_check.h"
 #include "db/stock_deletion.h"
 #include "db_fixture.h"
@@ -196,6 +198,28 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                }},
                               {Hostile::PricesAreDevice});
     }
+}
+
+TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
+    // The prices adjusted but the journal line not yet appended (the journal not made, or made
+    // empty): the adjustment is done, only its record is missing (and the failure reported).
+    const auto adjustedNotJournaled = [this](const Files& now, const Files& old,
+                                             const Files& done) {
+        const std::string journal = data() + "splits.log";
+        Files mixed = done;
+        mixed.erase(journal);
+        Files seen = now;
+        if (seen.count(journal) && seen.at(journal).empty()) seen.erase(journal);
+        return seen == mixed && old.count(journal) == 0;
+    };
+    checkWithHostileFiles({"split",
+                           [] {
+                               SplitPlan plan;
+                               (void)AdjustForSplit("ZED", 5268, {2, 1}, false, plan);
+                               CheckIO();
+                           },
+                           adjustedNotJournaled},
+                          {Hostile::PricesAreDevice});
 }
 
 // The first run over an old database: the next start either finds the whole new database and
