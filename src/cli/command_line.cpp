@@ -101,9 +101,19 @@ int CommandIo::busy() const {
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
-        AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
+        StocksCommandSpec(),
+        HistoryCommandSpec(),
+        AdviceCommandSpec(),
+        AddPriceCommandSpec(),
+        ImportCommandSpec(),
+        ChartCommandSpec(),
         // Changes to the data, beyond adding prices.
+        SetPriceCommandSpec(),
+        DeletePriceCommandSpec(),
+        SetIndexCommandSpec(),
+        AddStockCommandSpec(),
+        DeleteStockCommandSpec(),
+        SortOrderCommandSpec(),
         SplitCommandSpec(),
     };
     return commands;

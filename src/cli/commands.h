@@ -12,5 +12,11 @@ CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
 CommandSpec SplitCommandSpec();
+CommandSpec SetPriceCommandSpec();
+CommandSpec DeletePriceCommandSpec();
+CommandSpec SetIndexCommandSpec();
+CommandSpec AddStockCommandSpec();
+CommandSpec DeleteStockCommandSpec();
+CommandSpec SortOrderCommandSpec();
 
 }  // namespace vantrel::cli

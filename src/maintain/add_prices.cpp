@@ -6,13 +6,15 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/price_day.h"
 #include "db/real6.h"
+#include "db/stock_refind.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
-#include "maintain/number_text.h"
+#include "maintain/price_entry_check.h"
 #include "maintain/price_entry_dialog.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
@@ -46,14 +48,44 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     }
 }
 
-// Converts one text of the dialog into a Real6 value; a text that fails is emptied.
-bool convertPrice(std::string& text, double& value) {
-    if (ConvertReal(text, value)) {
-        value = roundToReal6(value);
-        return true;
+// Writes the new record under the writers' lock: inserted at its date's place, or, when the
+// user agreed to replace the day's prices, put in their stead. DayOnFile, with nothing
+// written, when another program added the day meanwhile: the user is asked then.
+enum class Written { Done, DayOnFile, Failed };
+
+Written writeRecord(bool replace) {
+    WriterLock lock;
+    if (!LockForChange(lock)) return Written::Failed;
+    if (!RefindStock(State().CurrentStock.Ticker)) {
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        return Written::Failed;
     }
-    text.clear();
-    return false;
+    BindPriceFile();
+    const std::string path = State().PriceFile.name();
+    const PriceRecord& record = State().NewPriceRecord;
+    if (!replace) {
+        if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
+        if (!CheckIO()) return Written::Failed;
+    }
+    if (replace) {
+        if (!PutPriceDay(path, record)) {
+            CheckIO();
+            return Written::Failed;
+        }
+        return Written::Done;
+    }
+    if (!State().PriceFile.open()) {
+        platform::takeIoResult();
+        // A file that cannot be created either is reported by that cause, not by the "file not
+        // open" of the insertion's first step.
+        if (!State().PriceFile.rewrite()) {
+            CheckIO();
+            return Written::Failed;
+        }
+    }
+    const bool inserted = InsertPriceRecord();
+    State().PriceFile.close();
+    return inserted ? Written::Done : Written::Failed;
 }
 
 Outcome addOnce() {
@@ -67,59 +99,38 @@ Outcome addOnce() {
 
     PriceEntryTexts& t = State().PriceEntryData;
     t.VolumeText.clear();
-    if (!PriceEntryDialog(t)) return Outcome::Done;
+    for (;;) {
+        if (!PriceEntryDialog(t)) return Outcome::Done;
 
-    State().NewPriceRecord = PriceRecord{};
-    State().NewPriceRecord.DateText = dateText;
-    State().NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
-
-    t.HighText = RemoveBlanks(t.HighText);
-    t.LowText = RemoveBlanks(t.LowText);
-    t.VolumeText = RemoveBlanks(t.VolumeText);
-    if (t.HighText.empty()) t.HighText = t.CloseText;
-    if (t.LowText.empty()) t.LowText = t.CloseText;
-    if (t.VolumeText.empty())
-        t.VolumeText.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false alarm
-
-    bool ok = convertPrice(t.HighText, State().NewPriceRecord.High);
-    ok = convertPrice(t.LowText, State().NewPriceRecord.Low) && ok;
-    ok = convertPrice(t.CloseText, State().NewPriceRecord.Close) && ok;
-    if (!ConvertLong(t.VolumeText, State().NewPriceRecord.Volume)) {
-        t.VolumeText.clear();
-        ok = false;
-    }
-    if (!ok) {
-        ShowMessage("Invalid characters entered - record not added", "Error");
-        return Outcome::Done;
-    }
-    const PriceRecord& p = State().NewPriceRecord;
-    if (p.Low > p.High) {
-        ShowMessage("Low price cannot exceed High price", "Error");
-        return Outcome::StartOver;
-    }
-    if (p.Close > p.High || p.Close < p.Low) {
-        ShowMessage("Closing price must be between the High and Low prices", "Error");
-        return Outcome::StartOver;
-    }
-    if (p.High == 0) return Outcome::Done;
-
-    WriterLock lock;
-    if (!LockForChange(lock)) return Outcome::Done;
-    BindPriceFile();
-    if (!State().PriceFile.open()) {
-        platform::takeIoResult();
-        // A file that cannot be created either is reported by that cause, not by the "file not
-        // open" of the insertion's first step.
-        if (!State().PriceFile.rewrite()) {
-            CheckIO();
+        State().NewPriceRecord = PriceRecord{};
+        State().NewPriceRecord.DateText = dateText;
+        State().NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
+        const PriceEntryVerdict verdict = CheckPriceEntry(t, State().NewPriceRecord);
+        if (verdict == PriceEntryVerdict::ZeroHigh) return Outcome::Done;
+        if (verdict != PriceEntryVerdict::Accepted) {
+            ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
+            return verdict == PriceEntryVerdict::InvalidCharacters ? Outcome::Done
+                                                                   : Outcome::StartOver;
+        }
+        // A second record of one day would count twice in the averages and the charts.
+        bool replace = false;
+        if (FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
+                         State().NewPriceRecord.DateSerial)) {
+            if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
+            replace = true;
+        } else if (!CheckIO()) {
             return Outcome::Done;
         }
+        Written written = writeRecord(replace);
+        if (written == Written::DayOnFile) {
+            if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
+            written = writeRecord(true);
+        }
+        if (written == Written::Done) {
+            ShowMessage("The new stock prices have been added.", "Successful");
+        }
+        return Outcome::Done;
     }
-    const bool inserted = InsertPriceRecord();
-    State().PriceFile.close();
-    lock.release();  // the change is made: other writers need not wait for the box
-    if (inserted) ShowMessage("The new stock prices have been added.", "Successful");
-    return Outcome::Done;
 }
 
 }  // namespace

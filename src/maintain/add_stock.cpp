@@ -15,6 +15,7 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/stock_picker.h"
 #include "maintain/number_text.h"
+#include "maintain/stock_list_changes.h"
 #include "platform/io_result.h"
 #include "ui/static_text.h"
 
@@ -45,60 +46,25 @@ std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockCon
 
 enum class Outcome { Done, StartOver };
 
-// True when any record of stock.idx has this ticker. A ticker field stored shorter than six
-// characters (an index not written here) is compared filled with blanks, as it names the same
-// price file.
-bool tickerOnFile(const std::string& ticker) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        platform::takeIoResult();  // a missing index holds no ticker
-        return false;
+// Shows why a stock was not added; a refusal the user can correct starts the command over
+// with the rejected entry offered again.
+Outcome refused(StockChange change) {
+    if (change == StockChange::FileError) {
+        CheckIO();
+        return Outcome::Done;
     }
-    StockEntry entry;
-    bool found = false;
-    while (!found && !index.eof() && index.read(entry)) {
-        found = padBlanks(entry.Ticker, kTickerLength) == ticker;
-    }
-    index.close();
-    return found;
-}
-
-// Appends the entry. An index that is missing or empty first gets the market-index entry, so
-// a stock never takes record 0. An index that can be neither opened nor created leaves the
-// code of the creation pending: the steps after it would only replace the cause with "file
-// not open".
-void appendEntry(const StockEntry& entry) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made anew: one that is there but cannot be opened keeps its
-        // entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        platform::failIo(code);
-        if (code != platform::io::FileNotFound) return;
-        platform::takeIoResult();
-        if (!index.rewrite()) return;
-    }
-    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
-    const bool indexed =
-        index.size() > 0 || index.write(StockEntry::padded(
-                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    State().CurrentStock = entry;
-    if (indexed && index.seek(index.size())) (void)index.write(State().CurrentStock);
-    (void)index.close();
+    if (change == StockChange::NoName) return Outcome::Done;
+    const StockChangeMessage m = MessageFor(change);
+    ShowMessage(m.text, m.title);
+    if (change == StockChange::TooManyStocks) return Outcome::Done;
+    State().RetryPending = true;
+    return Outcome::StartOver;
 }
 
 Outcome addOnce() {
     BindIndexFile();
-    std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) {
-        CheckIO();  // a damaged index is reported and left alone
-        return Outcome::Done;
-    }
-    if (count >= MaxIndexRecords) {
-        ShowMessage("There are too many stocks on file - no more may be added...", "Reached Limit");
-        return Outcome::Done;
+    if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
+        return refused(room);  // a damaged index is reported and left alone
     }
 
     StockDialogData& data = State().NewStockData;
@@ -108,39 +74,21 @@ Outcome addOnce() {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-
-    bool tickerEmpty = false;
-    data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-
-    if (tickerOnFile(data.Ticker)) {
-        ShowMessage("A stock with that ticker symbol already exists!", "Error");
-        State().RetryPending = true;
-        return Outcome::StartOver;
-    }
-    if (tickerEmpty && !data.Name.empty()) {
-        ShowMessage("Each stock must have a ticker code - please re-enter...",
-                    "Missing ticker code");
-        State().RetryPending = true;
-        return Outcome::StartOver;
-    }
-    if (data.Name.empty()) return Outcome::Done;
-    if (!IsSafeTicker(data.Ticker)) {
-        ShowUnsafeTicker();
-        State().RetryPending = true;
-        return Outcome::StartOver;
+    if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {
+        return refused(check);
     }
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
-    appendEntry(StockEntry::padded(data.Name, data.Ticker));
-    const bool appended = platform::pendingIoResult() == 0;
-    if (appended) ReindexStocks();
+    const StockChange added = AddStockToIndex(data);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (appended) {
+    if (added == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");
-    } else {
+    } else if (added == StockChange::FileError) {
         CheckIO();
         ShowMessage("The add was unsuccessful.", "Error");
+    } else {
+        return refused(added);
     }
     return Outcome::Done;
 }

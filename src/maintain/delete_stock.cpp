@@ -3,13 +3,13 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
-#include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
+#include "maintain/stock_list_changes.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
@@ -31,11 +31,18 @@ void deleteOnce() {
     if (!LockForChange(lock)) return;
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be
-    // removed is reported rather than left for a later stock of the same ticker.
-    (void)DeleteStockRecord(picked->Record, stock.Ticker);
+    // removed is reported rather than left for a later stock of the same ticker. The stock is
+    // found again by its ticker: another program may have changed the list since the pick.
+    const StockChange deleted = DeleteStockByTicker(stock.Ticker);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");
+    if (!CheckIO()) return;
+    if (deleted == StockChange::Done) {
+        ShowMessage("The stock has been deleted.", "Success");
+    } else {
+        const StockChangeMessage m = MessageFor(deleted);
+        ShowMessage(m.text, m.title);
+    }
 }
 
 }  // namespace

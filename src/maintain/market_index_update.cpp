@@ -34,10 +34,9 @@ void updateOnce() {
     State().IndexValueText.clear();
     if (!MarketIndexDialog(State().IndexValueText) || State().IndexValueText.empty()) return;
     const platform::CalendarDate today = platform::today();
-    const std::string dateText = FormatDate(today.year, today.month, today.day);
-
-    double value = 0.0;
-    if (!ConvertReal(TrimIndexValue(State().IndexValueText), value)) {
+    const auto record =
+        MarketIndexRecord(State().IndexValueText, today.year, today.month, today.day);
+    if (!record) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
     }
@@ -61,12 +60,7 @@ void updateOnce() {
     }
     if (!CheckIO()) return;
 
-    PriceRecord record;
-    record.DateText = dateText;
-    record.DateSerial = MakeDateSerial(today.year, today.month, today.day);
-    record.High = record.Low = record.Close = roundToReal6(value);
-    record.Volume = 0;
-    State().CurrentPrice = record;
+    State().CurrentPrice = *record;
     if (State().PriceFile.seek(State().PriceFile.size())) {
         (void)State().PriceFile.write(State().CurrentPrice);
     }
@@ -88,6 +82,18 @@ bool MarketIndexDialog(std::string& text) {
     if (RunModalDialog(*dialog) != ui::cm::OK) return false;
     text = value->text();
     return true;
+}
+
+std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint16_t y,
+                                             std::uint16_t m, std::uint16_t d) {
+    double value = 0.0;
+    if (!ConvertReal(TrimIndexValue(typed), value)) return {};
+    PriceRecord record;
+    record.DateText = FormatDate(y, m, d);
+    record.DateSerial = MakeDateSerial(y, m, d);
+    record.High = record.Low = record.Close = roundToReal6(value);
+    record.Volume = 0;
+    return record;
 }
 
 std::string TrimIndexValue(std::string text) {

@@ -48,12 +48,18 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
     return buildDialog(sortOrder, order);
 }
 
+bool ChangeSortOrder(char order) {
+    // The index is sorted in the new order only once the settings hold it.
+    if (!saveSortOrder(order)) return false;
+    ReindexStocks();
+    return platform::pendingIoResult() == 0;
+}
+
 void SortOrderCommand() {
     ui::RadioButtons* order = nullptr;
     auto dialog = buildDialog(State().Settings.SortOrder, order);
     if (RunModalDialog(*dialog) != ui::cm::OK) return;
-    // The index is sorted in the new order only once the settings hold it.
-    if (saveSortOrder(order->value() == 0 ? 'N' : 'T')) ReindexStocks();
+    (void)ChangeSortOrder(order->value() == 0 ? 'N' : 'T');
     platform::takeIoResult();
 }
 

@@ -1,0 +1,62 @@
+// `vantrel delete-price`: every record of one day removed from a stock's (or the market
+// index's) price file, as Delete Stock Prices removes them.
+#include "cli/command_dates.h"
+#include "cli/commands.h"
+#include "cli/writer_steps.h"
+#include "db/database.h"
+#include "db/dates.h"
+#include "db/price_day.h"
+#include "db/record_deletion.h"
+#include "platform/io_result.h"
+
+namespace vantrel::cli {
+namespace {
+
+int runDeletePrice(const Invocation& inv, CommandIo& io) {
+    DatabaseOpening opening = OpenDatabase();
+    if (!opening.database) return io.failed(opening.error);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
+    if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
+    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Accepted);
+    if (!date.date) return io.usage(date.error);
+    const CommandDate& d = *date.date;
+
+    WriterLock lock;
+    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    int exitCode = kExitFailed;
+    const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+    if (!found) return exitCode;
+    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
+    if (!old) {
+        if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+        return io.failed("no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
+                         FormatDate(d.year, d.month, d.day) + " on file");
+    }
+    if (inv.has("--dry-run")) {
+        io.out << "Would delete the prices on " << old->DateText << ".\n";
+        return kExitOk;
+    }
+    // The menu's deletion: every record that carries the day's date text goes.
+    if (!DeletePricesOfDate(path, old->DateText)) return FailedWithPendingCode(io);
+    io.out << "The stock price has been deleted.\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+CommandSpec DeletePriceCommandSpec() {
+    return CommandSpec{
+        .name = "delete-price",
+        .synopsis = "TICKER DATE [--dry-run]",
+        .summary = "delete the prices of one day of a stock or of the market index",
+        .details = {"Every record of that day goes; the ticker ###### or index names the market",
+                    "index."},
+        .options = {DryRunOption()},
+        .leastOperands = 2,
+        .mostOperands = 2,
+        .run = runDeletePrice,
+    };
+}
+
+}  // namespace vantrel::cli

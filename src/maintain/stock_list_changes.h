@@ -1,0 +1,50 @@
+// The work of the commands that change the stock list, without any dialog: the checks of a new
+// stock, its addition and a stock's deletion. The menu commands and the command line both call
+// these, so each rule is written once.
+#pragma once
+
+#include <string>
+
+#include "db/stock_dialog_data.h"
+
+namespace vantrel {
+
+// What became of a stock to add or delete.
+enum class StockChange {
+    Done,
+    TooManyStocks,    // the index holds its most records already
+    DuplicateTicker,  // a record (the market index's included) has the ticker
+    MissingTicker,    // a name without a ticker
+    NoName,           // nothing typed: nothing to add, and nothing to say
+    UnsafeTicker,     // the ticker would name a file outside the data folder
+    StockGone,        // the stock to delete is no longer in the index
+    FileError,        // a file step failed; its code is pending
+};
+
+// The message of a change that was not made, and the title of its box ("" for NoName and
+// FileError, whose code the caller reports).
+struct StockChangeMessage {
+    std::string text;
+    std::string title;
+};
+StockChangeMessage MessageFor(StockChange change);
+
+// Whether stock.idx has room for one more stock: Done, TooManyStocks, or FileError for an index
+// that cannot be read whole.
+StockChange CheckIndexRoom();
+
+// The checks of a typed name and ticker, in the order the user meets them: the ticker is
+// normalised in `data` (blanks removed, upper case, filled to six), then refused when on file,
+// missing, or unsafe; a missing name adds nothing.
+StockChange CheckNewStock(StockDialogData& data);
+
+// Under the writers' lock: the room and the ticker checked again (another program may have
+// added stocks since), the stock appended to stock.idx and the index re-sorted. `data` holds a
+// checked name and normalised ticker.
+StockChange AddStockToIndex(const StockDialogData& data);
+
+// Under the writers' lock: the stock with `ticker` found in stock.idx again and deleted with its
+// price file. StockGone when it is no longer there.
+StockChange DeleteStockByTicker(const std::string& ticker);
+
+}  // namespace vantrel
