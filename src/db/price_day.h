@@ -13,9 +13,9 @@ namespace vantrel {
 inline constexpr const char* PricesOnFileQuestion =
     "Prices for that date are already on file - replace them?";
 
-// The first record of `path` dated `serial` (a record cut short at the end taken back first);
-// nothing when none is, or the file is missing; nothing with the pending code set when the
-// file cannot be read whole.
+// The first record of `path` dated `serial` (a record cut short at the end is left out, not
+// repaired: this needs no lock); nothing when none is, or the file is missing; nothing with the
+// pending code set when the file cannot be read.
 std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial);
 
 // Makes `record` the only record of its day in `path`: every record of that DateSerial goes,

@@ -6,6 +6,7 @@
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
 #include "maintain/adjust_for_split.h"
+#include "maintain/change_prices.h"
 #include "maintain/delete_prices.h"
 #include "maintain/delete_stock.h"
 #include "maintain/market_index_update.h"
@@ -70,7 +71,8 @@ void BuildStatusLine() {
 void BuildAddedMenuItems() {
     constexpr std::size_t kStocksMenu = 1;
     constexpr std::size_t kAfterDeletePrices = 5;  // Add, Delete, -, Add prices, Delete prices
-    InsertMenuItem(kStocksMenu, kAfterDeletePrices, "Adjust for ~S~plit", "", 0,
+    InsertMenuItem(kStocksMenu, kAfterDeletePrices, "~C~hange Prices", "", 0, ChangePricesCommand);
+    InsertMenuItem(kStocksMenu, kAfterDeletePrices + 1, "Adjust for ~S~plit", "", 0,
                    AdjustForSplitCommand);
 }
 

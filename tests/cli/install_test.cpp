@@ -106,10 +106,12 @@ class Completion : public CliDatabase {
 };
 
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
-    EXPECT_EQ(complete("\"\""), "stocks history advice add-price import chart\n");
+    EXPECT_EQ(complete("\"\""),
+              "stocks history advice add-price import chart set-price delete-price set-index "
+              "add-stock delete-stock sort-order split\n");
     EXPECT_EQ(complete("import \"\""), "compuserve layout\n");
     EXPECT_EQ(complete("import layout q.csv --stock f"), "FCO\n");
-    EXPECT_EQ(complete("ad"), "advice add-price\n");
+    EXPECT_EQ(complete("ad"), "advice add-price add-stock\n");
     EXPECT_EQ(complete("chart \"\""), "line bar pf\n");
     EXPECT_EQ(complete("chart pf f"), "FCO\n");
     EXPECT_EQ(complete("history i"), "index\n");

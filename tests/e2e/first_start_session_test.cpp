@@ -66,7 +66,8 @@ TEST_F(SessionTest, HelpFileInTheStartDirectoryThatIsDamagedShowsCannotOpen) {
     term.keys("F1")
         .expect([&](HeadlessBackend& t) { shown += t.contains("Cannot open Help File!"); })
         .keys("Enter Alt+S F1")
-        .expect([&](HeadlessBackend& t) { shown += t.contains("Cannot open Help File!"); })
+        // The open Stocks menu covers the box's first words.
+        .expect([&](HeadlessBackend& t) { shown += t.contains("open Help File!"); })
         .keys("Enter Esc Esc Alt+X");
     EXPECT_EQ(RunVantrel(term), 0);
     EXPECT_EQ(shown, 2);

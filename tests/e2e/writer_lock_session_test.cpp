@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "db/price_record.h"
+#include "db/program_state.h"
 #include "session_fixture.h"
 #include "support/file_bytes.h"
 #include "support/writer_lock_probe.h"
@@ -17,6 +18,7 @@ class WriterLockSession : public SessionTest {
     void SetUp() override {
         SessionTest::SetUp();
         writeDatabase(27);
+        State().PriceEntryData = {};  // the dialog offers no prices of an earlier session
         PriceRecord p;
         p.DateText = "01-06-1993";
         p.DateSerial = 4900;

@@ -187,7 +187,7 @@ TEST_F(PriceCommands, AHighOfZeroWritesNothingAndSaysNothing) {
     EXPECT_FALSE(fs::exists(priceFile("BHM")));
 }
 
-TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndAnEqualDateAfterTheOthersOfThatDay) {
+TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndADateOnFileIsReplacedWhenTheUserSaysSo) {
     auto on = [](std::uint16_t day, std::int32_t volume) {
         PriceRecord r = price(FormatDate(1994, 6, day), MakeDateSerial(1994, 6, day), 10);
         r.Volume = volume;
@@ -197,14 +197,23 @@ TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndAnEqualDateAfterTheOthersOfT
     pickBigHillOn("2-6-94");
     term.keys("Tab Tab '10' Tab '2' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
+    // A day already on file: No goes back to the dialog with what was typed, Yes replaces the
+    // day's record in its place.
     pickBigHillOn("3-6-94");
     term.keys("Tab Tab '10' Tab '33' Enter");
+    see("Prices for that date are already on file - replace them?");
+    term.keys("n");
+    see("Day's High");
+    see("33");
+    term.keys("Tab Tab Tab '34' Enter");
+    see("Prices for that date are already on file - replace them?");
+    term.keys("y");
     seeAndClose("The new stock prices have been added.", "Successful");
     pickBigHillOn("1-5-94");
     term.keys("Tab Tab '10' Tab '0' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
     for (int i = 0; i < 3; ++i) AddPricesCommand();
-    EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 3, 33, 5}));
+    EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 34, 5}));
     EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
 }
 

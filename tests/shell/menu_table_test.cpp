@@ -8,6 +8,8 @@
 #include "import/import_commands.h"
 #include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
+#include "maintain/adjust_for_split.h"
+#include "maintain/change_prices.h"
 #include "maintain/delete_prices.h"
 #include "maintain/delete_stock.h"
 #include "maintain/market_index_update.h"
@@ -51,6 +53,9 @@ const EntryRow kEntries[] = {
     {1, "", "", 0, 0, 0, nullptr},
     {1, "Add ~N~ew stock prices", "F5", 0x3F00, 16, 116, AddPricesCommand},
     {1, "Delete Stock ~P~rices", "F6", 0x4000, 17, 117, DeletePricesCommand},
+    // Added after the table: the next contexts after the status keys, the table's stay.
+    {1, "~C~hange Prices", "", 0, 34, 134, ChangePricesCommand},
+    {1, "Adjust for ~S~plit", "", 0, 35, 135, AdjustForSplitCommand},
     {1, "", "", 0, 0, 0, nullptr},
     {1, "~U~pdate Market Index", "Alt-U", 0x1600, 19, 119, UpdateMarketIndexCommand},
     {2, "~S~tock History", "F7", 0x4100, 21, 121, StockHistoryCommand},
@@ -114,9 +119,10 @@ TEST(MenuTable, StatusKeysContinueTheCounterAndCarryStandardCommands) {
         EXPECT_EQ(keys[i].key, rows[i].key);
         EXPECT_EQ(keys[i].command, rows[i].command);
     }
-    EXPECT_EQ(Framework().EntryCounter, 33);
-    // Only the program's own procedures are bound: 19 entries, no marker.
-    EXPECT_EQ(Framework().Commands.size(), 19u);
+    // The status keys end at 33; the two entries added after the table follow them.
+    EXPECT_EQ(Framework().EntryCounter, 35);
+    // Only the program's own procedures are bound: 21 entries, no marker.
+    EXPECT_EQ(Framework().Commands.size(), 21u);
     for (const CommandBinding& b : Framework().Commands) EXPECT_GE(b.Command, 102);
 }
 

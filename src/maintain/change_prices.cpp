@@ -1,0 +1,114 @@
+// ChangePricesCommand.
+#include "maintain/change_prices.h"
+
+#include <cstdio>
+
+#include "db/checked_open.h"
+#include "db/database.h"
+#include "db/io_error.h"
+#include "db/price_day.h"
+#include "db/stock_refind.h"
+#include "db/writer_lock.h"
+#include "dialogs/long_list.h"
+#include "dialogs/message_box.h"
+#include "dialogs/stock_picker.h"
+#include "maintain/price_date_item.h"
+#include "maintain/price_entry_check.h"
+#include "maintain/price_entry_dialog.h"
+#include "platform/io_result.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::size_t kPriceField = 8;
+
+std::string priceText(double value) {
+    for (int decimals = 3; decimals >= 0; --decimals) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        std::string t = text;
+        if (t.find('.') != std::string::npos) {
+            while (t.back() == '0') t.pop_back();
+            if (t.back() == '.') t.pop_back();
+        }
+        if (t.size() <= kPriceField) return t;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2e", value);
+    return text;
+}
+
+// The day picked from the stock's dates; nothing when there are none or the user cancelled.
+std::optional<PriceRecord> pickDay() {
+    BindPriceFile();
+    std::int64_t records = 0;
+    if (!CountPriceRecords(State().PriceFile.name(), records)) {
+        CheckIO();  // a damaged file is reported and left alone
+        return {};
+    }
+    if (records == 0 || !State().PriceFile.open()) {
+        ShowMessage("There are no prices to change!", "Error");
+        return {};
+    }
+    PriceDateSource dates;
+    const std::int32_t answer =
+        PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
+                         static_cast<int>(PriceRecord::DateTextCapacity));
+    if (answer <= 0 || answer > State().PriceFile.size()) return {};
+    PriceRecord chosen;
+    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
+    State().PriceFile.close();
+    if (!read) {
+        CheckIO();
+        return {};
+    }
+    return chosen;
+}
+
+void changeOnce() {
+    const auto picked = pickStock(0, "Enter stock to change prices for", "Change Stock Prices",
+                                  "There are no prices to change!");
+    if (!picked) return;
+    State().CurrentStock = picked->Entry;  // the price file is bound after it
+    const auto day = pickDay();
+    if (!day) return;
+
+    PriceEntryTexts texts = PriceEntryTextsOf(*day);
+    PriceRecord record = *day;
+    for (;;) {
+        if (!PriceEntryDialog(texts)) return;
+        const PriceEntryVerdict verdict = CheckPriceEntry(texts, record);
+        if (verdict == PriceEntryVerdict::Accepted) break;
+        if (verdict == PriceEntryVerdict::ZeroHigh) return;
+        ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
+        if (verdict == PriceEntryVerdict::InvalidCharacters) return;
+    }
+
+    WriterLock lock;
+    if (!LockForChange(lock)) return;
+    // The stock and its day are found again: another program may have changed them.
+    const std::string path = PriceFileNameFor(picked->Entry.Ticker);
+    if (!RefindStock(picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
+    (void)PutPriceDay(path, record);
+    lock.release();  // the change is made: other writers need not wait for the box
+    if (CheckIO()) ShowMessage("The stock prices have been changed.", "Success");
+}
+
+}  // namespace
+
+PriceEntryTexts PriceEntryTextsOf(const PriceRecord& record) {
+    return {priceText(record.High), priceText(record.Low), priceText(record.Close),
+            std::to_string(record.Volume)};
+}
+
+void ChangePricesCommand() {
+    changeOnce();
+    State().IndexFile.close();
+    State().PriceFile.close();
+    platform::takeIoResult();
+}
+
+}  // namespace vantrel
