@@ -59,7 +59,7 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
         if (volume > std::numeric_limits<std::int32_t>::max() ||
             volume < std::numeric_limits<std::int32_t>::min()) {
             plan.refusal = "The volume of " + r.DateText + " (" + std::to_string(r.Volume) +
-                           ") would not fit its field after the split - nothing was changed.";
+                           ") would not fit\rits field after the split - nothing was changed.";
             plan.bytes.assign(records.begin(), records.end());
             plan.changed = 0;
             plan.lastCloseBefore.reset();

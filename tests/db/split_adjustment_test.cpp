@@ -103,7 +103,7 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     SplitPlan plan;
     ASSERT_TRUE(AdjustForSplit("ZED", 5000, {2, 1}, false, plan));
     EXPECT_EQ(plan.refusal,
-              "The volume of 02-09-1993 (1500000000) would not fit its field after the split - "
+              "The volume of 02-09-1993 (1500000000) would not fit\rits field after the split - "
               "nothing was changed.");
     EXPECT_EQ(plan.changed, 0);
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
