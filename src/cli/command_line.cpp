@@ -115,6 +115,7 @@ const std::vector<CommandSpec>& Commands() {
         DeleteStockCommandSpec(),
         SortOrderCommandSpec(),
         SplitCommandSpec(),
+        CheckCommandSpec(),
     };
     return commands;
 }

@@ -18,5 +18,6 @@ CommandSpec SetIndexCommandSpec();
 CommandSpec AddStockCommandSpec();
 CommandSpec DeleteStockCommandSpec();
 CommandSpec SortOrderCommandSpec();
+CommandSpec CheckCommandSpec();
 
 }  // namespace vantrel::cli
