@@ -116,6 +116,8 @@ const std::vector<CommandSpec>& Commands() {
         SortOrderCommandSpec(),
         SplitCommandSpec(),
         CheckCommandSpec(),
+        ExportCommandSpec(),
+        BackupCommandSpec(),
     };
     return commands;
 }

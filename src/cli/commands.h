@@ -19,5 +19,7 @@ CommandSpec AddStockCommandSpec();
 CommandSpec DeleteStockCommandSpec();
 CommandSpec SortOrderCommandSpec();
 CommandSpec CheckCommandSpec();
+CommandSpec ExportCommandSpec();
+CommandSpec BackupCommandSpec();
 
 }  // namespace vantrel::cli
