@@ -17,7 +17,14 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     if (platform::fileExists(path) && !hasWholeRecords(path, StockEntry::Size)) return false;
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
-        platform::takeIoResult();
+        // Only a missing index is made anew: one that is there but failed to open keeps its
+        // stocks, and the cause is reported.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            index.close();
+            return false;
+        }
         (void)index.rewrite();  // a failure stays pending for the caller's check
     }
     count = index.size();

@@ -8,10 +8,11 @@
 
 namespace vantrel {
 
-// Binds and opens IndexFile at record `start`, creating an empty index when it cannot be
-// opened; a record cut short at its end is taken back first. `count` is its number of
-// records. False, with nothing created and the pending code set, for an index that cannot be
-// made whole records (no plain file, or not writable); IndexFile is then closed.
+// Binds and opens IndexFile at record `start`, creating an empty index when it is missing; a
+// record cut short at its end is taken back first. `count` is its number of records. False,
+// with nothing created and the pending code set, for an index that cannot be made whole
+// records (no plain file, or not writable) or that is there but cannot be opened; IndexFile is
+// then closed.
 bool OpenIndexForList(std::int64_t start, std::int64_t& count);
 
 // The number of records of `recordSize` bytes in a file, once a record cut short at its end has
