@@ -119,10 +119,12 @@ void AddSubmenu(std::string_view title) {
     f.Menus.push_back(std::move(m));
 }
 
-void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
-                 CommandProc proc) {
+namespace {
+
+// An entry taking the counter's next value as its help context (and its command).
+ui::MenuItem newMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
+                         CommandProc proc) {
     MenuFramework& f = Framework();
-    if (f.Menus.empty()) return;
     ++f.EntryCounter;
     ui::MenuItem item;
     item.text = std::string(text);
@@ -131,6 +133,16 @@ void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode k
     item.helpCtx = f.EntryCounter;
     item.disabled = false;
     item.command = bindProc(proc);
+    return item;
+}
+
+}  // namespace
+
+void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
+                 CommandProc proc) {
+    MenuFramework& f = Framework();
+    if (f.Menus.empty()) return;
+    ui::MenuItem item = newMenuItem(text, shortcut, key, proc);
     f.Menus.back().items.push_back(std::move(item));
 }
 
@@ -138,14 +150,7 @@ void InsertMenuItem(std::size_t menu, std::size_t position, std::string_view tex
                     std::string_view shortcut, ui::KeyCode key, CommandProc proc) {
     MenuFramework& f = Framework();
     if (menu >= f.Menus.size()) return;
-    ++f.EntryCounter;
-    ui::MenuItem item;
-    item.text = std::string(text);
-    item.shortcutText = std::string(shortcut);
-    item.key = key;
-    item.helpCtx = f.EntryCounter;
-    item.disabled = false;
-    item.command = bindProc(proc);
+    ui::MenuItem item = newMenuItem(text, shortcut, key, proc);
     auto& items = f.Menus[menu].items;
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())),
                  std::move(item));
