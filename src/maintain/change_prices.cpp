@@ -73,11 +73,20 @@ void changeOnce() {
     const auto day = pickDay();
     if (!day) return;
 
-    PriceEntryTexts texts = PriceEntryTextsOf(*day);
+    const PriceEntryTexts shown = PriceEntryTextsOf(*day);
+    PriceEntryTexts texts = shown;
     PriceRecord record = *day;
     for (;;) {
         if (!PriceEntryDialog(texts)) return;
-        const PriceEntryVerdict verdict = CheckPriceEntry(texts, record);
+        const PriceEntryTexts typed = texts;
+        PriceEntryVerdict verdict = CheckPriceEntry(texts, record);
+        if (verdict != PriceEntryVerdict::InvalidCharacters) {
+            // A value left as shown keeps all its digits: the field shows at most eight.
+            if (typed.HighText == shown.HighText) record.High = day->High;
+            if (typed.LowText == shown.LowText) record.Low = day->Low;
+            if (typed.CloseText == shown.CloseText) record.Close = day->Close;
+            verdict = CheckPriceOrder(record);
+        }
         if (verdict == PriceEntryVerdict::Accepted) break;
         if (verdict == PriceEntryVerdict::ZeroHigh) return;
         ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");

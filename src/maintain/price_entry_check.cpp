@@ -36,6 +36,10 @@ PriceEntryVerdict CheckPriceEntry(PriceEntryTexts& t, PriceRecord& r) {
         ok = false;
     }
     if (!ok) return PriceEntryVerdict::InvalidCharacters;
+    return CheckPriceOrder(r);
+}
+
+PriceEntryVerdict CheckPriceOrder(const PriceRecord& r) {
     if (r.Low > r.High) return PriceEntryVerdict::LowAboveHigh;
     if (r.Close > r.High || r.Close < r.Low) return PriceEntryVerdict::CloseOutside;
     if (r.High == 0) return PriceEntryVerdict::ZeroHigh;

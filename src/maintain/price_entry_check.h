@@ -22,6 +22,10 @@ enum class PriceEntryVerdict {
 // (as stored, the nearest Real6) and Volume; its date is left alone.
 PriceEntryVerdict CheckPriceEntry(PriceEntryTexts& texts, PriceRecord& record);
 
+// The tests of the numbers once converted: the low not above the high, the close between them,
+// a high that is not 0. Accepted, LowAboveHigh, CloseOutside or ZeroHigh.
+PriceEntryVerdict CheckPriceOrder(const PriceRecord& record);
+
 // The message of a refused entry ("" for Accepted and for ZeroHigh, which the menu passes over
 // without a word).
 std::string_view PriceEntryMessage(PriceEntryVerdict verdict);

@@ -108,7 +108,7 @@ class Completion : public CliDatabase {
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
     EXPECT_EQ(complete("\"\""),
               "stocks history advice add-price import chart set-price delete-price set-index "
-              "add-stock delete-stock sort-order split\n");
+              "add-stock delete-stock sort-order split check export backup\n");
     EXPECT_EQ(complete("import \"\""), "compuserve layout\n");
     EXPECT_EQ(complete("import layout q.csv --stock f"), "FCO\n");
     EXPECT_EQ(complete("ad"), "advice add-price add-stock\n");

@@ -122,6 +122,23 @@ TEST_F(SplitAndChange, AStockDeletedBetweenThePickAndTheChangeIsChosenAgain) {
     EXPECT_EQ(readFileBytes(priceFile("BHM")), bhm);
 }
 
+TEST_F(SplitAndChange, AValueLeftAsShownKeepsAllItsDigits) {
+    auto days = readPrices("BHM");
+    days[0].High = 21.123456789;
+    days[0].Close = 20.987654321;
+    writePrices("BHM", days);
+    const PriceRecord stored = readPrices("BHM")[0];
+    term.keys("Down Enter Enter");
+    see("21.123");
+    term.keys("Tab '19.5' Enter");  // only the low is changed
+    seeAndClose("The stock prices have been changed.", "Success");
+    ChangePricesCommand();
+    const PriceRecord after = readPrices("BHM")[0];
+    EXPECT_EQ(after.High, stored.High);
+    EXPECT_EQ(after.Close, stored.Close);
+    EXPECT_EQ(after.Low, 19.5);
+}
+
 TEST(PriceEntryTextsOf, FitsEachPriceInItsField) {
     PriceRecord r;
     r.High = 1234.5678;
