@@ -63,17 +63,13 @@ Written writeRecord(bool replace) {
     BindPriceFile();
     const std::string path = State().PriceFile.name();
     const PriceRecord& record = State().NewPriceRecord;
-    if (!replace) {
-        if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
-        if (!CheckIO()) return Written::Failed;
-    }
     if (replace) {
-        if (!PutPriceDay(path, record)) {
-            CheckIO();
-            return Written::Failed;
-        }
-        return Written::Done;
+        if (PutPriceDay(path, record)) return Written::Done;
+        CheckIO();
+        return Written::Failed;
     }
+    if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
+    if (!CheckIO()) return Written::Failed;
     if (!State().PriceFile.open()) {
         platform::takeIoResult();
         // A file that cannot be created either is reported by that cause, not by the "file not
