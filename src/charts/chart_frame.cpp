@@ -2,6 +2,7 @@
 #include "charts/chart_frame.h"
 
 #include "charts/chart_screen.h"
+#include "charts/price_axis.h"
 #include "charts/price_scale.h"
 #include "db/database.h"
 #include "db/real6.h"
@@ -36,6 +37,10 @@ void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view nam
 
 }  // namespace
 
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
+    drawFrameCommon(g, showLabels, name);
+}
+
 void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
     drawFrameCommon(g, showLabels, name);
     for (int y = 50; y <= 300; y += 10) g.line(48, y, 50, y);
@@ -58,15 +63,18 @@ void DrawPriceLabels(gfx::ChartDisplay& g, double axisTop, PriceLabelLayout layo
     g.setTextStyle(FontId::Small, TextDirection::Horizontal, 2);
     const std::string top = FormatAxisValue(axisTop, country);
     const char* zero = wholeNumbers ? "       0" : "    0.00";
-    if (wholeNumbers) g.outTextXY(x, topY, top);
+    if (wholeNumbers) DrawFittedLabel(g, topY, top, axisTop);
     g.outTextXY(x, zeroY, zero);
-    if (!wholeNumbers) g.outTextXY(x, topY, top);
+    if (!wholeNumbers) DrawFittedLabel(g, topY, top, axisTop);
 
     // The label steps are taken in the data files' number precision.
     const double stepValue = roundToReal6(axisTop / 25);
     int p = 1;
-    for (int y = zeroY - step; y > 50; y -= step, ++p)
-        g.outTextXY(x, y, FormatAxisValue(roundToReal6(p * stepValue), country));
+    // A label too wide for the room beside the axis takes a shorter form (DrawFittedLabel).
+    for (int y = zeroY - step; y > 50; y -= step, ++p) {
+        const double value = roundToReal6(p * stepValue);
+        DrawFittedLabel(g, y, FormatAxisValue(value, country), value);
+    }
 }
 
 std::string DateLabel(std::string_view dateText) {

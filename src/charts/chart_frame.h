@@ -20,6 +20,8 @@ enum class PriceLabelLayout {
 // its trailing blanks); the date and price captions and x ticks only with showLabels.
 void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name);
 void DrawChartFrame(bool showLabels, std::string_view name);
+// The frame without its y ticks, for a chart view whose ticks stand at its labels.
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name);
 // The frame of the line chart: as DrawChartFrame with labels, y ticks every 8 pixels.
 void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name);
 void DrawLineChartFrame(std::string_view name);

@@ -5,13 +5,12 @@
 #include <optional>
 #include <span>
 
+#include "charts/chart_view.h"
 #include "db/price_record.h"
 #include "db/stock_entry.h"
 #include "gfx/indexed_image.h"
 
 namespace vantrel {
-
-enum class ChartKind { Line, Bar, PointFigure };
 
 // The chart of `stock` over `records` (its price file, in file order) as the chart screen
 // shows it when the drawing is done: 640 by 350 pixels. The line and bar charts take the
