@@ -22,4 +22,14 @@ std::optional<gfx::IndexedImage> DrawFinishedChart(
     double fromSerial = -std::numeric_limits<double>::infinity(),
     double toSerial = std::numeric_limits<double>::infinity());
 
+// The chart in `view` (its detail, axis, averages, trend lines, relative strength and point
+// and figure options; the window is the dates') as the chart screen draws it after the keys
+// that set them. `index` holds the market index's records, for relative strength. A view no
+// key has changed gives DrawFinishedChart.
+std::optional<gfx::IndexedImage> DrawChartInView(
+    ChartKind kind, std::span<const PriceRecord> records, std::span<const PriceRecord> index,
+    const StockEntry& stock, int country, ChartView view,
+    double fromSerial = -std::numeric_limits<double>::infinity(),
+    double toSerial = std::numeric_limits<double>::infinity());
+
 }  // namespace vantrel

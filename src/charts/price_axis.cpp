@@ -41,10 +41,16 @@ double roundAbove(double v) {
     return 10 * power;
 }
 
+// The value with at most `decimals` decimals, trailing zeros dropped: 19800 rather than 19800.0.
 std::string withDecimals(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    std::string text(buffer);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 // Shorter forms of a label, from the most exact.
