@@ -265,8 +265,7 @@ TEST_F(ChartSession, ThePointAndFigureOptionsDialogRedrawsTheChartWithItsOptions
     EXPECT_EQ(run(), 0);
 
     const StockEntry stock = StockEntry::padded("Big Hill Mining Co.", "BHM");
-    ChartViewer viewer(ChartKind::PointFigure, prices, {}, ChartTitle{stock.Name, 61}, false, 0,
-                       0);
+    ChartViewer viewer(ChartKind::PointFigure, prices, {}, ChartTitle{stock.Name, 61}, false, 0, 0);
     viewer.applyKey('b');
     viewer.setPFOptions(PFOptions{BoxMode::Percent, 2, 3, true});
     EXPECT_TRUE(presenter.frames().back() == viewAfter(viewer, {}));
