@@ -52,7 +52,7 @@ std::optional<gfx::IndexedImage> DrawChartInView(
     view.window = viewer.view().window;
     viewer.view() = view;
     if (kind == ChartKind::PointFigure) viewer.setPFOptions(options);
-    gfx::ChartDisplay g;
+    gfx::ChartDisplay g(view.geometry.width, view.geometry.height);
     g.setGraphicsMode();
     g.setDrawingPage(1);
     viewer.draw(g);

@@ -37,6 +37,24 @@ struct ChartWindow {
     bool operator==(const ChartWindow&) const = default;
 };
 
+// Where a view's chart stands on a page of `width` by `height` pixels. The chart screen is
+// 640 by 350, the size every place below is given for; a larger page (a picture file) keeps the
+// lettering and the margins and gives the plot the room that is left.
+struct ChartGeometry {
+    int width = 640;
+    int height = 350;
+
+    int xAxisY() const { return height - 50; }   // 300: the x axis
+    int plotLeft() const { return 54; }          // the first point
+    int plotRight() const { return width - 6; }  // 634: the last point
+    int plotWidth() const { return plotRight() - plotLeft() + 1; }
+    int rightEdge() const { return width - 2; }     // 638: the x axis ends, lines are cut
+    int lineBase() const { return xAxisY() - 50; }  // 250: the line chart's price 0 or lowest
+    int dateTicks() const { return (plotRight() - plotLeft()) / 20 + 1; }  // 30
+    int bottomBandY() const { return height - 9; }  // 341: the key hint and notes
+    bool operator==(const ChartGeometry&) const = default;
+};
+
 struct ChartView {
     bool detail = false;
     AxisMode axis = AxisMode::Zero;
@@ -46,6 +64,7 @@ struct ChartView {
     bool hint = false;  // the key hint under the chart
     PFOptions pf;
     ChartWindow window;
+    ChartGeometry geometry;
     // Set once a key of the chart changed the view: from then on the chart is drawn by the
     // view's own drawing (fitted labels, legend, hint), never before.
     bool changed = false;

@@ -44,7 +44,7 @@ void ChartViewer::rebuildColumns() {
         pfNote_ = "no true range: box of 5%";
     }
     columns_ = BuildPFColumns(series_.series.records, options, atr_, 0);
-    const std::size_t shown = std::min(columns_.size(), VisiblePFColumns);
+    const std::size_t shown = std::min(columns_.size(), VisiblePFColumnsIn(view_.geometry));
     view_.window = {columns_.size() - shown, shown};
 }
 

@@ -118,10 +118,10 @@ std::string PFOptionsText(const PFOptions& options, double atrBox) {
 namespace {
 
 // The columns from x = 50, 5 pixels apart; heightOf gives a price's height in pixels above the
-// x axis at row 300.
+// x axis at row axisY (300 on the chart screen).
 template <typename HeightOf>
 void drawColumns(gfx::ChartDisplay& g, std::vector<PFColumn> columns, HeightOf heightOf,
-                 const ChartPause& pause) {
+                 const ChartPause& pause, int axisY = 300) {
     g.setColor(11);
     int x = 50;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -145,12 +145,12 @@ void drawColumns(gfx::ChartDisplay& g, std::vector<PFColumn> columns, HeightOf h
         std::string text(static_cast<std::size_t>(marks), falling ? 'o' : 'x');
 
         // The pen stands at the column's higher price; the marks run down from it.
-        int y = roundToInt(300 - (falling ? ys : ye));
+        int y = roundToInt(axisY - (falling ? ys : ye));
         y = std::max(y, 40);
-        if (falling) y = std::min(y, 295);
+        if (falling) y = std::min(y, axisY - 5);
         g.moveTo(x, y);
         g.setTextStyle(gfx::FontId::Small, gfx::TextDirection::Vertical, 2);
-        while (!text.empty() && g.textWidth(text) + y > 299) text.pop_back();
+        while (!text.empty() && g.textWidth(text) + y > axisY - 1) text.pop_back();
         g.outTextXY(x, y, text);
         x += 5;
         if (pause) pause(100);
@@ -182,7 +182,8 @@ double DrawPointFigureView(gfx::ChartDisplay& g, std::span<const PFColumn> all,
                            const std::string& note) {
     const ChartWindow w = ClampWindow(view.window, all.size());
     const std::span<const PFColumn> shown = all.subspan(w.first, w.count);
-    DrawChartFrameWithoutTicks(g, false, title.name);
+    const ChartGeometry& at = view.geometry;
+    DrawChartFrameWithoutTicks(g, false, title.name, at);
 
     double lowest = 0, highest = 0;
     bool any = false;
@@ -199,7 +200,7 @@ double DrawPointFigureView(gfx::ChartDisplay& g, std::span<const PFColumn> all,
         for (const PFColumn& c : shown) highest = std::max(highest, c.EndPrice);
     }
     const PriceAxis axis = MakePriceAxis(view.axis, lowest, highest);
-    DrawAxisLabels(g, axis, PriceLabelLayout::BarChart, title.country);
+    DrawAxisLabels(g, axis, PriceLabelLayout::BarChart, title.country, at);
 
     DrawChartLegend(g, {{PFOptionsText(view.pf, atrBox), 15}});
     DrawChartHint(g, view, ChartKind::PointFigure, note);

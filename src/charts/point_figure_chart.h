@@ -3,6 +3,7 @@
 // last one counted; a move against the column's direction starts a new column.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,8 +54,11 @@ std::string PFOptionsText(const PFOptions& options, double atrBox);
 double DrawPointFigureChart(gfx::ChartDisplay& g, std::span<const PFColumn> columns,
                             const ChartTitle& title, const ChartPause& pause = {});
 
-// The columns shown of a point and figure view: at most 118, the most recent.
-inline constexpr std::size_t VisiblePFColumns = 118;
+// The columns a point and figure view shows, the most recent: as many as the width has room for,
+// 118 on the chart screen.
+inline std::size_t VisiblePFColumnsIn(const ChartGeometry& geometry) {
+    return static_cast<std::size_t>(std::max(1, (geometry.width - 50) / 5));
+}
 
 // Draws the columns in view.window (all the columns of the history) on the drawing page with
 // the view's axis, the options in the line under the title and the key hint, without pauses,

@@ -16,11 +16,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kPlotLeft = 54;
-constexpr int kPlotWidth = 581;  // the pixels 54 to 634, the first and last point of the charts
-// Lines stay right of the price axis and left of the screen's last column.
+// Lines stay right of the price axis, below the legend and left of the x axis' end.
 constexpr int kClipLeft = 51;
-constexpr int kClipRight = 638;
 constexpr int kClipTop = 40;
 
 std::optional<std::size_t> positionOf(const SoundSeries& s, std::int64_t fileIndex) {
@@ -46,8 +43,10 @@ struct Layout {
     std::vector<PixelColumn> columns;  // with detail
     PriceAxis axis;
     PriceArea area;
+    ChartGeometry at;
+    int clipRight = 638;
 
-    double x(std::size_t i) const { return SeriesX(i, records.size(), detail, anchors); }
+    double x(std::size_t i) const { return SeriesX(i, records.size(), detail, anchors, at); }
     double row(double price) const { return axis.row(price, area.base, area.span); }
     // The window's records a drawing goes through: every anchor, or each column's last.
     template <typename Visit>
@@ -74,9 +73,9 @@ void drawPolyline(gfx::ChartDisplay& g, const Layout& l, int colour, ValueOf val
         }
         const double x = l.x(i), y = axis.row(v, area.base, area.span);
         if (have)
-            ClippedLine(g, px, py, x, y, kClipLeft, kClipTop, kClipRight, area.base);
+            ClippedLine(g, px, py, x, y, kClipLeft, kClipTop, l.clipRight, area.base);
         else
-            ClippedLine(g, x, y, x, y, kClipLeft, kClipTop, kClipRight, area.base);
+            ClippedLine(g, x, y, x, y, kClipLeft, kClipTop, l.clipRight, area.base);
         px = x;
         py = y;
         have = true;
@@ -87,23 +86,34 @@ void drawDateLabels(gfx::ChartDisplay& g, const Layout& l) {
     g.setColor(15);
     g.setTextStyle(gfx::FontId::Small, gfx::TextDirection::Vertical, 2);
     const std::size_t n = l.records.size();
-    for (int p = 0; p < 30; ++p) {
-        const int tick = kPlotLeft + 20 * p;
+    const int y = l.at.xAxisY() + 5;
+    if (!l.detail) {
+        // One label at each charted record, as the charts label their 30 points.
+        for (std::size_t p = 0; p < MaxChartPoints; ++p) {
+            const int x =
+                static_cast<int>(SeriesX(0, 1, false, {}, l.at)) - 4 +
+                static_cast<int>(std::lround(static_cast<double>(p) * (l.at.plotWidth() - 1) /
+                                             (MaxChartPoints - 1)));
+            g.outTextXY(x, y,
+                        p < l.anchors.size() ? DateLabel(l.records[l.anchors[p]].DateText) : "");
+        }
+        return;
+    }
+    const int left = l.at.plotLeft(), width = l.at.plotWidth();
+    for (int p = 0; p < l.at.dateTicks(); ++p) {
+        const int tick = left + 20 * p;
         std::optional<std::size_t> at;
-        if (!l.detail) {
-            if (static_cast<std::size_t>(p) < l.anchors.size()) at = l.anchors[p];
-        } else if (n > 0) {
+        if (n > 0) {
             // The record nearest the tick, if one stands within half a label's distance.
-            const double guess =
-                n == 1 ? 0
-                : n <= static_cast<std::size_t>(kPlotWidth)
-                    ? (tick - kPlotLeft) * static_cast<double>(n - 1) / (kPlotWidth - 1)
-                    : (tick - kPlotLeft + 0.5) * static_cast<double>(n) / kPlotWidth;
+            const double guess = n == 1 ? 0
+                                 : n <= static_cast<std::size_t>(width)
+                                     ? (tick - left) * static_cast<double>(n - 1) / (width - 1)
+                                     : (tick - left + 0.5) * static_cast<double>(n) / width;
             const std::size_t i =
                 std::min(n - 1, static_cast<std::size_t>(std::max(0.0, std::round(guess))));
             if (std::fabs(l.x(i) - tick) <= 10) at = i;
         }
-        g.outTextXY(50 + 20 * p, 305, at ? DateLabel(l.records[*at].DateText) : "");
+        g.outTextXY(tick - 4, y, at ? DateLabel(l.records[*at].DateText) : "");
     }
 }
 
@@ -114,16 +124,17 @@ void drawVolume(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& chart,
         for (const PixelColumn& c : l.columns) largest = std::max(largest, c.largestVolume);
     g.setFillStyle(gfx::FillStyle::Solid, 12);
     g.setColor(4);
+    const int axisY = l.at.xAxisY();
     const bool wide = !l.detail || l.records.size() <= 30;
     if (wide) {
         l.eachPoint([&](std::size_t i) {
             const int x = static_cast<int>(std::lround(l.x(i)));
-            g.bar3d(x - 4, 300, x + 4, 300 - VolumeBarHeight(l.records[i].Volume, largest), 2,
+            g.bar3d(x - 4, axisY, x + 4, axisY - VolumeBarHeight(l.records[i].Volume, largest), 2,
                     true);
         });
     } else {
         for (const PixelColumn& c : l.columns)
-            g.line(c.x, 300, c.x, 300 - VolumeBarHeight(c.largestVolume, largest));
+            g.line(c.x, axisY, c.x, axisY - VolumeBarHeight(c.largestVolume, largest));
     }
     if (!average || largest <= 0) return;
     g.setColor(Average50Colour);
@@ -136,7 +147,7 @@ void drawVolume(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& chart,
             return;
         }
         const int x = static_cast<int>(std::lround(l.x(i)));
-        const int y = 300 - static_cast<int>(std::lround(std::min(v / largest * 50, 50.0)));
+        const int y = axisY - static_cast<int>(std::lround(std::min(v / largest * 50, 50.0)));
         if (have) g.line(px, py, x, y);
         px = x;
         py = y;
@@ -163,7 +174,7 @@ void drawTrendLine(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& cha
         const double x = l.x(k - l.first);
         if (have && std::lround(x) == std::lround(px) && k + 1 < to) continue;
         const double y = l.row(c1 + (all[k].DateSerial - s1) * slope);
-        if (have) ClippedLine(g, px, py, x, y, kClipLeft, kClipTop, kClipRight, l.area.base);
+        if (have) ClippedLine(g, px, py, x, y, kClipLeft, kClipTop, l.clipRight, l.area.base);
         px = x;
         py = y;
         have = true;
@@ -204,8 +215,8 @@ void drawStrength(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& char
     for (const AxisLabel& label : AxisLabels(axis, l.area.base, l.area.span, 40)) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.4g", label.value);
-        g.line(636, label.row, 638, label.row);
-        g.outTextXY(634 - g.textWidth(buffer), label.row - 3, buffer);
+        g.line(l.clipRight - 2, label.row, l.clipRight, label.row);
+        g.outTextXY(l.clipRight - 4 - g.textWidth(buffer), label.row - 3, buffer);
     }
 }
 
@@ -264,25 +275,30 @@ ChartWindow WindowForDates(const SeriesChart& chart, double fromSerial, double t
     return {static_cast<std::size_t>(first - r.begin()), static_cast<std::size_t>(last - first)};
 }
 
-double SeriesX(std::size_t i, std::size_t n, bool detail, std::span<const std::size_t> anchors) {
+double SeriesX(std::size_t i, std::size_t n, bool detail, std::span<const std::size_t> anchors,
+               const ChartGeometry& geometry) {
+    const int left = geometry.plotLeft(), width = geometry.plotWidth();
     if (detail) {
-        if (n <= 1) return kPlotLeft;
-        if (n <= static_cast<std::size_t>(kPlotWidth))
-            return std::round(kPlotLeft + static_cast<double>(i) * (kPlotWidth - 1) /
-                                              static_cast<double>(n - 1));
-        return kPlotLeft + static_cast<double>(i * kPlotWidth / n);
+        if (n <= 1) return left;
+        if (n <= static_cast<std::size_t>(width))
+            return std::round(left +
+                              static_cast<double>(i) * (width - 1) / static_cast<double>(n - 1));
+        return left + static_cast<double>(i * static_cast<std::size_t>(width) / n);
     }
-    if (anchors.empty()) return kPlotLeft;
+    // The 30 points 20 pixels apart on the chart screen, spread wider on a wider page.
+    const double step = static_cast<double>(width - 1) / (MaxChartPoints - 1);
+    if (anchors.empty()) return left;
     auto it = std::upper_bound(anchors.begin(), anchors.end(), i);
     const std::size_t p = static_cast<std::size_t>(it - anchors.begin());  // anchors[p-1] <= i
-    if (p == 0) return kPlotLeft;
-    const double x0 = kPlotLeft + 20.0 * static_cast<double>(p - 1);
+    if (p == 0) return left;
+    const double x0 = std::round(left + step * static_cast<double>(p - 1));
     if (p == anchors.size()) {
         if (anchors.size() < 2) return x0;
         const double gap = static_cast<double>(anchors[p - 1] - anchors[p - 2]);
-        return x0 + 20.0 * static_cast<double>(i - anchors[p - 1]) / gap;
+        return x0 + step * static_cast<double>(i - anchors[p - 1]) / gap;
     }
-    return x0 + 20.0 * static_cast<double>(i - anchors[p - 1]) /
+    const double x1 = std::round(left + step * static_cast<double>(p));
+    return x0 + (x1 - x0) * static_cast<double>(i - anchors[p - 1]) /
                     static_cast<double>(anchors[p] - anchors[p - 1]);
 }
 
@@ -295,9 +311,11 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
     l.records = std::span<const PriceRecord>(chart.series.records).subspan(w.first, w.count);
     l.first = w.first;
     l.detail = view.detail;
-    l.area = AreaOf(layout);
+    l.at = view.geometry;
+    l.clipRight = l.at.rightEdge();
+    l.area = AreaOf(layout, l.at);
     if (l.detail) {
-        l.columns = DetailColumns(l.records, kPlotLeft, kPlotWidth);
+        l.columns = DetailColumns(l.records, l.at.plotLeft(), l.at.plotWidth());
     } else {
         RecordNumberList list(l.records.size());
         for (std::size_t i = 0; i < list.size(); ++i) list[i] = static_cast<std::uint32_t>(i);
@@ -331,11 +349,8 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
         }
     l.axis = MakePriceAxis(view.axis, lowest, highest);
 
-    if (line)
-        DrawChartFrameWithoutTicks(g, true, chart.title.name);
-    else
-        DrawChartFrameWithoutTicks(g, true, chart.title.name);
-    DrawAxisLabels(g, l.axis, layout, chart.title.country);
+    DrawChartFrameWithoutTicks(g, true, chart.title.name, l.at);
+    DrawAxisLabels(g, l.axis, layout, chart.title.country, l.at);
     drawDateLabels(g, l);
 
     std::vector<LegendItem> legend;
@@ -380,29 +395,30 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
             bool have = false;
             for (const PixelColumn& c : l.columns) {
                 const double firstRow = l.row(l.records[c.first].Close);
-                if (have) ClippedLine(g, px, py, c.x, firstRow, kClipLeft, 0, kClipRight, base);
-                ClippedLine(g, c.x, l.row(c.highestClose), c.x, l.row(c.lowestClose), kClipLeft, 0,
-                            kClipRight, base);
+                if (have)
+                    ClippedLine(g, px, py, c.x, firstRow, kClipLeft, kClipTop, l.clipRight, base);
+                ClippedLine(g, c.x, l.row(c.highestClose), c.x, l.row(c.lowestClose), kClipLeft,
+                            kClipTop, l.clipRight, base);
                 px = c.x;
                 py = l.row(l.records[c.last].Close);
                 have = true;
             }
             if (l.columns.size() == 1 && l.records.size() == 1)
-                g.putPixel(kPlotLeft, OnScreenRow(static_cast<int>(py)), 15);
+                g.putPixel(l.at.plotLeft(), static_cast<int>(py), 15);
         } else {
             drawPolyline(
                 g, l, 11, [&](std::size_t i) { return l.records[i].Close; }, l.area, l.axis);
             if (l.anchors.size() == 1)
-                g.putPixel(kPlotLeft, OnScreenRow(static_cast<int>(l.row(l.records[0].Close))), 15);
+                g.putPixel(l.at.plotLeft(), static_cast<int>(l.row(l.records[0].Close)), 15);
         }
     } else {
         const bool ticks = !l.detail || l.records.size() <= 145;
         auto bar = [&](int x, double high, double low, double close) {
-            ClippedLine(g, x, l.row(high), x, l.row(low), kClipLeft, 0, kClipRight, base);
+            ClippedLine(g, x, l.row(high), x, l.row(low), kClipLeft, kClipTop, l.clipRight, base);
             const double r = l.row(close);
             if (ticks)
-                ClippedLine(g, x, r, x + 4, r, kClipLeft, 0, kClipRight, base);
-            else if (r >= 0 && r <= base)
+                ClippedLine(g, x, r, x + 4, r, kClipLeft, kClipTop, l.clipRight, base);
+            else if (r >= kClipTop && r <= base)
                 g.putPixel(x, static_cast<int>(r), 15);
         };
         if (l.detail)
@@ -411,7 +427,7 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
         else
             for (std::size_t p = 0; p < l.anchors.size(); ++p) {
                 const PriceRecord& r = l.records[l.anchors[p]];
-                bar(kPlotLeft + 20 * static_cast<int>(p), r.High, r.Low, r.Close);
+                bar(static_cast<int>(l.x(l.anchors[p])), r.High, r.Low, r.Close);
             }
     }
     if (view.trend && chart.turns) {

@@ -45,8 +45,10 @@ SeriesChart PrepareSeriesChart(ChartKind kind, std::span<const PriceRecord> file
 ChartWindow WindowForDates(const SeriesChart& chart, double fromSerial, double toSerial);
 
 // The x position of record i of a window of n records: in detail spread over the plot's
-// pixels (54 to 634), otherwise at the 30 charted points' places and between them.
-double SeriesX(std::size_t i, std::size_t n, bool detail, std::span<const std::size_t> anchors);
+// pixels (54 to 634 on the chart screen), otherwise at the 30 charted points' places (20
+// pixels apart there) and between them.
+double SeriesX(std::size_t i, std::size_t n, bool detail, std::span<const std::size_t> anchors,
+               const ChartGeometry& geometry = {});
 
 // Draws the view on the drawing page of `g` without pauses and makes it the displayed page.
 // Answers the value at the top of the price scale.

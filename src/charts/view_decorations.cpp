@@ -10,13 +10,15 @@ namespace vantrel {
 using gfx::FontId;
 using gfx::TextDirection;
 
-PriceArea AreaOf(PriceLabelLayout layout) {
-    return layout == PriceLabelLayout::LineChart ? PriceArea{250, 200} : PriceArea{300, 250};
+PriceArea AreaOf(PriceLabelLayout layout, const ChartGeometry& geometry) {
+    const int base =
+        layout == PriceLabelLayout::LineChart ? geometry.lineBase() : geometry.xAxisY();
+    return PriceArea{base, base - 50};
 }
 
 void DrawAxisLabels(gfx::ChartDisplay& g, const PriceAxis& axis, PriceLabelLayout layout,
-                    int country) {
-    const PriceArea area = AreaOf(layout);
+                    int country, const ChartGeometry& geometry) {
+    const PriceArea area = AreaOf(layout, geometry);
     // The labels stand where the charts put them: the zero label of the line chart 6 rows above
     // its row, that of the bar chart 4 rows.
     const int lift = layout == PriceLabelLayout::LineChart ? 6 : 4;
@@ -50,13 +52,14 @@ std::string ChartHintText(ChartKind kind) {
 void DrawChartHint(gfx::ChartDisplay& g, const ChartView& view, ChartKind kind,
                    const std::string& note) {
     g.setTextStyle(FontId::Small, TextDirection::Horizontal, 2);
+    const ChartGeometry& at = view.geometry;
     if (view.hint) {
         g.setColor(14);
-        g.outTextXY(4, 341, ChartHintText(kind));
+        g.outTextXY(4, at.bottomBandY(), ChartHintText(kind));
     }
     if (!note.empty()) {
         g.setColor(12);
-        g.outTextXY(356, 341, note);
+        g.outTextXY(at.width / 2 + 36, at.bottomBandY(), note);
     }
 }
 

@@ -19,12 +19,12 @@ struct PriceArea {
     int base = 300;
     int span = 250;
 };
-PriceArea AreaOf(PriceLabelLayout layout);
+PriceArea AreaOf(PriceLabelLayout layout, const ChartGeometry& geometry = {});
 
 // The labels of `axis` (at least a label's height apart) with a y tick at each, left of the
 // price axis, in the layout's rows.
 void DrawAxisLabels(gfx::ChartDisplay& g, const PriceAxis& axis, PriceLabelLayout layout,
-                    int country);
+                    int country, const ChartGeometry& geometry = {});
 
 struct LegendItem {
     std::string text;
@@ -34,8 +34,8 @@ struct LegendItem {
 void DrawChartLegend(gfx::ChartDisplay& g, const std::vector<LegendItem>& items);
 inline constexpr int LegendY = 30;
 
-// The band under the chart (y 341): the keys of the view when view.hint is set, left of the
-// "Dates" caption, and `note` (what was left out) right of it.
+// The band under the chart (y 341 on the chart screen): the keys of the view when view.hint is
+// set, left of the "Dates" caption, and `note` (what was left out) right of it.
 void DrawChartHint(gfx::ChartDisplay& g, const ChartView& view, ChartKind kind,
                    const std::string& note);
 // The hint's text for a kind of chart.

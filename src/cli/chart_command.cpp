@@ -1,5 +1,6 @@
 // `vantrel chart`: the finished line, bar or point and figure chart of a stock as a PNG picture
 // in the 4:3 shape the terminal shows.
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "cli/stock_prices.h"
 #include "db/database.h"
 #include "gfx/headless_presenter.h"
+#include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
 
 namespace vantrel::cli {
@@ -42,6 +44,34 @@ bool writeWhole(const std::string& path, const std::string& bytes) {
     std::error_code ignored;  // the rename's failure is the answer, not the clearing up
     std::filesystem::remove(temporary, ignored);
     return false;
+}
+
+// The picture's size from "WIDTHxHEIGHT", and the page it is drawn on: the picture's width, and
+// 350 rows for every 480 of its height, as the chart screen's rows are stretched to its 4:3 shape.
+struct PictureSize {
+    int width = 640, height = 480;
+};
+
+std::optional<PictureSize> pictureSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> w = number(std::string_view(text).substr(0, x));
+    const std::optional<int> h = number(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w < 320 || *w > 3840 || *h < 240 || *h > 2160) return std::nullopt;
+    return PictureSize{*w, *h};
+}
+
+std::optional<ChartGeometry> pageForPicture(const std::string& text) {
+    const std::optional<PictureSize> size = pictureSize(text);
+    if (!size) return std::nullopt;
+    return ChartGeometry{size->width, (size->height * 350 + 240) / 480};
 }
 
 struct ViewReading {
@@ -100,8 +130,13 @@ ViewReading viewOf(const Invocation& inv, ChartKind kind) {
         if (*by != "close" && *by != "hl") return fail("--by is close or hl");
         view.pf.highLow = *by == "hl";
     }
-    view.changed = inv.has("--detail") || inv.has("--axis") || inv.has("--ma") ||
-                   inv.has("--trend") || inv.has("--rs") || inv.has("--box") ||
+    if (std::optional<std::string> size = inv.value("--size")) {
+        std::optional<ChartGeometry> geometry = pageForPicture(*size);
+        if (!geometry) return fail("--size is WIDTHxHEIGHT, from 320x240 up to 3840x2160");
+        view.geometry = *geometry;
+    }
+    view.changed = inv.has("--size") || inv.has("--detail") || inv.has("--axis") ||
+                   inv.has("--ma") || inv.has("--trend") || inv.has("--rs") || inv.has("--box") ||
                    inv.has("--reversal") || inv.has("--by");
     r.view = view;
     return r;
@@ -144,7 +179,12 @@ int runChart(const Invocation& inv, CommandIo& io) {
         DrawChartInView(*kind, prices.records, index, prices.stock,
                         prices.database.settings.Country, *view.view, from, to);
     if (!picture) return io.failed("At least two prices are required for a graph...");
-    const std::string bytes = gfx::encodePng(gfx::asDisplayed(*picture));
+    // The page stretched to the picture's size, as the chart screen's pixels are shown.
+    const std::optional<std::string> sizeText = inv.value("--size");
+    const std::string bytes =
+        sizeText ? gfx::encodePng(gfx::scalePicture(*picture, pictureSize(*sizeText)->width,
+                                                    pictureSize(*sizeText)->height))
+                 : gfx::encodePng(gfx::asDisplayed(*picture));
     if (bytes.empty() || !writeWhole(*png, bytes)) {
         return io.failed("the picture " + *png + " could not be written");
     }
@@ -159,8 +199,9 @@ CommandSpec ChartCommandSpec() {
         .synopsis = "line|bar|pf TICKER [--from DATE] [--to DATE] [view options] --png FILE",
         .summary = "draw a chart of a stock into a PNG picture",
         .details = {"The finished chart as the chart screen shows it, 640 by 480 pixels (the 4:3",
-                    "shape of the screen): line (closing prices and volume), bar (high, low and",
-                    "close) over --from to --to, or pf (point and figure) over the whole history.",
+                    "shape of the screen), or drawn larger with --size: line (closing prices and",
+                    "volume), bar (high, low and close) over --from to --to, or pf (point and",
+                    "figure) over the whole history.",
                     "The ticker ###### or index names the market index. The view options draw",
                     "the chart as the chart screen does after its keys: --detail (D), --axis (A),",
                     "--ma (M), --trend (T), --rs (R); --box, --reversal, --by (B, point and",
@@ -168,6 +209,7 @@ CommandSpec ChartCommandSpec() {
         .options = {{"--from", "DATE", "the first date charted (line, bar)"},
                     {"--to", "DATE", "the last date charted (line, bar)"},
                     {"--png", "FILE", "the picture file to write"},
+                    {"--size", "WxH", "the picture's size, 640x480 up to 3840x2160"},
                     {"--detail", "", "every record, up to one a pixel (line, bar)"},
                     {"--axis", "zero|fit|log", "the price axis: from 0, fitted, logarithmic"},
                     {"--ma", "50|50,200", "moving averages of the close (line, bar)"},

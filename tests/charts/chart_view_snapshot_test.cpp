@@ -11,6 +11,7 @@
 #include "charts/series_view.h"
 #include "db/dates.h"
 #include "gfx/headless_presenter.h"
+#include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
 
 namespace vantrel {
@@ -124,6 +125,26 @@ TEST(ChartViewSnapshots, EveryViewOfATenYearStock) {
     draw(ChartKind::PointFigure, h, changed(pf), "pf-1pct-rev3");
     pf.pf = PFOptions{BoxMode::Atr, 0, 2, true};
     draw(ChartKind::PointFigure, h, changed(pf), "pf-atr-hl");
+}
+
+TEST(ChartViewSnapshots, AFullHdPicture) {
+    const History h = tenYears();
+    ChartView v;
+    v.changed = true;
+    v.detail = true;
+    v.axis = AxisMode::Fit;
+    v.averages = 2;
+    v.trend = true;
+    v.relativeStrength = true;
+    v.geometry = {1920, 788};  // 1080 rows once stretched as the chart screen's are
+    const StockEntry stock = StockEntry::padded("Northwind Heavy Industries", "NWH");
+    std::optional<gfx::IndexedImage> image =
+        DrawChartInView(ChartKind::Line, h.stock, h.index, stock, 61, v);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1920);
+    std::filesystem::create_directories(kSnapshots);
+    EXPECT_TRUE(gfx::writePng(kSnapshots + "view-line-1920x1080.png",
+                              gfx::scalePicture(*image, 1920, 1080)));
 }
 
 TEST(ChartViewSnapshots, TheLastYearZoomedIn) {

@@ -65,6 +65,46 @@ std::vector<PriceRecord> longHistory(double level, int skip) {
     return out;
 }
 
+TEST_F(ChartCommand, SizeDrawsTheChartLargerWithTheSameLettering) {
+    writePrices("BHM", longHistory(18000, 0));
+    struct Case {
+        std::string size;
+        std::pair<int, int> pixels;
+    };
+    for (const Case& c : {Case{"1920x1080", {1920, 1080}}, Case{"3840x2160", {3840, 2160}},
+                          Case{"320x240", {320, 240}}, Case{"800x600", {800, 600}}}) {
+        for (const char* kind : {"line", "bar", "pf"}) {
+            SCOPED_TRACE(c.size + " " + kind);
+            const CliRun r = run({"chart", kind, "BHM", "--size", c.size, "--png", "s.png"});
+            ASSERT_EQ(r.exitCode, cli::kExitOk) << r.err;
+            EXPECT_EQ(pngSize(readFileBytes(dir.prefix() + "s.png")), c.pixels);
+        }
+    }
+    // The same lettering, not a picture scaled up: the title of a chart twice as wide is as
+    // wide as on the chart screen.
+    const StockEntry stock = readIndex()[1];
+    auto titleWidth = [](const gfx::IndexedImage& image) {
+        int left = image.width, right = -1;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.at(x, y) == 12) left = std::min(left, x), right = std::max(right, x);
+        return right - left;
+    };
+    ChartView wide;
+    wide.changed = true;
+    wide.geometry = {1280, 700};
+    ChartView screen;
+    screen.changed = true;
+    const std::vector<PriceRecord> prices = longHistory(18000, 0);
+    EXPECT_EQ(titleWidth(*DrawChartInView(ChartKind::Line, prices, {}, stock, 61, wide)),
+              titleWidth(*DrawChartInView(ChartKind::Line, prices, {}, stock, 61, screen)));
+    for (const char* bad : {"100x2000", "4000x2000", "640", "640x", "x480", "640x480x2", "axb"}) {
+        const CliRun r = run({"chart", "line", "BHM", "--size", bad, "--png", "c.png"});
+        EXPECT_EQ(r.exitCode, cli::kExitUsage) << bad;
+        EXPECT_NE(r.err.find("--size is WIDTHxHEIGHT"), std::string::npos) << r.err;
+    }
+}
+
 // The Country of the fixture's settings (whole-number labels).
 constexpr int kFixtureCountry = 27;
 
