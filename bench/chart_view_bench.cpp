@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "charts/chart_viewer.h"
+#include "counting_link.h"
 #include "gfx/terminal_presenter.h"
 #include "ui/keys.h"
 
@@ -17,18 +18,14 @@ namespace {
 
 using namespace vantrel;
 
-class CountingLink : public gfx::TerminalLink {
-  public:
-    bool write(std::string_view bytes) override {
-        writes.push_back(bytes.size());
-        return true;
-    }
-    std::string ask(std::string_view, int, const std::function<bool(std::string_view)>&) override {
-        return {};
-    }
-    gfx::TerminalSize size() override { return {120, 40, 1200, 800}; }
-    std::vector<std::size_t> writes;
-};
+using bench::CountingLink;
+}
+gfx::TerminalSize size() override {
+    return {120, 40, 1200, 800};
+}
+std::vector<std::size_t> writes;
+}
+;
 
 std::vector<PriceRecord> history(int days) {
     std::vector<PriceRecord> out(static_cast<std::size_t>(days));

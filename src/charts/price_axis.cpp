@@ -99,8 +99,12 @@ PriceAxis MakePriceAxis(AxisMode mode, double lowest, double highest) {
         return axis;
     }
     if (mode == AxisMode::Log && lowest > 0) {
-        axis.low = roundBelow(lowest);
-        axis.high = roundAbove(highest);
+        // The fitted scale's round ends where the lowest of them is above 0, so that prices
+        // within a narrow band fill the scale; otherwise 1, 2 or 5 times a power of ten.
+        const PriceAxis fit = MakePriceAxis(AxisMode::Fit, lowest, highest);
+        axis.step = fit.step;
+        axis.low = fit.low > 0 ? fit.low : roundBelow(lowest);
+        axis.high = fit.low > 0 ? fit.high : roundAbove(highest);
         if (axis.high <= axis.low) axis.high = axis.low * 2;
         return axis;
     }
@@ -139,6 +143,12 @@ std::vector<AxisLabel> AxisLabels(const PriceAxis& axis, int base, int span, int
                         d * decade <= axis.high * (1 + 1e-9))
                         values.push_back(d * decade);
             if (values.size() >= 8) break;
+        }
+        // A narrow band (less than a decade) is labelled in the fitted scale's steps.
+        if (values.size() < 4 && axis.step > 0) {
+            values.clear();
+            for (double v = axis.low; v <= axis.high * (1 + 1e-9); v += axis.step)
+                values.push_back(v);
         }
         std::sort(values.begin(), values.end());
     }

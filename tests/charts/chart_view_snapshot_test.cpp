@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "chart_snapshots.h"
 #include "charts/chart_picture.h"
 #include "charts/series_view.h"
 #include "db/dates.h"
@@ -17,16 +18,9 @@
 namespace vantrel {
 namespace {
 
-const std::string kSnapshots = std::string(VANTREL_BUILD_DIR) + "/chart-snapshots/";
-
-int ink(const gfx::IndexedImage& image, int colour) {
-    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));
-}
-
-void snapshot(const gfx::IndexedImage& image, const std::string& name) {
-    std::filesystem::create_directories(kSnapshots);
-    EXPECT_TRUE(gfx::writePng(kSnapshots + "view-" + name + ".png", gfx::asDisplayed(image)));
-}
+using test::ink;
+using test::kSnapshots;
+using test::snapshot;
 
 // Ten years of weekdays from Monday 3 January 2011, swinging between about 16,000 and 19,500,
 // and an index that trades on all but every 17th of those days.
@@ -70,7 +64,7 @@ gfx::IndexedImage draw(ChartKind kind, const History& h, const ChartView& view,
         DrawChartInView(kind, h.stock, h.index, stock, 61, view);
     EXPECT_TRUE(image);
     if (!image) return {};
-    snapshot(*image, name);
+    snapshot(*image, "view-" + name);
     return *image;
 }
 
@@ -127,6 +121,23 @@ TEST(ChartViewSnapshots, EveryViewOfATenYearStock) {
     draw(ChartKind::PointFigure, h, changed(pf), "pf-atr-hl");
 }
 
+TEST(ChartViewSnapshots, ALogarithmicAxisForAHundredfoldRise) {
+    History h = tenYears();
+    for (std::size_t i = 0; i < h.stock.size(); ++i) {
+        const double c = 5 * std::exp(static_cast<double>(i) / 547) *
+                         (1 + 0.08 * std::sin(static_cast<double>(i) / 40));
+        h.stock[i].Close = c;
+        h.stock[i].High = c * 1.01;
+        h.stock[i].Low = c * 0.99;
+    }
+    ChartView v;
+    v.detail = true;
+    v.averages = 1;
+    draw(ChartKind::Line, h, changed(v), "line-growth-zero");
+    v.axis = AxisMode::Log;
+    draw(ChartKind::Line, h, changed(v), "line-growth-log");
+}
+
 TEST(ChartViewSnapshots, AFullHdPicture) {
     const History h = tenYears();
     ChartView v;
@@ -160,7 +171,7 @@ TEST(ChartViewSnapshots, TheLastYearZoomedIn) {
     std::optional<gfx::IndexedImage> image =
         DrawChartInView(ChartKind::Line, h.stock, h.index, stock, 61, changed(v), from);
     ASSERT_TRUE(image);
-    snapshot(*image, "line-last-year");
+    snapshot(*image, "view-line-last-year");
 }
 
 }  // namespace
