@@ -292,6 +292,33 @@ TEST(ChartKeysTest, TheViewKeysCycleAndOtherKeysEndTheChart) {
     EXPECT_EQ(ApplyChartKey(v, 'b', 10, ChartKind::Bar), ChartKeyAction::NotAChartKey);
 }
 
+TEST_F(ChartViewTest, AWindowOfOneRecordIsOnePoint) {
+    const std::vector<PriceRecord> records = wave(50, 20, 3, 4);
+    for (ChartKind kind : {ChartKind::Line, ChartKind::Bar}) {
+        for (bool detail : {false, true}) {
+            const SeriesChart chart = PrepareSeriesChart(kind, records, {}, kTitle, true);
+            ChartView view = changedView();
+            view.detail = detail;
+            view.axis = AxisMode::Fit;
+            view.window = {49, 1};
+            g.clearDevice();
+            DrawSeriesView(g, chart, view);
+            // The one close at the plot's first column (a white dot on the line chart, as the
+            // chart of one record has; a bar and its tick on the bar chart), nothing else.
+            const PriceAxis axis = MakePriceAxis(
+                AxisMode::Fit, kind == ChartKind::Line ? records[49].Close : records[49].Low,
+                kind == ChartKind::Line ? records[49].Close : records[49].High);
+            const int row = axis.row(records[49].Close, kind == ChartKind::Line ? 250 : 300,
+                                     kind == ChartKind::Line ? 200 : 250);
+            EXPECT_NE(at(54, row), 0) << detail;
+            int plotted = 0;
+            for (int y = 40; y < 300; ++y)
+                for (int x = 60; x < 640; ++x) plotted += at(x, y) == 11;
+            EXPECT_EQ(plotted, 0) << detail;
+        }
+    }
+}
+
 // --- moving averages ------------------------------------------------------------------------
 
 TEST(MovingAverageTest, MatchesAveragesWorkedByHand) {
