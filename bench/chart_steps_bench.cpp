@@ -26,13 +26,6 @@ namespace {
 using namespace vantrel;
 
 using bench::CountingLink;
-}
-gfx::TerminalSize size() override {
-    return {120, 40, 1200, 800};
-}
-std::vector<std::size_t> writes;
-}
-;
 
 std::vector<PriceRecord> history(int days) {
     std::vector<PriceRecord> out(static_cast<std::size_t>(days));
