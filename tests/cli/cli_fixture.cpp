@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,19 @@ CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& o
     run.out = readFileBytes(outPath);
     run.err = readFileBytes(errPath);
     return run;
+}
+
+ForeignHolder::ForeignHolder(const std::string& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+}
+
+void ForeignHolder::release() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 CliDatabase::CliDatabase() {
