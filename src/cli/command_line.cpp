@@ -1,6 +1,7 @@
 // Reading the global options, choosing the command, and the help texts.
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "db/database.h"
 #include "db/prompts.h"
 #include "db/writer_lock.h"
 
@@ -100,9 +102,11 @@ int CommandIo::busy() const {
 }
 
 const std::vector<CommandSpec>& Commands() {
+    // A new command joins here (and in commands.h); the help, the manual's list and the
+    // completion scripts take the names and options from this table.
     static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
-        AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
+        StocksCommandSpec(), HistoryCommandSpec(), AdviceCommandSpec(), AddPriceCommandSpec(),
+        ImportCommandSpec(), ChartCommandSpec(),   PathsCommandSpec(),
     };
     return commands;
 }
@@ -193,6 +197,14 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
             const int cause = directory.empty() ? ENOENT : errno;
             err << kProgram << ": cannot change to the folder " << directory << ": "
                 << std::strerror(cause) << "\n";
+            return kExitFailed;
+        }
+        // A folder named on the line is the database's own: the search for startup.dat
+        // elsewhere would quietly give another one.
+        struct stat st {};
+        if (::lstat(std::string(StartupFileName).c_str(), &st) != 0) {
+            err << kProgram << ": the folder " << directory
+                << " holds no startup.dat (-C names the folder of a database)\n";
             return kExitFailed;
         }
     }

@@ -33,6 +33,7 @@ int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     State().GraphicsReady = false;
     Framework().FirstIdlePending = true;
     State().StartDir = CurrentDirectoryForStart();
+    State().SettingsDir = SettingsDirectoryForStart(State().StartDir);
     ReadStartupSettings();
     BuildMenus(State().Settings.Country);
     BuildStatusLine();

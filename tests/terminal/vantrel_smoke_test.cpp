@@ -54,7 +54,10 @@ class VantrelSmoke : public ::testing::Test {
         send("Escape");  // the defaults
         ASSERT_TRUE(tmux.waitForGone("Set Start-up Details")) << tmux.describe();
         ASSERT_TRUE(tmux.waitUntil([&] { return dir.exists("startup.dat"); }));
-        ASSERT_TRUE(tmux.waitForGone("please wait")) << tmux.describe();
+        // The closing box says where the settings are kept.
+        ASSERT_TRUE(tmux.waitFor("To use this database from any folder,")) << tmux.describe();
+        send("Enter");
+        ASSERT_TRUE(tmux.waitForGone("To use this database")) << tmux.describe();
     }
 
     void expectEndedAndRestored() {
