@@ -95,6 +95,7 @@ CommandSpec HistoryCommandSpec() {
         .leastOperands = 1,
         .mostOperands = 1,
         .run = runHistory,
+        .marketIndexOperand = true,
     };
 }
 
