@@ -152,6 +152,18 @@ TEST_F(OutputForms, EachCommandInEachForm) {
             EXPECT_EQ(r.out, text) << form;
         }
         EXPECT_EQ(jsonShapes(f.json), f.shapes);
+        // Every field is named where vantrel(1) lists the fields of each command.
+        const std::string manual =
+            readFileBytes(std::string(VANTREL_SOURCE_DIR) + "/man/vantrel.1");
+        const std::size_t from = manual.find(".SH \"OUTPUT FORMATS\"");
+        const std::string section = manual.substr(from, manual.find(".SH DATES") - from);
+        for (std::size_t at = 0; at < f.shapes.size();) {
+            const std::size_t colon = f.shapes.find(':', at);
+            const std::string name = f.shapes.substr(at, colon - at);
+            EXPECT_NE(section.find(" " + name), std::string::npos) << name;
+            at = f.shapes.find_first_of(",\n", colon);
+            at = at == std::string::npos ? f.shapes.size() : at + 1;
+        }
     }
 }
 
