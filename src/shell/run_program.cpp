@@ -36,7 +36,7 @@ int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     Framework().FirstIdlePending = true;
     State().StartDir = CurrentDirectoryForStart();
     State().SettingsDir = SettingsDirectoryForStart(State().StartDir);
-    ReadStartupSettings();
+    ReadStartupSettings(State().SettingsDir);
     BuildMenus(State().Settings.Country);
     BuildStatusLine();
     SetHelpFile("stock.hlp");

@@ -26,9 +26,11 @@ std::string SettingsDirectoryForStart(const std::string& startDir) {
     return place ? place->folder : startDir;
 }
 
-void ReadStartupSettings() {
+void ReadStartupSettings(const std::string& folder) {
     State().StartupFile.close();
-    State().StartupFile.assign(StartupFilePath());
+    State().StartupFile.assign(folder.empty()
+                                   ? std::string(StartupFileName)
+                                   : withTrailingSeparator(folder) + std::string(StartupFileName));
     StartupSettings read;
     bool ok = State().StartupFile.open() && State().StartupFile.read(read);
     State().StartupFile.close();

@@ -17,11 +17,11 @@ bool StartDirectoryKnown();
 // that holds one, else the current directory (where a first run writes it).
 std::string SettingsDirectoryForStart(const std::string& startDir);
 
-// Names StartupFile after the startup.dat in use (StartupFilePath), reads its one settings record
-// and closes it. When any of this fails (missing, shorter than a record, unreadable) Settings is
-// all zero except Country 28. A file longer than one record gives its first record; a data
-// path whose length byte is beyond its capacity is cut to the capacity. Nothing is reported
-// and no error stays pending.
-void ReadStartupSettings();
+// Names StartupFile "startup.dat" in `folder` (the current directory when empty), reads its one
+// settings record and closes it. When any of this fails (missing, shorter than a record,
+// unreadable) Settings is all zero except Country 28. A file longer than one record gives its first
+// record; a data path whose length byte is beyond its capacity is cut to the capacity. Nothing is
+// reported and no error stays pending.
+void ReadStartupSettings(const std::string& folder = "");
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "db/database.h"
+#include "db/user_layout.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -107,6 +108,20 @@ void CliDatabase::writeSettings(std::uint16_t dateFormat) const {
     s.DateFormat = dateFormat;
     const auto bytes = s.encode();
     writeFileBytes(dir.prefix() + "startup.dat", std::string(bytes.begin(), bytes.end()));
+}
+
+void CliDatabase::writeTickerDateLayout() const {
+    UserLayout layout;
+    layout.DateLayout = "YYYY-MM-DD";
+    layout.DatePos = "2";
+    layout.TickerPos = "1";
+    layout.HighPos = "3";
+    layout.LowPos = "4";
+    layout.ClosePos = "5";
+    layout.VolumePos = "6";
+    layout.LayoutFlags = UserLayout::CommaDelimited;
+    const auto bytes = layout.encode();
+    writeFileBytes(dataDir + "user.def", std::string(bytes.begin(), bytes.end()));
 }
 
 CliRun CliDatabase::run(const std::vector<std::string>& arguments,

@@ -61,6 +61,8 @@ class CliDatabase : public ::testing::Test, public DataFolder {
                std::map<std::string, std::optional<std::string>> environment = {}) const;
 
     void writeSettings(std::uint16_t dateFormat) const;
+    // user.def for comma-separated lines of ticker, YYYY-MM-DD date, high, low, close, volume.
+    void writeTickerDateLayout() const;
     std::string start() const { return dir.path().string(); }
 
     static PriceRecord day(int d, double close) {

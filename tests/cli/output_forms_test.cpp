@@ -7,7 +7,6 @@
 
 #include "cli_fixture.h"
 #include "db/real6.h"
-#include "db/user_layout.h"
 #include "support/file_bytes.h"
 
 namespace vantrel::test {
@@ -51,17 +50,7 @@ class OutputForms : public CliDatabase {
         writePrices("######", {record(1, 0, 0, 3100.5, 0), record(2, 0, 0, 3120, 0)});
         writePrices("BHM", {record(1, 21.5, 19.875, 20.125, 1500),
                             record(2, 22, 20.5, 21.005, 2147483647)});
-        UserLayout layout;
-        layout.DateLayout = "YYYY-MM-DD";
-        layout.DatePos = "2";
-        layout.TickerPos = "1";
-        layout.HighPos = "3";
-        layout.LowPos = "4";
-        layout.ClosePos = "5";
-        layout.VolumePos = "6";
-        layout.LayoutFlags = UserLayout::CommaDelimited;
-        const auto bytes = layout.encode();
-        writeFileBytes(dataDir + "user.def", std::string(bytes.begin(), bytes.end()));
+        writeTickerDateLayout();
         quotes = dir.write("q.csv",
                            "Ticker,Date,High,Low,Close,Volume\n"
                            "BHM,1993-06-07,23,22,22.5,1000\n"
