@@ -221,6 +221,7 @@ CommandSpec ChartCommandSpec() {
         .leastOperands = 2,
         .mostOperands = 2,
         .run = runChart,
+        .marketIndexOperand = true,
     };
 }
 
