@@ -23,8 +23,9 @@ std::int64_t modifiedTime(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_mtime) : 0;
 }
 
-// The data folder's name inside the archive: its path from the start folder when it lies
-// inside it (so that unpacking there restores it where startup.dat looks), else its own name.
+// The data folder's name inside the archive: its path from the folder of startup.dat when it
+// lies inside it (so that unpacking there restores it where startup.dat looks), else its own
+// name.
 std::string folderInArchive(const std::string& start, const std::string& dataDir) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -53,7 +54,10 @@ int runBackup(const Invocation& inv, CommandIo& io) {
             return io.usage("the backup may not go into the data folder it copies");
         }
     }
-    const std::string start = platform::currentDirectory();
+    // The folder of the startup.dat in use: unpacked there, the copy is found where it was.
+    const std::string start = platform::folderOf(db.settingsFile).empty()
+                                  ? platform::currentDirectory()
+                                  : platform::folderOf(db.settingsFile);
     const std::string folder = folderInArchive(start, db.dataDir);
     TarArchive archive;
     std::size_t files = 0;
@@ -74,7 +78,7 @@ int runBackup(const Invocation& inv, CommandIo& io) {
             ++files;
             return kExitOk;
         };
-        if (int code = add(std::string(StartupFileName), std::string(StartupFileName))) {
+        if (int code = add(db.settingsFile, std::string(StartupFileName))) {
             return code;
         }
         if (!archive.addFolder(folder, modifiedTime(db.dataDir))) {
@@ -108,9 +112,9 @@ CommandSpec BackupCommandSpec() {
         .synopsis = "FILE.tar",
         .summary = "copy the database into a tar file",
         .details = {"startup.dat and every file of the data folder, read while no other program",
-                    "changes them, go into FILE.tar; the data folder under its path from here",
-                    "(or its own name when it lies elsewhere). To restore, unpack it in this",
-                    "folder: tar xf FILE.tar."},
+                    "changes them, go into FILE.tar; the data folder under its path from the",
+                    "folder of startup.dat (or its own name when it lies elsewhere). To restore,",
+                    "unpack it in the folder of startup.dat: tar xf FILE.tar."},
         .options = {},
         .leastOperands = 1,
         .mostOperands = 1,

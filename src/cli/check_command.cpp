@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/commands.h"
+#include "cli/database_access.h"
 #include "cli/output_format.h"
 #include "cli/text_output.h"
 #include "db/database.h"
@@ -43,13 +44,11 @@ void writeFindings(const DatabaseCheck& check, OutputFormat format, CommandIo& i
 int runCheck(const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    const std::string here = platform::currentDirectory();
-    State().StartDir = here;
-    if (!platform::fileExists(std::string(StartupFileName))) {
-        return io.failed("no database here: " + here +
-                         " holds no startup.dat (start vantrel there once to set one up, or name "
-                         "the folder with -C DIR)");
-    }
+    // The startup.dat in use, found as every command finds it; its faults are the check's.
+    const SettingsReading settings = ReadSettingsInUse();
+    if (!settings.place) return io.failed(settings.error);
+    State().StartDir = platform::currentDirectory();
+    State().SettingsDir = settings.place->folder;
     DatabaseCheck check = CheckDatabase();
     std::size_t mended = 0;
     if (inv.has("--repair") && !DataPath().empty() && platform::directoryExists(DataPath())) {

@@ -12,6 +12,7 @@
 #include "db/price_record.h"
 #include "db/reindex.h"
 #include "db/safe_replace.h"
+#include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_deletion.h"
 #include "db/stock_entry.h"
@@ -79,7 +80,13 @@ class Checker {
             add("startup.dat", {}, "the sort order is neither N nor T");
         if (s.DateFormat > 1) add("startup.dat", {}, "the date format is neither 0 nor 1");
         if (s.ColourChoice > 4) add("startup.dat", {}, "the colour choice is beyond 4");
+        // A relative data path is taken from the folder of startup.dat, as the program takes it.
+        const std::string folder =
+            State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
         State().Settings.DataPath = withTrailingSeparator(s.DataPath);
+        if (!folder.empty() && folder != platform::currentDirectory()) {
+            State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, folder);
+        }
         State().Settings.SortOrder = s.SortOrder;
         return true;
     }

@@ -24,7 +24,7 @@ struct DatabaseCheck {
     bool sound() const { return findings.empty(); }
 };
 
-// Reads StartDir's startup.dat and, when it names a data folder, stock.idx, every price file
+// Reads the startup.dat in use (StartupFilePath: in SettingsDir, else StartDir) and, when it names a data folder, stock.idx, every price file
 // the index names and the other files of the folder. Nothing is written, and no file is
 // repaired on the way. The settings' DataPath becomes the program's (Settings.DataPath) for
 // the files that are read.
