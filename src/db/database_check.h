@@ -24,10 +24,10 @@ struct DatabaseCheck {
     bool sound() const { return findings.empty(); }
 };
 
-// Reads the startup.dat in use (StartupFilePath: in SettingsDir, else StartDir) and, when it names a data folder, stock.idx, every price file
-// the index names and the other files of the folder. Nothing is written, and no file is
-// repaired on the way. The settings' DataPath becomes the program's (Settings.DataPath) for
-// the files that are read.
+// Reads the startup.dat in use (StartupFilePath: in SettingsDir, else StartDir) and, when it names
+// a data folder, stock.idx, every price file the index names and the other files of the folder.
+// Nothing is written, and no file is repaired on the way. The settings' DataPath becomes the
+// program's (Settings.DataPath) for the files that are read.
 DatabaseCheck CheckDatabase();
 
 // Under the writers' lock: what the start repairs, and nothing else: a record cut short at the
