@@ -5,8 +5,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "cli_fixture.h"
 #include "db/splits_journal.h"
@@ -338,7 +340,13 @@ class ForeignHolder {
         : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
     }
-    ~ForeignHolder() { ::close(fd_); }
+    ~ForeignHolder() { release(); }
+    void release() {
+        if (fd_ < 0) return;
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
 
   private:
     int fd_;
@@ -366,6 +374,25 @@ TEST_F(WriterCommands, EachWriterGivesUpWhenTheDatabaseStaysBusyAndChangesNothin
     }
     EXPECT_EQ(files(), before);
     EXPECT_EQ(readFileBytes(dir.prefix() + "startup.dat"), settings);
+}
+
+TEST_F(WriterCommands, AWriterWaitsForTheLockAndThenMakesItsChange) {
+    const std::vector<std::vector<std::string>> writers = {{"set-price", "BHM", "1993-06-02", "30"},
+                                                           {"split", "BHM", "1993-06-04", "2:1"},
+                                                           {"add-stock", "GLD", "Gold Fields"}};
+    for (const auto& arguments : writers) {
+        SCOPED_TRACE(arguments[0]);
+        const std::string before = files();
+        ForeignHolder holder(dataDir);
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            holder.release();
+        });
+        const CliRun r = run(arguments, {{"VANTREL_LOCK_WAIT", "20"}});
+        letGo.join();
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(files(), before);
+    }
 }
 
 }  // namespace
