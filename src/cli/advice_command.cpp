@@ -9,6 +9,7 @@
 #include "cli/text_output.h"
 #include "db/io_error.h"
 #include "db/safe_replace.h"
+#include "db/text_field.h"
 #include "db/writer_lock.h"
 #include "platform/io_result.h"
 #include "reports/advice_table.h"
@@ -42,7 +43,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
         if (changed && rows.empty()) return;  // nothing to mail from cron
         io.out << kAdviceListHeader << "\n";
         for (const AdviceChange& row : rows) {
-            std::string line = AsUtf8(TrimmedTicker(AdviceLine(row.entry)));
+            std::string line = AsUtf8(trimTrailingBlanks(AdviceLine(row.entry)));
             if (changed) line += row.previous ? "  (was " + *row.previous + ")" : "  (new)";
             io.out << line << "\n";
         }
@@ -51,7 +52,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
     RecordWriter writer(io.out, format, adviceFields(changed));
     for (const AdviceChange& row : rows) {
         std::vector<Cell> cells = {Cell::Text(TickerForOutput(row.entry.Ticker)),
-                                   Cell::Text(AsUtf8(TrimmedTicker(row.entry.Name))),
+                                   Cell::Text(AsUtf8(trimTrailingBlanks(row.entry.Name))),
                                    Cell::Text(AdviceWord(row.entry.Advice))};
         if (changed) {
             cells.push_back(row.previous ? Cell::Text(*row.previous)

@@ -149,6 +149,19 @@ TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
     EXPECT_EQ(complete("vantrel advice --ch"), "--changed\n");
 }
 
+TEST(CompletionTable, DescribesEachCommandFromItsSynopsisAndOptions) {
+    const CliRun r = RunVantrel({"--completion-table"}, {});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "-\t-\t-C=dir --help --version\n");
+    for (const char* line :
+         {"\nchart\tline,bar,pf ticker+index\t--from=- --to=- --png=file --help\n",
+          "\nadd-price\tticker - -\t--high=- --low=- --volume=- --help\n",
+          "\nimport\tcompuserve,layout files\t--dry-run --stock=ticker --format=form --csv "
+          "--help\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+}
+
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
     EXPECT_EQ(complete("\"\""), "stocks history advice add-price import chart paths\n");
     EXPECT_EQ(complete("import \"\""), "compuserve layout\n");
