@@ -1,6 +1,5 @@
 // `vantrel advice`: the buy/sell analysis of every stock, one line each; with --changed only
 // the stocks whose advice differs from the last such run.
-#include <fstream>
 
 #include "cli/advice_memory.h"
 #include "cli/commands.h"
@@ -11,6 +10,7 @@
 #include "db/safe_replace.h"
 #include "db/text_field.h"
 #include "db/writer_lock.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "reports/advice_table.h"
 
@@ -18,7 +18,7 @@ namespace vantrel::cli {
 namespace {
 
 // More than a memory of the largest stock list holds: anything longer is not one.
-constexpr std::streamsize kMemoryLimit = 1 << 20;
+constexpr std::int64_t kMemoryLimit = 1 << 20;
 
 std::vector<Field> adviceFields(bool changed) {
     std::vector<Field> fields = {
@@ -27,12 +27,14 @@ std::vector<Field> adviceFields(bool changed) {
     return fields;
 }
 
+// The memory's text; none when it is missing or no plain file (a pipe under its name would
+// never end a read), or longer than any memory of a stock list.
 std::string readMemoryText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(kMemoryLimit), '\0');
-    in.read(text.data(), kMemoryLimit);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    std::vector<std::uint8_t> bytes;
+    const bool read = platform::fileKind(path) == platform::FileKind::Regular &&
+                      fileByteLength(path) <= kMemoryLimit && readWholeFile(path, 1, bytes);
+    platform::takeIoResult();
+    return read ? std::string(bytes.begin(), bytes.end()) : std::string();
 }
 
 // Writes the rows: in the list's layout, or in the form asked for. `changes` holds the
