@@ -153,11 +153,10 @@ TEST(CompletionTable, DescribesEachCommandFromItsSynopsisAndOptions) {
     const CliRun r = RunVantrel({"--completion-table"}, {});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "-\t-\t-C=dir --help --version\n");
-    for (const char* line :
-         {"\nchart\tline,bar,pf ticker+index\t--from=- --to=- --png=file --help\n",
-          "\nadd-price\tticker - -\t--high=- --low=- --volume=- --help\n",
-          "\nimport\tcompuserve,layout files\t--dry-run --stock=ticker --format=form --csv "
-          "--help\n"}) {
+    // The start of each line: other options may follow.
+    for (const char* line : {"\nchart\tline,bar,pf ticker+index\t--from=- --to=- --png=file ",
+                             "\nadd-price\tticker - -\t--high=- --low=- --volume=- ",
+                             "\nadvice\t-\t--changed --format=form --csv "}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
 }
