@@ -16,6 +16,9 @@ namespace vantrel::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;
 inline constexpr int kExitFailed = 2;
+// The database is busy: the writers' lock was held by another program past the wait, or could
+// not be taken at all (the usual code for "try again later").
+inline constexpr int kExitBusy = 75;
 
 inline constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 
@@ -32,6 +35,8 @@ class CommandIo {
     int usage(const std::string& text) const;
     // "vantrel: TEXT", exit code 2.
     int failed(const std::string& text) const;
+    // "vantrel: TEXT", exit code 75.
+    int busy(const std::string& text) const;
 
   private:
     std::string command_;

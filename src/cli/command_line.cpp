@@ -93,6 +93,11 @@ int CommandIo::failed(const std::string& text) const {
     return kExitFailed;
 }
 
+int CommandIo::busy(const std::string& text) const {
+    (void)failed(text);
+    return kExitBusy;
+}
+
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),

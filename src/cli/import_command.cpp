@@ -92,8 +92,8 @@ int runImport(const Invocation& inv, CommandIo& io) {
     }
 
     WriterLock lock;
-    if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.failed(DatabaseBusyMessage);
+    if (!dryRun) {
+        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     }
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);

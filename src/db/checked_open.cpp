@@ -14,7 +14,9 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     count = 0;
     BindIndexFile();
     const std::string path = IndexFilePath();
-    if (platform::fileExists(path) && !hasWholeRecords(path, StockEntry::Size)) return false;
+    // A reader: a record cut short at the end is not counted (size() leaves it out); its repair
+    // is the writers' work, under the lock.
+    if (platform::fileExists(path) && fileByteLength(path) < 0) return false;
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
         platform::takeIoResult();
@@ -28,7 +30,6 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
 bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
     count = 0;
     if (!platform::fileExists(path)) return true;
-    if (!RepairCutRecord(path, recordSize)) return false;
     std::int64_t bytes = fileByteLength(path);
     if (bytes < 0) return false;
     count = bytes / static_cast<std::int64_t>(recordSize);

@@ -36,10 +36,24 @@ bool present(const std::string& path) {
 }
 
 // A working copy that a crash left before its rename, beside the file it was to replace (for
-// a linked data file, in the folder of the file the link names), holds nothing the files lack.
+// a linked data file, in the folder of the file the link names), holds nothing the files lack:
+// its own one, and the "temp.$$$" that earlier versions shared between all files.
 void removeWorkingCopyBeside(const std::string& file) {
-    const std::string temp = tempFileBeside(platform::followLinks(file));
-    if (present(temp)) (void)platform::eraseFile(temp);
+    const std::string real = platform::followLinks(file);
+    for (const std::string& temp :
+         {tempFileBeside(real), platform::folderOf(real) + std::string(TempFileName)}) {
+        if (present(temp)) (void)platform::eraseFile(temp);
+    }
+}
+
+// Every working copy in the data folder, whatever file it was for.
+void removeWorkingCopiesIn(const std::string& folder) {
+    for (const platform::DirEntry& entry : platform::findFiles(folder, "*")) {
+        if (isWorkingCopyName(entry.name)) (void)platform::eraseFile(folder + entry.name);
+    }
+    if (present(folder + std::string(TempFileName))) {
+        (void)platform::eraseFile(folder + std::string(TempFileName));
+    }
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ void FinishStockDeletions() {
 }
 
 void RepairCutRecords() {
-    if (present(TempFilePath())) (void)platform::eraseFile(TempFilePath());
+    removeWorkingCopiesIn(DataPath());
     removeWorkingCopyBeside(StartupFilePath());
     removeWorkingCopyBeside(IndexFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);

@@ -103,9 +103,15 @@ void UserDefinedImportCommand() {
     UserLayout layout = State().UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
     State().UserDefinedLayout = layout;
-    if (!WriteUserLayout(path, layout)) {
-        // The description still works for this import; only its keeping failed.
-        ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+    {
+        // user.def is a file of the database: another program's import may be rewriting a
+        // price file beside it this moment.
+        WriterLock lock;
+        if (!LockForChange(lock)) return;
+        if (!WriteUserLayout(path, layout)) {
+            // The description still works for this import; only its keeping failed.
+            ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+        }
     }
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {

@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/real6.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
@@ -105,6 +106,13 @@ Outcome addOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
+    // A stock that another program deleted while the user typed gets no price file again.
+    if (!FindStockRecord(State().CurrentStock.Ticker)) {
+        platform::takeIoResult();
+        lock.release();
+        ShowMessage(StockListChangedMessage, "Error");
+        return Outcome::Done;
+    }
     BindPriceFile();
     if (!State().PriceFile.open()) {
         platform::takeIoResult();

@@ -4,6 +4,7 @@
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/price_record.h"
 #include "db/record_deletion.h"
 #include "db/ticker_rules.h"
@@ -53,6 +54,16 @@ void deleteOnce() {
     }
     WriterLock lock;
     if (!LockForChange(lock)) return;
+    // The stock and the date as the files hold them now: another program may have deleted
+    // either while the user chose.
+    const bool stillThere = FindStockRecord(picked->Entry.Ticker).has_value() &&
+                            PriceFileHoldsDate(path, chosen.DateText);
+    platform::takeIoResult();
+    if (!stillThere) {
+        lock.release();
+        ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
     DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();

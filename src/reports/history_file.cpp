@@ -1,13 +1,32 @@
 // The history file through the safe replacement of the data files.
 #include "reports/history_file.h"
 
+#include <filesystem>
 #include <span>
+#include <system_error>
 
+#include "db/database.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
+#include "platform/file_replace.h"
 
 namespace vantrel {
+namespace {
+
+// True when `path` lies in the data folder, where its replacement is a change among the
+// database's files (and its working copy beside them).
+bool inDataFolder(const std::string& path) {
+    std::error_code error;
+    const std::string folder = platform::folderOf(path);
+    return std::filesystem::equivalent(folder.empty() ? "." : folder,
+                                       DataPath().empty() ? "." : DataPath(), error);
+}
+
+}  // namespace
 
 bool writeHistoryFile(const std::string& path, const std::vector<std::string>& lines) {
+    WriterLock lock;
+    if (inDataFolder(path) && !LockForChange(lock)) return false;
     std::string text;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;

@@ -104,7 +104,7 @@ TEST_F(ImportCommand, WhileAnotherProgramChangesTheDatabaseItWaitsThenRefusesWri
     const int other = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     const CliRun busy = run({"import", "layout", quotes}, {{"VANTREL_LOCK_WAIT", "0.2"}});
-    EXPECT_EQ(busy.exitCode, 2);
+    EXPECT_EQ(busy.exitCode, 75);
     EXPECT_NE(busy.err.find("The database is busy"), std::string::npos) << busy.err;
     EXPECT_EQ(folderBytes(dataDir), before);
     // A dry run writes nothing and so needs no lock.

@@ -98,7 +98,7 @@ TEST_F(ReportSession, HistoryOnScreenToAFileAndOnPaper) {
         file.find("\r\n\r\nDate,High,Low,Close,Volume\r\n01-06-1993,2.50,2.40,2.45,12000\r\n"),
         std::string::npos);
     EXPECT_NE(file.find("16-07-1993,47.50,47.40,47.45,12045\r\n"), std::string::npos);
-    EXPECT_FALSE(dir.exists("temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 
     const std::string printed = dir.read("paper.txt");
     EXPECT_NE(printed.find("Page 1 of 2\r\n\f\r\n"), std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(ReportSession, NoPricesAnUnwritableFileAndCancelEverywhere) {
     again.keys("Enter Alt+X");
     EXPECT_EQ(RunVantrel(again), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "BHM.HST"));
-    EXPECT_FALSE(dir.exists("temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
 TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {

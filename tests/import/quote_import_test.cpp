@@ -280,7 +280,7 @@ TEST_F(QuoteImport, UserDefIsReadWholeOrNotAtAll) {
     ASSERT_TRUE(WriteUserLayout(path, l));
     EXPECT_EQ(readFileBytes(path).size(), 51u);
     EXPECT_EQ(ReadUserLayout(path), l);
-    EXPECT_FALSE(std::filesystem::exists(dataDir + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dataDir), "");
     // Long: the first record; short or missing: nothing; garbage: fields cut to capacity.
     writeFileBytes(path, readFileBytes(path) + "more");
     EXPECT_EQ(ReadUserLayout(path), l);

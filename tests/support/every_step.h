@@ -123,7 +123,7 @@ class EveryStepHarness {
         }
         // The start clears stale temporary files, and only those.
         const auto withoutTemporaries = [](Files f) {
-            std::erase_if(f, [](const auto& e) { return e.first.ends_with("temp.$$$"); });
+            std::erase_if(f, [](const auto& e) { return e.first.ends_with(".$$$"); });
             return f;
         };
         const Files started = withoutTemporaries(files());
@@ -144,8 +144,9 @@ class EveryStepHarness {
         const Files before = files();
         writeDatabase();
         int steps = 0;
-        platform::setFileOpHook([&steps](platform::FileOp, const std::string&) {
-            ++steps;
+        // The writers' lock is no file step: its failures are checked on their own.
+        platform::setFileOpHook([&steps](platform::FileOp what, const std::string&) {
+            if (what != platform::FileOp::Lock) ++steps;
             return 0;
         });
         op.run();
@@ -167,7 +168,7 @@ class EveryStepHarness {
             platform::FileOp failedOp{};
             std::string failedPath;
             platform::setFileOpHook([&, n](platform::FileOp what, const std::string& path) {
-                if (++seen != n) return 0;
+                if (what == platform::FileOp::Lock || ++seen != n) return 0;
                 failedOp = what;
                 failedPath = path;
                 return EIO;
@@ -196,8 +197,8 @@ class EveryStepHarness {
             }
             if (child == 0) {
                 int reached = 0;
-                platform::setFileOpHook([&reached, n](platform::FileOp, const std::string&) {
-                    if (++reached == n) ::raise(SIGKILL);
+                platform::setFileOpHook([&reached, n](platform::FileOp what, const std::string&) {
+                    if (what != platform::FileOp::Lock && ++reached == n) ::raise(SIGKILL);
                     return 0;
                 });
                 op.run();
