@@ -12,12 +12,13 @@
 
 namespace vantrel::cli {
 
-// Exit codes: done, the line could not be used, the command was tried and failed.
+// Exit codes, as other command-line tools give them: done; the command was tried and failed;
+// the command line cannot be used; `advice --changed` found a change; the database was busy
+// (another writer held the lock past the wait: try again later, the value of EX_TEMPFAIL).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 1;
-inline constexpr int kExitFailed = 2;
-// The database is busy: the writers' lock was held by another program past the wait, or could
-// not be taken at all (the usual code for "try again later").
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitChanged = 3;
 inline constexpr int kExitBusy = 75;
 
 inline constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
@@ -31,11 +32,13 @@ class CommandIo {
     std::ostream& out;
     std::ostream& err;
 
-    // "vantrel: TEXT (see vantrel COMMAND --help)", exit code 1.
+    // "vantrel: TEXT (see vantrel COMMAND --help)", exit code kExitUsage.
     int usage(const std::string& text) const;
-    // "vantrel: TEXT", exit code 2.
+    // "vantrel: TEXT", exit code kExitFailed.
     int failed(const std::string& text) const;
-    // "vantrel: TEXT", exit code 75.
+    // The database-busy message, exit code kExitBusy.
+    int busy() const;
+    // "vantrel: TEXT" for another reason the lock could not be had, exit code kExitBusy.
     int busy(const std::string& text) const;
 
   private:
