@@ -4,36 +4,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
+#include "cli/command_line.h"
 #include "cli_fixture.h"
 #include "db/writer_lock.h"
+#include "platform/file_seam.h"
 #include "support/file_bytes.h"
+#include "support/writer_lock_probe.h"
 
 namespace vantrel::test {
 namespace {
-
-// The lock as another process would hold it: its own open folder, so that this process's own
-// nesting does not count.
-class ForeignHolder {
-  public:
-    explicit ForeignHolder(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~ForeignHolder() { release(); }
-    void release() {
-        if (fd_ < 0) return;
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
 
 class TwoWriters : public CliDatabase {};
 
@@ -84,6 +69,62 @@ TEST_F(TwoWriters, ManyWritersAtOnceLoseNoRecord) {
     for (std::size_t i = 1; i < prices.size(); ++i) {
         EXPECT_LT(prices[i - 1].DateSerial, prices[i].DateSerial) << "in date order at " << i;
     }
+}
+
+// A folder on a file system without a lock service: flock fails with ENOLCK (through the seam).
+class NoLockService : public CliDatabase {
+  protected:
+    void SetUp() override {
+        platform::setFileOpHook([](platform::FileOp op, const std::string&) {
+            return op == platform::FileOp::Lock ? ENOLCK : 0;
+        });
+    }
+    void TearDown() override {
+        platform::setFileOpHook({});
+        unsetenv("VANTREL_LOCK");
+    }
+    // The command line in this process, so that the seam's failure reaches it.
+    int runHere(const std::vector<std::string>& words, std::string& err) const {
+        std::vector<std::string> args{"-C", start()};
+        args.insert(args.end(), words.begin(), words.end());
+        std::ostringstream out, errors;
+        const int code = cli::RunCommandLine(args, out, errors);
+        err = errors.str();
+        return code;
+    }
+};
+
+TEST_F(NoLockService, WritersRefuseWithExit75UnlessTheUserAcceptsTheRisk) {
+    const std::string before = readFileBytes(priceFile("BHM"));
+    std::string err;
+    EXPECT_EQ(runHere({"add-price", "BHM", "1993-06-03", "21"}, err), 75);
+    EXPECT_NE(err.find("The database cannot be locked"), std::string::npos) << err;
+    EXPECT_NE(err.find("set VANTREL_LOCK=none"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
+    // A reader needs no lock: it still works, its start repair left for a writer.
+    EXPECT_EQ(runHere({"stocks"}, err), 0) << err;
+
+    setenv("VANTREL_LOCK", "none", 1);
+    EXPECT_EQ(runHere({"add-price", "BHM", "1993-06-03", "21"}, err), 0) << err;
+    EXPECT_EQ(readPrices("BHM").size(), bhmDays.size() + 1);
+}
+
+TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
+    WriterLock lock;
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
+              WriterLock::Outcome::Unavailable);
+    EXPECT_FALSE(lock.held());
+    setenv("VANTREL_LOCK", "other", 1);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
+              WriterLock::Outcome::Unavailable);
+    setenv("VANTREL_LOCK", "none", 1);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)), WriterLock::Outcome::Held);
+    lock.release();
+    // A lock held elsewhere is still "busy", whatever the setting.
+    platform::setFileOpHook({});
+    ForeignHolder holder(dataDir);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)), WriterLock::Outcome::Busy);
 }
 
 TEST(WriterLockWait, ComesFromTheSettingWithASafeDefault) {

@@ -36,6 +36,9 @@ class EveryStepHarness {
         std::function<bool(const Files& now, const Files& old, const Files& done)> between = {};
         // Takes out of the files what differs from run to run (a clock-seeded sample).
         std::function<void(Files&)> normalise = {};
+        // What readers may meet right after a kill, before any start repairs it (for example
+        // every price file in date order); anything when empty.
+        std::function<bool(const Files& now)> readableAfterKill = {};
     };
     // What one command's runs found.
     struct Tally {
@@ -207,6 +210,9 @@ class EveryStepHarness {
             int status = 0;
             EXPECT_EQ(::waitpid(child, &status, 0), child);
             EXPECT_TRUE(WIFSIGNALED(status));
+            if (op.readableAfterKill) {
+                EXPECT_TRUE(op.readableAfterKill(files())) << "as readers find it after the kill";
+            }
             EXPECT_TRUE(nextStartWorks());
             const Files killed = files();
             EXPECT_TRUE(oldOrNew(killed)) << "against the old:" << dump(killed, before)
