@@ -74,7 +74,13 @@ bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
     state.NewPriceRecord = record;
     BindPriceFile();
     if (!state.PriceFile.open()) {
-        platform::takeIoResult();
+        // Only a missing file is created: one that cannot be opened keeps its records.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return false;
+        }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
             return false;

@@ -19,7 +19,13 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     if (platform::fileExists(path) && fileByteLength(path) < 0) return false;
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
-        platform::takeIoResult();
+        // Only a missing index is made (empty): one that is there but cannot be opened keeps
+        // its entries, and the cause is reported.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            return false;
+        }
         (void)index.rewrite();  // a failure stays pending for the caller's check
     }
     count = index.size();

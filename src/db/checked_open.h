@@ -8,10 +8,10 @@
 
 namespace vantrel {
 
-// Binds and opens IndexFile at record `start`, creating an empty index when it cannot be
-// opened. `count` is its number of whole records (a record cut short at its end is left for a
-// writer to take back, under the lock). False, with nothing created and the pending code set,
-// for an index that is no plain file; IndexFile is then closed.
+// Binds and opens IndexFile at record `start`, creating an empty index when there is none. `count`
+// is its number of whole records (a record cut short at its end is left for a writer to take back,
+// under the lock). False, with nothing created and the pending code set, for an index that is no
+// plain file or cannot be opened; IndexFile is then closed.
 bool OpenIndexForList(std::int64_t start, std::int64_t& count);
 
 // The number of whole records of `recordSize` bytes in a file (a record cut short at its end is

@@ -108,16 +108,22 @@ Outcome addOnce() {
     if (!LockForChange(lock)) return Outcome::Done;
     // A stock that another program deleted while the user typed gets no price file again.
     if (!FindStockRecord(State().CurrentStock.Ticker)) {
-        platform::takeIoResult();
         lock.release();
+        if (!CheckIO()) return Outcome::Done;  // the index could not be read: said so
         ShowMessage(StockListChangedMessage, "Error");
         return Outcome::Done;
     }
     BindPriceFile();
     if (!State().PriceFile.open()) {
-        platform::takeIoResult();
-        // A file that cannot be created either is reported by that cause, not by the "file not
-        // open" of the insertion's first step.
+        // Only a missing file is created: one that is there but cannot be opened keeps its
+        // records, and the cause is reported. A file that cannot be created either is reported
+        // by that cause, not by the "file not open" of the insertion's first step.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return Outcome::Done;
+        }
         if (!State().PriceFile.rewrite()) {
             CheckIO();
             return Outcome::Done;

@@ -58,10 +58,9 @@ void deleteOnce() {
     // either while the user chose.
     const bool stillThere = FindStockRecord(picked->Entry.Ticker).has_value() &&
                             PriceFileHoldsDate(path, chosen.DateText);
-    platform::takeIoResult();
     if (!stillThere) {
         lock.release();
-        ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");

@@ -34,9 +34,8 @@ void deleteOnce() {
     // again by its ticker, and when it is gone nothing is deleted.
     const std::optional<std::int64_t> record = FindStockRecord(stock.Ticker);
     if (!record || *record == 0) {
-        platform::takeIoResult();
         lock.release();
-        ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
