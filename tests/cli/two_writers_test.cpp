@@ -85,10 +85,10 @@ class NoLockService : public CliDatabase {
     }
     // The command line in this process, so that the seam's failure reaches it.
     int runHere(const std::vector<std::string>& words, std::string& err) const {
-        std::vector<std::string> args{"-C", start()};
-        args.insert(args.end(), words.begin(), words.end());
+        // In the start folder, and back again: the test binary's own folder stays its own.
+        ScopedCwd in(dir.path());
         std::ostringstream out, errors;
-        const int code = cli::RunCommandLine(args, out, errors);
+        const int code = cli::RunCommandLine(words, out, errors);
         err = errors.str();
         return code;
     }
