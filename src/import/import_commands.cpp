@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/prompts.h"
 #include "db/text_field.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
@@ -110,7 +111,7 @@ void UserDefinedImportCommand() {
         if (!LockForChange(lock)) return;
         if (!WriteUserLayout(path, layout)) {
             // The description still works for this import; only its keeping failed.
-            ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+            prompt::ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
         }
     }
     const std::string file = chooseQuoteFile();

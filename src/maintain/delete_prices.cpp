@@ -32,8 +32,12 @@ void deleteOnce() {
         CheckIO();  // a damaged file is reported and left alone
         return;
     }
-    if (records == 0 || !State().PriceFile.open()) {
+    if (records == 0) {
         ShowMessage("There are no prices to delete!", "Error");
+        return;
+    }
+    if (!State().PriceFile.open()) {
+        CheckIO();  // the file is there with prices: the cause is named
         return;
     }
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
@@ -41,6 +45,12 @@ void deleteOnce() {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
+    if (platform::pendingIoResult() != 0) {
+        // A read error while the list filled: what it showed was not the whole file.
+        State().PriceFile.close();
+        CheckIO();
+        return;
+    }
     if (answer <= 0 || answer > State().PriceFile.size()) return;
     PriceRecord chosen;
     const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);

@@ -71,19 +71,13 @@ TEST_F(TwoWriters, ManyWritersAtOnceLoseNoRecord) {
     }
 }
 
-// A folder on a file system without a lock service: flock fails with ENOLCK (through the seam).
-class NoLockService : public CliDatabase {
+// The command line run in this process, so that the file seam reaches it.
+class InProcess : public CliDatabase {
   protected:
-    void SetUp() override {
-        platform::setFileOpHook([](platform::FileOp op, const std::string&) {
-            return op == platform::FileOp::Lock ? ENOLCK : 0;
-        });
-    }
     void TearDown() override {
         platform::setFileOpHook({});
         unsetenv("VANTREL_LOCK");
     }
-    // The command line in this process, so that the seam's failure reaches it.
     int runHere(const std::vector<std::string>& words, std::string& err) const {
         // In the start folder, and back again: the test binary's own folder stays its own.
         ScopedCwd in(dir.path());
@@ -93,6 +87,48 @@ class NoLockService : public CliDatabase {
         return code;
     }
 };
+
+// A folder on a file system without a lock service: flock fails with ENOLCK (through the seam).
+class NoLockService : public InProcess {
+  protected:
+    void SetUp() override {
+        platform::setFileOpHook([](platform::FileOp op, const std::string&) {
+            return op == platform::FileOp::Lock ? ENOLCK : 0;
+        });
+    }
+};
+
+// The steps of the file layer as they happen: an appended price is pushed to the disk (and a new
+// file's folder too) before the command tells of its success.
+TEST_F(InProcess, AnAppendedPriceIsFlushedBeforeItsSuccessIsTold) {
+    struct Case {
+        const char* ticker;
+        const char* lastSteps;  // what follows the record's write
+    };
+    const Case cases[] = {
+        {"BHM", "write BHM.pce; fsync BHM.pce"},
+        {"FCO", "write FCO.pce; fsync FCO.pce; open data/; fsync data/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticker);
+        std::string steps;
+        const std::string price = priceFile(c.ticker);
+        platform::setFileOpHook([&](platform::FileOp op, const std::string& path) {
+            if (path == price && op == platform::FileOp::Write) steps.clear();
+            if (path == price || path == dataDir) {
+                const std::string name = path == price ? std::string(c.ticker) + ".pce" : "data/";
+                steps += (steps.empty() ? "" : "; ") + std::string(platform::fileOpName(op)) + " " +
+                         name;
+            }
+            return 0;
+        });
+        std::string err;
+        EXPECT_EQ(runHere({"add-price", c.ticker, "1993-06-07", "21"}, err), 0) << err;
+        platform::setFileOpHook({});
+        // The steps after the record's write, up to the end of the command.
+        EXPECT_EQ(steps.substr(0, std::string(c.lastSteps).size()), c.lastSteps) << steps;
+    }
+}
 
 TEST_F(NoLockService, WritersRefuseWithExit75UnlessTheUserAcceptsTheRisk) {
     const std::string before = readFileBytes(priceFile("BHM"));
