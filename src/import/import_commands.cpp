@@ -100,7 +100,13 @@ void CompuServeImportCommand() {
 
 void UserDefinedImportCommand() {
     const std::string path = DataPath() + UserLayoutFileName;
-    if (auto saved = ReadUserLayout(path)) State().UserDefinedLayout = *saved;
+    const UserLayoutRead saved = ReadUserLayoutFile(path);
+    if (saved.unreadable()) {
+        // The dialog would offer an empty layout, and its Ok would write over the saved one.
+        prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+        return;
+    }
+    if (saved.layout) State().UserDefinedLayout = *saved.layout;
     UserLayout layout = State().UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
     State().UserDefinedLayout = layout;
