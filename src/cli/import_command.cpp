@@ -11,6 +11,7 @@
 #include "import/quote_import.h"
 #include "platform/clock.h"
 #include "platform/directory.h"
+#include "platform/file_replace.h"
 
 namespace vantrel::cli {
 namespace {
@@ -88,6 +89,10 @@ int runImport(const Invocation& inv, CommandIo& io) {
     for (const std::string& file : files) {
         if (!platform::fileExists(file)) {
             return io.failed("Unable to open file! (" + file + " is not there or not a file)");
+        }
+        if (platform::fileKind(file) != platform::FileKind::Regular) {
+            return io.failed("Unable to open file! (" + file +
+                             " is a device, a pipe or a folder, not a file)");
         }
     }
 

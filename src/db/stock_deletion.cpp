@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/price_record.h"
+#include "db/prompts.h"
 #include "db/record_deletion.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
@@ -102,6 +103,13 @@ void FinishStockDeletions() {
         for (const std::string& t : tickers) named = named || t == ticker;
         if (!named) {
             (void)platform::eraseFile(aside);
+        } else if (platform::followLinks(aside) != aside) {
+            // Never made by a deletion, which renames a plain file: a link given the price
+            // file's name would make the stock's prices whatever it points at.
+            prompt::ShowMessage(entry.name +
+                                    " is a link, not a price file set aside: it is left "
+                                    "as it is.",
+                                "Warning");
         } else if (!present(prices)) {
             (void)platform::renameFile(aside, prices);
         }

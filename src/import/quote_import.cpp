@@ -10,6 +10,7 @@
 #include "db/stock_entry.h"
 #include "db/text_field.h"
 #include "import/price_file_writer.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 
@@ -53,7 +54,8 @@ class Importer {
 
     ImportResult run() {
         platform::takeIoResult();
-        if (!in_.openRead()) {
+        // A device (/dev/zero, a terminal) would be read for ever, with the lock held.
+        if (platform::fileKind(path_) != platform::FileKind::Regular || !in_.openRead()) {
             platform::takeIoResult();
             return std::move(result_);
         }
