@@ -1,4 +1,4 @@
-// The history file through the safe replacement of the data files.
+// The history file, replaced whole as every output file.
 #include "reports/history_file.h"
 
 #include <filesystem>
@@ -35,8 +35,12 @@ bool writeHistoryFile(const std::string& path, const std::vector<std::string>& l
         text += line;
         text += "\r\n";
     }
-    return replaceFileContents(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    // The program chose the name, not the user: a link there (to anywhere) is refused, never
+    // written through or replaced.
+    return platform::replaceOutputFile(
+               path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+               platform::LinkAtTarget::Refuse)
+        .ok();
 }
 
 }  // namespace vantrel

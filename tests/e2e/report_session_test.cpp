@@ -162,6 +162,30 @@ TEST_F(ReportSession, NoPricesAnUnwritableFileAndCancelEverywhere) {
     EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
+// A link under the history file's name, to a file or to nothing outside the folder: the program
+// chose that name, so the link is neither written through nor replaced.
+TEST_F(ReportSession, AHistoryFileNameTakenByALinkIsNotWrittenThrough) {
+    writePrices("BHM", 3);
+    const std::filesystem::path outside = dir.path() / "outside";
+    std::filesystem::create_directory(outside);
+    dir.write("outside/victim", "not a history");
+    for (const char* target : {"victim", "none"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(dir.path() / "BHM.HST");
+        std::filesystem::create_symlink(outside / target, dir.path() / "BHM.HST");
+        HeadlessBackend session(80, 25);
+        session.keys("F7 Down Enter Enter Down Enter").expect([](HeadlessBackend& t) {
+            EXPECT_TRUE(t.contains("A write error has occurred")) << t.dump();
+        });
+        session.keys("Enter Alt+X");
+        EXPECT_EQ(RunVantrel(session), 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "BHM.HST"));
+    }
+    EXPECT_EQ(dir.read("outside/victim"), "not a history");
+    EXPECT_FALSE(std::filesystem::exists(outside / "none"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
+}
+
 TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {
     writePrices("BHM", 60);
     term.keys("F8");
