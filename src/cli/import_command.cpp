@@ -74,13 +74,19 @@ int runImport(const Invocation& inv, CommandIo& io) {
         }
     }
 
+    // The lock is taken once a file is read, for the writing only: reading a long file (or a
+    // slow disk) keeps no other writer waiting.
     WriterLock lock;
-    if (!dryRun) {
-        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
-    }
+    int refused = kExitOk;
+    options.lockForWriting = [&] {
+        refused = LockDatabase(lock, db, io);
+        return refused == kExitOk;
+    };
     ImportReport report(io.out, io.err, format.format, dryRun);
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
+        lock.release();
+        if (!r.locked) return refused;
         if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
         report.add(file, r);

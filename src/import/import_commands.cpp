@@ -58,15 +58,18 @@ ImportOptions baseOptions() {
 // Runs the import between the wait box and reports its outcome.
 void importAndReport(const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
+    // The lock is taken once the file is read, for the writing only.
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    ImportOptions locking = options;
+    locking.lockForWriting = [&lock] { return LockForChange(lock); };
     OpenWaitBox(waitText(0), kWaitTitle);
     const ImportResult r = importQuoteFile(
-        file, options, [](int percent) { SetWaitBoxText(waitText(percent)); },
+        file, locking, [](int percent) { SetWaitBoxText(waitText(percent)); },
         [](std::size_t saved, std::size_t files) { SetWaitBoxText(savingText(saved, files)); });
     CloseWaitBox();
     // The boxes below wait for the user: other writers (an import from cron) need not.
     lock.release();
+    if (!r.locked) return;  // the user was told the database is busy; nothing was written
     if (!r.opened) {
         ShowMessage(UnableToOpenText, "Error");
         return;

@@ -130,6 +130,34 @@ TEST_F(InProcess, AnAppendedPriceIsFlushedBeforeItsSuccessIsTold) {
     }
 }
 
+// An import holds the lock while it writes records, never while it reads its input (a slow
+// disk, a long file): other writers wait only for the writing.
+TEST_F(InProcess, AnImportHoldsTheLockOnlyWhileItWrites) {
+    writeTickerDateLayout();
+    const std::string quotes = dir.prefix() + "quotes.csv";
+    writeFileBytes(quotes, "BHM,1993-06-07,22,21,21.5,100\nFCO,1993-06-07,5,4,4.5,200\n");
+    int readsLocked = 0, reads = 0, writesFree = 0, writes = 0;
+    platform::setFileOpHook([&](platform::FileOp op, const std::string& path) {
+        if (op == platform::FileOp::Read && path == quotes) {
+            ++reads;
+            if (!lockIsFree(dataDir)) ++readsLocked;
+        }
+        if (op == platform::FileOp::Write && path.ends_with(".pce")) {
+            ++writes;
+            if (lockIsFree(dataDir)) ++writesFree;
+        }
+        return 0;
+    });
+    std::string err;
+    EXPECT_EQ(runHere({"import", "layout", quotes}, err), 0) << err;
+    platform::setFileOpHook({});
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(readsLocked, 0) << "the lock was held while the input was read";
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writesFree, 0) << "a record was written without the lock";
+    EXPECT_TRUE(lockIsFree(dataDir));
+}
+
 TEST_F(NoLockService, WritersRefuseWithExit75UnlessTheUserAcceptsTheRisk) {
     const std::string before = readFileBytes(priceFile("BHM"));
     std::string err;
