@@ -12,6 +12,8 @@
 
 #include "cli/command_line.h"
 #include "cli_fixture.h"
+#include "db/program_state.h"
+#include "db/prompts.h"
 #include "db/writer_lock.h"
 #include "platform/file_seam.h"
 #include "support/file_bytes.h"
@@ -77,6 +79,7 @@ class InProcess : public CliDatabase {
     void TearDown() override {
         platform::setFileOpHook({});
         unsetenv("VANTREL_LOCK");
+        State().reset();
     }
     int runHere(const std::vector<std::string>& words, std::string& err) const {
         // In the start folder, and back again: the test binary's own folder stays its own.
@@ -182,6 +185,18 @@ TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
     setenv("VANTREL_LOCK", "other", 1);
     EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
               WriterLock::Outcome::Unavailable);
+    // The menu's writers say so in a box, and write nothing.
+    State().Settings.DataPath = dataDir;
+    std::vector<std::string> shown;
+    Prompts prompts;
+    prompts.showMessage = [&shown](const std::string& text, const std::string& title) {
+        shown.push_back(title + ": " + text);
+    };
+    const Prompts previous = setPrompts(std::move(prompts));
+    EXPECT_FALSE(LockForChange(lock));
+    setPrompts(previous);
+    EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
+
     setenv("VANTREL_LOCK", "none", 1);
     EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)), WriterLock::Outcome::Held);
     lock.release();
