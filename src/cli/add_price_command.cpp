@@ -109,7 +109,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
 
     WriterLock lock;
     if (lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.failed(DatabaseBusyMessage);
+        return io.busy();
     }
     std::int64_t count = 0;
     if (!CountPriceRecords(PriceFileNameFor(stock.entry->Ticker), count)) {

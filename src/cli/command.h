@@ -12,10 +12,14 @@
 
 namespace vantrel::cli {
 
-// Exit codes: done, the line could not be used, the command was tried and failed.
+// Exit codes, as other command-line tools give them: done; the command was tried and failed;
+// the command line cannot be used; `advice --changed` found a change; the database was busy
+// (another writer held the lock past the wait: try again later, the value of EX_TEMPFAIL).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 1;
-inline constexpr int kExitFailed = 2;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitChanged = 3;
+inline constexpr int kExitBusy = 75;
 
 inline constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 
@@ -28,10 +32,12 @@ class CommandIo {
     std::ostream& out;
     std::ostream& err;
 
-    // "vantrel: TEXT (see vantrel COMMAND --help)", exit code 1.
+    // "vantrel: TEXT (see vantrel COMMAND --help)", exit code kExitUsage.
     int usage(const std::string& text) const;
-    // "vantrel: TEXT", exit code 2.
+    // "vantrel: TEXT", exit code kExitFailed.
     int failed(const std::string& text) const;
+    // The database-busy message, exit code kExitBusy.
+    int busy() const;
 
   private:
     std::string command_;

@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "db/prompts.h"
+#include "db/writer_lock.h"
 
 namespace vantrel::cli {
 namespace {
@@ -93,6 +94,11 @@ int CommandIo::failed(const std::string& text) const {
     return kExitFailed;
 }
 
+int CommandIo::busy() const {
+    failed(DatabaseBusyMessage);
+    return kExitBusy;
+}
+
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
@@ -120,8 +126,8 @@ std::string ProgramHelp() {
             "  --version     show the version\n"
             "\n"
             "Dates are typed as YYYY-MM-DD or in the database's date format (DD-MM-YYYY or\n"
-            "MM-DD-YYYY). Exit codes: 0 done, 1 the command line cannot be used, 2 the command\n"
-            "failed. See also vantrel(1).\n";
+            "MM-DD-YYYY). Exit codes: 0 done, 1 the command failed, 2 the command line cannot be\n"
+            "used, 75 the database is busy (try again later). See also vantrel(1).\n";
     return text.str();
 }
 

@@ -93,7 +93,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
 
     WriterLock lock;
     if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.failed(DatabaseBusyMessage);
+        return io.busy();
     }
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);

@@ -1,6 +1,9 @@
 // Day numbers, date texts and the checks of typed dates.
 #include "db/dates.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "db/database.h"
 #include "platform/clock.h"
 
@@ -98,6 +101,36 @@ double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day
         s = s + 2 - a + floorDiv(a, 4);
     }
     return static_cast<double>(s);
+}
+
+std::optional<CalendarDay> DateOfSerial(double serial) {
+    if (!(serial >= MakeDateSerial(1, 1, 1) && serial <= MakeDateSerial(9999, 12, 31)) ||
+        serial != static_cast<double>(static_cast<std::int64_t>(serial))) {
+        return std::nullopt;
+    }
+    // MakeDateSerial is monotonic in the date, so the year and month are found by stepping
+    // from an estimate; this keeps both calendars' rules in that one function.
+    auto year = static_cast<std::int64_t>(1980 + (serial - 1) / 365.2425);
+    year = std::clamp<std::int64_t>(year, 1, 9999);
+    const auto at = [](std::int64_t y, unsigned m) {
+        return MakeDateSerial(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m), 1);
+    };
+    while (year > 1 && at(year, 1) > serial) --year;
+    while (year < 9999 && at(year + 1, 1) <= serial) ++year;
+    unsigned month = 12;
+    while (month > 1 && at(year, month) > serial) --month;
+    const double day = serial - at(year, month) + 1;
+    return CalendarDay{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                       static_cast<std::uint16_t>(day)};
+}
+
+std::string IsoDateOfSerial(double serial) {
+    const std::optional<CalendarDay> d = DateOfSerial(serial);
+    if (!d) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{d->year}, unsigned{d->month},
+                  unsigned{d->day});
+    return text;
 }
 
 std::string TwoDigits(unsigned number) {

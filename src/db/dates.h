@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vantrel {
@@ -10,6 +11,19 @@ namespace vantrel {
 // The day number of a date, Gregorian from 15 October 1582 on, Julian before. Days beyond the
 // month are not refused (31 April gives 1 May's number).
 double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+struct CalendarDay {
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    bool operator==(const CalendarDay&) const = default;
+};
+
+// The date of a day number, the inverse of MakeDateSerial; nullopt when `serial` is not a whole
+// day of the years 1 to 9999 (a damaged record).
+std::optional<CalendarDay> DateOfSerial(double serial);
+// The day number as YYYY-MM-DD, the form other programs read; empty when it is no day.
+std::string IsoDateOfSerial(double serial);
 
 // The digits of `number`, with a "0" in front of a single digit.
 std::string TwoDigits(unsigned number);

@@ -47,19 +47,19 @@ TEST_F(ChartCommand, RefusalsWriteNoPicture) {
         std::string errHas;
     };
     const Case cases[] = {
-        {{"chart", "pie", "BHM", "--png", "c.png"}, 1, "unknown chart pie"},
-        {{"chart", "line", "BHM"}, 1, "name the picture file with --png FILE"},
+        {{"chart", "pie", "BHM", "--png", "c.png"}, 2, "unknown chart pie"},
+        {{"chart", "line", "BHM"}, 2, "name the picture file with --png FILE"},
         {{"chart", "pf", "BHM", "--from", "1993-06-02", "--png", "c.png"},
-         1,
+         2,
          "covers the whole history"},
         {{"chart", "line", "BHM", "--png", "nowhere/c.png"},
-         2,
+         1,
          "the folder nowhere for the picture is not there"},
-        {{"chart", "bar", "FCO", "--png", "c.png"}, 2, "There are no prices on file!"},
+        {{"chart", "bar", "FCO", "--png", "c.png"}, 1, "There are no prices on file!"},
         {{"chart", "line", "BHM", "--from", "1993-06-04", "--png", "c.png"},
-         2,
+         1,
          "At least two prices are required for a graph..."},
-        {{"chart", "line", "NOPE", "--png", "c.png"}, 2, "no stock with the ticker NOPE"},
+        {{"chart", "line", "NOPE", "--png", "c.png"}, 1, "no stock with the ticker NOPE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errHas);
@@ -77,7 +77,7 @@ TEST_F(ChartCommand, APictureThatCannotTakeItsNameIsAFailure) {
     for (const std::string& png : {dir.prefix() + "pics", dir.prefix() + "pics/"}) {
         SCOPED_TRACE(png);
         const CliRun r = run({"chart", "line", "BHM", "--png", png});
-        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
         EXPECT_TRUE(fs::is_directory(dir.prefix() + "pics"));
         EXPECT_FALSE(fs::exists(png + ".part"));

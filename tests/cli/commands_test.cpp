@@ -66,25 +66,25 @@ TEST_F(Commands, LineErrorsHelpAndVersion) {
          0,
          "Usage: vantrel [-C DIR] stocks",
          ""},
-        {"no command", {"-C", "."}, 1, "", "vantrel: no command given (see vantrel --help)"},
-        {"unknown command", {"frobnicate"}, 1, "", "unknown command frobnicate"},
-        {"unknown global option", {"--fast", "stocks"}, 1, "", "unknown option --fast"},
+        {"no command", {"-C", "."}, 2, "", "vantrel: no command given (see vantrel --help)"},
+        {"unknown command", {"frobnicate"}, 2, "", "unknown command frobnicate"},
+        {"unknown global option", {"--fast", "stocks"}, 2, "", "unknown option --fast"},
         {"unknown option",
          {"stocks", "--fast"},
-         1,
+         2,
          "",
          "unknown option --fast (see vantrel stocks --help)"},
-        {"-C without a folder", {"-C"}, 1, "", "option -C needs a folder"},
-        {"operand to stocks", {"stocks", "BHM"}, 1, "", "too many arguments: BHM"},
-        {"missing arguments", {"add-price", "BHM"}, 1, "", "missing arguments: TICKER DATE CLOSE"},
+        {"-C without a folder", {"-C"}, 2, "", "option -C needs a folder"},
+        {"operand to stocks", {"stocks", "BHM"}, 2, "", "too many arguments: BHM"},
+        {"missing arguments", {"add-price", "BHM"}, 2, "", "missing arguments: TICKER DATE CLOSE"},
         {"option without its value",
          {"add-price", "BHM", "1993-06-03", "21", "--high"},
-         1,
+         2,
          "",
          "option --high needs a value"},
         {"option twice",
          {"add-price", "BHM", "1993-06-03", "21", "--low", "1", "--low=2"},
-         1,
+         2,
          "",
          "option --low given twice"},
     };
@@ -108,61 +108,61 @@ TEST_F(Commands, AddPriceChecksWhatItIsGiven) {
     const Case cases[] = {
         {"unknown ticker",
          {"add-price", "XYZ", "1993-06-03", "20"},
-         2,
+         1,
          "",
          "no stock with the ticker XYZ"},
         {"ticker with a slash",
          {"add-price", "../BHM", "1993-06-03", "20"},
-         1,
+         2,
          "",
          "is not a ticker code"},
         {"the market index",
          {"add-price", "######", "1993-06-03", "20"},
-         1,
+         2,
          "",
          "the market index takes no prices here"},
         {"day 30 of February",
          {"add-price", "BHM", "1993-02-30", "20"},
-         1,
+         2,
          "",
          "\"1993-02-30\" is not a date of the calendar"},
         {"month 13",
          {"add-price", "BHM", "01-13-1993", "20"},
-         1,
+         2,
          "",
          "is not a date (type YYYY-MM-DD or DD-MM-YYYY)"},
-        {"date text too long", {"add-price", "BHM", "01-06-1993x", "20"}, 1, "", "is not a date"},
+        {"date text too long", {"add-price", "BHM", "01-06-1993x", "20"}, 2, "", "is not a date"},
         {"future date",
          {"add-price", "BHM", "2999-01-01", "20"},
-         1,
+         2,
          "",
          "the date 2999-01-01 is after today"},
         {"letters in the close",
          {"add-price", "BHM", "1993-06-03", "2O"},
-         1,
+         2,
          "",
          "Invalid characters entered - record not added"},
         {"volume beyond 32 bits",
          {"add-price", "BHM", "1993-06-03", "20", "--volume", "3e9"},
-         1,
+         2,
          "",
          "Invalid characters entered - record not added"},
         {"low above high",
          {"add-price", "BHM", "1993-06-03", "20.5", "--high", "20", "--low", "21"},
-         2,
+         1,
          "",
          "vantrel: Low price cannot exceed High price\n"},
         {"close above high",
          {"add-price", "BHM", "1993-06-03", "23", "--high", "22", "--low", "21"},
-         2,
+         1,
          "",
          "Closing price must be between the High and Low prices"},
         {"close below low",
          {"add-price", "BHM", "1993-06-03", "-1", "--low", "0", "--high", "2"},
-         2,
+         1,
          "",
          "Closing price must be between the High and Low prices"},
-        {"high of 0", {"add-price", "BHM", "1993-06-03", "0"}, 2, "", "record not added"},
+        {"high of 0", {"add-price", "BHM", "1993-06-03", "0"}, 1, "", "record not added"},
     };
     for (const Case& c : cases) check(c);
 }
@@ -217,14 +217,14 @@ TEST_F(Commands, TheDatabaseComesFromStartupDatOfTheFolderGiven) {
     EXPECT_NE(r.out.find("BHM "), std::string::npos);
 
     r = RunVantrel({"stocks"}, {.workingDir = elsewhere.path().string(), .environment = {}});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("vantrel: no database here: " + elsewhere.path().string() +
                          " holds no startup.dat"),
               std::string::npos)
         << r.err;
 
     r = RunVantrel({"-C", start() + "/missing", "stocks"}, {});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("cannot change to the folder"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
 }
@@ -261,7 +261,7 @@ TEST_F(Commands, ADamagedOrMissingDatabaseIsRefusedInOneLine) {
               std::vector<std::string>{"add-price", "BHM", "1993-06-03", "21"}}) {
             const std::string before = readFileBytes(priceFile("BHM"));
             const CliRun r = run(args);
-            EXPECT_EQ(r.exitCode, 2) << args[0];
+            EXPECT_EQ(r.exitCode, 1) << args[0];
             EXPECT_EQ(r.out, "");
             EXPECT_NE(r.err.find(d.errHas), std::string::npos) << r.err;
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -287,7 +287,7 @@ TEST_F(Commands, AWriteErrorIsReportedAsTheFileLayerNamesIt) {
     // A folder where FCO's price file belongs cannot be opened as one (root included).
     std::filesystem::create_directory(dataDir + "FCO.pce");
     const CliRun r = run({"add-price", "FCO", "1993-06-03", "21"});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "vantrel: *** I/O Error #5 : File Access Denied\n");
     EXPECT_TRUE(std::filesystem::is_directory(dataDir + "FCO.pce"));

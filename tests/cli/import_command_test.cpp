@@ -66,7 +66,7 @@ TEST_F(ImportCommand, AFileErrorIsOneLineNamingTheFileAndWhatWasAdded) {
     // A folder stands where FCO's price file would be: the import stops at FCO's line.
     fs::create_directory(dataDir + "FCO.pce");
     const CliRun r = run({"import", "layout", quotes});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.starts_with("vantrel: *** I/O Error #")) << r.err;
     EXPECT_TRUE(r.err.ends_with(" " + dataDir + "FCO.pce 1 record was added before it.\n"))
         << r.err;
@@ -104,7 +104,7 @@ TEST_F(ImportCommand, WhileAnotherProgramChangesTheDatabaseItWaitsThenRefusesWri
     const int other = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     const CliRun busy = run({"import", "layout", quotes}, {{"VANTREL_LOCK_WAIT", "0.2"}});
-    EXPECT_EQ(busy.exitCode, 2);
+    EXPECT_EQ(busy.exitCode, 75);
     EXPECT_NE(busy.err.find("The database is busy"), std::string::npos) << busy.err;
     EXPECT_EQ(folderBytes(dataDir), before);
     // A dry run writes nothing and so needs no lock.
@@ -121,17 +121,17 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
         std::string errHas;
     };
     const Case cases[] = {
-        {{"import", "layout"}, 1, "missing arguments"},
-        {{"import", "yahoo", "x.csv"}, 1, "unknown import yahoo"},
-        {{"import", "compuserve", "x", "--stock", "BHM"}, 1, "--stock is for a layout import"},
+        {{"import", "layout"}, 2, "missing arguments"},
+        {{"import", "yahoo", "x.csv"}, 2, "unknown import yahoo"},
+        {{"import", "compuserve", "x", "--stock", "BHM"}, 2, "--stock is for a layout import"},
         // The saved layout reads the ticker from each line: the stock named would be ignored.
         {{"import", "layout", "quotes.csv", "--stock", "BHM"},
-         1,
+         2,
          "--stock is for a layout without a ticker column"},
         {{"import", "layout", "quotes.csv", "missing.csv"},
-         2,
+         1,
          "Unable to open file! (missing.csv is not there"},
-        {{"import", "layout", "DATA"}, 2, "Unable to open file!"},
+        {{"import", "layout", "DATA"}, 1, "Unable to open file!"},
     };
     const auto before = folderBytes(dataDir);
     for (const Case& c : cases) {
@@ -144,7 +144,7 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
     fs::remove(dataDir + "user.def");
     const auto withoutLayout = folderBytes(dataDir);
     const CliRun r = run({"import", "layout", quotes});
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("no import layout saved in"), std::string::npos) << r.err;
     EXPECT_EQ(folderBytes(dataDir), withoutLayout);
 }

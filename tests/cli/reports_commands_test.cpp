@@ -69,15 +69,15 @@ TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
         std::string errHas;
     };
     const Refusal refusals[] = {
-        {{"history", "FCO"}, 2, "There are no prices on file!"},
-        {{"history", "XYZ"}, 2, "no stock with the ticker XYZ"},
-        {{"history", "a/b"}, 1, "is not a ticker code"},
+        {{"history", "FCO"}, 1, "There are no prices on file!"},
+        {{"history", "XYZ"}, 1, "no stock with the ticker XYZ"},
+        {{"history", "a/b"}, 2, "is not a ticker code"},
         {{"history", "BHM", "--from", "1993-06-04", "--to", "1993-06-01"},
-         1,
+         2,
          "the --from date is after the --to date"},
-        {{"history", "BHM", "--to", "2999-12-31"}, 1, "--to: the date 2999-12-31 is after today"},
-        {{"history", "BHM", "--from", "1993-13-01"}, 1, "--from: \"1993-13-01\" is not a date"},
-        {{"history"}, 1, "missing arguments"},
+        {{"history", "BHM", "--to", "2999-12-31"}, 2, "--to: the date 2999-12-31 is after today"},
+        {{"history", "BHM", "--from", "1993-13-01"}, 2, "--from: \"1993-13-01\" is not a date"},
+        {{"history"}, 2, "missing arguments"},
     };
     for (const Refusal& f : refusals) {
         SCOPED_TRACE(f.arguments.back());

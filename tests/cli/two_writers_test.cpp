@@ -43,7 +43,7 @@ TEST_F(TwoWriters, TheSecondGivesUpAfterItsWaitAndChangesNothing) {
     const auto started = std::chrono::steady_clock::now();
     const CliRun r = run({"add-price", "BHM", "1993-06-03", "21"}, {{"VANTREL_LOCK_WAIT", "0.3"}});
     const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.exitCode, 75);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
               "vantrel: The database is busy: another program is changing it.  Nothing was "

@@ -1,0 +1,92 @@
+// The forms a command's data can be written in for other programs: comma- or tab-separated
+// with a header row, or JSON; each column is named and typed, the same in every form.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/arguments.h"
+
+namespace vantrel::cli {
+
+enum class OutputFormat { Text, Csv, Tsv, Json };
+
+struct FormatChoice {
+    OutputFormat format = OutputFormat::Text;
+    std::string error;  // a usage error when not empty
+};
+
+// `--format text|csv|tsv|json`, with `--csv` as another way to say `--format csv`.
+FormatChoice ChosenFormat(const Invocation& invocation);
+// The options above, for a command's option list.
+OptionSpec FormatOption();
+OptionSpec CsvOption();
+
+enum class FieldType {
+    Text,     // a string (names in UTF-8)
+    Integer,  // a whole number (volumes, counts)
+    Price,    // the shortest decimal that reads back to the stored value
+    Date,     // YYYY-MM-DD
+    Boolean,
+};
+
+struct Field {
+    std::string name;
+    FieldType type = FieldType::Text;
+};
+
+// One value of a row; a Price that is not finite, or a Date that is no day, is written as an
+// empty field (null in JSON).
+struct Cell {
+    FieldType type = FieldType::Text;
+    std::string text;
+    double number = 0.0;
+    std::int64_t integer = 0;
+    bool missing = false;
+
+    static Cell Text(std::string value);
+    static Cell Integer(std::int64_t value);
+    static Cell Price(double value);
+    static Cell DateSerial(double serial);
+    static Cell Boolean(bool value);
+    static Cell Missing(FieldType type);
+};
+
+// The shortest decimal text (fixed notation) that, stored as the files store prices, gives
+// back `value`: 21.5, 10.125, 0.001.
+std::string ShortestPriceText(double value);
+
+// Writes rows as they come: the header row first (CSV, TSV), the array's brackets around the
+// objects (JSON). `format` must not be Text.
+class RecordWriter {
+  public:
+    RecordWriter(std::ostream& out, OutputFormat format, std::vector<Field> fields);
+    ~RecordWriter();
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
+    void write(std::span<const Cell> row);
+    // Closes the JSON array; the destructor does it when it has not been done.
+    void finish();
+
+  private:
+    std::ostream& out_;
+    OutputFormat format_;
+    std::vector<Field> fields_;
+    std::size_t rows_ = 0;
+    bool finished_ = false;
+};
+
+// One record of summary values: a header row and one row (CSV, TSV), or one JSON object.
+void WriteSummary(std::ostream& out, OutputFormat format, std::span<const Field> fields,
+                  std::span<const Cell> values);
+
+// `text` with its control characters (and DEL) shown as \xHH, so that a text read from a file
+// cannot act on the terminal it is printed to.
+std::string EscapedControls(std::string_view text);
+
+}  // namespace vantrel::cli

@@ -1,0 +1,125 @@
+// The machine-readable forms: what a spreadsheet, a CSV reader or a JSON parser gets back.
+#include "cli/output_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "db/dates.h"
+#include "db/real6.h"
+
+namespace vantrel::cli {
+namespace {
+
+TEST(ShortestPriceText, ReadsBackToTheStoredValue) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {21.5, "21.5"}, {10.125, "10.125"},   {0.001, "0.001"}, {7.0625, "7.0625"}, {0, "0"},
+        {-0.0, "0"},    {1234567, "1234567"}, {-3.25, "-3.25"}, {19.99, "19.99"},   {0.1, "0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ShortestPriceText(roundToReal6(c.value)), c.text);
+    }
+    // Every stored value of a sweep reads back exactly from its text.
+    for (double v = 0.0005; v < 50000; v = v * 1.37 + 0.0131) {
+        const double stored = roundToReal6(v);
+        const std::string text = ShortestPriceText(stored);
+        EXPECT_EQ(roundToReal6(std::stod(text)), stored) << text;
+    }
+    EXPECT_EQ(ShortestPriceText(std::nan("")), "");
+}
+
+TEST(DateOfSerial, IsTheInverseOfTheDayNumber) {
+    for (const CalendarDay d :
+         {CalendarDay{1980, 1, 1}, CalendarDay{1993, 6, 30}, CalendarDay{2000, 2, 29},
+          CalendarDay{2026, 12, 31}, CalendarDay{1899, 12, 31}, CalendarDay{9999, 12, 31}}) {
+        EXPECT_EQ(DateOfSerial(MakeDateSerial(d.year, d.month, d.day)), d);
+    }
+    EXPECT_EQ(IsoDateOfSerial(MakeDateSerial(2024, 1, 2)), "2024-01-02");
+    EXPECT_EQ(DateOfSerial(0.5), std::nullopt);
+    EXPECT_EQ(DateOfSerial(1e12), std::nullopt);
+    EXPECT_EQ(IsoDateOfSerial(std::nan("")), "");
+}
+
+std::string written(OutputFormat format) {
+    std::ostringstream out;
+    {
+        RecordWriter writer(out, format,
+                            {{"ticker", FieldType::Text},
+                             {"date", FieldType::Date},
+                             {"close", FieldType::Price},
+                             {"volume", FieldType::Integer}});
+        const Cell first[] = {Cell::Text("A,\"B\""), Cell::DateSerial(MakeDateSerial(2024, 1, 2)),
+                              Cell::Price(roundToReal6(10.125)), Cell::Integer(3400)};
+        const Cell second[] = {Cell::Text("T\tX\x1b[2J"), Cell::DateSerial(0.5),
+                               Cell::Price(std::nan("")), Cell::Integer(0)};
+        writer.write(first);
+        writer.write(second);
+    }
+    return out.str();
+}
+
+TEST(RecordWriter, WritesEachFormWithItsHeaderQuotingAndNulls) {
+    EXPECT_EQ(written(OutputFormat::Csv),
+              "ticker,date,close,volume\n"
+              "\"A,\"\"B\"\"\",2024-01-02,10.125,3400\n"
+              "T\\x09X\\x1b[2J,,,0\n");
+    EXPECT_EQ(written(OutputFormat::Tsv),
+              "ticker\tdate\tclose\tvolume\n"
+              "A,\"B\"\t2024-01-02\t10.125\t3400\n"
+              "T\\x09X\\x1b[2J\t\t\t0\n");
+    EXPECT_EQ(written(OutputFormat::Json),
+              "[\n"
+              "{\"ticker\":\"A,\\\"B\\\"\",\"date\":\"2024-01-02\",\"close\":10.125,"
+              "\"volume\":3400},\n"
+              "{\"ticker\":\"T\\tX\\u001b[2J\",\"date\":null,\"close\":null,\"volume\":0}\n"
+              "]\n");
+    std::ostringstream empty;
+    { RecordWriter writer(empty, OutputFormat::Json, {{"ticker", FieldType::Text}}); }
+    EXPECT_EQ(empty.str(), "[]\n");
+}
+
+TEST(RecordWriter, ASummaryIsOneObjectOrOneRow) {
+    const Field fields[] = {{"added", FieldType::Integer}, {"dry_run", FieldType::Boolean}};
+    const Cell values[] = {Cell::Integer(12), Cell::Boolean(true)};
+    std::ostringstream json, csv;
+    WriteSummary(json, OutputFormat::Json, fields, values);
+    WriteSummary(csv, OutputFormat::Csv, fields, values);
+    EXPECT_EQ(json.str(), "{\"added\":12,\"dry_run\":true}\n");
+    EXPECT_EQ(csv.str(), "added,dry_run\n12,true\n");
+}
+
+TEST(ChosenFormat, ReadsFormatAndTheCsvShortForm) {
+    struct Case {
+        std::vector<std::string> words;
+        OutputFormat format;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, OutputFormat::Text, false},
+        {{"--csv"}, OutputFormat::Csv, false},
+        {{"--format", "json"}, OutputFormat::Json, false},
+        {{"--format=tsv"}, OutputFormat::Tsv, false},
+        {{"--format", "csv", "--csv"}, OutputFormat::Csv, false},
+        {{"--format", "json", "--csv"}, OutputFormat::Text, true},
+        {{"--format", "xml"}, OutputFormat::Text, true},
+    };
+    const OptionSpec options[] = {FormatOption(), CsvOption()};
+    for (const Case& c : cases) {
+        const ParsedWords parsed = ParseWords(c.words, options);
+        ASSERT_EQ(parsed.error, "");
+        const FormatChoice choice = ChosenFormat(parsed.invocation);
+        EXPECT_EQ(!choice.error.empty(), c.error) << choice.error;
+        if (!c.error) {
+            EXPECT_EQ(choice.format, c.format);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::cli
