@@ -145,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::State().reset();
     std::ostringstream out, err;
     const int code = cli::RunCommandLine(words, out, err);
-    FUZZ_CHECK(code == cli::kExitOk || code == cli::kExitUsage || code == cli::kExitFailed);
+    FUZZ_CHECK(code == cli::kExitOk || code == cli::kExitUsage || code == cli::kExitFailed ||
+               code == cli::kExitChanged || code == cli::kExitBusy);
     if (code != cli::kExitOk) FUZZ_CHECK(err.str().starts_with("vantrel: "));
     FUZZ_CHECK(databaseBytes() == before);
     return 0;
