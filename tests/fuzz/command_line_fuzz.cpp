@@ -1,9 +1,10 @@
 // The command line of vantrel over any words. Input: the words, each ended by a NUL byte. The
-// commands that only read (stocks, history, advice) run whole against a small database in the
-// current folder; for those that write (add-price, import, chart) the words are read as
-// they would read them, up to their dates, and nothing is run. "-C" is left out: the run stays
-// in its folder. Must hold: the exit code is one of the command line's, a failure says why on
-// stderr, dates read are days the date rules accept, and the database is left as it was.
+// commands that only read the database (stocks, history, paths, and advice, whose memory is
+// cleared after each run) run whole against a small database in the current folder; for those that
+// write (add-price, import, chart) the words are read as they would read them, up to their dates,
+// and nothing is run. "-C" is left out: the run stays in its folder. Must hold: the exit code is
+// one of the command line's, a failure says why on stderr, dates read are days the date rules
+// accept, and the database is left as it was.
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,11 +73,21 @@ std::uintmax_t makeDatabase() {
     return bytes;
 }
 
+// The bytes of the database's own files. Anything else a run left in the data folder (the
+// advice memory of `advice --changed`, the writers' lock) is removed, so that every run starts
+// from the same database.
 std::uintmax_t databaseBytes() {
+    static const std::set<std::string> own = {"stock.idx", "BHM.pce", "######.pce"};
     std::uintmax_t total = 0;
+    std::vector<std::filesystem::path> others;
     for (const auto& f :
-         std::filesystem::directory_iterator(vantrel::fuzz::ScratchFolder() + "data"))
-        if (f.path().extension() != ".lock") total += f.file_size();
+         std::filesystem::directory_iterator(vantrel::fuzz::ScratchFolder() + "data")) {
+        if (own.count(f.path().filename().string()) != 0)
+            total += f.file_size();
+        else
+            others.push_back(f.path());
+    }
+    for (const auto& p : others) std::filesystem::remove_all(p);
     return total;
 }
 
@@ -132,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The command is the first word that is no option (as the program reads the line).
     const auto first = std::find_if(words.begin(), words.end(),
                                     [](const std::string& w) { return w.empty() || w[0] != '-'; });
-    static const std::set<std::string> readers = {"stocks", "history", "advice"};
+    static const std::set<std::string> readers = {"stocks", "history", "advice", "paths"};
     if (first != words.end() && readers.count(*first) == 0) {
         for (const cli::CommandSpec& c : cli::Commands()) {
             if (c.name == *first) {
