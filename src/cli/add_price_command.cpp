@@ -24,7 +24,13 @@ bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
     state.NewPriceRecord = record;
     BindPriceFile();
     if (!state.PriceFile.open()) {
-        platform::takeIoResult();
+        // Only a missing file is created: one that cannot be opened keeps its records.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return false;
+        }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
             return false;
@@ -42,7 +48,8 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     const DayPrices& day = *reading.prices;
 
     WriterLock lock;
-    if (!LockDatabase(day.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk)
+        return refused;
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(day.stock, io, exitCode);
     if (!found) return exitCode;

@@ -40,7 +40,8 @@ int runAddStock(const Invocation& inv, CommandIo& io) {
         return refused(check, io);
     }
     WriterLock lock;
-    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
+        return refused;
     if (inv.has("--dry-run")) {
         if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
             return refused(room, io);

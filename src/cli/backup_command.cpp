@@ -63,7 +63,7 @@ int runBackup(const Invocation& inv, CommandIo& io) {
     std::size_t files = 0;
     {
         WriterLock lock;
-        if (!LockDatabase(db, lock, io)) return kExitBusy;
+        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         std::vector<std::uint8_t> bytes;
         const auto add = [&](const std::string& path, const std::string& name) {
             if (!readWholeFile(path, 1, bytes)) {

@@ -56,9 +56,8 @@ int runCheck(const Invocation& inv, CommandIo& io) {
         for (const CheckFinding& f : check.findings) repairable += f.repairable ? 1 : 0;
         if (repairable > 0) {
             WriterLock lock;
-            if (lock.acquire(DataPath(), WriterLockWait()) == WriterLock::Outcome::Busy) {
-                return io.busy();
-            }
+            const char* refusal = LockRefusalMessage(lock.acquire(DataPath(), WriterLockWait()));
+            if (refusal != nullptr) return io.busy(refusal);
             RepairDatabase();
             platform::takeIoResult();
             const std::size_t before = check.findings.size();

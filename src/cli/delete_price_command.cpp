@@ -22,7 +22,8 @@ int runDeletePrice(const Invocation& inv, CommandIo& io) {
     const CommandDate& d = *date.date;
 
     WriterLock lock;
-    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
+        return refused;
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
     if (!found) return exitCode;

@@ -22,7 +22,8 @@ int runDeleteStock(const Invocation& inv, CommandIo& io) {
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
 
     WriterLock lock;
-    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
+        return refused;
     if (inv.has("--dry-run")) {
         int exitCode = kExitFailed;
         const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);

@@ -21,7 +21,8 @@ int runSetIndex(const Invocation& inv, CommandIo& io) {
     if (!record) return io.usage("Invalid characters entered - record not added");
 
     WriterLock lock;
-    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
+        return refused;
     const std::string path = PriceFileNameFor(MarketIndexTicker);
     const auto old = FindPriceDay(path, record->DateSerial);
     if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);

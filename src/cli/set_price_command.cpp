@@ -16,7 +16,8 @@ int runSetPrice(const Invocation& inv, CommandIo& io) {
     const DayPrices& day = *reading.prices;
 
     WriterLock lock;
-    if (!LockDatabase(day.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk)
+        return refused;
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(day.stock, io, exitCode);
     if (!found) return exitCode;

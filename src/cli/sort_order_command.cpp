@@ -15,7 +15,8 @@ int runSortOrder(const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     WriterLock lock;
-    if (!LockDatabase(*opening.database, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
+        return refused;
     if (inv.has("--dry-run")) {
         io.out << "Would sort the stock list by " << word << ".\n";
         return kExitOk;

@@ -75,7 +75,7 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     const bool dryRun = inv.has("--dry-run");
 
     WriterLock lock;
-    if (!LockDatabase(db, lock, io)) return kExitBusy;
+    if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
     if (!found) return exitCode;

@@ -6,15 +6,9 @@
 
 namespace vantrel::cli {
 
-bool LockDatabase(const Database& database, WriterLock& lock, CommandIo& io) {
-    if (lock.acquire(database.dataDir, WriterLockWait()) != WriterLock::Outcome::Busy) return true;
-    io.busy();
-    return false;
-}
-
 std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandIo& io,
                                                int& exitCode) {
-    auto found = RefindStock(stock.Ticker);
+    auto found = FindStock(stock.Ticker);
     if (found) return found;
     if (platform::pendingIoResult() != 0) {
         exitCode = FailedWithPendingCode(io);

@@ -25,10 +25,10 @@ std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial) 
     // Read as the reports read: without the lock nothing may be repaired, so a record cut short
     // at the end is only left out.
     std::vector<std::uint8_t> bytes;
-    if (platform::fileKind(path) != platform::FileKind::Missing && !readWholeFile(path, 1, bytes)) {
+    if (platform::fileKind(path) != platform::FileKind::Missing &&
+        !readWholeRecords(path, PriceRecord::Size, bytes)) {
         return {};
     }
-    bytes.resize(bytes.size() - bytes.size() % PriceRecord::Size);
     const double key = roundToReal6(serial);
     for (std::size_t i = 0; i < bytes.size() / PriceRecord::Size; ++i) {
         if (PriceRecord::dateSerialAt(bytes, i) == key) {

@@ -6,9 +6,9 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/price_day.h"
 #include "db/real6.h"
-#include "db/stock_refind.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/input_box.h"
@@ -56,7 +56,9 @@ enum class Written { Done, DayOnFile, Failed };
 Written writeRecord(bool replace) {
     WriterLock lock;
     if (!LockForChange(lock)) return Written::Failed;
-    if (!RefindStock(State().CurrentStock.Ticker)) {
+    // A stock that another program deleted while the user typed gets no price file again.
+    if (!FindStockRecord(State().CurrentStock.Ticker)) {
+        lock.release();
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
@@ -71,9 +73,15 @@ Written writeRecord(bool replace) {
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;
     if (!State().PriceFile.open()) {
-        platform::takeIoResult();
-        // A file that cannot be created either is reported by that cause, not by the "file not
-        // open" of the insertion's first step.
+        // Only a missing file is created: one that is there but cannot be opened keeps its
+        // records, and the cause is reported. A file that cannot be created either is reported
+        // by that cause, not by the "file not open" of the insertion's first step.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return Written::Failed;
+        }
         if (!State().PriceFile.rewrite()) {
             CheckIO();
             return Written::Failed;

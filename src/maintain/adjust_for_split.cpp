@@ -7,8 +7,8 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/split_adjustment.h"
-#include "db/stock_refind.h"
 #include "db/writer_lock.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
@@ -91,7 +91,7 @@ void adjustOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return;
-    const auto found = RefindStock(ticker);
+    const auto found = FindStock(ticker);
     if (!found) {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;

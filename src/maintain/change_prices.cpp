@@ -6,8 +6,8 @@
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/price_day.h"
-#include "db/stock_refind.h"
 #include "db/writer_lock.h"
 #include "dialogs/long_list.h"
 #include "dialogs/message_box.h"
@@ -97,7 +97,7 @@ void changeOnce() {
     if (!LockForChange(lock)) return;
     // The stock and its day are found again: another program may have changed them.
     const std::string path = PriceFileNameFor(picked->Entry.Ticker);
-    if (!RefindStock(picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
+    if (!FindStock(picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }

@@ -4,9 +4,9 @@
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
+#include "db/picked_again.h"
 #include "db/reindex.h"
 #include "db/stock_deletion.h"
-#include "db/stock_refind.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "maintain/add_stock.h"
@@ -40,7 +40,9 @@ void appendEntry(const StockEntry& entry) {
         index.size() > 0 || index.write(StockEntry::padded(
                                 MarketIndexName(State().Settings.Country), MarketIndexTicker));
     State().CurrentStock = entry;
-    if (indexed && index.seek(index.size())) (void)index.write(State().CurrentStock);
+    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
+        (void)index.sync();  // the new stock survives a power cut after its success message
+    }
     (void)index.close();
 }
 
@@ -48,7 +50,7 @@ void appendEntry(const StockEntry& entry) {
 // cannot be read leaves its code pending.
 bool tickerOnFile(const std::string& ticker) {
     if (!platform::fileExists(IndexFilePath())) return false;
-    return RefindStock(ticker).has_value();
+    return FindStock(ticker).has_value();
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ StockChange AddStockToIndex(const StockDialogData& data) {
 }
 
 StockChange DeleteStockByTicker(const std::string& ticker) {
-    const auto found = RefindStock(ticker);
+    const auto found = FindStock(ticker);
     if (!found) {
         return platform::pendingIoResult() != 0 ? StockChange::FileError : StockChange::StockGone;
     }

@@ -17,12 +17,12 @@ class IndexOpening : public DbTest {};
 TEST_F(IndexOpening, AnIndexThatFailsToOpenIsNeverEmptied) {
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zed", "ZED")});
     const std::string before = readFileBytes(data() + "stock.idx");
-    // The checks of its length open it first and pass; the opening for the list fails.
+    // The check of its length opens it first and passes; the opening for the list fails.
     int opens = 0;
     platform::setFileOpHook([&opens](platform::FileOp op, const std::string& path) {
         const bool opening = op == platform::FileOp::Open || op == platform::FileOp::OpenForWriting;
         if (!opening || !path.ends_with("stock.idx")) return 0;
-        return ++opens > 2 ? EIO : 0;
+        return ++opens > 1 ? EIO : 0;
     });
     std::int64_t count = -1;
     const bool opened = OpenIndexForList(1, count);
