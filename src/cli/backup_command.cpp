@@ -86,7 +86,7 @@ int runBackup(const Invocation& inv, CommandIo& io) {
         }
         for (const platform::DirEntry& entry : platform::findFiles(db.dataDir, "*")) {
             // A working copy left by a crash holds nothing the files lack.
-            if (entry.name == TempFileName) continue;
+            if (isWorkingCopyName(entry.name)) continue;
             const std::string path = db.dataDir + entry.name;
             if (platform::fileKind(path) != platform::FileKind::Regular) continue;
             if (int code = add(path, folder + "/" + entry.name)) return code;

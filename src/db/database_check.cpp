@@ -240,12 +240,22 @@ class Checker {
                 add(name, {}, what, true);
             }
         };
-        leftover(dir + std::string(TempFileName), std::string(TempFileName),
-                 "is a working copy left by a cut-short change");
-        leftover(StartupFilePath().substr(0, StartupFilePath().size() - StartupFileName.size()) +
-                     std::string(TempFileName),
-                 "../" + std::string(TempFileName) + " (beside startup.dat)",
-                 "is a working copy left by a cut-short change");
+        // Working copies: each target has its own ("BHM.pce.$$$"); older versions shared
+        // "temp.$$$". The start removes them, in the data folder and beside startup.dat.
+        for (const platform::DirEntry& f : platform::findFiles(dir, "*")) {
+            if (isWorkingCopyName(f.name)) {
+                add(f.name, {}, "is a working copy left by a cut-short change", true);
+            }
+        }
+        const std::string settings = platform::followLinks(StartupFilePath());
+        const std::string settingsFolder = platform::folderOf(settings);
+        if (settingsFolder != dir) {
+            for (const std::string& temp :
+                 {tempFileBeside(settings), settingsFolder + std::string(TempFileName)}) {
+                leftover(temp, temp.substr(settingsFolder.size()) + " (beside startup.dat)",
+                         "is a working copy left by a cut-short change");
+            }
+        }
         if (platform::fileKind(IndexFilePath()) != platform::FileKind::Missing) {
             leftover(OldIndexFilePath(), std::string(OldIndexFileName),
                      "is the old index left by a cut-short re-sort");
