@@ -1,9 +1,6 @@
 // The commands that change the data, as a user types them: arguments in; stdout, stderr, exit
 // code and the files afterwards out. Each takes the writers' lock (another holder makes it wait,
 // then give up with "busy" and change nothing), and with --dry-run writes nothing.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -332,25 +329,6 @@ TEST_F(WriterCommands, SplitAdjustsListsAndUndoes) {
     };
     for (const Case& c : cases) check(c);
 }
-
-// The lock as another process would hold it.
-class ForeignHolder {
-  public:
-    explicit ForeignHolder(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~ForeignHolder() { release(); }
-    void release() {
-        if (fd_ < 0) return;
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
 
 TEST_F(WriterCommands, EachWriterGivesUpWhenTheDatabaseStaysBusyAndChangesNothing) {
     const std::vector<std::vector<std::string>> writers = {
