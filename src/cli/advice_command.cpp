@@ -75,8 +75,8 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
     // The memory is read and replaced under the writers' lock, so two runs at once do not
     // both report (or both miss) one change.
     WriterLock lock;
-    if (changed && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
+    if (changed) {
+        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     }
     const std::vector<StockEntry> stocks(db.entries.begin() + 1, db.entries.end());
     const AdviceTable table = analyseStocks(db.dataDir, stocks, {});

@@ -97,7 +97,11 @@ int CommandIo::failed(const std::string& text) const {
 }
 
 int CommandIo::busy() const {
-    failed(DatabaseBusyMessage);
+    return busy(DatabaseBusyMessage);
+}
+
+int CommandIo::busy(const std::string& text) const {
+    (void)failed(text);
     return kExitBusy;
 }
 
