@@ -28,12 +28,6 @@ std::string UnsortedMarkFor(const std::string& priceFile) {
     return priceFile + std::string(UnsortedMark);
 }
 
-bool MarkUnsorted(const std::string& priceFile) {
-    const std::string mark = UnsortedMarkFor(priceFile);
-    if (platform::fileKind(mark) == platform::FileKind::Regular) return true;
-    return platform::writeNewFile(mark, {}).ok();
-}
-
 bool PricesInDateOrder(std::span<const std::uint8_t> bytes) {
     const std::size_t n = bytes.size() / PriceRecord::Size;
     for (std::size_t i = 1; i < n; ++i) {

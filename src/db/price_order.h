@@ -1,7 +1,7 @@
-// Price files put back into date order. An import appends a record older than a file's newest
-// at the end and sorts the file once when it finishes; before the first such record goes to a
-// file, a mark "TICKER.pce.unsorted" is written beside it, and removed once the file is sorted.
-// A run cut short leaves the mark, and the next start sorts that file.
+// Price files in date order. Imports write a file that takes an older record whole, in order, so
+// no file is left out of order; a mark "TICKER.pce.unsorted" beside a price file (left by an
+// import of an earlier version that was cut short) has the next start sort it, under the
+// writers' lock, and readers read a file in date order meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +26,6 @@ std::vector<std::uint8_t> PricesSortedByDate(std::span<const std::uint8_t> bytes
 // Decoded records put in date order the same way. Readers use it, so that a file that another
 // program has not finished sorting (or whose sort a crash cut short) reads as it will be.
 void PutInDateOrder(std::vector<PriceRecord>& records);
-
-// Writes the mark of `priceFile` (an existing one stays). False with the pending code set.
-bool MarkUnsorted(const std::string& priceFile);
 
 // Sorts the records of `priceFile` by date, records of one date keeping their order, through
 // the safe rewrite (a file already in order is not written), then removes its mark. False
