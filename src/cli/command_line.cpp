@@ -130,7 +130,6 @@ std::string ProgramHelp() {
     text << "\n"
             "Options:\n"
             "  -C DIR        change to DIR first: the database is the one its startup.dat names\n"
-
             "  --help        show this text; COMMAND --help shows the command's own\n"
             "  --version     show the version\n"
             "\n"
