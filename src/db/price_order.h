@@ -32,6 +32,11 @@ void PutInDateOrder(std::vector<PriceRecord>& records);
 // with the pending code set; the file and its mark are then as they were.
 bool SortPriceFile(const std::string& priceFile);
 
+// Before a price file is read record by record (the history and dates lists): a marked file is
+// sorted first, under the writers' lock taken without waiting. While another program holds the
+// lock, or where the file cannot be written, it stays as it is (the mark too).
+void SortIfMarked(const std::string& priceFile);
+
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.
 void SortMarkedPriceFiles();
