@@ -37,13 +37,21 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
     const bool csv = inv.flags.count("--csv") != 0;
-    if (!csv) io.out << TrimmedTicker(historyScreenHeader(index)) << "\n";
+    // The lines go out in one piece: 32,000 of them would otherwise cost as much again in
+    // writes to the stream as in making them.
+    std::string text;
+    text.reserve(prices.records.size() * 64);
+    if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
+    const HistoryBounds bounds(range, format);
     for (const PriceRecord& r : prices.records) {
-        if (!inHistoryRange(r.DateText, range, format)) continue;
-        io.out << (csv ? historyFileLine(r, index, whole)
-                       : TrimmedTicker(historyScreenLine(r, index, whole)))
-               << "\n";
+        if (!bounds.contain(r.DateText)) continue;
+        if (csv)
+            appendHistoryFileLine(text, r, index, whole);
+        else
+            text += TrimmedTicker(historyScreenLine(r, index, whole));
+        text += '\n';
     }
+    io.out << text;
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 // Real6 conversion, exact in both directions.
 #include "db/real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace vantrel {
@@ -60,9 +61,11 @@ double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
     std::uint64_t fraction = 0;
     for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
     fraction &= kHidden - 1;  // the sign bit is not part of the fraction
-    double value =
-        std::ldexp(static_cast<double>(kHidden + fraction), bytes[0] - kBias - kFractionBits);
-    return (bytes[5] & 0x80) != 0 ? -value : value;
+    // Every Real6 is a normal double: its bits are put together directly (exactly the value of
+    // the fraction scaled by the power of two), which the readers of whole files pay per number.
+    const std::uint64_t sign = (bytes[5] & 0x80) != 0 ? 1 : 0;
+    const std::uint64_t exponent = static_cast<std::uint64_t>(bytes[0] - kBias + 1023);
+    return std::bit_cast<double>(sign << 63 | exponent << 52 | fraction << (52 - kFractionBits));
 }
 
 double roundToReal6(double value) {

@@ -1,7 +1,9 @@
 // The stock history's texts.
 #include "reports/history_format.h"
 
-#include <cstdio>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 
 #include "db/database.h"
 #include "db/text_field.h"
@@ -9,13 +11,57 @@
 namespace vantrel {
 namespace {
 
-// `value` in fixed-point form with `decimals` decimals, rounded, right-aligned in `width`.
+// Appends `value` with `decimals` (0 to 3) decimals, right-aligned in `width`: the text printf's
+// "%*.*f" gives, rounded half to even on the exact binary value as printf rounds, without its
+// cost, which a history of 32,000 lines pays four times a line. The value is its 53-bit
+// significand m times 2^-shift, so value * 10^decimals rounds with integer arithmetic alone.
+void appendFixed(std::string& out, double value, int decimals, int width = 0) {
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const int shift = 1075 - biased;
+    if (biased == 0x7FF || shift <= 0 || decimals < 0 || decimals > 3) {
+        // Not a number, infinite or beyond 2^52: never a price, but shown all the same.
+        char digits[400];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value,
+                                                     std::chars_format::fixed, decimals);
+        const auto length = static_cast<std::size_t>(r.ptr - digits);
+        if (r.ec != std::errc()) return;
+        if (static_cast<int>(length) < width) out.append(width - length, ' ');
+        out.append(digits, length);
+        return;
+    }
+    const std::uint64_t scale = kScale[decimals];
+    // A subnormal has no hidden bit; the product stays below 2^63.
+    const std::uint64_t m =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (biased == 0 ? 0 : std::uint64_t{1} << 52);
+    const std::uint64_t product = m * scale;
+    std::uint64_t scaled = 0;
+    if (shift < 64) {
+        scaled = product >> shift;
+        const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+    }  // else below half of the last decimal: 0
+    char text[32];
+    char* end = text + sizeof text;
+    char* at = end;
+    std::uint64_t whole = scaled / scale, part = scaled % scale;
+    for (int i = 0; i < decimals; ++i, part /= 10) *--at = static_cast<char>('0' + part % 10);
+    if (decimals > 0) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if ((bits >> 63) != 0) *--at = '-';
+    const auto length = static_cast<int>(end - at);
+    if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(at, end);
+}
+
 std::string fixed(double value, int decimals, int width = 0) {
-    const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, value);
-    if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), "%*.*f", width, decimals, value);
-    out.resize(static_cast<std::size_t>(n));
+    std::string out;
+    appendFixed(out, value, decimals, width);
     return out;
 }
 
@@ -84,10 +130,46 @@ std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole
            screenVolume(r.Volume);
 }
 
+namespace {
+
+// filePrice and fileVolume, appended to `out` in place.
+void appendFilePrice(std::string& out, double value, bool whole) {
+    const std::size_t start = out.size();
+    appendFixed(out, value, 2);
+    if (out.size() - start > 8) out.resize(start + 8);
+    if (!whole) return;
+    const std::size_t point = out.find('.', start);
+    if (point != std::string::npos) out.erase(point, 3);
+}
+
+void appendFileVolume(std::string& out, std::int32_t volume) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, volume);
+    out.append(digits, std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), 10));
+}
+
+}  // namespace
+
+void appendHistoryFileLine(std::string& out, const PriceRecord& r, bool marketIndex, bool whole) {
+    out += r.DateText;
+    out += ',';
+    if (marketIndex) {
+        appendFilePrice(out, r.Close, whole);
+        return;
+    }
+    appendFilePrice(out, r.High, whole);
+    out += ',';
+    appendFilePrice(out, r.Low, whole);
+    out += ',';
+    appendFilePrice(out, r.Close, whole);
+    out += ',';
+    appendFileVolume(out, r.Volume);
+}
+
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
-    if (marketIndex) return r.DateText + "," + filePrice(r.Close, whole);
-    return r.DateText + "," + filePrice(r.High, whole) + "," + filePrice(r.Low, whole) + "," +
-           filePrice(r.Close, whole) + "," + fileVolume(r.Volume);
+    std::string line;
+    appendHistoryFileLine(line, r, marketIndex, whole);
+    return line;
 }
 
 std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole) {
@@ -189,9 +271,17 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
 
 bool inHistoryRange(std::string_view dateText, const HistoryRange& range,
                     std::uint16_t dateFormat) {
-    const DateKey date = dateKeyOf(dateText, dateFormat);
-    return date >= dateKeyOf(range.RangeFrom, dateFormat) &&
-           date <= dateKeyOf(range.RangeTo, dateFormat);
+    return HistoryBounds(range, dateFormat).contain(dateText);
+}
+
+HistoryBounds::HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat)
+    : from_(dateKeyOf(range.RangeFrom, dateFormat)),
+      to_(dateKeyOf(range.RangeTo, dateFormat)),
+      dateFormat_(dateFormat) {}
+
+bool HistoryBounds::contain(std::string_view dateText) const {
+    const DateKey date = dateKeyOf(dateText, dateFormat_);
+    return date >= from_ && date <= to_;
 }
 
 }  // namespace vantrel
