@@ -7,10 +7,13 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/safe_replace.h"
+#include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
+#include "platform/record_blocks.h"
 #include "reports/price_records.h"
 
 namespace vantrel::cli {
@@ -127,6 +130,46 @@ PriceReading ReadPriceFile(const std::string& path) {
     }
     reading.records = std::move(read.records);
     return reading;
+}
+
+PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder) {
+    PriceExtent extent;
+    if (inDateOrder) {
+        platform::RecordBlockReader file(path, PriceRecord::Size);
+        std::vector<std::uint8_t> first, last;
+        const std::int64_t n = file.records();
+        if (file.code() == 0 && n == 0) return extent;
+        if (file.code() == 0 && file.read(0, 1, first) == 1 && file.read(n - 1, 1, last) == 1) {
+            extent.records = static_cast<std::size_t>(n);
+            extent.first =
+                decodeTextField(std::span(first).first(PriceRecord::DateTextCapacity + 1),
+                                PriceRecord::DateTextCapacity);
+            extent.last = decodeTextField(std::span(last).first(PriceRecord::DateTextCapacity + 1),
+                                          PriceRecord::DateTextCapacity);
+            return extent;
+        }
+    }
+    // Whatever cannot be read so is read as the reports read it, with their messages.
+    PriceReading prices = ReadPriceFile(path);
+    extent.error = prices.error;
+    extent.records = prices.records.size();
+    if (!prices.records.empty()) {
+        auto [low, high] = std::minmax_element(
+            prices.records.begin(), prices.records.end(),
+            [](const PriceRecord& a, const PriceRecord& b) { return a.DateSerial < b.DateSerial; });
+        extent.first = low->DateText;
+        extent.last = high->DateText;
+    }
+    return extent;
+}
+
+std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir) {
+    std::set<std::string> out;
+    const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
+    for (const platform::DirEntry& entry : platform::findFiles(dataDir, pattern))
+        out.insert(dataDir + entry.name.substr(0, entry.name.size() - UnsortedMark.size()));
+    platform::takeIoResult();
+    return out;
 }
 
 }  // namespace vantrel::cli

@@ -1,5 +1,4 @@
 // `vantrel stocks`: one line per stock with the extent of its price history.
-#include <algorithm>
 #include <cstdio>
 
 #include "cli/commands.h"
@@ -14,24 +13,18 @@ int runStocks(const Invocation&, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
+    const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(db.dataDir);
     for (std::size_t i = 1; i < db.entries.size(); ++i) {
         const StockEntry& e = db.entries[i];
-        PriceReading prices = ReadPriceFile(PriceFileNameIn(db.dataDir, e.Ticker));
+        const std::string path = PriceFileNameIn(db.dataDir, e.Ticker);
+        const PriceExtent prices = ReadPriceExtent(path, unsorted.count(path) == 0);
         if (!prices.error.empty()) return io.failed(prices.error);
-        // Imports append in the order of their files, so the extremes are looked for.
-        std::string first = "-", last = "-";
-        if (!prices.records.empty()) {
-            auto [low, high] = std::minmax_element(prices.records.begin(), prices.records.end(),
-                                                   [](const PriceRecord& a, const PriceRecord& b) {
-                                                       return a.DateSerial < b.DateSerial;
-                                                   });
-            first = low->DateText;
-            last = high->DateText;
-        }
+        const std::string& first = prices.first;
+        const std::string& last = prices.last;
         char line[128];
         std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s\n",
-                      TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(),
-                      prices.records.size(), first.c_str(), last.c_str());
+                      TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(), prices.records,
+                      first.c_str(), last.c_str());
         io.out << AsUtf8(line);
     }
     return kExitOk;
