@@ -126,6 +126,7 @@ const BenchDatabase& databaseOf(const std::string& name, int stocks, int days) {
     std::vector<std::string> tickers;
     for (int i = 0; i < stocks; ++i) tickers.push_back("T" + std::to_string(i));
     const std::string folder = benchScratch() + name + "/";
+    std::filesystem::create_directories(folder);
     auto db = std::make_unique<BenchDatabase>(
         writeDatabase(folder, tickers, std::vector<int>(static_cast<std::size_t>(stocks), days)));
     return *made.emplace(name, std::move(db)).first->second;
@@ -143,6 +144,19 @@ BenchDatabase longStockDatabase(const std::string& folder, int records) {
     std::error_code ec;
     std::filesystem::remove_all(folder + "DATA", ec);
     return writeDatabase(folder, {"LONG"}, {records});
+}
+
+void writeDatabasesInto(const std::string& folder) {
+    auto numbered = [](int stocks) {
+        std::vector<std::string> tickers;
+        for (int i = 0; i < stocks; ++i) tickers.push_back("T" + std::to_string(i));
+        return tickers;
+    };
+    writeDatabase(folder + "full/", numbered(kFullSizeStocks),
+                  std::vector<int>(kFullSizeStocks, kFullSizeDays));
+    writeDatabase(folder + "two/", numbered(2), {kFullSizeDays, kFullSizeDays});
+    std::filesystem::create_directories(folder + "long/");
+    longStockDatabase(folder + "long/", kLongFileRecords);
 }
 
 }  // namespace vantrel::bench

@@ -40,6 +40,10 @@ const BenchDatabase& twoStockDatabase();
 // in `folder` (which must exist), so that a benchmark may change it.
 BenchDatabase longStockDatabase(const std::string& folder, int records);
 
+// Writes the full-size, the two-stock and the long-stock (32,000 days) databases into
+// `folder` + "full/", "two/" and "long/".
+void writeDatabasesInto(const std::string& folder);
+
 // The encoded records, one after the other.
 std::string encodedRecords(const std::vector<PriceRecord>& records);
 

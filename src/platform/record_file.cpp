@@ -72,6 +72,14 @@ void RecordFile::assign(std::string name) {
     position_ = 0;
 }
 
+void RecordFile::adopt(int fd, std::size_t recordSize) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    position_ = 0;
+    writeRefusal_ = io::Ok;
+    recordSize_ = recordSize == 0 ? 1 : recordSize;
+}
+
 IoResult RecordFile::openWith(int flags, std::size_t recordSize, bool readOnlyAllowed) {
     if (fd_ >= 0) {
         ::close(fd_);  // reopening an open file starts it afresh, as DOS does
@@ -139,6 +147,15 @@ IoResult RecordFile::read(std::span<std::uint8_t> record) {
     if (static_cast<std::size_t>(n) != recordSize_) return ioFailed(io::ReadPastEnd, name_);
     std::copy(target, target + recordSize_, record.begin());
     ++position_;
+    return ioSucceeded(name_);
+}
+
+IoResult RecordFile::readBytes(std::int64_t offset, std::span<std::uint8_t> bytes) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (bytes.empty()) return ioSucceeded(name_);
+    ssize_t n = readFully(fd_, name_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0) return ioFailedFromErrno(errno, name_);
+    if (static_cast<std::size_t>(n) != bytes.size()) return ioFailed(io::ReadPastEnd, name_);
     return ioSucceeded(name_);
 }
 
