@@ -1,5 +1,7 @@
 // `vantrel history`: a stock's or the market index's prices for a span of dates, in the
 // layout of the screen list or as the data lines of the history file.
+#include <limits>
+
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
@@ -8,17 +10,22 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "platform/clock.h"
+#include "platform/record_blocks.h"
 #include "reports/history_format.h"
 
 namespace vantrel::cli {
 namespace {
 
+constexpr std::size_t kRecordsPerBlock = 2048;
+
 int runHistory(const Invocation& inv, CommandIo& io) {
-    const StockPricesReading reading =
-        ReadStockPrices(inv, io, inv.operands[0], [](const StockEntry& stock) {
+    const StockPricesReading reading = ReadStockPrices(
+        inv, io, inv.operands[0],
+        [](const StockEntry& stock) {
             return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) +
                    " has none yet)";
-        });
+        },
+        RecordsWanted::LeftToCaller);
     if (!reading.prices) return reading.exitCode;
     const StockPrices& prices = *reading.prices;
     const Database& db = prices.database;
@@ -40,16 +47,47 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     // The lines go out in one piece: 32,000 of them would otherwise cost as much again in
     // writes to the stream as in making them.
     std::string text;
-    text.reserve(prices.records.size() * 64);
-    if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
     const HistoryBounds bounds(range, format);
-    for (const PriceRecord& r : prices.records) {
-        if (!bounds.contain(r.DateText)) continue;
+    auto take = [&](const PriceRecord& r) {
+        if (!bounds.contain(r.DateText)) return;
         if (csv)
             appendHistoryFileLine(text, r, index, whole);
         else
             text += TrimmedTicker(historyScreenLine(r, index, whole));
         text += '\n';
+    };
+    auto start = [&] {
+        text.clear();
+        if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
+    };
+    // The records are read a block at a time, as the file is in date order; one that is not
+    // (written by another program) is read whole as the reports read it.
+    const std::string path = PriceFileNameIn(db.dataDir, prices.stock.Ticker);
+    start();
+    platform::RecordBlockReader file(path, PriceRecord::Size);
+    // Room for every line at once: growing would touch the memory twice.
+    text.reserve(static_cast<std::size_t>(file.records()) * (csv ? 48 : 72));
+    std::vector<std::uint8_t> block;
+    double previous = std::numeric_limits<double>::lowest();
+    bool inOrder = file.code() == 0;
+    for (std::int64_t at = 0; inOrder && at < file.records();) {
+        const std::size_t got = file.read(at, kRecordsPerBlock, block);
+        inOrder = got > 0;
+        for (std::size_t i = 0; i < got && inOrder; ++i) {
+            const PriceRecord r =
+                PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
+                    block.data() + i * PriceRecord::Size, PriceRecord::Size));
+            inOrder = r.DateSerial >= previous;
+            previous = r.DateSerial;
+            if (inOrder) take(r);
+        }
+        at += static_cast<std::int64_t>(got);
+    }
+    if (!inOrder) {
+        const PriceReading whole = ReadPriceFile(path);
+        if (!whole.error.empty()) return io.failed(whole.error);
+        start();
+        for (const PriceRecord& r : whole.records) take(r);
     }
     io.out << text;
     return kExitOk;

@@ -46,13 +46,13 @@ void appendFixed(std::string& out, double value, int decimals, int width = 0) {
     char text[32];
     char* end = text + sizeof text;
     char* at = end;
-    std::uint64_t whole = scaled / scale, part = scaled % scale;
-    for (int i = 0; i < decimals; ++i, part /= 10) *--at = static_cast<char>('0' + part % 10);
+    // The decimals, then the whole part, by constant divisions (the compiler's multiplications).
+    for (int i = 0; i < decimals; ++i, scaled /= 10) *--at = static_cast<char>('0' + scaled % 10);
     if (decimals > 0) *--at = '.';
     do {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+        *--at = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
     if ((bits >> 63) != 0) *--at = '-';
     const auto length = static_cast<int>(end - at);
     if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
