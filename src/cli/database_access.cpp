@@ -2,8 +2,10 @@
 #include "cli/database_access.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <span>
+#include <thread>
 
 #include "db/database.h"
 #include "db/io_error.h"
@@ -161,6 +163,26 @@ PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder) {
         extent.last = high->DateText;
     }
     return extent;
+}
+
+std::vector<PriceExtent> ReadPriceExtents(const Database& database) {
+    const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(database.dataDir);
+    const std::size_t n = database.entries.size();
+    std::vector<PriceExtent> extents(n);
+    std::atomic<std::size_t> next{1};
+    auto work = [&] {
+        for (std::size_t i = next++; i < n; i = next++) {
+            const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
+            extents[i] = ReadPriceExtent(path, unsorted.count(path) == 0);
+        }
+    };
+    const unsigned threads =
+        std::min<unsigned>(4, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads && n > 64; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+    return extents;
 }
 
 std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir) {

@@ -66,6 +66,11 @@ struct PriceExtent {
 // whole and the extremes are looked for, as is a file that cannot be read that way.
 PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder);
 
+// The extent of every stock's price file, in the order of the stock list (entry 0, the market
+// index, is left out: its extent stays empty). The files are read on a few threads at once: each needs two small reads, so
+// the time goes into the system's work per file, which threads share out.
+std::vector<PriceExtent> ReadPriceExtents(const Database& database);
+
 // The price files of `dataDir` that an import cut short left marked to be put back into date
 // order (their names, as PriceFileNameIn gives them).
 std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir);

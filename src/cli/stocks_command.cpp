@@ -13,11 +13,10 @@ int runStocks(const Invocation&, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
-    const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(db.dataDir);
+    const std::vector<PriceExtent> extents = ReadPriceExtents(db);
     for (std::size_t i = 1; i < db.entries.size(); ++i) {
         const StockEntry& e = db.entries[i];
-        const std::string path = PriceFileNameIn(db.dataDir, e.Ticker);
-        const PriceExtent prices = ReadPriceExtent(path, unsorted.count(path) == 0);
+        const PriceExtent& prices = extents[i];
         if (!prices.error.empty()) return io.failed(prices.error);
         const std::string& first = prices.first;
         const std::string& last = prices.last;
