@@ -8,6 +8,7 @@
 #include "cli/stock_prices.h"
 #include "db/database.h"
 #include "db/dates.h"
+#include "db/io_error.h"
 #include "db/program_state.h"
 #include "platform/clock.h"
 #include "platform/record_blocks.h"
@@ -44,52 +45,70 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
     const bool csv = inv.flags.count("--csv") != 0;
-    // The lines go out in one piece: 32,000 of them would otherwise cost as much again in
-    // writes to the stream as in making them.
+    // The lines are made into one buffer and written a block's worth at a time, so that the
+    // same memory serves the whole history.
     std::string text;
     const HistoryBounds bounds(range, format);
-    auto take = [&](const PriceRecord& r) {
+    auto take = [&](const PriceFields& r) {
         if (!bounds.contain(r.DateText)) return;
-        if (csv)
+        if (csv) {
             appendHistoryFileLine(text, r, index, whole);
-        else
-            text += TrimmedTicker(historyScreenLine(r, index, whole));
+        } else {
+            PriceRecord record{
+                std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
+            text += TrimmedTicker(historyScreenLine(record, index, whole));
+        }
         text += '\n';
     };
-    auto start = [&] {
+    auto flush = [&] {
+        io.out.write(text.data(), static_cast<std::streamsize>(text.size()));
         text.clear();
-        if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
     };
-    // The records are read a block at a time, as the file is in date order; one that is not
-    // (written by another program) is read whole as the reports read it.
+    if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
+    // A file in date order, as the program keeps them, is read a block at a time, twice: once to
+    // see that it is in order, then for the lines. One that is not (written by another program)
+    // is read whole as the reports read it.
     const std::string path = PriceFileNameIn(db.dataDir, prices.stock.Ticker);
-    start();
     platform::RecordBlockReader file(path, PriceRecord::Size);
-    // Room for every line at once: growing would touch the memory twice.
-    text.reserve(static_cast<std::size_t>(file.records()) * (csv ? 48 : 72));
     std::vector<std::uint8_t> block;
-    double previous = std::numeric_limits<double>::lowest();
-    bool inOrder = file.code() == 0;
-    for (std::int64_t at = 0; inOrder && at < file.records();) {
-        const std::size_t got = file.read(at, kRecordsPerBlock, block);
-        inOrder = got > 0;
-        for (std::size_t i = 0; i < got && inOrder; ++i) {
-            const PriceRecord r =
-                PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-                    block.data() + i * PriceRecord::Size, PriceRecord::Size));
-            inOrder = r.DateSerial >= previous;
-            previous = r.DateSerial;
-            if (inOrder) take(r);
+    auto eachBlock = [&](const auto& use) {
+        for (std::int64_t at = 0; at < file.records();) {
+            const std::size_t got = file.read(at, kRecordsPerBlock, block);
+            if (got == 0 || !use(got)) return false;
+            at += static_cast<std::int64_t>(got);
         }
-        at += static_cast<std::int64_t>(got);
+        return file.code() == 0;
+    };
+    auto recordAt = [&block](std::size_t i) {
+        return std::span<const std::uint8_t, PriceRecord::Size>(
+            block.data() + i * PriceRecord::Size, PriceRecord::Size);
+    };
+    double previous = std::numeric_limits<double>::lowest();
+    const bool inOrder = file.code() == 0 && eachBlock([&](std::size_t got) {
+                             for (std::size_t i = 0; i < got; ++i) {
+                                 const double serial = PriceRecord::decodeDateSerial(recordAt(i));
+                                 if (serial < previous) return false;
+                                 previous = serial;
+                             }
+                             return true;
+                         });
+    const bool written = inOrder && eachBlock([&](std::size_t got) {
+                             for (std::size_t i = 0; i < got; ++i)
+                                 take(PriceFields::read(recordAt(i)));
+                             flush();
+                             return true;
+                         });
+    if (inOrder && !written) {
+        // Some lines may be out: the rest cannot be read now.
+        flush();
+        return io.failed(path + " cannot be read (" + IOErrorText(file.code()) + ")");
     }
     if (!inOrder) {
         const PriceReading whole = ReadPriceFile(path);
         if (!whole.error.empty()) return io.failed(whole.error);
-        start();
-        for (const PriceRecord& r : whole.records) take(r);
+        for (const PriceRecord& r : whole.records) take(PriceFields::of(r));
     }
-    io.out << text;
+    flush();
     return kExitOk;
 }
 

@@ -58,9 +58,11 @@ Real6Bytes encodeReal6(double value) {
 
 double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
     if (bytes[0] == 0) return 0.0;
-    std::uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
-    fraction &= kHidden - 1;  // the sign bit is not part of the fraction
+    // Bytes 1 to 5, least significant first.
+    const std::uint64_t fraction =
+        (std::uint64_t{bytes[1]} | std::uint64_t{bytes[2]} << 8 | std::uint64_t{bytes[3]} << 16 |
+         std::uint64_t{bytes[4]} << 24 | std::uint64_t{bytes[5]} << 32) &
+        (kHidden - 1);  // the sign bit is not part of the fraction
     // Every Real6 is a normal double: its bits are put together directly (exactly the value of
     // the fraction scaled by the power of two), which the readers of whole files pay per number.
     const std::uint64_t sign = (bytes[5] & 0x80) != 0 ? 1 : 0;

@@ -1,9 +1,11 @@
 // The stock history's texts.
 #include "reports/history_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "db/database.h"
 #include "db/text_field.h"
@@ -11,25 +13,22 @@
 namespace vantrel {
 namespace {
 
-// Appends `value` with `decimals` (0 to 3) decimals, right-aligned in `width`: the text printf's
-// "%*.*f" gives, rounded half to even on the exact binary value as printf rounds, without its
-// cost, which a history of 32,000 lines pays four times a line. The value is its 53-bit
-// significand m times 2^-shift, so value * 10^decimals rounds with integer arithmetic alone.
-void appendFixed(std::string& out, double value, int decimals, int width = 0) {
+// `value` with `decimals` (0 to 3) decimals written at `text` (room for kFixedMost characters),
+// answering its length: the text printf's "%.*f" gives, rounded half to even on the exact binary
+// value as printf rounds, without its cost, which a history of 32,000 lines pays three times a
+// line. The value is its 53-bit significand times 2^-shift, so value * 10^decimals rounds with
+// integer arithmetic alone.
+constexpr std::size_t kFixedMost = 400;  // the longest double in fixed form with three decimals
+std::size_t fixedText(char* text, double value, int decimals) {
     static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const int shift = 1075 - biased;
     if (biased == 0x7FF || shift <= 0 || decimals < 0 || decimals > 3) {
         // Not a number, infinite or beyond 2^52: never a price, but shown all the same.
-        char digits[400];
-        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value,
-                                                     std::chars_format::fixed, decimals);
-        const auto length = static_cast<std::size_t>(r.ptr - digits);
-        if (r.ec != std::errc()) return;
-        if (static_cast<int>(length) < width) out.append(width - length, ' ');
-        out.append(digits, length);
-        return;
+        const std::to_chars_result r =
+            std::to_chars(text, text + kFixedMost, value, std::chars_format::fixed, decimals);
+        return r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - text) : 0;
     }
     const std::uint64_t scale = kScale[decimals];
     // A subnormal has no hidden bit; the product stays below 2^63.
@@ -43,20 +42,50 @@ void appendFixed(std::string& out, double value, int decimals, int width = 0) {
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
         if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
     }  // else below half of the last decimal: 0
-    char text[32];
-    char* end = text + sizeof text;
+    // The digits from the last, two at a time from a table of pairs, by constant divisions (the
+    // compiler's multiplications).
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[32];
+    char* end = digits + sizeof digits;
     char* at = end;
-    // The decimals, then the whole part, by constant divisions (the compiler's multiplications).
-    for (int i = 0; i < decimals; ++i, scaled /= 10) *--at = static_cast<char>('0' + scaled % 10);
+    if (decimals == 2) {
+        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
+        scaled /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    } else {
+        for (int i = 0; i < decimals; ++i, scaled /= 10)
+            *--at = static_cast<char>('0' + scaled % 10);
+    }
     if (decimals > 0) *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    } while (scaled != 0);
+    while (scaled >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
+        scaled /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (scaled >= 10) {
+        *--at = kPairs[scaled * 2 + 1];
+        *--at = kPairs[scaled * 2];
+    } else {
+        *--at = static_cast<char>('0' + scaled);
+    }
     if ((bits >> 63) != 0) *--at = '-';
-    const auto length = static_cast<int>(end - at);
-    if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
-    out.append(at, end);
+    // A few bytes: copied one by one, cheaper than a call of memcpy.
+    const auto length = static_cast<std::size_t>(end - at);
+    for (std::size_t i = 0; i < length; ++i) text[i] = at[i];
+    return length;
+}
+
+// The same text appended to `out`, right-aligned in `width`.
+void appendFixed(std::string& out, double value, int decimals, int width = 0) {
+    char text[kFixedMost];
+    const std::size_t length = fixedText(text, value, decimals);
+    if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(text, length);
 }
 
 std::string fixed(double value, int decimals, int width = 0) {
@@ -132,43 +161,55 @@ std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole
 
 namespace {
 
-// filePrice and fileVolume, appended to `out` in place.
-void appendFilePrice(std::string& out, double value, bool whole) {
-    const std::size_t start = out.size();
-    appendFixed(out, value, 2);
-    if (out.size() - start > 8) out.resize(start + 8);
-    if (!whole) return;
-    const std::size_t point = out.find('.', start);
-    if (point != std::string::npos) out.erase(point, 3);
+// filePrice and fileVolume written at `at`, answering where they end.
+char* putFilePrice(char* at, double value, bool whole) {
+    char text[kFixedMost];
+    std::size_t length = std::min<std::size_t>(fixedText(text, value, 2), 8);
+    if (whole) {
+        // Without the point and the (at most two) decimals behind it.
+        const char* point = std::find(text, text + length, '.');
+        const auto before = static_cast<std::size_t>(point - text);
+        const std::size_t after = std::min(length, before + 3);
+        std::memmove(text + before, text + after, length - after);
+        length -= after - before;
+    }
+    for (std::size_t i = 0; i < length; ++i) at[i] = text[i];
+    return at + length;
 }
 
-void appendFileVolume(std::string& out, std::int32_t volume) {
+char* putFileVolume(char* at, std::int32_t volume) {
     char digits[16];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, volume);
-    out.append(digits, std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), 10));
+    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), 10);
+    for (std::size_t i = 0; i < length; ++i) at[i] = digits[i];
+    return at + length;
 }
 
 }  // namespace
 
-void appendHistoryFileLine(std::string& out, const PriceRecord& r, bool marketIndex, bool whole) {
-    out += r.DateText;
-    out += ',';
+void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole) {
+    // The longest line: a date of 10, three prices of 8, a volume of 10 and the commas.
+    char line[PriceRecord::DateTextCapacity + 3 * 9 + 11];
+    char* at = line;
+    for (char c : r.DateText) *at++ = c;
+    *at++ = ',';
     if (marketIndex) {
-        appendFilePrice(out, r.Close, whole);
-        return;
+        at = putFilePrice(at, r.Close, whole);
+    } else {
+        at = putFilePrice(at, r.High, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Low, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Close, whole);
+        *at++ = ',';
+        at = putFileVolume(at, r.Volume);
     }
-    appendFilePrice(out, r.High, whole);
-    out += ',';
-    appendFilePrice(out, r.Low, whole);
-    out += ',';
-    appendFilePrice(out, r.Close, whole);
-    out += ',';
-    appendFileVolume(out, r.Volume);
+    out.append(line, static_cast<std::size_t>(at - line));
 }
 
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
     std::string line;
-    appendHistoryFileLine(line, r, marketIndex, whole);
+    appendHistoryFileLine(line, PriceFields::of(r), marketIndex, whole);
     return line;
 }
 
@@ -250,13 +291,15 @@ std::vector<std::string> printedHistory(const StockEntry& stock,
 }
 
 DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
+    // The digits of characters from .. from + length - 1; 0 when one is missing or no digit.
     auto part = [text](std::size_t from, std::size_t length) {
         if (from >= text.size()) return 0;
-        std::string_view digits = text.substr(from, length);
+        const std::size_t end = std::min(text.size(), from + length);
         int value = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return 0;
-            value = value * 10 + (c - '0');
+        for (std::size_t i = from; i < end; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            if (digit > 9) return 0;
+            value = value * 10 + static_cast<int>(digit);
         }
         return value;
     };

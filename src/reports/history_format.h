@@ -39,7 +39,7 @@ std::string fileVolume(std::int32_t volume);
 std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole);
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole);
 // historyFileLine appended to `out`, for writing many lines into one buffer.
-void appendHistoryFileLine(std::string& out, const PriceRecord& r, bool marketIndex, bool whole);
+void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole);
 std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole);
 
 // The column header of the screen list.
