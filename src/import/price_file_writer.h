@@ -1,9 +1,11 @@
 // Adds imported records to the price files of their tickers: each record is written to its
 // file at once, so that an interruption keeps every record written so far; a date already on
-// file is not added again; the file of the ticker in hand stays open from one line to the
-// next. Records that arrive older than a file's newest are appended too, and each such file is
-// put back into date order once, at the end, through the safe rewrite; such a file is marked
-// before the first of them, so that the next start sorts it when an import is cut short.
+// file is not added again. Each ticker's file, once written to, stays open with its length
+// known until the end (the least used are closed when the system's limit of open files is
+// near), so that a file listing a day of every stock at a time opens each file once. Records that
+// arrive older than a file's newest are appended too, and each such file is put back into date
+// order once, at the end, through the safe rewrite; such a file is marked before the first of them,
+// so that the next start sorts it when an import is cut short.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +44,8 @@ class PriceFileWriter {
 
   private:
     struct TickerFile {
+        std::int64_t length = 0;  // bytes, while `file` is open
+        std::uint64_t lastUse = 0;
         std::string path;
         KnownDates dates;  // every DateSerial on file
         double newest = 0;
@@ -53,12 +57,17 @@ class PriceFileWriter {
     TickerFile* fileFor(const std::string& ticker);
     bool openForAppend(TickerFile& f);
     bool fail(const std::string& path);
-    bool closeCurrent();
+    bool closeFile(TickerFile& f);
+    bool closeAll();
+    // Closes the least recently used open file when as many are open as may be.
+    bool makeRoomToOpen();
 
     std::string dataPath_;
     bool dryRun_;
     std::map<std::string, std::unique_ptr<TickerFile>> files_;
-    TickerFile* current_ = nullptr;
+    std::size_t open_ = 0;      // files open now
+    std::size_t mostOpen_ = 0;  // files that may be open at once
+    std::uint64_t uses_ = 0;
     int errorCode_ = 0;
     std::string errorFile_;
 };

@@ -176,6 +176,19 @@ IoResult RecordFile::write(std::span<const std::uint8_t> record) {
     return ioSucceeded(name_);
 }
 
+IoResult RecordFile::appendAt(std::int64_t length, std::span<const std::uint8_t> record) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);
+    if (record.size() != recordSize_) return ioFailed(io::RecordLengthMismatch, name_);
+    if (writeFully(fd_, name_, record.data(), recordSize_, static_cast<off_t>(length)) < 0) {
+        int err = errno;
+        (void)!::ftruncate(fd_, static_cast<off_t>(length));
+        return ioFailedFromErrno(err, name_);
+    }
+    position_ = length / static_cast<std::int64_t>(recordSize_) + 1;
+    return ioSucceeded(name_);
+}
+
 std::int64_t RecordFile::byteLength() {
     if (!requireOpen()) return -1;
     struct stat st {};

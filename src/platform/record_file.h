@@ -53,6 +53,10 @@ class RecordFile {
     [[nodiscard]] IoResult readBytes(std::int64_t offset, std::span<std::uint8_t> bytes);
     // Writes one whole record at the current position and advances.
     [[nodiscard]] IoResult write(std::span<const std::uint8_t> record);
+    // Writes one whole record at byte `length`, the end of the file as the caller knows it (a
+    // writer under the writers' lock keeps it), without asking the system for it first; a write
+    // that fails part way is taken back to `length`. The position is then behind the record.
+    [[nodiscard]] IoResult appendAt(std::int64_t length, std::span<const std::uint8_t> record);
     // Moves to record `index` (0 .. size); further than the end fails with 145.
     [[nodiscard]] IoResult seek(std::int64_t index);
     // The current record number (0 when the file is not open).
