@@ -93,6 +93,7 @@ CommandSpec ChartCommandSpec() {
         .leastOperands = 2,
         .mostOperands = 2,
         .run = runChart,
+        .marketIndexOperand = true,
     };
 }
 

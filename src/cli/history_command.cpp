@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
+#include "cli/output_format.h"
 #include "cli/stock_prices.h"
 #include "db/database.h"
 #include "db/dates.h"
@@ -19,7 +20,30 @@ namespace {
 
 constexpr std::size_t kRecordsPerBlock = 2048;
 
+// The fields of the other forms: the market index has one value a day.
+std::vector<Field> historyFields(bool marketIndex) {
+    if (marketIndex) return {{"date", FieldType::Date}, {"value", FieldType::Price}};
+    return {{"date", FieldType::Date},
+            {"high", FieldType::Price},
+            {"low", FieldType::Price},
+            {"close", FieldType::Price},
+            {"volume", FieldType::Integer}};
+}
+
+void writeRecord(RecordWriter& rows, const PriceFields& r, bool marketIndex) {
+    if (marketIndex) {
+        const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.Close)};
+        rows.write(row);
+        return;
+    }
+    const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.High), Cell::Price(r.Low),
+                        Cell::Price(r.Close), Cell::Integer(r.Volume)};
+    rows.write(row);
+}
+
 int runHistory(const Invocation& inv, CommandIo& io) {
+    const FormatChoice format = ChosenFormat(inv);
+    if (!format.error.empty()) return io.usage(format.error);
     const StockPricesReading reading = ReadStockPrices(
         inv, io, inv.operands[0],
         [](const StockEntry& stock) {
@@ -33,7 +57,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const DateSpan& dates = prices.dates;
     // The screen list's own test, with the bounds in the ten-character form.
     HistoryRange range;
-    const std::uint16_t format = State().Settings.DateFormat;
+    const std::uint16_t dateFormat = State().Settings.DateFormat;
     if (dates.from) {
         const CommandDate& f = *dates.from;
         range.RangeFrom = FormatDate(f.year, f.month, f.day);
@@ -44,27 +68,31 @@ int runHistory(const Invocation& inv, CommandIo& io) {
 
     const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
-    const bool csv = inv.flags.count("--csv") != 0;
-    // The lines are made into one buffer and written a block's worth at a time, so that the
-    // same memory serves the whole history.
+    // The lines of the text form are made into one buffer and written a block's worth at a
+    // time, so that the same memory serves the whole history.
     std::string text;
-    const HistoryBounds bounds(range, format);
+    std::optional<RecordWriter> rows;
+    if (format.format == OutputFormat::Text) {
+        text += TrimmedTicker(historyScreenHeader(index)) + "\n";
+    } else {
+        rows.emplace(io.out, format.format, historyFields(index));
+    }
+    const HistoryBounds bounds(range, dateFormat);
     auto take = [&](const PriceFields& r) {
         if (!bounds.contain(r.DateText)) return;
-        if (csv) {
-            appendHistoryFileLine(text, r, index, whole);
-        } else {
-            PriceRecord record{
-                std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
-            text += TrimmedTicker(historyScreenLine(record, index, whole));
+        if (rows) {
+            writeRecord(*rows, r, index);
+            return;
         }
+        const PriceRecord record{
+            std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
+        text += TrimmedTicker(historyScreenLine(record, index, whole));
         text += '\n';
     };
     auto flush = [&] {
         io.out.write(text.data(), static_cast<std::streamsize>(text.size()));
         text.clear();
     };
-    if (!csv) text += TrimmedTicker(historyScreenHeader(index)) + "\n";
     // A file in date order, as the program keeps them, is read a block at a time, twice: once to
     // see that it is in order, then for the lines. One that is not (written by another program)
     // is read whole as the reports read it.
@@ -104,9 +132,9 @@ int runHistory(const Invocation& inv, CommandIo& io) {
         return io.failed(path + " cannot be read (" + IOErrorText(file.code()) + ")");
     }
     if (!inOrder) {
-        const PriceReading whole = ReadPriceFile(path);
-        if (!whole.error.empty()) return io.failed(whole.error);
-        for (const PriceRecord& r : whole.records) take(PriceFields::of(r));
+        const PriceReading all = ReadPriceFile(path);
+        if (!all.error.empty()) return io.failed(all.error);
+        for (const PriceRecord& r : all.records) take(PriceFields::of(r));
     }
     flush();
     return kExitOk;
@@ -117,18 +145,20 @@ int runHistory(const Invocation& inv, CommandIo& io) {
 CommandSpec HistoryCommandSpec() {
     return CommandSpec{
         .name = "history",
-        .synopsis = "TICKER [--from DATE] [--to DATE] [--csv]",
+        .synopsis = "TICKER [--from DATE] [--to DATE] [--format FORM]",
         .summary = "show the price history of a stock or of the market index",
-        .details =
-            {"The records from --from (the first on file) to --to (today), in file order,",
-             "in the layout of the screen list, or with --csv as the data lines of the",
-             "history file (TICKER.HST). The ticker ###### or index names the market index."},
+        .details = {"The records from --from (the first on file) to --to (today), in file order,",
+                    "in the layout of the screen list. The ticker ###### or index names the market",
+                    "index. Fields of the other forms: date, high, low, close, volume; date, value",
+                    "for the market index."},
         .options = {{"--from", "DATE", "the first date to show"},
                     {"--to", "DATE", "the last date to show"},
-                    {"--csv", "", "comma-separated lines, as in the history file"}},
+                    FormatOption(),
+                    CsvOption()},
         .leastOperands = 1,
         .mostOperands = 1,
         .run = runHistory,
+        .marketIndexOperand = true,
     };
 }
 
