@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,12 +93,14 @@ std::vector<PriceRecord> generatedPrices(int days, int seed) {
     double close = 10.0 + seed % 90;
     for (auto it = serials.rbegin(); it != serials.rend(); ++it) {
         close = std::max(0.05, close * (1.0 + step(rng)));
+        // Prices in whole cents, as markets quote them and as they are typed.
+        auto cents = [](double price) { return std::round(price * 100) / 100; };
         PriceRecord r;
         r.DateText = dateText(DateOfSerial(*it).value_or(CalendarDay{1980, 1, 1}));
         r.DateSerial = *it;
-        r.High = close * 1.01;
-        r.Low = close * 0.99;
-        r.Close = close;
+        r.Close = cents(close);
+        r.High = std::max(r.Close, cents(close * 1.01));
+        r.Low = std::min(r.Close, cents(close * 0.99));
         r.Volume = volume(rng);
         out.push_back(r);
     }

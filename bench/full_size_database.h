@@ -1,6 +1,7 @@
 // The databases the benchmarks run on, made once per run by a seeded generator (the same bytes
 // every run): a folder holding startup.dat and its data folder with stock.idx and the price
-// files. Prices follow a random walk from a fixed seed; dates are consecutive trading days.
+// files. Prices follow a random walk from a fixed seed, in whole cents; dates are consecutive
+// trading days.
 #pragma once
 
 #include <string>
