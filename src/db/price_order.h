@@ -8,6 +8,9 @@
 #include <string_view>
 
 namespace vantrel {
+namespace platform {
+class FolderListing;
+}
 
 inline constexpr std::string_view UnsortedMark = ".unsorted";
 
@@ -25,5 +28,7 @@ bool SortPriceFile(const std::string& priceFile);
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.
 void SortMarkedPriceFiles();
+// The same with the data folder's names read once already (`folder`, listing DataPath()).
+void SortMarkedPriceFiles(const platform::FolderListing& folder);
 
 }  // namespace vantrel

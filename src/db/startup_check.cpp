@@ -18,6 +18,7 @@
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
+#include "platform/folder_listing.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
@@ -53,10 +54,12 @@ StartupOutcome checkExistingSetup() {
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
-        // What a crash cut short: a record appended, a stock deletion, an import's sort.
-        RepairCutRecords();
-        FinishStockDeletions();
-        SortMarkedPriceFiles();
+        // What a crash cut short: a record appended, a stock deletion, an import's sort. The
+        // data folder's names are read once for all three.
+        const platform::FolderListing folder(DataPath());
+        RepairCutRecords(folder);
+        FinishStockDeletions(folder);
+        SortMarkedPriceFiles(folder);
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
