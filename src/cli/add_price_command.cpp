@@ -9,6 +9,7 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/program_state.h"
 #include "db/real6.h"
 #include "db/writer_lock.h"
@@ -75,9 +76,15 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
     BindPriceFile();
     const std::string path = PriceFileNameFor(stock.Ticker);
     if (!state.PriceFile.open()) {
-        platform::takeIoResult();
+        const int code = platform::takeIoResult();
         if (platform::fileExists(path)) {
             return io.failed(path + " cannot be read or is damaged (not whole records)");
+        }
+        // Only a missing file is created: one that cannot be opened keeps its records.
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return kExitFailed;
         }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
@@ -120,8 +127,13 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     record.DateSerial = MakeDateSerial(d.year, d.month, d.day);
 
     WriterLock lock;
-    if (lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
+    if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
+    // The stock list was read before the lock: a stock another program deleted since gets no
+    // price file again.
+    if (!FindStockRecord(stock.entry->Ticker)) {
+        platform::takeIoResult();
+        return io.failed("the stock " + TrimmedTicker(stock.entry->Ticker) +
+                         " has left the stock list meanwhile; nothing was changed");
     }
     return insertRecord(*stock.entry, record, io);
 }
