@@ -13,6 +13,7 @@
 #include "db/writer_lock.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
+#include "platform/folder_listing.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -89,8 +90,14 @@ void SortIfMarked(const std::string& priceFile) {
 }
 
 void SortMarkedPriceFiles() {
+    SortMarkedPriceFiles(platform::FolderListing(DataPath()));
+}
+
+void SortMarkedPriceFiles(const platform::FolderListing& folder) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
-    for (const platform::DirEntry& entry : platform::findFiles(DataPath(), pattern)) {
+    const std::vector<platform::DirEntry> marks =
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+    for (const platform::DirEntry& entry : marks) {
         const std::string mark = DataPath() + entry.name;
         const std::string prices = mark.substr(0, mark.size() - UnsortedMark.size());
         if (platform::fileKind(prices) == platform::FileKind::Missing) {

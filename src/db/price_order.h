@@ -13,6 +13,9 @@
 #include "db/price_record.h"
 
 namespace vantrel {
+namespace platform {
+class FolderListing;
+}
 
 inline constexpr std::string_view UnsortedMark = ".unsorted";
 
@@ -40,5 +43,7 @@ void SortIfMarked(const std::string& priceFile);
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.
 void SortMarkedPriceFiles();
+// The same with the data folder's names read once already (`folder`, listing DataPath()).
+void SortMarkedPriceFiles(const platform::FolderListing& folder);
 
 }  // namespace vantrel
