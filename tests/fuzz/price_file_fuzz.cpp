@@ -12,6 +12,7 @@
 
 #include "charts/chart_points.h"
 #include "charts/price_scale.h"
+#include "db/price_order.h"
 #include "db/price_record.h"
 #include "db/stock_entry.h"
 #include "fuzz_support.h"
@@ -50,10 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.code == 0);
     FUZZ_CHECK(read.records.size() == wholeRecords);
     const std::vector<PriceRecord>& records = read.records;
+    // Readers get the records in date order, records of one date in file order.
+    std::vector<PriceRecord> onFile;
+    for (std::size_t i = 0; i < wholeRecords; ++i) {
+        onFile.push_back(PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
+            bytes + i * PriceRecord::Size, PriceRecord::Size)));
+    }
+    vantrel::PutInDateOrder(onFile);
+    FUZZ_CHECK(records == onFile);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const PriceRecord& r = records[i];
-        FUZZ_CHECK(r == PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-                            bytes + i * PriceRecord::Size, PriceRecord::Size)));
         FUZZ_CHECK(r.DateText.size() <= PriceRecord::DateTextCapacity);
         FUZZ_CHECK(std::isfinite(r.DateSerial) && std::isfinite(r.Close));
         checkHistoryTexts(r, whole);

@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::fuzz::WriteScratchFile("data/stock.idx", file);
     const std::vector<std::uint8_t> original(file.begin(), file.end());
     const std::vector<StockEntry> written = entriesOf(original);
-    const bool whole = !file.empty() && file.size() % StockEntry::Size == 0;
+    // A record cut short at the end is repaired (or read around): the whole ones open.
+    const bool whole = file.size() >= StockEntry::Size;
 
     vantrel::State().reset();
     const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase();
