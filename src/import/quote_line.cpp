@@ -206,6 +206,10 @@ std::string_view SkipReasonText(SkipReason reason) {
             return "unsafe ticker";
         case SkipReason::TickerTooLong:
             return "ticker too long";
+        case SkipReason::NotOnFile:
+            return "stock not on file";
+        case SkipReason::LineTooLong:
+            return "line too long";
     }
     return "";
 }

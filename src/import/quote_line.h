@@ -23,9 +23,12 @@ enum class SkipReason : std::uint8_t {
     AlreadyOnFile,  // the stock already has a record of that date
     UnsafeTicker,   // the ticker would name a file outside the data folder
     TickerTooLong,  // longer than the six characters a ticker has
+    NotOnFile,      // a CSV import's stock that the stock list does not hold
+    LineTooLong,    // a CSV line too long to be a line of prices
 };
-inline constexpr std::size_t SkipReasonCount = 6;
-// "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long".
+inline constexpr std::size_t SkipReasonCount = 8;
+// "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long",
+// "stock not on file", "line too long".
 std::string_view SkipReasonText(SkipReason reason);
 
 struct Quote {
