@@ -91,12 +91,13 @@ const LayoutCase kLayouts[] = {
      {"", {2024, 1, 3}, 185.88, 183.43, 184.25, 58414460}},
     {"Nasdaq history download with $ prices",
      "Date,Close/Last,Volume,Open,High,Low\n01/03/2024,$184.25,58414460,$184.22,$185.88,$183.43\n"
-     "01/02/2024,$185.64,82488674,$187.15,$188.44,$183.885\n",
+     "01/02/2024,$185.64,82488674,$187.15,$188.44,$183.885\n"
+     "12/29/2023,$192.53,42672150,$193.90,$194.40,$191.725\n",
      "date=Date, high=High, low=Low, close=Close/Last, volume=Volume",
      ',',
      false,
      "MM/DD/YYYY",
-     2,
+     3,
      {"", {2024, 1, 3}, 185.88, 183.43, 184.25, 58414460}},
     {"investing.com, month names and 1.23M volumes",
      "\xEF\xBB\xBF\"Date\",\"Price\",\"Open\",\"High\",\"Low\",\"Vol.\",\"Change %\"\n"
