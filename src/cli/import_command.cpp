@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/import_csv_command.h"
 #include "db/program_state.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
@@ -40,9 +41,12 @@ std::string summaryLine(const std::string& file, const ImportResult& r, bool dry
 
 int runImport(const Invocation& inv, CommandIo& io) {
     const std::string& kind = inv.operands[0];
+    if (kind == "csv") return RunCsvImport(inv, io);
     if (kind != "compuserve" && kind != "layout") {
-        return io.usage("unknown import " + kind + " (compuserve or layout)");
+        return io.usage("unknown import " + kind + " (csv, compuserve or layout)");
     }
+    if (inv.operands.size() < 2) return io.usage("missing arguments: " + kind + " FILE...");
+    if (inv.has("--add-missing")) return io.usage("--add-missing is for a CSV import");
     const bool dryRun = inv.flags.count("--dry-run") != 0;
     if (kind == "compuserve" && inv.has("--stock")) {
         return io.usage("--stock is for a layout import");
@@ -109,14 +113,21 @@ int runImport(const Invocation& inv, CommandIo& io) {
 CommandSpec ImportCommandSpec() {
     return CommandSpec{
         .name = "import",
-        .synopsis = "compuserve|layout FILE... [--dry-run] [--stock TICKER]",
-        .summary = "import CompuServe quote files, or files in the layout saved in user.def",
+        .synopsis = "csv|compuserve|layout FILE... [--dry-run] [--stock TICKER] [--add-missing]",
+        .summary = "import CSV price files, CompuServe quote files, or files in a described layout",
         .details = {"Each quote is added to its ticker's price file under the rules of the menu's",
                     "Auto-Entry imports (a date already on file is not added twice); a summary of",
-                    "what was added and skipped goes to stderr, one line per file."},
-        .options = {{"--dry-run", "", "count what would be added and skipped; write nothing"},
-                    {"--stock", "TICKER", "the stock of a layout that has no ticker column"}},
-        .leastOperands = 2,
+                    "what was added and skipped goes to stderr, one line per file.",
+                    "csv: files whose header names their columns (Date, High, Low, Close or",
+                    "Price, Volume, Ticker or Symbol), as finance sites export them; a FILE may",
+                    "be a folder (its .csv and .txt files) or - for standard input. The stock",
+                    "is the ticker column's, else --stock, else the file's name (AAPL.csv)."},
+        .options = {{"--dry-run", "", "show what was recognised and would be added; write nothing"},
+                    {"--stock", "TICKER", "the stock of a file that has no ticker column"},
+                    {"--add-missing", "", "csv: add the tickers not on file as new stocks"},
+                    FormatOption(),
+                    CsvOption()},
+        .leastOperands = 1,
         .mostOperands = kAnyNumber,
         .run = runImport,
     };
