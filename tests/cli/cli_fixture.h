@@ -31,7 +31,8 @@ struct CliOptions {
 };
 
 // Runs build/vantrel with `arguments` in a new session (no controlling terminal), stdin from
-// the options' file (/dev/null unless told), with only PATH, HOME and the options' settings in its environment.
+// the options' file (/dev/null unless told), with only PATH, HOME and the options' settings in its
+// environment.
 CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& options);
 
 // The path of the program under test.
