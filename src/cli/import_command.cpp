@@ -5,13 +5,16 @@
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/import_csv_command.h"
+#include "db/io_error.h"
 #include "db/program_state.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
 #include "import/import_summary.h"
+#include "import/layout_text.h"
 #include "import/quote_import.h"
 #include "platform/clock.h"
 #include "platform/directory.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 namespace {
@@ -45,15 +48,51 @@ int runImport(const Invocation& inv, CommandIo& io) {
     if (kind != "compuserve" && kind != "layout") {
         return io.usage("unknown import " + kind + " (csv, compuserve or layout)");
     }
-    if (inv.operands.size() < 2) return io.usage("missing arguments: " + kind + " FILE...");
     if (inv.has("--add-missing")) return io.usage("--add-missing is for a CSV import");
-    const bool dryRun = inv.flags.count("--dry-run") != 0;
-    if (kind == "compuserve" && inv.has("--stock")) {
-        return io.usage("--stock is for a layout import");
+    if (inv.has("--format") || inv.has("--csv"))
+        return io.usage("--format is for a CSV import's summary");
+    const bool layoutWork = inv.has("--save") || inv.has("--show");
+    if (kind == "compuserve") {
+        for (const char* option : {"--stock", "--layout", "--comma", "--save", "--show"}) {
+            if (inv.has(option)) return io.usage(std::string(option) + " is for a layout import");
+        }
     }
+    if (inv.operands.size() < 2 && !layoutWork) {
+        return io.usage("missing arguments: " + kind + " FILE...");
+    }
+    if (inv.has("--show") && (inv.operands.size() > 1 || inv.has("--layout")))
+        return io.usage("--show prints the saved layout: it takes no file and no --layout");
+    if (inv.has("--comma") && !inv.has("--layout")) return io.usage("--comma goes with --layout");
+    if (inv.has("--save") && !inv.has("--layout")) return io.usage("--save needs --layout");
+    std::optional<UserLayout> given;
+    if (const auto text = inv.value("--layout")) {
+        LayoutTextReading reading = ReadLayoutText(*text, inv.has("--comma"));
+        if (!reading.layout) return io.usage("--layout: " + reading.error);
+        given = reading.layout;
+    }
+    const bool dryRun = inv.flags.count("--dry-run") != 0;
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
+    const std::string layoutPath = db.dataDir + UserLayoutFileName;
+    if (inv.has("--show")) {
+        const std::optional<UserLayout> saved = ReadUserLayout(layoutPath);
+        if (!saved) return io.failed("no import layout saved in " + layoutPath);
+        io.out << EscapedControls(LayoutText(*saved)) << (saved->commaDelimited() ? " --comma" : "")
+               << "\n";
+        return kExitOk;
+    }
+    if (inv.has("--save") && !dryRun) {
+        // user.def changes whole, under the lock; the import below takes it again.
+        WriterLock lock;
+        if (lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
+            return io.busy();
+        }
+        if (!WriteUserLayout(layoutPath, *given)) {
+            return io.failed(IOErrorText(platform::takeIoResult()) + " " + layoutPath);
+        }
+    }
+    if (inv.operands.size() < 2) return kExitOk;
 
     ImportOptions options;
     options.format = kind == "compuserve" ? ImportFormat::CompuServe : ImportFormat::UserLayout;
@@ -62,8 +101,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
     options.today = platform::today();
     options.dryRun = dryRun;
     if (options.format == ImportFormat::UserLayout) {
-        const std::string layoutPath = db.dataDir + UserLayoutFileName;
-        const std::optional<UserLayout> layout = ReadUserLayout(layoutPath);
+        const std::optional<UserLayout> layout = given ? given : ReadUserLayout(layoutPath);
         if (!layout) {
             return io.failed("no import layout saved in " + layoutPath +
                              " (describe it once with Auto-Entry, User Defined in the menu)");
@@ -73,7 +111,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
             const std::optional<std::string> stock = inv.value("--stock");
             if (!stock) {
                 return io.usage(
-                    "the saved layout has no ticker column: name the stock with "
+                    "the layout has no ticker column: name the stock with "
                     "--stock TICKER");
             }
             TickerLookup found = FindTicker(db, *stock, true);
@@ -83,7 +121,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
         } else if (inv.has("--stock")) {
             // Each line names its stock: the one named here would be ignored.
             return io.usage(
-                "--stock is for a layout without a ticker column (the saved one reads the "
+                "--stock is for a layout without a ticker column (this one reads the "
                 "ticker from each line)");
         }
     }
@@ -113,7 +151,9 @@ int runImport(const Invocation& inv, CommandIo& io) {
 CommandSpec ImportCommandSpec() {
     return CommandSpec{
         .name = "import",
-        .synopsis = "csv|compuserve|layout FILE... [--dry-run] [--stock TICKER] [--add-missing]",
+        .synopsis =
+            "csv|compuserve|layout FILE... [--dry-run] [--stock TICKER] [--add-missing] "
+            "[--layout LAYOUT [--comma] [--save]] [--show]",
         .summary = "import CSV price files, CompuServe quote files, or files in a described layout",
         .details = {"Each quote is added to its ticker's price file under the rules of the menu's",
                     "Auto-Entry imports (a date already on file is not added twice); a summary of",
@@ -122,11 +162,17 @@ CommandSpec ImportCommandSpec() {
                     "Price, Volume, Ticker or Symbol), as finance sites export them; a FILE may",
                     "be a folder (its .csv and .txt files) or - for standard input. The stock",
                     "is the ticker column's, else --stock, else the file's name (AAPL.csv)."},
-        .options = {{"--dry-run", "", "show what was recognised and would be added; write nothing"},
-                    {"--stock", "TICKER", "the stock of a file that has no ticker column"},
-                    {"--add-missing", "", "csv: add the tickers not on file as new stocks"},
-                    FormatOption(),
-                    CsvOption()},
+        .options =
+            {{"--dry-run", "", "show what was recognised and would be added; write nothing"},
+             {"--stock", "TICKER", "the stock of a file that has no ticker column"},
+             {"--add-missing", "", "csv: add the tickers not on file as new stocks"},
+             {"--layout", "LAYOUT",
+              "layout: the layout, as date=1:MM/DD/YYYY,ticker=2,high=3,low=4,close=5,volume=6"},
+             {"--comma", "", "layout: the --layout file is comma-delimited"},
+             {"--save", "", "layout: also keep the --layout as user.def"},
+             {"--show", "", "layout: print the layout kept in user.def, in --layout form"},
+             FormatOption(),
+             CsvOption()},
         .leastOperands = 1,
         .mostOperands = kAnyNumber,
         .run = runImport,
