@@ -101,8 +101,8 @@ int CommandIo::busy() const {
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
-        AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
+        StocksCommandSpec(), HistoryCommandSpec(), AdviceCommandSpec(), AddPriceCommandSpec(),
+        ImportCommandSpec(), FetchCommandSpec(),   ChartCommandSpec(),
     };
     return commands;
 }

@@ -11,5 +11,6 @@ CommandSpec HistoryCommandSpec();
 CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
+CommandSpec FetchCommandSpec();
 
 }  // namespace vantrel::cli

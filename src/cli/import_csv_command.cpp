@@ -7,9 +7,8 @@
 
 namespace vantrel::cli {
 
-int ImportCsvTextInto(const std::string& name, const std::string& text, const Database& db,
-                      const CsvImportOptions& options, CsvImportReport& report) {
-    const CsvReading reading = ReadCsvText(text, db.settings.DateFormat);
+int ImportCsvReadingInto(const std::string& name, const CsvReading& reading, const Database& db,
+                         const CsvImportOptions& options, CsvImportReport& report) {
     const CsvLockTaker lock = [&db](WriterLock& l) {
         return l.acquire(db.dataDir, WriterLockWait()) != WriterLock::Outcome::Busy;
     };
@@ -68,7 +67,8 @@ int RunCsvImport(const Invocation& inv, CommandIo& io) {
             report.failed(name, in.error);
             continue;
         }
-        if (ImportCsvTextInto(name, in.text, db, options, report) == kExitBusy) {
+        const CsvReading reading = ReadCsvText(in.text, db.settings.DateFormat);
+        if (ImportCsvReadingInto(name, reading, db, options, report) == kExitBusy) {
             report.finish();
             return io.busy();
         }

@@ -10,9 +10,10 @@ namespace vantrel::cli {
 
 int RunCsvImport(const Invocation& invocation, CommandIo& io);
 
-// Imports one text read from `name` and tells `report`. Answers kExitBusy when the lock could
-// not be taken (nothing of this text was written), else kExitOk.
-int ImportCsvTextInto(const std::string& name, const std::string& text, const Database& database,
-                      const CsvImportOptions& options, CsvImportReport& report);
+// Imports what was read from `name` and tells `report`. Answers kExitBusy when the lock could
+// not be taken (nothing of it was written), else kExitOk.
+int ImportCsvReadingInto(const std::string& name, const CsvReading& reading,
+                         const Database& database, const CsvImportOptions& options,
+                         CsvImportReport& report);
 
 }  // namespace vantrel::cli

@@ -1,0 +1,26 @@
+// Running an outside command through /bin/sh -c with its output kept: standard output whole (up
+// to a limit), the first line of its error output, its exit status, and a time limit after
+// which it and every process it started in its group are killed.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace vantrel::platform {
+
+struct CapturedRun {
+    bool started = false;         // false: no shell could be started (the reason in `errorLine`)
+    bool timedOut = false;        // killed at the time limit
+    bool outputTooLarge = false;  // killed for printing more than the limit
+    int exitStatus = -1;          // 0 to 255 when it ended by itself; -1 otherwise
+    int signal = 0;               // the signal that ended it, when one did
+    std::string output;           // its standard output
+    std::string errorLine;        // the first non-empty line of its error output, cut to 200 bytes
+};
+
+// Runs `command` with standard input from /dev/null in a process group of its own.
+CapturedRun RunCapturedCommand(const std::string& command, std::chrono::milliseconds timeLimit,
+                               std::size_t outputLimit);
+
+}  // namespace vantrel::platform
