@@ -12,8 +12,8 @@
 #include "reports/buy_sell_analysis.h"
 #include "reports/stock_history.h"
 #include "shell/about_box.h"
-#include "shell/desk_tool_commands.h"
 #include "shell/command_shell.h"
+#include "shell/desk_tool_commands.h"
 #include "shell/menu_framework.h"
 #include "shell/system_date_command.h"
 #include "ui/keys.h"
@@ -56,6 +56,8 @@ void BuildMenus(std::uint16_t country) {
     AddSubmenu("~A~uto-Entry");
     AddMenuItem("~C~ompuServe", "Alt-3", k::Alt3, CompuServeImportCommand);
     AddMenuItem("~U~ser Defined", "Alt-4", k::Alt4, UserDefinedImportCommand);
+    AddMenuItem("C~S~V File", "Alt-5", k::Alt5, CsvFileImportCommand);
+    AddMenuItem("~F~etch Prices", "Alt-6", k::Alt6, FetchPricesCommand);
 }
 
 void BuildStatusLine() {
