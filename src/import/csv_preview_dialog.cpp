@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kWidth = 78;
 constexpr std::size_t kTextWidth = kWidth - 4;
+constexpr const char* kRowForm = "  %-6s %-10s  %-11s %-11s %-11s %s";
 
 std::string cut(std::string s) {
     for (char& c : s)
@@ -36,9 +37,9 @@ std::string priceText(double v) {
 std::string recordLine(const CsvRow& row) {
     const PriceRecord& r = row.record;
     char text[128];
-    std::snprintf(text, sizeof text, "  %-6s %s  high %-10s low %-10s close %-10s vol %d",
-                  row.ticker.c_str(), r.DateText.c_str(), priceText(r.High).c_str(),
-                  priceText(r.Low).c_str(), priceText(r.Close).c_str(), static_cast<int>(r.Volume));
+    std::snprintf(text, sizeof text, kRowForm, row.ticker.c_str(), r.DateText.c_str(),
+                  priceText(r.High).c_str(), priceText(r.Low).c_str(), priceText(r.Close).c_str(),
+                  std::to_string(r.Volume).c_str());
     return text;
 }
 
@@ -57,7 +58,10 @@ std::string CsvPreviewText(const std::string& name, const CsvReading& reading,
          "    Dates: " + (reading.dateForm.empty() ? "-" : reading.dateForm) +
          (reading.dateOrderFromFile ? "" : " (the database's order)"));
     line("Columns: " + TakenColumnsText(l));
-    line("First records:");
+    char head[128];
+    std::snprintf(head, sizeof head, kRowForm, "Stock", "Date", "High", "Low", "Close", "Volume");
+    // The column names stand over the records, after the words that introduce them.
+    line("First records:" + std::string(head).substr(14));
     for (const CsvRow& row : r.first) line(recordLine(row));
     if (r.last.size() > 0) {
         line("Last records:");
