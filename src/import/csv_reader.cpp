@@ -41,12 +41,6 @@ const std::string* field(const std::vector<std::string>& fields, int column) {
 
 }  // namespace
 
-std::string CsvDateText(const DateParts& p, std::uint16_t dateFormat) {
-    std::string day = std::to_string(p.day), month = std::to_string(p.month);
-    PadTwo(day, month);
-    return (dateFormat == 1 ? month + "-" + day : day + "-" + month) + "-" + std::to_string(p.year);
-}
-
 CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
     CsvReading r;
     const std::vector<std::string_view> lines = CsvLines(text);
@@ -121,7 +115,7 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
             continue;
         }
         PriceRecord& rec = row.record;
-        rec.DateText = CsvDateText(*date, dateFormat);
+        rec.DateText = DateTextOf(*date, dateFormat);
         rec.DateSerial = MakeDateSerial(date->year, date->month, date->day);
         const std::string* c = field(fields, l.close);
         const auto close = c ? CsvPrice(*c, l.decimalComma) : std::nullopt;

@@ -41,7 +41,4 @@ struct CsvReading {
 // day and month when no date of the file tells.
 CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat);
 
-// The record's DateText for a date in the database's `dateFormat` (DD-MM-YYYY or MM-DD-YYYY).
-std::string CsvDateText(const DateParts& date, std::uint16_t dateFormat);
-
 }  // namespace vantrel

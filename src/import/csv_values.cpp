@@ -93,23 +93,9 @@ std::optional<double> number(std::string_view text, bool decimalComma) {
     return value;
 }
 
-// A whole number of digits only, `minDigits` to `maxDigits` of them.
-std::optional<unsigned> digits(std::string_view s, std::size_t minDigits, std::size_t maxDigits) {
-    if (s.size() < minDigits || s.size() > maxDigits) return std::nullopt;
-    unsigned v = 0;
-    for (char c : s) {
-        if (!isDigit(c)) return std::nullopt;
-        v = v * 10 + static_cast<unsigned>(c - '0');
-    }
-    return v;
-}
-
-// A year of four digits, or of two (00 to 50 are 2000 to 2050, 51 to 99 are 1951 to 1999).
+// A year of four digits, or of two as the other imports read them.
 std::optional<unsigned> year(std::string_view s) {
-    if (s.size() == 4) return digits(s, 4, 4);
-    const auto y = digits(s, 2, 2);
-    if (!y) return std::nullopt;
-    return *y <= 50 ? 2000 + *y : 1900 + *y;
+    return s.size() == 4 ? DigitsValue(s, 4, 4) : TwoDigitYear(s);
 }
 
 // 1 to 12 for an English month name or its first three letters, any letter case.
@@ -150,10 +136,10 @@ std::optional<CsvDateReading> monthNameDate(std::string_view text) {
     std::optional<unsigned> m, day, y = year(words[2]);
     if (isLetter(words[0][0])) {
         m = monthNamed(words[0]);
-        day = digits(words[1], 1, 2);
+        day = DigitsValue(words[1], 1, 2);
         d.monthNameFirst = true;
     } else {
-        day = digits(words[0], 1, 2);
+        day = DigitsValue(words[0], 1, 2);
         m = monthNamed(words[1]);
     }
     if (!m || !day || !y) return std::nullopt;
@@ -202,7 +188,7 @@ namespace {
 std::optional<CsvDateReading> numericDate(std::string_view text) {
     const std::string_view word = text.substr(0, text.find_first_of(" T"));
     CsvDateReading d;
-    if (const auto compact = digits(word, 8, 8)) {
+    if (const auto compact = DigitsValue(word, 8, 8)) {
         d.form = CsvDateReading::Form::Compact;
         d.year = *compact / 10000;
         d.first = *compact / 100 % 100;
@@ -218,7 +204,7 @@ std::optional<CsvDateReading> numericDate(std::string_view text) {
     const std::string_view b = word.substr(sepAt + 1, second - sepAt - 1);
     const std::string_view c = word.substr(second + 1);
     if (a.size() == 4) {
-        const auto y = digits(a, 4, 4), m = digits(b, 1, 2), day = digits(c, 1, 2);
+        const auto y = DigitsValue(a, 4, 4), m = DigitsValue(b, 1, 2), day = DigitsValue(c, 1, 2);
         if (!y || !m || !day) return std::nullopt;
         d.form = CsvDateReading::Form::YearFirst;
         d.year = *y;
@@ -226,7 +212,7 @@ std::optional<CsvDateReading> numericDate(std::string_view text) {
         d.second = *day;
         return d;
     }
-    const auto x = digits(a, 1, 2), z = digits(b, 1, 2), y = year(c);
+    const auto x = DigitsValue(a, 1, 2), z = DigitsValue(b, 1, 2), y = year(c);
     if (!x || !z || !y) return std::nullopt;
     d.form = CsvDateReading::Form::Numeric;
     d.year = *y;

@@ -46,6 +46,14 @@ struct DateParts {
     std::uint16_t year = 0, month = 0, day = 0;
 };
 
+// A whole number of digits only, `minDigits` to `maxDigits` of them.
+std::optional<unsigned> DigitsValue(std::string_view s, std::size_t minDigits,
+                                    std::size_t maxDigits);
+// The year of a two-digit text: 00 to 50 are 2000 to 2050, 51 to 99 are 1951 to 1999.
+std::optional<unsigned> TwoDigitYear(std::string_view s);
+// The DateText of a day in the database's `dateFormat`: DD-MM-YYYY (0) or MM-DD-YYYY (1).
+std::string DateTextOf(const DateParts& date, std::uint16_t dateFormat);
+
 // A quote line of a CompuServe file. The year is today's, or the year before when the quote's
 // month lies after today's month.
 LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,

@@ -168,7 +168,7 @@ TEST_P(CsvLayouts, EachLayoutGivesItsRecords) {
     EXPECT_EQ(row.ticker, c.first.ticker);
     EXPECT_EQ(row.record.DateSerial,
               MakeDateSerial(c.first.date.year, c.first.date.month, c.first.date.day));
-    EXPECT_EQ(row.record.DateText, CsvDateText(c.first.date, 0));
+    EXPECT_EQ(row.record.DateText, DateTextOf(c.first.date, 0));
     // As the price files store them.
     EXPECT_EQ(row.record.High, roundToReal6(c.first.high));
     EXPECT_EQ(row.record.Low, roundToReal6(c.first.low));
