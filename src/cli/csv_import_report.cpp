@@ -111,7 +111,7 @@ void CsvImportReport::imported(const std::string& file, const CsvReading& readin
              << EscapedControls(TakenColumnsText(l)) << "; dates "
              << (reading.dateForm.empty() ? "-" : reading.dateForm)
              << (reading.dateOrderFromFile ? "" : " (day and month read in the database's order)")
-             << "; stock from the " << (r.stockFrom.empty() ? "-" : r.stockFrom) << "\n";
+             << "; " << EscapedControls(StockSourceText(r)) << "\n";
         if (!r.first.empty()) {
             out_ << "  first records:\n";
             for (const CsvRow& row : r.first) out_ << EscapedControls(recordLine(row)) << "\n";

@@ -93,6 +93,7 @@ class CsvImporter {
         result_.skippedLines = reading_.skippedLines;
         std::set<std::string> listed = StockListTickers(options_.dataPath);
         if (!chooseFileStock(listed)) return std::move(result_);
+        result_.stock = fileStock_;
 
         WriterLock lock;
         if (!options_.dryRun) {
@@ -281,6 +282,12 @@ std::int64_t CsvImportResult::skippedTotal() const {
 
 std::int64_t CsvImportResult::onFileTotal() const {
     return skipped[static_cast<std::size_t>(SkipReason::AlreadyOnFile)];
+}
+
+std::string StockSourceText(const CsvImportResult& r) {
+    if (r.stockFrom == "ticker column") return "stocks from the ticker column";
+    if (r.stockFrom == "file name") return "stock " + r.stock + ", from the file name";
+    return "stock " + r.stock + ", as chosen";
 }
 
 std::optional<std::string> StockFromFileName(const std::string& name,

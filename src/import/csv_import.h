@@ -47,6 +47,7 @@ struct CsvImportResult {
     std::string error;      // nothing was imported: why (an unplaced header, no stock for the file)
     bool busy = false;      // the lock could not be taken: nothing was written
     std::string stockFrom;  // "ticker column", "named stock", "file name"
+    std::string stock;      // the stock of every row, when it is not the ticker column's
     std::int64_t added = 0;
     std::array<std::int64_t, SkipReasonCount> skipped{};
     std::vector<SkippedLine> skippedLines;
@@ -60,6 +61,10 @@ struct CsvImportResult {
     std::int64_t skippedTotal() const;
     std::int64_t onFileTotal() const;
 };
+
+// Where the rows' stocks came from, for people: "stocks from the ticker column", "stock BHM,
+// as chosen", "stock BHM, from the file name".
+std::string StockSourceText(const CsvImportResult& result);
 
 // The stock that a file's name gives when it is on file ("AAPL.csv", "aapl.us.txt": AAPL).
 std::optional<std::string> StockFromFileName(const std::string& name,

@@ -41,8 +41,8 @@ class Totals {
         for (const CsvStockCount& s : r.stocks)
             if (s.added > 0) stocks_.push_back(s.ticker);
         for (const PossibleSplit& p : r.splits) {
-            note("Possible split: " + p.ticker + " on " + IsoDateOfSerial(p.dateSerial) + " (" +
-                 p.factor + "?) - vantrel split corrects it");
+            note("Possible split of " + p.ticker + " on " + IsoDateOfSerial(p.dateSerial) + " (" +
+                 p.factor + "?): see vantrel split");
         }
         if (!r.notOnFile.empty()) {
             std::string t = "Not in the stock list:";
@@ -127,7 +127,9 @@ void CsvFileImportCommand() {
         if (reading.layout->ticker == CsvLayout::None &&
             !StockFromFileName(file, StockListTickers(options.dataPath))) {
             // No ticker in the file, none in its name: the user names the stock.
-            auto picked = pickStock(1, "Enter stock to import prices for", kTitle, "");
+            std::string prompt = "Enter stock for " + baseName(file);
+            if (prompt.size() > 50) prompt = prompt.substr(0, 47) + "...";
+            auto picked = pickStock(1, prompt, kTitle, "");
             if (!picked) {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;

@@ -50,8 +50,8 @@ std::string CsvPreviewText(const std::string& name, const CsvReading& reading,
     std::string text;
     auto line = [&text](const std::string& l) { text += cut(l) + "\r"; };
     const std::size_t slash = name.find_last_of('/');
-    line("File: " + (slash == std::string::npos ? name : name.substr(slash + 1)) +
-         "    Stock from the " + r.stockFrom);
+    line("File: " + (slash == std::string::npos ? name : name.substr(slash + 1)) + "    " +
+         StockSourceText(r));
     const CsvLayout& l = *reading.layout;
     line("Separator: " + SeparatorName(l.separator) + ", decimal " +
          (l.decimalComma ? "comma" : "point") +

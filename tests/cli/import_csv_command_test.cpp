@@ -123,8 +123,8 @@ TEST_F(ImportCsvCommand, DryRunShowsWhatWasRecognisedAndWritesNothing) {
     EXPECT_EQ(folderBytes(dataDir), before);
     EXPECT_EQ(r.out, file +
                          ": comma-separated, decimal point; columns date=Date, high=High, "
-                         "low=Low, close=Close/Last, volume=Volume; dates MM/DD/YYYY; stock from "
-                         "the named stock\n"
+                         "low=Low, close=Close/Last, volume=Volume; dates MM/DD/YYYY; stock BHM, "
+                         "as chosen\n"
                          "  first records:\n"
                          "    BHM    07-06-1993  high 23  low 21.5  close 22.75  volume 1000\n"
                          "    BHM    02-06-1993  high 22  low 20  close 21  volume 800\n"

@@ -38,7 +38,7 @@ class CsvImportSession : public SessionTest {
 TEST_F(CsvImportSession, ThePreviewShowsWhatWillBeStoredAndOkWritesIt) {
     term.keys("Alt+5");
     see("Select Stock Data File").keys("'BHM.csv' Enter");
-    see("Stock from the file name");
+    see("stock BHM, from the file name");
     see("Columns: date=Date, high=High, low=Low, close=Close, volume=Volume");
     see("Dates: YYYY-MM-DD");
     see("First records:       High        Low         Close       Volume");
