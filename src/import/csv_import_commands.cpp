@@ -38,8 +38,13 @@ class Totals {
         ++files_;
         added_ += r.added;
         skipped_ += r.skippedTotal();
-        for (const CsvStockCount& s : r.stocks)
+        for (const CsvStockCount& s : r.stocks) {
             if (s.added > 0) stocks_.push_back(s.ticker);
+            if (s.added > 0 && s.records > MaxPriceRecords) {
+                note(s.ticker + " holds " + std::to_string(s.records) + " records, more than the " +
+                     std::to_string(MaxPriceRecords) + " Add Prices takes");
+            }
+        }
         for (const PossibleSplit& p : r.splits) {
             note("Possible split of " + p.ticker + " on " + IsoDateOfSerial(p.dateSerial) + " (" +
                  p.factor + "?): see vantrel split");

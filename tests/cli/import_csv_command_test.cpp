@@ -155,6 +155,22 @@ TEST_F(ImportCsvCommand, APossibleSplitIsNamed) {
     EXPECT_EQ(readPrices("BHM").size(), 6u);
 }
 
+// Imports may take a price file past the 32000 records that price entry accepts: the summary
+// says so.
+TEST_F(ImportCsvCommand, AFilePastThePriceEntryLimitIsNamed) {
+    std::vector<PriceRecord> many;
+    for (int i = 0; i < 31999; ++i) many.push_back(price("x", 1 + i, 20));
+    writePrices("FCO", many);
+    const std::string file =
+        dir.write("FCO.csv", "Date,Close\n2070-01-01,20\n2070-01-02,20\n2070-01-03,20\n");
+    const CliRun r = run({"import", "csv", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("FCO: 3 added, 0 already on file; 32002 records on file, more than the "
+                         "32000 that Add Prices takes"),
+              std::string::npos)
+        << r.err;
+}
+
 TEST_F(ImportCsvCommand, SummariesAsRowsForOtherPrograms) {
     const std::string file =
         dir.write("BHM.csv", "Date,Close\n1993-06-07,22\n1993-06-01,20\nx,1\n");
