@@ -59,8 +59,9 @@ FetchedPrices FetchStockPrices(const SourcesReading& sources, const std::string&
     }
     f.name = ticker + " (sources line " + std::to_string(line->lineNumber) + ")";
     const auto limit = FetchTimeLimit();
-    const std::string command = SourceCommand(line->command, ticker, fromDate(dataPath, ticker));
-    const platform::CapturedRun run = platform::RunCapturedCommand(command, limit, MaxFetchOutput);
+    const SourceRun source = SourceCommand(line->command, ticker, fromDate(dataPath, ticker));
+    const platform::CapturedRun run =
+        platform::RunCapturedCommand(source.command, limit, MaxFetchOutput, source.environment);
     if (!run.started || run.timedOut || run.outputTooLarge || run.exitStatus != 0) {
         f.error = "the command " + howItEnded(run, limit);
         return f;

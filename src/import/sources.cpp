@@ -41,25 +41,15 @@ std::string trimmed(std::string_view s) {
     return std::string(s);
 }
 
-// The value for where it stands: 'AB' outside quotes, AB'\''CD inside single quotes (the
-// quotes closed and opened again around an escaped one), backslashes before the characters
-// double quotes give a meaning.
-std::string quotedFor(char state, std::string_view value) {
-    std::string out;
-    if (state == '\'') {
-        for (char c : value) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return out;
-    }
-    if (state == '"') {
-        for (char c : value) {
-            if (c == '"' || c == '\\' || c == '$' || c == '`') out += '\\';
-            out += c;
-        }
-        return out;
-    }
-    out = "'";
-    for (char c : value) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+// The variable that carries a value, written for where it stands: in double quotes outside
+// quotes; as it is inside double quotes; inside single quotes, those closed around it. The
+// shell expands a variable without reading its value as commands, so no value can change the
+// command wherever it stands (also inside a $( ) that this reading does not follow).
+std::string variableFor(char state, std::string_view name) {
+    const std::string ref = "$" + std::string(name);
+    if (state == '\'') return "'\"" + ref + "\"'";
+    if (state == '"') return ref;
+    return "\"" + ref + "\"";
 }
 
 }  // namespace
@@ -117,31 +107,63 @@ const SourceLine* SourceFor(const SourcesReading& sources, std::string_view tick
     return nullptr;
 }
 
-std::string SourceCommand(std::string_view command, std::string_view ticker,
-                          std::string_view from) {
-    std::string out;
-    char state = 0;  // 0 outside quotes, or the quote character we are inside
+SourceRun SourceCommand(std::string_view command, std::string_view ticker, std::string_view from) {
+    SourceRun run;
+    run.environment = {{std::string(TickerVariable), std::string(ticker)},
+                       {std::string(FromVariable), std::string(from)}};
+    std::string& out = run.command;
+    // The quoting in force where each character stands: unquoted (at the top, or inside a
+    // $( ) with its own parentheses counted), inside ` `, inside '' or "".
+    struct Frame {
+        char kind;  // 'U', 'B', 'S' or 'D'
+        int parens = 0;
+    };
+    std::vector<Frame> stack{{'U'}};
     for (std::size_t i = 0; i < command.size(); ++i) {
         const std::string_view rest = command.substr(i);
+        Frame& top = stack.back();
         if (rest.starts_with("{ticker}") || rest.starts_with("{from}")) {
             const bool isTicker = rest.starts_with("{ticker}");
-            out += quotedFor(state, isTicker ? ticker : from);
+            const char state = top.kind == 'S' ? '\'' : top.kind == 'D' ? '"' : 0;
+            out += variableFor(state, isTicker ? TickerVariable : FromVariable);
             i += (isTicker ? 8 : 6) - 1;
             continue;
         }
         const char c = command[i];
+        const char next = i + 1 < command.size() ? command[i + 1] : '\0';
         out += c;
-        if (state == 0 && c == '\\' && i + 1 < command.size()) {
-            out += command[++i];  // an escaped character opens no quote
-        } else if (state == '"' && c == '\\' && i + 1 < command.size()) {
-            out += command[++i];
-        } else if (state == 0 && (c == '\'' || c == '"')) {
-            state = c;
-        } else if (state == c) {
-            state = 0;
+        if (top.kind == 'S') {
+            if (c == '\'') stack.pop_back();
+            continue;
+        }
+        if (c == '\\' && next != '\0') {
+            out += next;  // an escaped character opens or closes nothing
+            ++i;
+        } else if (c == '$' && next == '(') {
+            out += next;
+            ++i;
+            stack.push_back({'U'});
+        } else if (c == '`') {
+            if (top.kind == 'B')
+                stack.pop_back();
+            else
+                stack.push_back({'B'});
+        } else if (top.kind == 'D') {
+            if (c == '"') stack.pop_back();
+        } else if (c == '\'') {
+            stack.push_back({'S'});
+        } else if (c == '"') {
+            stack.push_back({'D'});
+        } else if (top.kind == 'U' && stack.size() > 1 && c == '(') {
+            ++top.parens;
+        } else if (top.kind == 'U' && stack.size() > 1 && c == ')') {
+            if (top.parens == 0)
+                stack.pop_back();
+            else
+                --top.parens;
         }
     }
-    return out;
+    return run;
 }
 
 std::chrono::milliseconds FetchTimeLimit() {

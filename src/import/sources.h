@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -35,10 +36,19 @@ SourcesReading ReadSources(const std::string& path);
 // The first line whose pattern matches `ticker`.
 const SourceLine* SourceFor(const SourcesReading& sources, std::string_view ticker);
 
-// The command with {ticker} and {from} replaced by the values, quoted for the place where each
-// stands (outside quotes, inside single or inside double quotes), so that no value can change
-// the command.
-std::string SourceCommand(std::string_view command, std::string_view ticker, std::string_view from);
+// The variables that carry the values into the command.
+inline constexpr std::string_view TickerVariable = "VANTREL_TICKER";
+inline constexpr std::string_view FromVariable = "VANTREL_FROM";
+
+struct SourceRun {
+    std::string command;
+    std::vector<std::pair<std::string, std::string>> environment;  // name, value
+};
+
+// The command with {ticker} and {from} standing for the values: each becomes a quoted use of
+// the variable that carries it ("$VANTREL_TICKER" outside quotes, $VANTREL_TICKER inside double
+// quotes, '"$VANTREL_TICKER"' inside single ones), so that no value can change the command.
+SourceRun SourceCommand(std::string_view command, std::string_view ticker, std::string_view from);
 
 // How long a source's command may run: VANTREL_FETCH_TIMEOUT (seconds, more than 0 and at most
 // 3600; a whole or decimal number), else 60 seconds.

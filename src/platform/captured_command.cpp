@@ -35,8 +35,9 @@ void closeBoth(int fds[2]) {
 
 }  // namespace
 
-CapturedRun RunCapturedCommand(const std::string& command, std::chrono::milliseconds timeLimit,
-                               std::size_t outputLimit) {
+CapturedRun RunCapturedCommand(
+    const std::string& command, std::chrono::milliseconds timeLimit, std::size_t outputLimit,
+    const std::vector<std::pair<std::string, std::string>>& environment) {
     CapturedRun run;
     int out[2] = {-1, -1}, err[2] = {-1, -1};
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -58,6 +59,7 @@ CapturedRun RunCapturedCommand(const std::string& command, std::chrono::millisec
         if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out[1], 1) < 0 || ::dup2(err[1], 2) < 0)
             ::_exit(126);
         ::signal(SIGPIPE, SIG_DFL);
+        for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vantrel::platform {
 
@@ -19,8 +21,10 @@ struct CapturedRun {
     std::string errorLine;        // the first non-empty line of its error output, cut to 200 bytes
 };
 
-// Runs `command` with standard input from /dev/null in a process group of its own.
-CapturedRun RunCapturedCommand(const std::string& command, std::chrono::milliseconds timeLimit,
-                               std::size_t outputLimit);
+// Runs `command` with standard input from /dev/null in a process group of its own, with the
+// variables of `environment` (name, value) added to its environment.
+CapturedRun RunCapturedCommand(
+    const std::string& command, std::chrono::milliseconds timeLimit, std::size_t outputLimit,
+    const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 }  // namespace vantrel::platform

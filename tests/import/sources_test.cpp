@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/captured_command.h"
 #include "support/temp_dir.h"
 
@@ -37,18 +39,46 @@ TEST(Sources, TheFirstMatchingLineOfTheFileIsTheStocksSource) {
 // Each value reaches the command as the text it is, wherever the placeholder stands.
 TEST(Sources, ValuesCannotChangeTheCommand) {
     const std::string hostile[] = {"'\"$(x)", "a b;c", "`id`", "\\\\'", "$HOME", "*"};
-    const char* commands[] = {"printf '%s|' {ticker}",          "printf '%s|' \"{ticker}\"",
-                              "printf '%s|' '{ticker}'",        "printf '%s|' x{ticker}y",
-                              "printf '%s|' \"a\\\"{ticker}\"", "printf '%s|' {from}"};
-    const std::string expected[] = {"V|", "V|", "V|", "xVy|", "a\"V|", "2024-01-02|"};
+    const char* commands[] = {"printf '%s|' {ticker}",
+                              "printf '%s|' \"{ticker}\"",
+                              "printf '%s|' '{ticker}'",
+                              "printf '%s|' x{ticker}y",
+                              "printf '%s|' \"a\\\"{ticker}\"",
+                              "printf '%s|' {from}",
+                              "printf '%s|' \"$(printf %s \"{ticker}\")\""};
+    const std::string expected[] = {"V|", "V|", "V|", "xVy|", "a\"V|", "2024-01-02|", "V|"};
     for (const std::string& value : hostile) {
         for (std::size_t i = 0; i < std::size(commands); ++i) {
-            const std::string command = SourceCommand(commands[i], value, "2024-01-02");
-            const platform::CapturedRun run = platform::RunCapturedCommand(command, 10s, 4096);
+            const SourceRun source = SourceCommand(commands[i], value, "2024-01-02");
+            const platform::CapturedRun run =
+                platform::RunCapturedCommand(source.command, 10s, 4096, source.environment);
             std::string want = expected[i];
             if (const std::size_t at = want.find('V'); at != std::string::npos)
                 want.replace(at, 1, value);
-            EXPECT_EQ(run.output, want) << command;
+            EXPECT_EQ(run.output, want) << source.command;
+        }
+    }
+}
+
+// Nothing of a value runs, also where its placeholder stands inside a command substitution.
+TEST(Sources, NoPlaceRunsAValue) {
+    TempDir dir;
+    const std::string ran = dir.prefix() + "ran";
+    const std::string values[] = {"x;touch " + ran, "$(touch " + ran + ")", "`touch " + ran + "`",
+                                  "'; touch " + ran + "; '", "\"; touch " + ran + "; \""};
+    const char* commands[] = {"echo {ticker}",
+                              "echo \"{ticker}\"",
+                              "echo '{ticker}'",
+                              "echo \"$(echo {ticker})\"",
+                              "echo \"`echo {ticker}`\"",
+                              "echo $(echo {ticker})",
+                              "echo \\'{ticker}"};
+    for (const std::string& value : values) {
+        for (const char* command : commands) {
+            const SourceRun source = SourceCommand(command, value, "2024-01-02");
+            platform::RunCapturedCommand(source.command, 10s, 4096, source.environment);
+            EXPECT_FALSE(std::filesystem::exists(ran)) << source.command;
+            std::filesystem::remove(ran);
         }
     }
 }
