@@ -298,7 +298,7 @@ TEST(CsvDamage, FilesThatCannotBeReadSayWhy) {
         {"Date,Open,Adj Close\n2024-01-02,1,2\n",
          "the header names the columns Date, Open, Adj Close; it needs a close column"},
         {"Ticker,High,Low\n", "it needs a date column (Date, Timestamp or Data) and a close"},
-        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20), "it needs a date column"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "it needs a date column"},
         {std::string("\x01\x02\x03,\x04\n", 6), "no header line naming"},
         {std::string(2 << 20, 'x'), "too long to be a header"},
     };
