@@ -12,5 +12,6 @@ CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
 CommandSpec FetchCommandSpec();
+CommandSpec PathsCommandSpec();
 
 }  // namespace vantrel::cli

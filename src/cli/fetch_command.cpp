@@ -59,7 +59,7 @@ int runFetch(const Invocation& inv, CommandIo& io) {
 CommandSpec FetchCommandSpec() {
     return CommandSpec{
         .name = "fetch",
-        .synopsis = "[TICKER...] [--dry-run] [--format FORMAT]",
+        .synopsis = "[TICKER...] [--dry-run] [--format FORM]",
         .summary = "get the named stocks' (or all stocks') prices through the sources file",
         .details = {"The data folder's file sources holds lines PATTERN COMMAND; the first line",
                     "whose pattern (*, BHM, A*) matches a ticker gives its command, run through",

@@ -1,10 +1,9 @@
 // `vantrel import`: CompuServe quote files, or files laid out as user.def describes, added to
 // the price files under the same rules as the menu's imports; --dry-run only counts.
-#include <sstream>
-
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/import_csv_command.h"
+#include "cli/import_report.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
 #include "db/user_layout.h"
@@ -19,29 +18,6 @@
 namespace vantrel::cli {
 namespace {
 
-// "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and the tickers
-// that are not in the stock list.
-std::string summaryLine(const std::string& file, const ImportResult& r, bool dryRun) {
-    std::ostringstream line;
-    line << file << ": " << r.added << (r.added == 1 ? " record " : " records ")
-         << (dryRun ? "would be added" : "added") << ", " << r.skippedTotal()
-         << (r.skippedTotal() == 1 ? " line" : " lines") << (dryRun ? " would be" : "")
-         << " skipped";
-    std::string reasons;
-    for (std::size_t i = 0; i < SkipReasonCount; ++i) {
-        const auto reason = static_cast<SkipReason>(i);
-        if (r.skippedFor(reason) == 0) continue;
-        if (!reasons.empty()) reasons += ", ";
-        reasons += std::to_string(r.skippedFor(reason)) + " " + std::string(SkipReasonText(reason));
-    }
-    if (!reasons.empty()) line << " (" << reasons << ")";
-    if (!r.tickersNotInList.empty()) {
-        line << "; not in the stock list:";
-        for (const std::string& t : r.tickersNotInList) line << " " << t;
-    }
-    return line.str();
-}
-
 int runImport(const Invocation& inv, CommandIo& io) {
     const std::string& kind = inv.operands[0];
     if (kind == "csv") return RunCsvImport(inv, io);
@@ -49,8 +25,6 @@ int runImport(const Invocation& inv, CommandIo& io) {
         return io.usage("unknown import " + kind + " (csv, compuserve or layout)");
     }
     if (inv.has("--add-missing")) return io.usage("--add-missing is for a CSV import");
-    if (inv.has("--format") || inv.has("--csv"))
-        return io.usage("--format is for a CSV import's summary");
     const bool layoutWork = inv.has("--save") || inv.has("--show");
     if (kind == "compuserve") {
         for (const char* option : {"--stock", "--layout", "--comma", "--save", "--show"}) {
@@ -71,6 +45,8 @@ int runImport(const Invocation& inv, CommandIo& io) {
         given = reading.layout;
     }
     const bool dryRun = inv.flags.count("--dry-run") != 0;
+    const FormatChoice format = ChosenFormat(inv);
+    if (!format.error.empty()) return io.usage(format.error);
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
@@ -137,11 +113,12 @@ int runImport(const Invocation& inv, CommandIo& io) {
     if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
         return io.busy();
     }
+    ImportReport report(io.out, io.err, format.format, dryRun);
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
         if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
-        io.err << "vantrel: " << summaryLine(file, r, dryRun) << "\n";
+        report.add(file, r);
     }
     return kExitOk;
 }
@@ -153,15 +130,22 @@ CommandSpec ImportCommandSpec() {
         .name = "import",
         .synopsis =
             "csv|compuserve|layout FILE... [--dry-run] [--stock TICKER] [--add-missing] "
-            "[--layout LAYOUT [--comma] [--save]] [--show]",
+            "[--layout LAYOUT [--comma] [--save]] [--show] [--format FORM]",
         .summary = "import CSV price files, CompuServe quote files, or files in a described layout",
         .details = {"Each quote is added to its ticker's price file under the rules of the menu's",
                     "Auto-Entry imports (a date already on file is not added twice); a summary of",
-                    "what was added and skipped goes to stderr, one line per file.",
+                    "what was added and skipped goes to stderr, one line per file; in the other",
+                    "forms a row per file goes to stdout: file, dry_run, added, skipped, the",
+                    "skipped lines by reason (no_ticker, bad_date, bad_number, already_on_file,",
+                    "unsafe_ticker, ticker_too_long, stock_not_on_file, line_too_long) and",
+                    "not_in_list.",
                     "csv: files whose header names their columns (Date, High, Low, Close or",
                     "Price, Volume, Ticker or Symbol), as finance sites export them; a FILE may",
                     "be a folder (its .csv and .txt files) or - for standard input. The stock",
-                    "is the ticker column's, else --stock, else the file's name (AAPL.csv)."},
+                    "is the ticker column's, else --stock, else the file's name (AAPL.csv). In",
+                    "the other forms a row per file and one per file and stock go to stdout:",
+                    "file, ticker, added, already_on_file, skipped, new_stock, possible_splits,",
+                    "error."},
         .options =
             {{"--dry-run", "", "show what was recognised and would be added; write nothing"},
              {"--stock", "TICKER", "the stock of a file that has no ticker column"},

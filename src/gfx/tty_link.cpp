@@ -50,9 +50,10 @@ TerminalSize TtyLink::size() {
 std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
     static TtyLink link;
     GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
-    GraphicsMode mode = chooseGraphicsMode(link, env);
-    if (mode == GraphicsMode::None) return nullptr;
-    return std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
+    const GraphicsRoute route = chooseGraphicsRoute(link, env);
+    if (route.mode == GraphicsMode::None) return nullptr;
+    return std::make_unique<TerminalPresenter>(link, route.mode, hasTrueColour(env),
+                                               route.passthrough, tmuxPaneOrigin);
 }
 
 }  // namespace vantrel::gfx
