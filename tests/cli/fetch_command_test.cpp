@@ -71,6 +71,19 @@ TEST_F(FetchCommand, FailuresAreReportedPerStockAndTheOthersGoOn) {
     }
 }
 
+// The writers' lock is free while a command runs (another program may write meanwhile); it is
+// taken only for the records. A dry run runs the commands and writes nothing.
+TEST_F(FetchCommand, TheLockIsFreeWhileTheCommandRuns) {
+    sources("* flock -n " + dataDir + " true && printf 'Date,Close\\n1993-06-07,40\\n'\n");
+    CliRun r = run({"fetch", "FCO", "--dry-run"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("FCO: 1 would be added"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(priceFile("FCO")));
+    r = run({"fetch", "FCO"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readPrices("FCO").size(), 1u);
+}
+
 // Ticker codes reach the command as values, never as shell text.
 TEST_F(FetchCommand, ATickerCannotChangeTheCommand) {
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Odd", "'\"$(x)")});
