@@ -44,10 +44,10 @@ int runFetch(const Invocation& inv, CommandIo& io) {
             continue;
         }
         options.stock = ticker;
-        if (ImportCsvReadingInto(fetched.name, *fetched.reading, db, options, report) ==
+        if (ImportCsvReadingInto(fetched.name, *fetched.reading, db, options, report, io) ==
             kExitBusy) {
             report.finish();
-            return io.busy();
+            return kExitBusy;  // told by the lock
         }
     }
     report.finish();

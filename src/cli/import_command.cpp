@@ -13,6 +13,7 @@
 #include "import/quote_import.h"
 #include "platform/clock.h"
 #include "platform/directory.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 
 namespace vantrel::cli {
@@ -61,9 +62,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
     if (inv.has("--save") && !dryRun) {
         // user.def changes whole, under the lock; the import below takes it again.
         WriterLock lock;
-        if (lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-            return io.busy();
-        }
+        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         if (!WriteUserLayout(layoutPath, *given)) {
             return io.failed(IOErrorText(platform::takeIoResult()) + " " + layoutPath);
         }
@@ -107,15 +106,25 @@ int runImport(const Invocation& inv, CommandIo& io) {
         if (!platform::fileExists(file)) {
             return io.failed("Unable to open file! (" + file + " is not there or not a file)");
         }
+        if (platform::fileKind(file) != platform::FileKind::Regular) {
+            return io.failed("Unable to open file! (" + file +
+                             " is a device, a pipe or a folder, not a file)");
+        }
     }
 
+    // The lock is taken once a file is read, for the writing only: reading a long file (or a
+    // slow disk) keeps no other writer waiting.
     WriterLock lock;
-    if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
-    }
+    int refused = kExitOk;
+    options.lockForWriting = [&] {
+        refused = LockDatabase(lock, db, io);
+        return refused == kExitOk;
+    };
     ImportReport report(io.out, io.err, format.format, dryRun);
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
+        lock.release();
+        if (!r.locked) return refused;
         if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
         report.add(file, r);

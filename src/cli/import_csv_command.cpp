@@ -8,9 +8,9 @@
 namespace vantrel::cli {
 
 int ImportCsvReadingInto(const std::string& name, const CsvReading& reading, const Database& db,
-                         const CsvImportOptions& options, CsvImportReport& report) {
-    const CsvLockTaker lock = [&db](WriterLock& l) {
-        return l.acquire(db.dataDir, WriterLockWait()) != WriterLock::Outcome::Busy;
+                         const CsvImportOptions& options, CsvImportReport& report, CommandIo& io) {
+    const CsvLockTaker lock = [&db, &io](WriterLock& l) {
+        return LockDatabase(l, db, io) == kExitOk;
     };
     const CsvImportResult r = ImportCsvReading(name, reading, options, lock);
     if (r.busy) return kExitBusy;
@@ -68,9 +68,9 @@ int RunCsvImport(const Invocation& inv, CommandIo& io) {
             continue;
         }
         const CsvReading reading = ReadCsvText(in.text, db.settings.DateFormat);
-        if (ImportCsvReadingInto(name, reading, db, options, report) == kExitBusy) {
+        if (ImportCsvReadingInto(name, reading, db, options, report, io) == kExitBusy) {
             report.finish();
-            return io.busy();
+            return kExitBusy;  // told by the lock
         }
     }
     report.finish();

@@ -11,9 +11,9 @@ namespace vantrel::cli {
 int RunCsvImport(const Invocation& invocation, CommandIo& io);
 
 // Imports what was read from `name` and tells `report`. Answers kExitBusy when the lock could
-// not be taken (nothing of it was written), else kExitOk.
+// not be taken (told on `io`'s stderr; nothing of it was written), else kExitOk.
 int ImportCsvReadingInto(const std::string& name, const CsvReading& reading,
                          const Database& database, const CsvImportOptions& options,
-                         CsvImportReport& report);
+                         CsvImportReport& report, CommandIo& io);
 
 }  // namespace vantrel::cli

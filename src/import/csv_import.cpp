@@ -63,7 +63,7 @@ std::map<double, double> closesOf(const std::string& path, std::int64_t& records
     std::map<double, double> closes;
     std::vector<std::uint8_t> bytes;
     records = 0;
-    if (readWholeFile(path, PriceRecord::Size, bytes)) {
+    if (readWholeRecords(path, PriceRecord::Size, bytes)) {
         records = static_cast<std::int64_t>(bytes.size() / PriceRecord::Size);
         for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
             PriceRecord::Bytes b{};

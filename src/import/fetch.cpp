@@ -17,7 +17,7 @@ namespace {
 std::string fromDate(const std::string& dataPath, const std::string& ticker) {
     std::vector<std::uint8_t> bytes;
     double newest = 0;
-    if (readWholeFile(PriceFileNameIn(dataPath, ticker), PriceRecord::Size, bytes)) {
+    if (readWholeRecords(PriceFileNameIn(dataPath, ticker), PriceRecord::Size, bytes)) {
         for (std::size_t i = 0; i < bytes.size() / PriceRecord::Size; ++i)
             newest = std::max(newest, PriceRecord::dateSerialAt(bytes, i));
     }
