@@ -101,8 +101,13 @@ class CsvImporter {
                 result_.busy = true;
                 return std::move(result_);
             }
-            // Under the lock the list is read again: another program may have changed it.
+            // Under the lock the list is read again: another program may have changed it, and
+            // the stock chosen before may be gone (its records would make a file of no stock).
             listed = StockListTickers(options_.dataPath);
+            if (!fileStock_.empty() && listed.count(fileStock_) == 0) {
+                result_.error = "the stock " + fileStock_ + " is no longer on file";
+                return std::move(result_);
+            }
         }
         std::vector<Target> targets = resolve(listed);
         if (!options_.dryRun && options_.addMissing && !addMissingStocks(targets)) {
