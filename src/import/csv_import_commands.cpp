@@ -37,7 +37,8 @@ class Totals {
     void add(const CsvImportResult& r) {
         ++files_;
         added_ += r.added;
-        skipped_ += r.skippedTotal();
+        onFile_ += r.onFileTotal();
+        skipped_ += r.skippedTotal() - r.onFileTotal();
         for (const CsvStockCount& s : r.stocks) {
             if (s.added > 0) stocks_.push_back(s.ticker);
             if (s.added > 0 && s.records > MaxPriceRecords) {
@@ -66,7 +67,9 @@ class Totals {
                         std::to_string(stocks.size()) +
                         (stocks.size() == 1 ? " stock" : " stocks") + " from " +
                         std::to_string(files_) + (files_ == 1 ? " file" : " files") + "\r";
-        if (skipped_ > 0) t += std::to_string(skipped_) + " lines skipped\r";
+        if (onFile_ > 0) t += std::to_string(onFile_) + " already on file\r";
+        if (skipped_ > 0)
+            t += std::to_string(skipped_) + (skipped_ == 1 ? " line" : " lines") + " skipped\r";
         for (std::size_t i = 0; i < notes_.size() && i < kNotesShown; ++i) {
             std::string n = notes_[i];
             if (n.size() > 70) n = n.substr(0, 67) + "...";
@@ -77,7 +80,7 @@ class Totals {
     }
 
   private:
-    std::int64_t files_ = 0, added_ = 0, skipped_ = 0;
+    std::int64_t files_ = 0, added_ = 0, onFile_ = 0, skipped_ = 0;
     std::vector<std::string> stocks_;
     std::vector<std::string> notes_;
 };
