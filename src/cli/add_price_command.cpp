@@ -5,41 +5,53 @@
 #include "cli/commands.h"
 #include "cli/day_prices.h"
 #include "cli/writer_steps.h"
-#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
 #include "db/price_day.h"
 #include "db/program_state.h"
 #include "maintain/add_prices.h"
+#include "platform/directory.h"
 #include "platform/io_result.h"
 
 namespace vantrel::cli {
 namespace {
 
-// Puts the record into the stock's price file; the file layer reports its own errors.
-bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
+// Puts the record into the stock's price file, opened once for the count and the insertion;
+// the file layer reports its own errors.
+int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& io) {
     ProgramState& state = State();
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
     BindPriceFile();
+    const std::string path = PriceFileNameFor(stock.Ticker);
     if (!state.PriceFile.open()) {
-        // Only a missing file is created: one that cannot be opened keeps its records.
         const int code = platform::takeIoResult();
+        if (platform::fileExists(path)) {
+            return io.failed(path + " cannot be read or is damaged (not whole records)");
+        }
+        // Only a missing file is created: one that cannot be opened keeps its records.
         if (code != platform::io::FileNotFound) {
             platform::failIo(code);
             CheckIO();
-            return false;
+            return kExitFailed;
         }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
-            return false;
+            return kExitFailed;
         }
+    }
+    if (state.PriceFile.size() >= MaxPriceRecords) {
+        state.PriceFile.close();
+        platform::takeIoResult();
+        return io.failed("There are too many prices on file - no more may be added...");
     }
     const bool inserted = InsertPriceRecord();
     state.PriceFile.close();
     platform::takeIoResult();
-    return inserted;
+    if (!inserted) return kExitFailed;
+    io.out << "The new stock prices have been added.\n";
+    return kExitOk;
 }
 
 int runAddPrice(const Invocation& inv, CommandIo& io) {
@@ -48,20 +60,13 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     const DayPrices& day = *reading.prices;
 
     WriterLock lock;
-    if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk)
+    if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk) {
         return refused;
+    }
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(day.stock, io, exitCode);
     if (!found) return exitCode;
     const std::string path = PriceFileNameFor(found->Entry.Ticker);
-    std::int64_t count = 0;
-    if (!CountPriceRecords(path, count)) {
-        platform::takeIoResult();
-        return io.failed(path + " cannot be read or is damaged (not whole records)");
-    }
-    if (count >= MaxPriceRecords) {
-        return io.failed("There are too many prices on file - no more may be added...");
-    }
     // A second record of one day would count twice in the averages and the charts.
     if (FindPriceDay(path, day.record.DateSerial)) {
         const std::string ticker = TrimmedTicker(found->Entry.Ticker);
@@ -74,9 +79,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;
     }
-    if (!insertRecord(found->Entry, day.record)) return kExitFailed;
-    io.out << "The new stock prices have been added.\n";
-    return kExitOk;
+    return insertRecord(found->Entry, day.record, io);
 }
 
 }  // namespace

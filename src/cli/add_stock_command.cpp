@@ -49,7 +49,7 @@ int runAddStock(const Invocation& inv, CommandIo& io) {
         io.out << "Would add " << TrimmedTicker(data.Ticker) << ".\n";
         return kExitOk;
     }
-    if (const StockChange added = AddStockToIndex(data); added != StockChange::Done) {
+    if (const StockChange added = AddCheckedStock(data); added != StockChange::Done) {
         return refused(added, io);
     }
     io.out << "The new stock has been added.\n";

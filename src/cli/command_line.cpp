@@ -114,6 +114,7 @@ const std::vector<CommandSpec>& Commands() {
         AdviceCommandSpec(),
         AddPriceCommandSpec(),
         ImportCommandSpec(),
+        FetchCommandSpec(),
         ChartCommandSpec(),
         PathsCommandSpec(),
         // Changes to the data, beyond adding prices.

@@ -11,6 +11,7 @@ CommandSpec HistoryCommandSpec();
 CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
+CommandSpec FetchCommandSpec();
 CommandSpec PathsCommandSpec();
 CommandSpec SplitCommandSpec();
 CommandSpec SetPriceCommandSpec();

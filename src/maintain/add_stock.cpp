@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/reindex.h"
+#include "db/stock_addition.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
@@ -80,7 +81,7 @@ Outcome addOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
-    const StockChange added = AddStockToIndex(data);
+    const StockChange added = AddCheckedStock(data);
     lock.release();  // the change is made: other writers need not wait for the box
     if (added == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");

@@ -2,6 +2,7 @@
 #include "maintain/stock_list_changes.h"
 
 #include "db/checked_open.h"
+#include "db/stock_addition.h"
 #include "db/countries.h"
 #include "db/database.h"
 #include "db/picked_again.h"
@@ -15,45 +16,6 @@
 #include "platform/io_result.h"
 
 namespace vantrel {
-namespace {
-
-constexpr std::size_t kTickerLength = StockEntry::TickerCapacity;
-
-// Appends the entry. An index that is missing or empty first gets the market-index entry, so
-// a stock never takes record 0. An index that can be neither opened nor created leaves the
-// code of the creation pending: the steps after it would only replace the cause with "file
-// not open".
-void appendEntry(const StockEntry& entry) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made anew: one that is there but cannot be opened keeps its
-        // entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        platform::failIo(code);
-        if (code != platform::io::FileNotFound) return;
-        platform::takeIoResult();
-        if (!index.rewrite()) return;
-    }
-    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
-    const bool indexed =
-        index.size() > 0 || index.write(StockEntry::padded(
-                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    State().CurrentStock = entry;
-    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
-        (void)index.sync();  // the new stock survives a power cut after its success message
-    }
-    (void)index.close();
-}
-
-// True when any record of stock.idx has this ticker; a missing index holds none, one that
-// cannot be read leaves its code pending.
-bool tickerOnFile(const std::string& ticker) {
-    if (!platform::fileExists(IndexFilePath())) return false;
-    return FindStock(ticker).has_value();
-}
-
-}  // namespace
 
 StockChangeMessage MessageFor(StockChange change) {
     switch (change) {
@@ -85,7 +47,7 @@ StockChange CheckIndexRoom() {
 StockChange CheckNewStock(StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-    if (tickerOnFile(data.Ticker)) return StockChange::DuplicateTicker;
+    if (TickerOnFile(data.Ticker)) return StockChange::DuplicateTicker;
     if (platform::pendingIoResult() != 0) return StockChange::FileError;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
     if (data.Name.empty()) return StockChange::NoName;
@@ -93,14 +55,20 @@ StockChange CheckNewStock(StockDialogData& data) {
     return StockChange::Done;
 }
 
-StockChange AddStockToIndex(const StockDialogData& data) {
-    if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) return room;
-    if (tickerOnFile(data.Ticker)) return StockChange::DuplicateTicker;
-    if (platform::pendingIoResult() != 0) return StockChange::FileError;
-    appendEntry(StockEntry::padded(data.Name, data.Ticker));
-    if (platform::pendingIoResult() != 0) return StockChange::FileError;
-    ReindexStocks();
-    return StockChange::Done;
+StockChange AddCheckedStock(const StockDialogData& data) {
+    switch (AddStockToIndex(data.Name, data.Ticker)) {
+        case StockAddition::Added:
+            return StockChange::Done;
+        case StockAddition::AlreadyOnFile:
+            return StockChange::DuplicateTicker;
+        case StockAddition::TooManyStocks:
+            return StockChange::TooManyStocks;
+        case StockAddition::UnsafeTicker:
+            return StockChange::UnsafeTicker;
+        case StockAddition::Failed:
+            break;
+    }
+    return StockChange::FileError;
 }
 
 StockChange DeleteStockByTicker(const std::string& ticker) {

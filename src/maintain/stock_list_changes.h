@@ -39,9 +39,9 @@ StockChange CheckIndexRoom();
 StockChange CheckNewStock(StockDialogData& data);
 
 // Under the writers' lock: the room and the ticker checked again (another program may have
-// added stocks since), the stock appended to stock.idx and the index re-sorted. `data` holds a
-// checked name and normalised ticker.
-StockChange AddStockToIndex(const StockDialogData& data);
+// added stocks since), the stock appended to stock.idx and the index re-sorted
+// (AddStockToIndex of db/stock_addition.h). `data` holds a checked name and normalised ticker.
+StockChange AddCheckedStock(const StockDialogData& data);
 
 // Under the writers' lock: the stock with `ticker` found in stock.idx again and deleted with its
 // price file. StockGone when it is no longer there.

@@ -15,8 +15,8 @@ void BuildMenus(std::uint16_t country);
 // Adds the four status keys.
 void BuildStatusLine();
 // Adds the entries beyond the table, after the status keys, so that they take the help
-// contexts and commands after it: "~C~hange Prices" (34, 134) and "Adjust for ~S~plit" (35,
-// 135) in the Stocks menu, after "Delete Stock ~P~rices".
+// contexts and commands after it: "~C~hange Prices" (36, 136) and "Adjust for ~S~plit" (37,
+// 137) in the Stocks menu, after "Delete Stock ~P~rices".
 void BuildAddedMenuItems();
 
 }  // namespace vantrel

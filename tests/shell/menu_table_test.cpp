@@ -54,8 +54,8 @@ const EntryRow kEntries[] = {
     {1, "Add ~N~ew stock prices", "F5", 0x3F00, 16, 116, AddPricesCommand},
     {1, "Delete Stock ~P~rices", "F6", 0x4000, 17, 117, DeletePricesCommand},
     // Added after the table: the next contexts after the status keys, the table's stay.
-    {1, "~C~hange Prices", "", 0, 34, 134, ChangePricesCommand},
-    {1, "Adjust for ~S~plit", "", 0, 35, 135, AdjustForSplitCommand},
+    {1, "~C~hange Prices", "", 0, 36, 136, ChangePricesCommand},
+    {1, "Adjust for ~S~plit", "", 0, 37, 137, AdjustForSplitCommand},
     {1, "", "", 0, 0, 0, nullptr},
     {1, "~U~pdate Market Index", "Alt-U", 0x1600, 19, 119, UpdateMarketIndexCommand},
     {2, "~S~tock History", "F7", 0x4100, 21, 121, StockHistoryCommand},
@@ -65,6 +65,8 @@ const EntryRow kEntries[] = {
     {3, "~P~oint & Figure", "Alt-P", 0x1900, 26, 126, PointFigureChartCommand},
     {4, "~C~ompuServe", "Alt-3", 0x7A00, 28, 128, CompuServeImportCommand},
     {4, "~U~ser Defined", "Alt-4", 0x7B00, 29, 129, UserDefinedImportCommand},
+    {4, "C~S~V File", "Alt-5", 0x7C00, 30, 130, CsvFileImportCommand},
+    {4, "~F~etch Prices", "Alt-6", 0x7D00, 31, 131, FetchPricesCommand},
 };
 
 TEST(MenuTable, PulldownsInOrderWithTheirHelpContexts) {
@@ -119,10 +121,10 @@ TEST(MenuTable, StatusKeysContinueTheCounterAndCarryStandardCommands) {
         EXPECT_EQ(keys[i].key, rows[i].key);
         EXPECT_EQ(keys[i].command, rows[i].command);
     }
-    // The status keys end at 33; the two entries added after the table follow them.
-    EXPECT_EQ(Framework().EntryCounter, 35);
-    // Only the program's own procedures are bound: 21 entries, no marker.
-    EXPECT_EQ(Framework().Commands.size(), 21u);
+    // The status keys end at 35; the two entries added after the table follow them.
+    EXPECT_EQ(Framework().EntryCounter, 37);
+    // Only the program's own procedures are bound: 23 entries, no marker.
+    EXPECT_EQ(Framework().Commands.size(), 23u);
     for (const CommandBinding& b : Framework().Commands) EXPECT_GE(b.Command, 102);
 }
 
