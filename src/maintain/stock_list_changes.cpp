@@ -2,11 +2,11 @@
 #include "maintain/stock_list_changes.h"
 
 #include "db/checked_open.h"
-#include "db/stock_addition.h"
 #include "db/countries.h"
 #include "db/database.h"
 #include "db/picked_again.h"
 #include "db/reindex.h"
+#include "db/stock_addition.h"
 #include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
