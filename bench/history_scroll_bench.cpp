@@ -12,8 +12,8 @@
 #include "paired_runs.h"
 #include "reports/history_format.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
-#include "ui/terminal/renderer.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/renderer.h"
 
 namespace vantrel::bench {
 namespace {

@@ -1,7 +1,7 @@
 // Code page 437 to UTF-8 for the command line's output.
 #include "cli/text_output.h"
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::cli {
 
@@ -13,7 +13,7 @@ std::string AsUtf8(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else {
-            ui::terminal::appendCp437AsUtf8(out, byte);
+            platform::appendCp437AsUtf8(out, byte);
         }
     }
     return out;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/terminal/input_decoder.h"
+#include "ui_terminal/input_decoder.h"
 
 namespace vantrel::ui::terminal {
 namespace {

@@ -5,19 +5,23 @@
 #include <random>
 #include <set>
 
+#include "platform/cp437.h"
 #include "terminal_screen_model.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/list_box.h"
 #include "ui/scroll_bar.h"
 #include "ui/string_collection.h"
-#include "ui/terminal/cp437.h"
-#include "ui/terminal/renderer.h"
-#include "ui/terminal/sgr.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/renderer.h"
+#include "ui_terminal/sgr.h"
 
 namespace vantrel::ui::terminal {
 namespace {
+
+using platform::appendCp437AsUtf8;
+using platform::cp437ToUnicode;
+using platform::unicodeToCp437;
 
 std::string utf8(std::uint8_t ch) {
     std::string s;

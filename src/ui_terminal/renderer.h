@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/screen_buffer.h"
-#include "ui/terminal/sgr.h"
+#include "ui_terminal/sgr.h"
 
 namespace vantrel::ui::terminal {
 

@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_backend.h"
+#include "ui_terminal/terminal_backend.h"
 
 #include <poll.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/terminal/frame_layout.h"
+#include "ui_terminal/frame_layout.h"
 
 namespace vantrel::ui::terminal {
 

@@ -9,9 +9,9 @@
 
 #include "platform/tty.h"
 #include "ui/backend.h"
-#include "ui/terminal/frame_layout.h"
-#include "ui/terminal/input_decoder.h"
-#include "ui/terminal/renderer.h"
+#include "ui_terminal/frame_layout.h"
+#include "ui_terminal/input_decoder.h"
+#include "ui_terminal/renderer.h"
 
 namespace vantrel::ui::terminal {
 

@@ -1,8 +1,8 @@
-#include "ui/terminal/renderer.h"
+#include "ui_terminal/renderer.h"
 
 #include <vector>
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::ui::terminal {
 
@@ -102,7 +102,7 @@ void Renderer::putCell(std::string& out, int x, int y, const Cell& cell, int wid
         appendSgr(out, attr_, cell.attr, mode_);
         attr_ = cell.attr;
     }
-    appendCp437AsUtf8(out, cell.ch);
+    platform::appendCp437AsUtf8(out, cell.ch);
     // Without automatic wrap the cursor stays on the last column, but terminals differ in
     // whether the next character overwrites it: treat the column as unknown there.
     curX_ = (x + 1 < width) ? x + 1 : -1;
