@@ -1,5 +1,5 @@
-// Reading a price file whole.
-#include "reports/price_records.h"
+// Records in blocks, and a price file read whole.
+#include "db/record_io.h"
 
 #include "db/price_order.h"
 #include "platform/record_blocks.h"
@@ -14,10 +14,7 @@ PriceRecordsRead readPriceRecords(const std::string& path) {
         file.code() == 0 ? file.read(0, static_cast<std::size_t>(file.records()), bytes) : 0;
     out.code = file.code();
     if (out.code != 0) return out;
-    out.records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        out.records.push_back(PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-            bytes.data() + i * PriceRecord::Size, PriceRecord::Size)));
+    out.records = decodeAll<PriceRecord>(std::span(bytes).first(count * PriceRecord::Size));
     PutInDateOrder(out.records);
     return out;
 }
