@@ -39,6 +39,15 @@ std::vector<Record> decodeAll(std::span<const std::uint8_t> block) {
     return records;
 }
 
+// Every whole record of a price file in one read into `buffer`, which the caller keeps between
+// files (it grows and is never shrunk).
+struct PriceBlockRead {
+    std::span<const std::uint8_t> records;  // in the file's order, inside `buffer`
+    bool whole = false;  // all the records the file held when it was opened were read
+    int code = 0;        // the file code of a failed open or read (records empty)
+};
+PriceBlockRead readPriceBlock(const std::string& path, std::vector<std::uint8_t>& buffer);
+
 struct PriceRecordsRead {
     // The whole records (a record cut short at the end is no record), in date order: a file
     // that another program has not yet put back in order reads as it will be.
@@ -46,7 +55,7 @@ struct PriceRecordsRead {
     int code = 0;  // the file code of a failed open or read (records empty)
 };
 
-// Every record of a price file, read in one block and decoded.
+// Every record of a price file, read in one block (readPriceBlock) and decoded.
 PriceRecordsRead readPriceRecords(const std::string& path);
 
 }  // namespace vantrel
