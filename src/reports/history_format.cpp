@@ -1,7 +1,11 @@
 // The stock history's texts.
 #include "reports/history_format.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "db/database.h"
 #include "db/text_field.h"
@@ -9,13 +13,84 @@
 namespace vantrel {
 namespace {
 
-// `value` in fixed-point form with `decimals` decimals, rounded, right-aligned in `width`.
+// `value` with `decimals` (0 to 3) decimals written at `text` (room for kFixedMost characters),
+// answering its length: the text printf's "%.*f" gives, rounded half to even on the exact binary
+// value as printf rounds, without its cost, which a history of 32,000 lines pays three times a
+// line. The value is its 53-bit significand times 2^-shift, so value * 10^decimals rounds with
+// integer arithmetic alone.
+constexpr std::size_t kFixedMost = 400;  // the longest double in fixed form with three decimals
+std::size_t fixedText(char* text, double value, int decimals) {
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const int shift = 1075 - biased;
+    if (biased == 0x7FF || shift <= 0 || decimals < 0 || decimals > 3) {
+        // Not a number, infinite or beyond 2^52: never a price, but shown all the same.
+        const std::to_chars_result r =
+            std::to_chars(text, text + kFixedMost, value, std::chars_format::fixed, decimals);
+        return r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - text) : 0;
+    }
+    const std::uint64_t scale = kScale[decimals];
+    // A subnormal has no hidden bit; the product stays below 2^63.
+    const std::uint64_t m =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (biased == 0 ? 0 : std::uint64_t{1} << 52);
+    const std::uint64_t product = m * scale;
+    std::uint64_t scaled = 0;
+    if (shift < 64) {
+        scaled = product >> shift;
+        const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+    }  // else below half of the last decimal: 0
+    // The digits from the last, two at a time from a table of pairs, by constant divisions (the
+    // compiler's multiplications).
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[32];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    if (decimals == 2) {
+        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
+        scaled /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    } else {
+        for (int i = 0; i < decimals; ++i, scaled /= 10)
+            *--at = static_cast<char>('0' + scaled % 10);
+    }
+    if (decimals > 0) *--at = '.';
+    while (scaled >= 100) {
+        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
+        scaled /= 100;
+        *--at = kPairs[pair + 1];
+        *--at = kPairs[pair];
+    }
+    if (scaled >= 10) {
+        *--at = kPairs[scaled * 2 + 1];
+        *--at = kPairs[scaled * 2];
+    } else {
+        *--at = static_cast<char>('0' + scaled);
+    }
+    if ((bits >> 63) != 0) *--at = '-';
+    // A few bytes: copied one by one, cheaper than a call of memcpy.
+    const auto length = static_cast<std::size_t>(end - at);
+    for (std::size_t i = 0; i < length; ++i) text[i] = at[i];
+    return length;
+}
+
+// The same text appended to `out`, right-aligned in `width`.
+void appendFixed(std::string& out, double value, int decimals, int width = 0) {
+    char text[kFixedMost];
+    const std::size_t length = fixedText(text, value, decimals);
+    if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(text, length);
+}
+
 std::string fixed(double value, int decimals, int width = 0) {
-    const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, value);
-    if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), "%*.*f", width, decimals, value);
-    out.resize(static_cast<std::size_t>(n));
+    std::string out;
+    appendFixed(out, value, decimals, width);
     return out;
 }
 
@@ -84,10 +159,58 @@ std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole
            screenVolume(r.Volume);
 }
 
+namespace {
+
+// filePrice and fileVolume written at `at`, answering where they end.
+char* putFilePrice(char* at, double value, bool whole) {
+    char text[kFixedMost];
+    std::size_t length = std::min<std::size_t>(fixedText(text, value, 2), 8);
+    if (whole) {
+        // Without the point and the (at most two) decimals behind it.
+        const char* point = std::find(text, text + length, '.');
+        const auto before = static_cast<std::size_t>(point - text);
+        const std::size_t after = std::min(length, before + 3);
+        std::memmove(text + before, text + after, length - after);
+        length -= after - before;
+    }
+    for (std::size_t i = 0; i < length; ++i) at[i] = text[i];
+    return at + length;
+}
+
+char* putFileVolume(char* at, std::int32_t volume) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, volume);
+    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), 10);
+    for (std::size_t i = 0; i < length; ++i) at[i] = digits[i];
+    return at + length;
+}
+
+}  // namespace
+
+void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole) {
+    // The longest line: a date of 10, three prices of 8, a volume of 10 and the commas.
+    char line[PriceRecord::DateTextCapacity + 3 * 9 + 11];
+    char* at = line;
+    for (char c : r.DateText) *at++ = c;
+    *at++ = ',';
+    if (marketIndex) {
+        at = putFilePrice(at, r.Close, whole);
+    } else {
+        at = putFilePrice(at, r.High, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Low, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Close, whole);
+        *at++ = ',';
+        at = putFileVolume(at, r.Volume);
+    }
+    out.append(line, static_cast<std::size_t>(at - line));
+}
+
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
-    if (marketIndex) return r.DateText + "," + filePrice(r.Close, whole);
-    return r.DateText + "," + filePrice(r.High, whole) + "," + filePrice(r.Low, whole) + "," +
-           filePrice(r.Close, whole) + "," + fileVolume(r.Volume);
+    std::string line;
+    appendHistoryFileLine(line, PriceFields::of(r), marketIndex, whole);
+    return line;
 }
 
 std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole) {
@@ -168,13 +291,15 @@ std::vector<std::string> printedHistory(const StockEntry& stock,
 }
 
 DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
+    // The digits of characters from .. from + length - 1; 0 when one is missing or no digit.
     auto part = [text](std::size_t from, std::size_t length) {
         if (from >= text.size()) return 0;
-        std::string_view digits = text.substr(from, length);
+        const std::size_t end = std::min(text.size(), from + length);
         int value = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return 0;
-            value = value * 10 + (c - '0');
+        for (std::size_t i = from; i < end; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            if (digit > 9) return 0;
+            value = value * 10 + static_cast<int>(digit);
         }
         return value;
     };
@@ -189,9 +314,17 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
 
 bool inHistoryRange(std::string_view dateText, const HistoryRange& range,
                     std::uint16_t dateFormat) {
-    const DateKey date = dateKeyOf(dateText, dateFormat);
-    return date >= dateKeyOf(range.RangeFrom, dateFormat) &&
-           date <= dateKeyOf(range.RangeTo, dateFormat);
+    return HistoryBounds(range, dateFormat).contain(dateText);
+}
+
+HistoryBounds::HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat)
+    : from_(dateKeyOf(range.RangeFrom, dateFormat)),
+      to_(dateKeyOf(range.RangeTo, dateFormat)),
+      dateFormat_(dateFormat) {}
+
+bool HistoryBounds::contain(std::string_view dateText) const {
+    const DateKey date = dateKeyOf(dateText, dateFormat_);
+    return date >= from_ && date <= to_;
 }
 
 }  // namespace vantrel
