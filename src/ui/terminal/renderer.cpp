@@ -13,9 +13,10 @@ constexpr int kMaxGap = 4;
 const char* const kHideCursor = "\x1b[?25l";
 const char* const kShowCursor = "\x1b[?25h";
 
-// The most rows a scroll moves at once, and the fewest cells it must bring into place to be tried.
+// The most rows a scroll moves at once. A band is tried when it brings any cell into place: the
+// bytes decide, since rows of like text (a price history) differ in few cells but in many places.
 constexpr int kMostScrolledRows = 3;
-constexpr int kLeastScrollGain = 40;
+constexpr int kLeastScrollGain = 1;
 
 int sameCells(const ScreenBuffer& a, int rowA, const ScreenBuffer& b, int rowB) {
     int same = 0;
