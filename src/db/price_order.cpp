@@ -10,6 +10,7 @@
 #include "db/price_record.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
 #include "platform/folder_listing.h"
@@ -27,12 +28,6 @@ bool present(const std::string& path) {
 
 std::string UnsortedMarkFor(const std::string& priceFile) {
     return priceFile + std::string(UnsortedMark);
-}
-
-bool MarkUnsorted(const std::string& priceFile) {
-    const std::string mark = UnsortedMarkFor(priceFile);
-    if (platform::fileKind(mark) == platform::FileKind::Regular) return true;
-    return platform::writeNewFile(mark, {}).ok();
 }
 
 bool PricesInDateOrder(std::span<const std::uint8_t> bytes) {
@@ -81,6 +76,17 @@ bool SortPriceFile(const std::string& priceFile) {
     }
     const std::string mark = UnsortedMarkFor(priceFile);
     return !present(mark) || platform::eraseFile(mark).ok();
+}
+
+void SortIfMarked(const std::string& priceFile) {
+    if (!present(UnsortedMarkFor(priceFile))) return;
+    const int earlier = platform::takeIoResult();
+    WriterLock lock;
+    if (lock.tryAcquire(platform::folderOf(priceFile)) == WriterLock::Outcome::Held) {
+        (void)SortPriceFile(priceFile);
+    }
+    platform::takeIoResult();
+    platform::failIo(earlier);
 }
 
 void SortMarkedPriceFiles() {

@@ -150,8 +150,9 @@ void FinishStockDeletions(const platform::FolderListing& folder) {
         if (!named) {
             (void)platform::eraseFile(aside);
         } else if (platform::followLinks(aside) != aside) {
-            // Never made by a deletion, which renames a plain file: a link given the price
-            // file's name would make the stock's prices whatever it points at.
+            // A link set aside (a linked price file's deletion cut short, or one planted there)
+            // is not given the price file's name: the stock's prices would become whatever it
+            // points at. The user is told, and decides.
             prompt::ShowMessage(entry.name +
                                     " is a link, not a price file set aside: it is left "
                                     "as it is.",

@@ -18,25 +18,12 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// No quote line comes near it; a file without line ends (a binary file) is skipped in steps.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 bool blankIn20(const std::string& line) {
     const std::string_view first(line.data(), std::min<std::size_t>(line.size(), 20));
     return first.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// The tickers of stock.idx, without their trailing blanks; empty when it cannot be read.
-std::set<std::string> stockListTickers(const std::string& dataPath) {
-    std::set<std::string> out;
-    std::vector<std::uint8_t> bytes;
-    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
-        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
-                bytes.data() + at, StockEntry::Size));
-            out.insert(trimTrailingBlanks(entry.Ticker));
-        }
-    }
-    platform::takeIoResult();
-    return out;
 }
 
 // One run over one file.
@@ -50,7 +37,9 @@ class Importer {
           saving_(saving),
           rules_(RulesOf(options.layout)),
           writer_(options.dataPath, options.dryRun),
-          in_(path) {}
+          in_(path) {
+        in_.giveUpLinesLongerThan(kLongestLine);
+    }
 
     ImportResult run() {
         platform::takeIoResult();
@@ -86,7 +75,7 @@ class Importer {
         }
         platform::takeIoResult();
         result_.tickersAdded = writer_.tickersAdded();
-        const std::set<std::string> listed = stockListTickers(options_.dataPath);
+        const std::set<std::string> listed = StockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
             if (listed.count(t) == 0) result_.tickersNotInList.push_back(t);
         return std::move(result_);
@@ -115,6 +104,10 @@ class Importer {
 
     // A sound line waits for the writing; any other is skipped at once.
     void take(const std::string& line, LineReading reading) {
+        if (in_.lastLineGivenUp()) {
+            skip(result_.linesRead, line, SkipReason::LineTooLong);
+            return;
+        }
         if (!reading.quote) {
             skip(result_.linesRead, line, reading.reason);
             return;
@@ -200,6 +193,20 @@ class Importer {
 };
 
 }  // namespace
+
+std::set<std::string> StockListTickers(const std::string& dataPath) {
+    std::set<std::string> out;
+    std::vector<std::uint8_t> bytes;
+    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
+        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
+                bytes.data() + at, StockEntry::Size));
+            out.insert(trimTrailingBlanks(entry.Ticker));
+        }
+    }
+    platform::takeIoResult();
+    return out;
+}
 
 std::int64_t ImportResult::skippedTotal() const {
     return std::accumulate(skipped.begin(), skipped.end(), std::int64_t{0});
