@@ -38,13 +38,23 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
     for (int y = 0; y < h; ++y)
         inPlace[static_cast<std::size_t>(y)] = sameCells(screen, y, shown, y);
     std::vector<Scroll> out;
-    std::vector<int> moved(static_cast<std::size_t>(h));
+    // Running sums, so that each band's gain is two differences: sum(a, b) is rows a..b-1.
+    std::vector<int> movedSum(static_cast<std::size_t>(h) + 1), inPlaceSum(movedSum.size());
+    for (int y = 0; y < h; ++y)
+        inPlaceSum[static_cast<std::size_t>(y) + 1] =
+            inPlaceSum[static_cast<std::size_t>(y)] + inPlace[static_cast<std::size_t>(y)];
+    auto sum = [](const std::vector<int>& sums, int from, int to) {
+        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
+    };
     for (int shift = -kMostScrolledRows; shift <= kMostScrolledRows; ++shift) {
         if (shift == 0) continue;
         for (int y = 0; y < h; ++y) {
             const int from = y + shift;
-            moved[static_cast<std::size_t>(y)] =
-                from >= 0 && from < h ? sameCells(screen, y, shown, from) - inPlace[y] : 0;
+            const int moved = from >= 0 && from < h ? sameCells(screen, y, shown, from) -
+                                                          inPlace[static_cast<std::size_t>(y)]
+                                                    : 0;
+            movedSum[static_cast<std::size_t>(y) + 1] =
+                movedSum[static_cast<std::size_t>(y)] + moved;
         }
         const int n = shift > 0 ? shift : -shift;
         Scroll best;
@@ -52,12 +62,10 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
             for (int bottom = top + n; bottom < h; ++bottom) {
                 // Rows that receive moved content: top..bottom-shift going up, top-shift..bottom
                 // going down; the |shift| rows at the other end are left empty.
-                int gain = 0;
-                for (int y = top; y <= bottom; ++y) {
-                    const bool filled = shift > 0 ? y <= bottom - shift : y >= top - shift;
-                    gain += filled ? moved[static_cast<std::size_t>(y)]
-                                   : -inPlace[static_cast<std::size_t>(y)];
-                }
+                const int gain =
+                    shift > 0 ? sum(movedSum, top, bottom - n + 1) -
+                                    sum(inPlaceSum, bottom - n + 1, bottom + 1)
+                              : sum(movedSum, top + n, bottom + 1) - sum(inPlaceSum, top, top + n);
                 if (gain > best.gain) best = Scroll{top, bottom, shift, gain};
             }
         }
