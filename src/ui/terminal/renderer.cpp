@@ -154,35 +154,79 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
 }
 
 void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,
-                          int shift) {
-    out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+                          int shift, int left, int right) {
+    const int w = screen.width();
+    if (right < 0) right = w - 1;
+    const bool columns = left > 0 || right < w - 1;
+    if (columns) {
+        out += "\x1b[?69h";  // left and right margins on
+        out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+        out += "\x1b[" + std::to_string(left + 1) + ';' + std::to_string(right + 1) + 's';
+    } else {
+        out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+    }
     const int n = shift > 0 ? shift : -shift;
+    const std::string column = columns ? ';' + std::to_string(left + 1) : std::string();
     if (shift > 0) {
         // Index at the bottom margin moves the region up.
-        out += "\x1b[" + std::to_string(bottom + 1) + 'H';
+        out += "\x1b[" + std::to_string(bottom + 1) + column + 'H';
         out.append(static_cast<std::size_t>(n), '\n');
     } else {
-        out += "\x1b[" + std::to_string(top + 1) + 'H';
+        out += "\x1b[" + std::to_string(top + 1) + column + 'H';
         for (int i = 0; i < n; ++i) out += "\x1bM";
     }
-    out += "\x1b[r";  // the whole screen again; the cursor goes home
+    // The whole screen again (the cursor goes home); turning the margins' mode off takes the
+    // left and right ones back as well.
+    out += columns ? "\x1b[r\x1b[?69l" : "\x1b[r";
     curX_ = curY_ = 0;
-    const int w = screen.width();
     if (shift > 0) {
         for (int y = top; y <= bottom - n; ++y)
-            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y + n);
+            for (int x = left; x <= right; ++x) shown_.at(x, y) = shown_.at(x, y + n);
     } else {
         for (int y = bottom; y >= top + n; --y)
-            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y - n);
+            for (int x = left; x <= right; ++x) shown_.at(x, y) = shown_.at(x, y - n);
     }
     // The terminal blanks the rows it opens in colours of its choosing: unlike any cell here.
     const int emptyFrom = shift > 0 ? bottom - n + 1 : top;
     for (int y = emptyFrom; y < emptyFrom + n; ++y) {
-        for (int x = 0; x < w; ++x) {
+        for (int x = left; x <= right; ++x) {
             const Cell& want = screen.at(x, y);
             shown_.at(x, y) = Cell{static_cast<std::uint8_t>(want.ch ^ 0xFF), want.attr};
         }
     }
+}
+
+// The columns of a band worth moving: the widest run in which the scroll brings more cells into
+// place than it takes out of place (the rows it fills against those it empties).
+std::pair<int, int> Renderer::scrolledColumns(const ScreenBuffer& screen, int top, int bottom,
+                                              int shift) const {
+    const int w = screen.width();
+    const int n = shift > 0 ? shift : -shift;
+    int bestFrom = 0, bestTo = -1, bestGain = 0, from = 0, gain = 0;
+    for (int x = 0; x < w; ++x) {
+        int column = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const bool filled = shift > 0 ? y <= bottom - n : y >= top + n;
+            const bool inPlace = screen.at(x, y) == shown_.at(x, y);
+            if (filled) {
+                const bool moved = screen.at(x, y) == shown_.at(x, y + shift);
+                column += (moved ? 1 : 0) - (inPlace ? 1 : 0);
+            } else {
+                column -= inPlace ? 1 : 0;
+            }
+        }
+        if (gain <= 0) {
+            gain = 0;
+            from = x;
+        }
+        gain += column;
+        if (gain > bestGain) {
+            bestGain = gain;
+            bestFrom = from;
+            bestTo = x;
+        }
+    }
+    return {bestFrom, bestTo};
 }
 
 void Renderer::sendChangesScrolling(std::string& out, const ScreenBuffer& screen) {
@@ -197,19 +241,28 @@ void Renderer::sendChangesScrolling(std::string& out, const ScreenBuffer& screen
     std::string best;
     sendChanges(best, screen);
     int bestAttr = attr_, bestX = curX_, bestY = curY_;
-    for (const Scroll& scroll : candidates) {
+    auto tryScroll = [&](const Scroll& scroll, int left, int right) {
         shown_ = shown;
         attr_ = attr;
         curX_ = curX;
         curY_ = curY;
         std::string scrolled;
-        scrollRows(scrolled, screen, scroll.top, scroll.bottom, scroll.shift);
+        scrollRows(scrolled, screen, scroll.top, scroll.bottom, scroll.shift, left, right);
         sendChanges(scrolled, screen);
         if (scrolled.size() < best.size()) {
             best = std::move(scrolled);
             bestAttr = attr_;
             bestX = curX_;
             bestY = curY_;
+        }
+    };
+    for (const Scroll& scroll : candidates) {
+        tryScroll(scroll, 0, -1);
+        if (margins_) {
+            shown_ = shown;
+            const auto [left, right] =
+                scrolledColumns(screen, scroll.top, scroll.bottom, scroll.shift);
+            if (right >= left) tryScroll(scroll, left, right);
         }
     }
     shown_ = screen;  // every way ends with the terminal showing the frame
