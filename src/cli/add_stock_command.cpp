@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "cli/text_output.h"
 #include "cli/writer_steps.h"
+#include "db/number_text.h"
 #include "db/stock_entry.h"
-#include "maintain/number_text.h"
 #include "maintain/stock_list_changes.h"
 
 namespace vantrel::cli {

@@ -1,7 +1,7 @@
 // Code page 437 to UTF-8 for the command line's output.
 #include "cli/text_output.h"
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::cli {
 
@@ -13,7 +13,7 @@ std::string AsUtf8(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else {
-            ui::terminal::appendCp437AsUtf8(out, byte);
+            platform::appendCp437AsUtf8(out, byte);
         }
     }
     return out;
@@ -35,7 +35,7 @@ std::optional<std::string> FromUtf8(std::string_view text) {
             if ((next & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (next & 0x3F);
         }
-        const std::uint8_t byte = ui::terminal::unicodeToCp437(cp);
+        const std::uint8_t byte = platform::unicodeToCp437(cp);
         if (byte == 0) return std::nullopt;
         out += static_cast<char>(byte);
         at += length;

@@ -10,6 +10,7 @@
 #include "db/io_error.h"
 #include "db/price_order.h"
 #include "db/price_record.h"
+#include "db/record_io.h"
 #include "db/reindex.h"
 #include "db/safe_replace.h"
 #include "db/startup_location.h"
@@ -120,8 +121,7 @@ class Checker {
         }
         std::set<std::string> tickers;
         for (std::int64_t i = 0; i < count; ++i) {
-            std::span<const std::uint8_t, StockEntry::Size> one(bytes.data() + i * StockEntry::Size,
-                                                                StockEntry::Size);
+            const auto one = recordAt<StockEntry>(bytes, static_cast<std::size_t>(i));
             const StockEntry e = StockEntry::decode(one);
             entries.push_back(e);
             ++result_.records;
@@ -177,9 +177,7 @@ class Checker {
         std::map<double, std::int64_t> days;
         double previous = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            const PriceRecord r =
-                PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-                    bytes.data() + i * PriceRecord::Size, PriceRecord::Size));
+            const PriceRecord r = PriceRecord::decode(recordAt<PriceRecord>(bytes, i));
             ++result_.records;
             const auto n = static_cast<std::int64_t>(i + 1);
             const auto day = DateOfSerial(r.DateSerial);
@@ -292,9 +290,7 @@ void RepairDatabase() {
     // file in order is not written.
     std::vector<std::uint8_t> bytes;
     if (readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
-        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-            const StockEntry e = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
-                bytes.data() + at, StockEntry::Size));
+        for (const StockEntry& e : decodeAll<StockEntry>(bytes)) {
             const std::string prices = PriceFileNameFor(e.Ticker);
             if (IsSafeTicker(e.Ticker) &&
                 platform::fileKind(prices) == platform::FileKind::Regular) {

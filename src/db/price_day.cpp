@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/real6.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "platform/file_replace.h"
 #include "platform/io_result.h"
@@ -30,10 +31,9 @@ std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial) 
         return {};
     }
     const double key = roundToReal6(serial);
-    for (std::size_t i = 0; i < bytes.size() / PriceRecord::Size; ++i) {
+    for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {
         if (PriceRecord::dateSerialAt(bytes, i) == key) {
-            return PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
-                bytes.data() + i * PriceRecord::Size, PriceRecord::Size));
+            return PriceRecord::decode(recordAt<PriceRecord>(bytes, i));
         }
     }
     return {};

@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/number_text.h"
 #include "db/picked_again.h"
 #include "db/price_day.h"
 #include "db/real6.h"

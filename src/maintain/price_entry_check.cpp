@@ -1,8 +1,8 @@
 // CheckPriceEntry.
 #include "maintain/price_entry_check.h"
 
+#include "db/number_text.h"
 #include "db/real6.h"
-#include "maintain/number_text.h"
 
 namespace vantrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
+#include "db/number_text.h"
 #include "db/picked_again.h"
 #include "db/reindex.h"
 #include "db/stock_addition.h"
@@ -11,7 +12,6 @@
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "maintain/add_stock.h"
-#include "maintain/number_text.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
 
