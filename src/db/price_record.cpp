@@ -39,14 +39,8 @@ PriceRecord::Bytes PriceRecord::encode() const {
 }
 
 PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
-    PriceRecord r;
-    r.DateText = decodeTextField(bytes.subspan(kDateText, DateTextCapacity + 1), DateTextCapacity);
-    r.DateSerial = getReal6(bytes, kDateSerial);
-    r.High = getReal6(bytes, kHigh);
-    r.Low = getReal6(bytes, kLow);
-    r.Close = getReal6(bytes, kClose);
-    r.Volume = readLong(bytes, kVolume);
-    return r;
+    const PriceFields f = PriceFields::read(bytes);
+    return PriceRecord{std::string(f.DateText), f.DateSerial, f.High, f.Low, f.Close, f.Volume};
 }
 
 PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
