@@ -106,13 +106,13 @@ DatabaseOpening OpenDatabase() {
                        "interrupted re-index)";
         return result;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(indexPath, StockEntry::Size, bytes) || bytes.empty()) {
+    std::optional<std::vector<StockEntry>> entries = readStockEntries(indexPath);
+    if (!entries || entries->empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
         return result;
     }
-    db.entries = decodeAll<StockEntry>(bytes);
+    db.entries = std::move(*entries);
     result.database = std::move(db);
     return result;
 }

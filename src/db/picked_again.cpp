@@ -14,12 +14,11 @@
 namespace vantrel {
 
 std::optional<std::int64_t> FindStockRecord(std::string_view ticker) {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(IndexFilePath(), StockEntry::Size, bytes)) return std::nullopt;
+    const std::optional<std::vector<StockEntry>> entries = readStockEntries(IndexFilePath());
+    if (!entries) return std::nullopt;
     const std::string wanted = trimTrailingBlanks(std::string(ticker));
-    const std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (trimTrailingBlanks(entries[i].Ticker) == wanted) return static_cast<std::int64_t>(i);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        if (trimTrailingBlanks((*entries)[i].Ticker) == wanted) return static_cast<std::int64_t>(i);
     }
     return std::nullopt;
 }

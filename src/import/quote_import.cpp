@@ -197,10 +197,8 @@ class Importer {
 
 std::set<std::string> StockListTickers(const std::string& dataPath) {
     std::set<std::string> out;
-    std::vector<std::uint8_t> bytes;
-    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
-        for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
-            out.insert(trimTrailingBlanks(entry.Ticker));
+    if (const auto entries = readStockEntries(dataPath + "stock.idx")) {
+        for (const StockEntry& entry : *entries) out.insert(trimTrailingBlanks(entry.Ticker));
     }
     platform::takeIoResult();
     return out;
