@@ -30,10 +30,11 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
     if (!csv) io.out << kAdviceListHeader << "\n";
     for (const AdviceEntry& e : table) {
         if (csv) {
-            io.out << csvField(trimmed(e.Ticker)) << "," << csvField(AsUtf8(trimmed(e.Name))) << ","
-                   << trimmed(AdviceText(e.Advice)) << "\n";
+            io.out << csvField(ShownText(trimmed(e.Ticker))) << ","
+                   << csvField(ShownText(trimmed(e.Name))) << "," << trimmed(AdviceText(e.Advice))
+                   << "\n";
         } else {
-            io.out << AsUtf8(trimmed(AdviceLine(e))) << "\n";
+            io.out << ShownText(trimmed(AdviceLine(e))) << "\n";
         }
     }
     return kExitOk;

@@ -4,6 +4,7 @@
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
 #include "cli/stock_prices.h"
+#include "cli/text_output.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/program_state.h"
@@ -40,8 +41,8 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     if (!csv) io.out << TrimmedTicker(historyScreenHeader(index)) << "\n";
     for (const PriceRecord& r : prices.records) {
         if (!inHistoryRange(r.DateText, range, format)) continue;
-        io.out << (csv ? historyFileLine(r, index, whole)
-                       : TrimmedTicker(historyScreenLine(r, index, whole)))
+        io.out << ShownText(csv ? historyFileLine(r, index, whole)
+                                : TrimmedTicker(historyScreenLine(r, index, whole)))
                << "\n";
     }
     return kExitOk;

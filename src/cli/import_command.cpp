@@ -1,9 +1,11 @@
 // `vantrel import`: CompuServe quote files, or files laid out as user.def describes, added to
 // the price files under the same rules as the menu's imports; --dry-run only counts.
+#include <optional>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/output_format.h"
 #include "db/program_state.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
@@ -33,7 +35,12 @@ std::string summaryLine(const std::string& file, const ImportResult& r, bool dry
     if (!reasons.empty()) line << " (" << reasons << ")";
     if (!r.tickersNotInList.empty()) {
         line << "; not in the stock list:";
-        for (const std::string& t : r.tickersNotInList) line << " " << t;
+        const char* separator = " ";
+        for (const TickerLines& t : r.tickersNotInList) {
+            line << separator << t.ticker << " (" << t.lines
+                 << (t.lines == 1 ? " line)" : " lines)");
+            separator = ", ";
+        }
     }
     return line.str();
 }
@@ -89,17 +96,26 @@ int runImport(const Invocation& inv, CommandIo& io) {
         if (!platform::fileExists(file)) {
             return io.failed("Unable to open file! (" + file + " is not there or not a file)");
         }
+        if (const std::optional<std::string> why = platform::whyUnreadable(file)) {
+            return io.failed("Unable to open file! (" + file + ": " + *why + ")");
+        }
     }
 
     WriterLock lock;
     if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
         return io.busy();
     }
+    // A dry run counts each file as the real run would, after the files before it.
+    DryRunDates earlier;
+    if (dryRun) options.earlierDryRuns = &earlier;
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
-        if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
+        if (!r.opened) {
+            const std::optional<std::string> why = platform::whyUnreadable(file);
+            return io.failed("Unable to open file! (" + file + (why ? ": " + *why : "") + ")");
+        }
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
-        io.err << "vantrel: " << summaryLine(file, r, dryRun) << "\n";
+        io.err << "vantrel: " << EscapedControls(summaryLine(file, r, dryRun)) << "\n";
     }
     return kExitOk;
 }

@@ -13,8 +13,9 @@
 
 namespace vantrel {
 
-PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun)
-    : dataPath_(std::move(dataPath)), dryRun_(dryRun) {}
+PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
+                                 std::map<std::string, std::vector<double>>* earlier)
+    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {}
 
 PriceFileWriter::~PriceFileWriter() {
     for (auto& [ticker, f] : files_)
@@ -56,6 +57,7 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
     if (it == files_.end()) {
         auto f = std::make_unique<TickerFile>();
         f->path = PriceFileNameIn(dataPath_, ticker);
+        std::vector<double> dates;
         if (platform::fileExists(f->path)) {
             // The dates on file, read once per import: they decide what is new.
             std::vector<std::uint8_t> bytes;
@@ -64,15 +66,23 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
                 return nullptr;
             }
             const std::size_t n = bytes.size() / PriceRecord::Size;
-            std::vector<double> dates(n);
+            dates.resize(n);
             for (std::size_t i = 0; i < n; ++i) {
                 const double serial = PriceRecord::dateSerialAt(bytes, i);
                 if (i > 0 && serial < f->newest) f->outOfOrder = true;
                 if (i == 0 || serial > f->newest) f->newest = serial;
                 dates[i] = serial;
             }
-            f->dates.assign(std::move(dates));
         }
+        if (earlier_) {
+            // A dry run's earlier files: their dates count as on file, as after a real run.
+            for (double serial : (*earlier_)[ticker]) {
+                if (!dates.empty() && serial < f->newest) f->outOfOrder = true;
+                if (dates.empty() || serial > f->newest) f->newest = serial;
+                dates.push_back(serial);
+            }
+        }
+        if (!dates.empty()) f->dates.assign(std::move(dates));
         it = files_.emplace(ticker, std::move(f)).first;
     }
     TickerFile& f = *it->second;
@@ -104,6 +114,7 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     if (leavesOrder) f->outOfOrder = true;
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
+    if (earlier_) (*earlier_)[ticker].push_back(serial);
     ++f->added;
     return Outcome::Added;
 }
@@ -139,6 +150,11 @@ bool PriceFileWriter::finish(
     syncToDisk(dataPath_, true);
     platform::takeIoResult();
     return true;
+}
+
+std::int64_t PriceFileWriter::addedTo(const std::string& ticker) const {
+    const auto it = files_.find(ticker);
+    return it == files_.end() ? 0 : it->second->added;
 }
 
 std::vector<std::string> PriceFileWriter::tickersAdded() const {

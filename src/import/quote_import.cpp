@@ -48,7 +48,7 @@ class Importer {
           progress_(progress),
           saving_(saving),
           rules_(RulesOf(options.layout)),
-          writer_(options.dataPath, options.dryRun),
+          writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
           in_(path) {}
 
     ImportResult run() {
@@ -79,7 +79,7 @@ class Importer {
         result_.tickersAdded = writer_.tickersAdded();
         const std::set<std::string> listed = stockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
-            if (listed.count(t) == 0) result_.tickersNotInList.push_back(t);
+            if (listed.count(t) == 0) result_.tickersNotInList.push_back({t, writer_.addedTo(t)});
         return std::move(result_);
     }
 

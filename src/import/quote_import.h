@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ enum class ImportFormat {
     UserLayout,  // every line a price line, laid out as a UserLayout describes
 };
 
+// What the files before this one of a dry run over several files would have added: the dates
+// each ticker would have received. A real run writes them, so the next file finds them on file.
+using DryRunDates = std::map<std::string, std::vector<double>>;
+
 struct ImportOptions {
     ImportFormat format = ImportFormat::CompuServe;
     UserLayout layout;             // for ImportFormat::UserLayout
@@ -28,12 +33,21 @@ struct ImportOptions {
     std::uint16_t dateFormat = 0;  // of the date texts written
     platform::CalendarDate today;  // gives the CompuServe quotes their year
     bool dryRun = false;           // read and count, write nothing
+    // For a dry run over several files: read as on file, and given what this file would add.
+    DryRunDates* earlierDryRuns = nullptr;
 };
 
 struct SkippedLine {
     std::int64_t lineNumber = 0;  // from 1
     SkipReason reason = SkipReason::NoTicker;
     std::string text;  // the line as read (at most 255 characters)
+};
+
+// A ticker that received records, and how many lines of the file gave them.
+struct TickerLines {
+    std::string ticker;
+    std::int64_t lines = 0;
+    bool operator==(const TickerLines&) const = default;
 };
 
 struct ImportResult {
@@ -46,7 +60,7 @@ struct ImportResult {
     std::array<std::int64_t, SkipReasonCount> skipped{};
     std::vector<SkippedLine> skippedLines;
     std::vector<std::string> tickersAdded;      // in byte order
-    std::vector<std::string> tickersNotInList;  // of those, the ones stock.idx does not hold
+    std::vector<TickerLines> tickersNotInList;  // of those, the ones stock.idx does not hold
     // When a file error stopped the import: its code and the file it concerned. Every record
     // added before it stays.
     int ioError = 0;

@@ -1,23 +1,12 @@
 // The stock history's texts.
 #include "reports/history_format.h"
 
-#include <cstdio>
-
 #include "db/database.h"
+#include "db/price_text.h"
 #include "db/text_field.h"
 
 namespace vantrel {
 namespace {
-
-// `value` in fixed-point form with `decimals` decimals, rounded, right-aligned in `width`.
-std::string fixed(double value, int decimals, int width = 0) {
-    const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, value);
-    if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), "%*.*f", width, decimals, value);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
 
 std::string cut(std::string text, std::size_t most) {
     if (text.size() > most) text.resize(most);
@@ -53,19 +42,19 @@ bool isMarketIndex(const StockEntry& stock) {
 }
 
 std::string screenPrice(double value, bool whole) {
-    if (!whole) return cut(fixed(value, 3, 8), 8);
-    std::string text = fixed(value, 3);
+    if (!whole) return cut(FixedPriceText(value, 3, 8), 8);
+    std::string text = FixedPriceText(value, 3);
     text = text.substr(0, text.find('.'));
     return cut(rightAligned(text, 8), 8);
 }
 
 std::string filePrice(double value, bool whole) {
-    std::string text = cut(fixed(value, 2), 8);
+    std::string text = cut(FixedPriceText(value, 2), 8);
     return whole ? withoutDecimals(text) : text;
 }
 
 std::string printerPrice(double value, bool whole) {
-    std::string text = cut(fixed(value, 2, 8), 8);
+    std::string text = cut(FixedPriceText(value, 2, 8), 8);
     return whole ? padBlanks(withoutDecimals(text), 8) : text;
 }
 

@@ -80,12 +80,13 @@ TEST(CompuServeLine, LinesWithoutASoundRecordSayWhy) {
         EXPECT_FALSE(r.quote.has_value());
         EXPECT_EQ(r.reason, c.reason);
     }
-    // An empty volume, high or low reads as 0; an exponent is a number.
+    // An empty high or low is the close and an empty volume 0; an exponent is a number.
     LineReading r =
         ReadCompuServeLine(CompuServeLine("IBM", "", "", "", "1.5e1", "6/5"), day(1995, 7, 1), 0);
     ASSERT_TRUE(r.quote.has_value());
     EXPECT_EQ(r.quote->record.Close, 15.0);
-    EXPECT_EQ(r.quote->record.High, 0.0);
+    EXPECT_EQ(r.quote->record.High, 15.0);
+    EXPECT_EQ(r.quote->record.Low, 15.0);
     EXPECT_EQ(r.quote->record.Volume, 0);
 }
 
