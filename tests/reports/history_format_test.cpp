@@ -36,6 +36,14 @@ TEST(HistoryFormat, PricesInEachOutput) {
         {0.004, false, "   0.004", "0.00", "    0.00"},
         {2.999, true, "       2", "3", "    3   "},  // whole screen digits come from 3 decimals
         {-1.5, false, "  -1.500", "-1.50", "   -1.50"},
+        // Halfway values round away from zero in every output, and zero has no minus sign.
+        {10.125, false, "  10.125", "10.13", "   10.13"},
+        {10.375, false, "  10.375", "10.38", "   10.38"},
+        {7.0625, false, "   7.063", "7.06", "    7.06"},
+        {-10.125, false, " -10.125", "-10.13", "  -10.13"},
+        {-0.001, false, "  -0.001", "0.00", "    0.00"},
+        {-0.0002, false, "   0.000", "0.00", "    0.00"},
+        {10.125, true, "      10", "10", "   10   "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(screenPrice(c.value, c.whole), c.screen) << c.value << " " << c.whole;
