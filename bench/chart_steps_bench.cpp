@@ -24,9 +24,11 @@ namespace {
 
 using namespace vantrel;
 
-// A terminal of 120 by 40 cells of 10 by 20 pixels that counts what it is sent.
+// A terminal of 120 by 40 cells of 10 by 20 pixels that counts what it is sent; `pixels`
+// false plays one that tells no pixel size (as over ssh).
 class CountingLink : public gfx::TerminalLink {
   public:
+    explicit CountingLink(bool pixels = true) : pixels_(pixels) {}
     bool write(std::string_view bytes) override {
         writes.push_back(bytes.size());
         return true;
@@ -34,8 +36,13 @@ class CountingLink : public gfx::TerminalLink {
     std::string ask(std::string_view, int, const std::function<bool(std::string_view)>&) override {
         return {};
     }
-    gfx::TerminalSize size() override { return {120, 40, 1200, 800}; }
+    gfx::TerminalSize size() override {
+        return pixels_ ? gfx::TerminalSize{120, 40, 1200, 800} : gfx::TerminalSize{120, 40, 0, 0};
+    }
     std::vector<std::size_t> writes;
+
+  private:
+    bool pixels_;
 };
 
 std::vector<PriceRecord> history(int days) {
@@ -56,12 +63,12 @@ enum Chart { Line, Bar, PointFigure };
 
 // Draws a chart, handing the shown page to the presenter at every step as the chart screen
 // does, and reports the bytes of the steps (the first full frame left out).
-void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart) {
+void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart, bool pixels = true) {
     const std::vector<PriceRecord> records = history(chart == PointFigure ? 3000 : 30);
     const ChartTitle title{"Big Hill Mining Co.           ", 61};
     std::size_t steps = 0, total = 0, largest = 0, full = 0;
     for (auto _ : state) {
-        CountingLink link;
+        CountingLink link(pixels);
         gfx::TerminalPresenter presenter(link, mode, true);
         gfx::ChartDisplay g;
         g.setGraphicsMode();
@@ -90,10 +97,15 @@ void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["bytes_per_step"] = steps ? static_cast<double>(total) / steps : 0;
     state.counters["largest_step_bytes"] = static_cast<double>(largest);
+    state.counters["all_bytes"] = static_cast<double>(full + total);
 }
 
 void BM_StepBytesKitty(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Kitty, Chart(s.range(0)));
+}
+// Kitty on a terminal that tells no pixel size in its window size.
+void BM_StepBytesKittyNoPixelSize(benchmark::State& s) {
+    stepBytes(s, gfx::GraphicsMode::Kitty, Chart(s.range(0)), false);
 }
 void BM_StepBytesSixel(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Sixel, Chart(s.range(0)));
@@ -102,6 +114,10 @@ void BM_StepBytesSymbols(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Symbols, Chart(s.range(0)));
 }
 BENCHMARK(BM_StepBytesKitty)
+    ->ArgName("line0_bar1_pf2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepBytesKittyNoPixelSize)
     ->ArgName("line0_bar1_pf2")
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "gfx/cell_size_query.h"
 #include "gfx/terminal_link.h"
 #include "gfx/terminal_presenter.h"
 #include "platform/tty.h"
@@ -52,7 +53,15 @@ std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
     GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
     GraphicsMode mode = chooseGraphicsMode(link, env);
     if (mode == GraphicsMode::None) return nullptr;
-    return std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
+    auto presenter = std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
+    // Pictures are scaled to the cells' pixels: ask for them where the window size has none.
+    const TerminalSize size = link.size();
+    const bool pixelsTold = size.pixelWidth >= size.columns && size.pixelHeight >= size.rows &&
+                            size.pixelWidth > 0 && size.pixelHeight > 0;
+    if ((mode == GraphicsMode::Kitty || mode == GraphicsMode::Sixel) && !pixelsTold) {
+        if (std::optional<CellPixels> cell = askCellPixels(link)) presenter->useCellPixels(*cell);
+    }
+    return presenter;
 }
 
 }  // namespace vantrel::gfx
