@@ -13,7 +13,7 @@
 #include "reports/stock_history.h"
 #include "shell/about_box.h"
 #include "shell/desk_tool_commands.h"
-#include "shell/dos_shell.h"
+#include "shell/command_shell.h"
 #include "shell/menu_framework.h"
 #include "shell/system_date_command.h"
 #include "ui/keys.h"

@@ -29,8 +29,10 @@ void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter) {
 }
 
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
+    // Each run starts from a fresh program state: nothing a run before it left (an open handle,
+    // the current stock, a dialog's last texts) reaches it.
+    State().reset();
     ResetMenuFramework();
-    State().GraphicsReady = false;
     Framework().FirstIdlePending = true;
     State().StartDir = CurrentDirectoryForStart();
     ReadStartupSettings();

@@ -1,5 +1,5 @@
 // The "Dos Shell" command.
-#include "shell/dos_shell.h"
+#include "shell/command_shell.h"
 
 #include <fcntl.h>
 #include <signal.h>

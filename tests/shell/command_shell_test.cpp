@@ -1,5 +1,5 @@
 // The "Dos Shell" command: which shell, the terminal handed over and taken back, the redraw.
-#include "shell/dos_shell.h"
+#include "shell/command_shell.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
