@@ -64,7 +64,8 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     const fs::path root = dest.path().string() + prefix;
     for (const char* file :
          {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp", "share/man/man1/vantrel.1.gz",
-          "share/man/man1/vantshow.1.gz", "share/bash-completion/completions/vantrel"}) {
+          "share/man/man1/vantshow.1.gz", "share/bash-completion/completions/vantrel",
+          "share/doc/vantrel/copyright", "share/doc/vantrel/changelog.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     EXPECT_EQ(readFileBytes((root / "share/vantrel/stock.hlp").string()),
