@@ -20,11 +20,6 @@ std::string moveTo(int column, int row) {
 // a larger frame would leave the screen black.
 constexpr int kMaxSixelSide = 1000;
 
-bool cellSizeKnown(const TerminalSize& size) {
-    return size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
-           size.pixelHeight >= size.rows;
-}
-
 bool sameSize(const TerminalSize& a, const TerminalSize& b) {
     return a.columns == b.columns && a.rows == b.rows && a.pixelWidth == b.pixelWidth &&
            a.pixelHeight == b.pixelHeight;
@@ -48,7 +43,7 @@ TerminalPresenter::TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool
 void TerminalPresenter::cellPixels(const TerminalSize& size, int& width, int& height) const {
     width = toldCell_ ? toldCell_->width : 10;
     height = toldCell_ ? toldCell_->height : 20;
-    if (cellSizeKnown(size)) {
+    if (tellsCellPixels(size)) {
         width = size.pixelWidth / size.columns;
         height = size.pixelHeight / size.rows;
     }
@@ -59,7 +54,7 @@ std::optional<TerminalPresenter::PixelPlacement> TerminalPresenter::pixelPlaceme
     if (mode_ != GraphicsMode::Sixel && mode_ != GraphicsMode::Kitty) return std::nullopt;
     PixelPlacement p;
     cellPixels(size, p.cellWidth, p.cellHeight);
-    if (mode_ == GraphicsMode::Kitty && !cellSizeKnown(size)) {
+    if (mode_ == GraphicsMode::Kitty && !tellsCellPixels(size)) {
         // Whole cells, each image naming its own: kitty fits them to the cells as they are.
         const Rect cells = fitFourByThree(size.columns, size.rows,
                                           static_cast<double>(p.cellWidth) / p.cellHeight);

@@ -55,10 +55,8 @@ std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
     if (mode == GraphicsMode::None) return nullptr;
     auto presenter = std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
     // Pictures are scaled to the cells' pixels: ask for them where the window size has none.
-    const TerminalSize size = link.size();
-    const bool pixelsTold = size.pixelWidth >= size.columns && size.pixelHeight >= size.rows &&
-                            size.pixelWidth > 0 && size.pixelHeight > 0;
-    if ((mode == GraphicsMode::Kitty || mode == GraphicsMode::Sixel) && !pixelsTold) {
+    if ((mode == GraphicsMode::Kitty || mode == GraphicsMode::Sixel) &&
+        !tellsCellPixels(link.size())) {
         if (std::optional<CellPixels> cell = askCellPixels(link)) presenter->useCellPixels(*cell);
     }
     return presenter;

@@ -12,10 +12,10 @@ namespace vantrel {
 // terminal shows no pictures, and the chart commands say so).
 void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter = nullptr);
 
-// The whole program after the platform has started: a fresh program state, menu framework reset, first-idle flag,
-// StartDir, the read of startup.dat, the menus (the colour entry spelt by the country read),
-// the status keys, the help file, the prompts connected, RunApplication. Answers the exit
-// code, 0.
+// The whole program after the platform has started: a fresh program state, menu framework reset,
+// first-idle flag, StartDir, the read of startup.dat, the menus (the colour entry spelt by the
+// country read), the status keys, the help file, the prompts connected, RunApplication. Answers the
+// exit code, 0.
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter = nullptr);
 
 }  // namespace vantrel
