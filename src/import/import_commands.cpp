@@ -92,10 +92,9 @@ void importAndReport(const std::string& file, const ImportOptions& options,
         AskYesNo((skipped ? count + " tickers are not in the stock list.\r" : text + "\r") +
                      "View all " + count + " of them?",
                  "Information")) {
-        ViewList(
-            "Not in the stock list", "New Tickers", UnlistedTickersHeader, [&r](std::int16_t i) {
-                return i < 1 ? std::string() : UnlistedTickerItem(r, static_cast<std::size_t>(i));
-            });
+        ViewList("", "New Tickers", UnlistedTickersHeader, [&r](std::int16_t i) {
+            return i < 1 ? std::string() : UnlistedTickerItem(r, static_cast<std::size_t>(i));
+        });
     }
 }
 
