@@ -16,6 +16,7 @@
 #include "charts/chart_points.h"
 #include "charts/line_chart.h"
 #include "charts/point_figure_chart.h"
+#include "counting_link.h"
 #include "db/database.h"
 #include "gfx/terminal_presenter.h"
 #include "platform/io_result.h"
@@ -24,26 +25,7 @@ namespace {
 
 using namespace vantrel;
 
-// A terminal of 120 by 40 cells of 10 by 20 pixels that counts what it is sent; `pixels`
-// false plays one that tells no pixel size (as over ssh).
-class CountingLink : public gfx::TerminalLink {
-  public:
-    explicit CountingLink(bool pixels = true) : pixels_(pixels) {}
-    bool write(std::string_view bytes) override {
-        writes.push_back(bytes.size());
-        return true;
-    }
-    std::string ask(std::string_view, int, const std::function<bool(std::string_view)>&) override {
-        return {};
-    }
-    gfx::TerminalSize size() override {
-        return pixels_ ? gfx::TerminalSize{120, 40, 1200, 800} : gfx::TerminalSize{120, 40, 0, 0};
-    }
-    std::vector<std::size_t> writes;
-
-  private:
-    bool pixels_;
-};
+using bench::CountingLink;
 
 std::vector<PriceRecord> history(int days) {
     std::vector<PriceRecord> out(static_cast<std::size_t>(days));

@@ -1,14 +1,15 @@
 # Installation (make install: PREFIX, default /usr/local, and DESTDIR) and the Debian package
 # (make package). Programs go to bin/, the help file to share/vantrel/, the manual pages
-# (compressed, as Debian keeps them) to share/man/man1/, the bash completion where
-# bash-completion looks for it, the copyright file and changelog to share/doc/vantrel/.
+# (compressed, as Debian keeps them) to share/man/man1/ and man5/, the bash, zsh and fish
+# completion where each shell looks for it, the copyright file and changelog to
+# share/doc/vantrel/.
 include(GNUInstallDirs)
 
 install(TARGETS vantrel vantshow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/stock.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vantrel)
 
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(man_pages vantrel.1 vantshow.1)
+set(man_pages vantrel.1 vantshow.1 vantrel.5)
 set(man_outputs)
 foreach(page ${man_pages})
   set(out ${CMAKE_BINARY_DIR}/man/${page}.gz)
@@ -21,10 +22,27 @@ foreach(page ${man_pages})
   list(APPEND man_outputs ${out})
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_outputs})
-install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(out ${man_outputs})
+  string(REGEX MATCH "\\.([0-9])\\.gz$" section_match ${out})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${CMAKE_MATCH_1})
+endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/completion/vantrel
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${CMAKE_SOURCE_DIR}/completion/vantrel.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+# zsh looks in vendor-completions for what the system's packages install (prefix /usr, as the
+# package has it) and in site-functions under /usr/local; the choice is made when installing,
+# since the package is installed with a prefix of its own.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(vantrel_zsh_dir share/zsh/vendor-completions)
+  else()
+    set(vantrel_zsh_dir share/zsh/site-functions)
+  endif()
+  file(INSTALL \"${CMAKE_SOURCE_DIR}/completion/_vantrel\"
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${vantrel_zsh_dir}\")
+")
 
 # Who the package names as its maintainer: set it when building a package for others
 # (cmake -DVANTREL_PACKAGE_MAINTAINER="Name <address>").

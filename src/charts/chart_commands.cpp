@@ -7,7 +7,9 @@
 #include "charts/bar_chart.h"
 #include "charts/chart_points.h"
 #include "charts/chart_screen.h"
+#include "charts/chart_viewer.h"
 #include "charts/line_chart.h"
+#include "charts/pf_options_dialog.h"
 #include "charts/point_figure_chart.h"
 #include "charts/price_scale.h"
 #include "db/database.h"
@@ -20,6 +22,7 @@
 #include "dialogs/wait_box.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
+#include "reports/price_records.h"
 
 namespace vantrel {
 
@@ -116,6 +119,32 @@ bool memoryFor(std::size_t block, std::size_t second = 0) {
     return false;
 }
 
+// The market index's values, for relative strength; none when it has no price file.
+std::vector<PriceRecord> marketIndexRecords() {
+    PriceRecordsRead read = readPriceRecords(PriceFileNameFor(MarketIndexTicker));
+    platform::takeIoResult();
+    return read.code == 0 ? std::move(read.records) : std::vector<PriceRecord>{};
+}
+
+// The finished chart follows its keys (each redrawing it as one frame) until another key ends
+// it; that key is left for the desktop, as after any chart.
+void followChartKeys(ChartViewer& viewer) {
+    for (;;) {
+        std::optional<std::uint16_t> key =
+            TakeChartKey([&viewer](std::uint16_t k) { return viewer.takesKey(k); });
+        if (!key) break;
+        if (viewer.applyKey(*key) == ChartKeyAction::OpenBoxDialog) {
+            // The dialog needs the text screen; the chart comes back with the new options.
+            LeaveGraphics();
+            std::optional<PFOptions> options = PFOptionsDialog(viewer.view().pf);
+            if (!StartGraphics()) return;
+            if (options) viewer.setPFOptions(*options);
+        }
+        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { State().AxisTop = viewer.draw(g); });
+    }
+    LeaveGraphics();
+}
+
 void chartSeries(SeriesKind kind) {
     State().RangeCancelled = false;
     const bool line = kind == SeriesKind::Line;
@@ -139,7 +168,11 @@ void chartSeries(SeriesKind kind) {
     State().AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
                            : DrawBarChart(g, points, title, ChartDelay);
     State().PriceFile.close();
-    FinishChart();
+    const std::vector<PriceRecord> index =
+        marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords();
+    ChartViewer viewer(line ? ChartKind::Line : ChartKind::Bar, *records, index, title, marketIndex,
+                       bounds->from, bounds->to);
+    followChartKeys(viewer);
 }
 
 void chartPointFigure() {
@@ -157,10 +190,10 @@ void chartPointFigure() {
     std::optional<std::vector<PriceRecord>> records = readPriceHistory();
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
-    State().AxisTop =
-        DrawPointFigureChart(ChartGraphics(), columns,
-                             {State().CurrentStock.Name, State().Settings.Country}, ChartDelay);
-    FinishChart();
+    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
+    State().AxisTop = DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
+    ChartViewer viewer(ChartKind::PointFigure, *records, {}, title, marketIndex, 0, 0);
+    followChartKeys(viewer);
     State().PriceFile.close();
 }
 

@@ -2,6 +2,7 @@
 #include "charts/chart_frame.h"
 
 #include "charts/chart_screen.h"
+#include "charts/price_axis.h"
 #include "charts/price_scale.h"
 #include "db/database.h"
 #include "db/real6.h"
@@ -13,28 +14,36 @@ namespace {
 using gfx::FontId;
 using gfx::TextDirection;
 
-void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
+// Every place is the chart screen's (640 by 350) for the default geometry.
+void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+                     const ChartGeometry& at = {}) {
+    const int axisY = at.xAxisY();
     g.setColor(15);
     g.setBackgroundColor(0);
     g.moveTo(50, 40);
-    g.lineTo(50, 300);
-    g.lineTo(638, 300);
+    g.lineTo(50, axisY);
+    g.lineTo(at.rightEdge(), axisY);
 
     g.setColor(12);
     g.setTextStyle(FontId::Triplex, TextDirection::Horizontal, 2);
-    g.outTextXY(370 - g.textWidth(name) / 2, 10, name);
+    g.outTextXY(at.width / 2 + 50 - g.textWidth(name) / 2, 10, name);
 
     g.setColor(14);
     if (showLabels) {
         g.setTextStyle(FontId::Bitmap, TextDirection::Horizontal, 1);
-        g.outTextXY(310, 342, "Dates");
+        g.outTextXY(at.width / 2 - 10, at.height - 8, "Dates");
         g.setTextStyle(FontId::Bitmap, TextDirection::Vertical, 1);
-        g.outTextXY(10, 120, "Stock Prices");
-        for (int x = 54; x <= 634; x += 20) g.line(x, 300, x, 303);
+        g.outTextXY(10, 120 + (axisY - 300) / 2, "Stock Prices");
+        for (int x = at.plotLeft(); x <= at.plotRight(); x += 20) g.line(x, axisY, x, axisY + 3);
     }
 }
 
 }  // namespace
+
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+                                const ChartGeometry& geometry) {
+    drawFrameCommon(g, showLabels, name, geometry);
+}
 
 void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
     drawFrameCommon(g, showLabels, name);
@@ -58,15 +67,18 @@ void DrawPriceLabels(gfx::ChartDisplay& g, double axisTop, PriceLabelLayout layo
     g.setTextStyle(FontId::Small, TextDirection::Horizontal, 2);
     const std::string top = FormatAxisValue(axisTop, country);
     const char* zero = wholeNumbers ? "       0" : "    0.00";
-    if (wholeNumbers) g.outTextXY(x, topY, top);
+    if (wholeNumbers) DrawFittedLabel(g, topY, top, axisTop);
     g.outTextXY(x, zeroY, zero);
-    if (!wholeNumbers) g.outTextXY(x, topY, top);
+    if (!wholeNumbers) DrawFittedLabel(g, topY, top, axisTop);
 
     // The label steps are taken in the data files' number precision.
     const double stepValue = roundToReal6(axisTop / 25);
     int p = 1;
-    for (int y = zeroY - step; y > 50; y -= step, ++p)
-        g.outTextXY(x, y, FormatAxisValue(roundToReal6(p * stepValue), country));
+    // A label too wide for the room beside the axis takes a shorter form (DrawFittedLabel).
+    for (int y = zeroY - step; y > 50; y -= step, ++p) {
+        const double value = roundToReal6(p * stepValue);
+        DrawFittedLabel(g, y, FormatAxisValue(value, country), value);
+    }
 }
 
 std::string DateLabel(std::string_view dateText) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "charts/chart_view.h"
 #include "db/price_record.h"
 #include "gfx/chart_display.h"
 
@@ -20,6 +21,10 @@ enum class PriceLabelLayout {
 // its trailing blanks); the date and price captions and x ticks only with showLabels.
 void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name);
 void DrawChartFrame(bool showLabels, std::string_view name);
+// The frame without its y ticks, for a chart view whose ticks stand at its labels, on a page of
+// the geometry's size (the chart screen's by default).
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+                                const ChartGeometry& geometry = {});
 // The frame of the line chart: as DrawChartFrame with labels, y ticks every 8 pixels.
 void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name);
 void DrawLineChartFrame(std::string_view name);

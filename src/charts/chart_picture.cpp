@@ -3,6 +3,7 @@
 
 #include "charts/bar_chart.h"
 #include "charts/chart_points.h"
+#include "charts/chart_viewer.h"
 #include "charts/line_chart.h"
 #include "charts/point_figure_chart.h"
 #include "db/database.h"
@@ -33,6 +34,28 @@ std::optional<gfx::IndexedImage> DrawFinishedChart(ChartKind kind,
             DrawPointFigureChart(g, BuildPFColumns(records), title);
             break;
     }
+    return g.shownImage();
+}
+
+std::optional<gfx::IndexedImage> DrawChartInView(
+    ChartKind kind, std::span<const PriceRecord> records, std::span<const PriceRecord> index,
+    const StockEntry& stock, int country, ChartView view, double fromSerial, double toSerial) {
+    if (!view.changed)
+        return DrawFinishedChart(kind, records, stock, country, fromSerial, toSerial);
+    if (kind != ChartKind::PointFigure &&
+        ChartPointsInRange(records, fromSerial, toSerial).size() < 2)
+        return std::nullopt;
+    const bool marketIndex = stock.Ticker == MarketIndexTicker;
+    ChartViewer viewer(kind, records, marketIndex ? std::span<const PriceRecord>{} : index,
+                       ChartTitle{stock.Name, country}, marketIndex, fromSerial, toSerial);
+    const PFOptions options = view.pf;
+    view.window = viewer.view().window;
+    viewer.view() = view;
+    if (kind == ChartKind::PointFigure) viewer.setPFOptions(options);
+    gfx::ChartDisplay g(view.geometry.width, view.geometry.height);
+    g.setGraphicsMode();
+    g.setDrawingPage(1);
+    viewer.draw(g);
     return g.shownImage();
 }
 

@@ -118,6 +118,22 @@ void LeaveGraphics() {
     if (session().redrawTextScreen) session().redrawTextScreen();
 }
 
+std::optional<std::uint16_t> TakeChartKey(const std::function<bool(std::uint16_t)>& takes) {
+    RefreshChartScreen();
+    if (!session().takeChartKey) {
+        if (session().waitForKey) session().waitForKey();
+        return std::nullopt;
+    }
+    return session().takeChartKey(takes);
+}
+
+void ShowRedrawnChart(const std::function<void(gfx::ChartDisplay&)>& draw) {
+    gfx::ChartDisplay& g = ChartGraphics();
+    g.setDrawingPage(1 - g.displayedPage());
+    draw(g);
+    RefreshChartScreen();
+}
+
 void FinishChart() {
     RefreshChartScreen();
     if (session().waitForKey) session().waitForKey();

@@ -2,6 +2,10 @@
 // pauses that show the drawing as it grows, and the way back to the text screen.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
 #include "gfx/chart_display.h"
 
 namespace vantrel {
@@ -30,6 +34,13 @@ void RepaintChartScreen();
 // further pause, nothing shown until FinishChart, which then takes that key as the one that
 // ends the chart.
 void ChartDelay(int ms);
+
+// After the chart is drawn: waits for a key. One that `takes` accepts is answered (the chart
+// handles it); any other is left for the event loop and nothing is answered.
+std::optional<std::uint16_t> TakeChartKey(const std::function<bool(std::uint16_t)>& takes);
+// Draws a new picture of the chart on the hidden page (`draw` shows that page when done) and
+// sends it to the terminal as one frame.
+void ShowRedrawnChart(const std::function<void(gfx::ChartDisplay&)>& draw);
 
 // True between StartGraphics and LeaveGraphics.
 bool InGraphics();

@@ -3,7 +3,9 @@
 // with a headless presenter and scripted keys.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "gfx/presenter.h"
@@ -18,6 +20,11 @@ struct GraphicsSession {
     std::function<void()> redrawTextScreen;
     // Waits until a key is pressed, without taking it: the key is then handled by the event loop.
     std::function<void()> waitForKey;
+    // Waits for a key like waitForKey; a key that `takes` accepts is taken and answered (the
+    // chart handles it), any other is left for the event loop and nothing is answered. A key
+    // pressed while the chart was drawn is always left. Not set: the chart takes no keys.
+    std::function<std::optional<std::uint16_t>(const std::function<bool(std::uint16_t)>& takes)>
+        takeChartKey;
     // A pause while the chart is drawn in view. True when a key was pressed meanwhile (the pause
     // then ends at once); that key stays for waitForKey, which finds it without waiting.
     std::function<bool(int ms)> delay;

@@ -23,7 +23,9 @@ void followBackendSize(ui::Application& app) {
 // Waits at most timeoutMs (negative: for ever) for a key, which it leaves for the event loop:
 // true when one came. Mouse actions do not end the chart (the keyboard is what is waited
 // for); a new window size shows the chart again at that size.
-bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs) {
+bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs,
+                         const std::function<bool(std::uint16_t)>& takes = {},
+                         std::optional<std::uint16_t>* taken = nullptr) {
     using Clock = std::chrono::steady_clock;
     ui::Backend& backend = app.backend();
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -42,6 +44,10 @@ bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs) {
         }
         // A command here is the backend's own (the terminal hung up): the loop must see it too.
         if (e->what == ui::EventKind::Key || e->what == ui::EventKind::Command) {
+            if (taken && e->what == ui::EventKind::Key && takes && takes(e->key.code)) {
+                *taken = e->key.code;
+                return true;
+            }
             app.putEvent(*e);
             return true;
         }
@@ -69,6 +75,12 @@ GraphicsSession ToolkitGraphicsSession(
     s.waitForKey = [&app, keyQueued] {
         if (!*keyQueued) waitForKeyLeavingIt(app, -1);
         *keyQueued = false;
+    };
+    s.takeChartKey = [&app, keyQueued](const std::function<bool(std::uint16_t)>& takes) {
+        std::optional<std::uint16_t> taken;
+        if (!*keyQueued) waitForKeyLeavingIt(app, -1, takes, &taken);
+        *keyQueued = false;
+        return taken;
     };
     s.delay = [&app, keyQueued](int ms) {
         if (!*keyQueued) *keyQueued = waitForKeyLeavingIt(app, ms);

@@ -1,43 +1,104 @@
-// `vantrel advice`: the buy/sell analysis of every stock, one line each.
+// `vantrel advice`: the buy/sell analysis of every stock, one line each; with --changed only
+// the stocks whose advice differs from the last such run.
+#include <fstream>
+
+#include "cli/advice_memory.h"
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/output_format.h"
 #include "cli/text_output.h"
+#include "db/io_error.h"
+#include "db/safe_replace.h"
+#include "db/writer_lock.h"
+#include "platform/io_result.h"
 #include "reports/advice_table.h"
 
 namespace vantrel::cli {
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+// More than a memory of the largest stock list holds: anything longer is not one.
+constexpr std::streamsize kMemoryLimit = 1 << 20;
+
+std::vector<Field> adviceFields(bool changed) {
+    std::vector<Field> fields = {
+        {"ticker", FieldType::Text}, {"name", FieldType::Text}, {"advice", FieldType::Text}};
+    if (changed) fields.push_back({"previous", FieldType::Text});
+    return fields;
 }
 
-// A comma-separated field: quoted when it holds a comma or a quote.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
+std::string readMemoryText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(kMemoryLimit), '\0');
+    in.read(text.data(), kMemoryLimit);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// Writes the rows: in the list's layout, or in the form asked for. `changes` holds the
+// previous advice of each row when the run is one of --changed.
+void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceChange>& rows,
+                 bool changed) {
+    if (format == OutputFormat::Text) {
+        if (changed && rows.empty()) return;  // nothing to mail from cron
+        io.out << kAdviceListHeader << "\n";
+        for (const AdviceChange& row : rows) {
+            std::string line = ShownText(TrimmedTicker(AdviceLine(row.entry)));
+            if (changed) line += row.previous ? "  (was " + *row.previous + ")" : "  (new)";
+            io.out << line << "\n";
+        }
+        return;
+    }
+    RecordWriter writer(io.out, format, adviceFields(changed));
+    for (const AdviceChange& row : rows) {
+        std::vector<Cell> cells = {Cell::Text(TickerForOutput(row.entry.Ticker)),
+                                   Cell::Text(AsUtf8(TrimmedTicker(row.entry.Name))),
+                                   Cell::Text(AdviceWord(row.entry.Advice))};
+        if (changed) {
+            cells.push_back(row.previous ? Cell::Text(*row.previous)
+                                         : Cell::Missing(FieldType::Text));
+        }
+        writer.write(cells);
+    }
 }
 
 int runAdvice(const Invocation& inv, CommandIo& io) {
+    const FormatChoice format = ChosenFormat(inv);
+    if (!format.error.empty()) return io.usage(format.error);
+    const bool changed = inv.has("--changed");
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
+
+    // The memory is read and replaced under the writers' lock, so two runs at once do not
+    // both report (or both miss) one change.
+    WriterLock lock;
+    if (changed && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
+        return io.busy();
+    }
     const std::vector<StockEntry> stocks(db.entries.begin() + 1, db.entries.end());
     const AdviceTable table = analyseStocks(db.dataDir, stocks, {});
-    const bool csv = inv.flags.count("--csv") != 0;
-    if (!csv) io.out << kAdviceListHeader << "\n";
-    for (const AdviceEntry& e : table) {
-        if (csv) {
-            io.out << csvField(ShownText(trimmed(e.Ticker))) << ","
-                   << csvField(ShownText(trimmed(e.Name))) << "," << trimmed(AdviceText(e.Advice))
-                   << "\n";
-        } else {
-            io.out << ShownText(trimmed(AdviceLine(e))) << "\n";
-        }
+    if (!changed) {
+        std::vector<AdviceChange> rows;
+        for (const AdviceEntry& e : table) rows.push_back({e, std::nullopt});
+        writeAdvice(io, format.format, rows, false);
+        return kExitOk;
     }
-    return kExitOk;
+    const std::string memoryPath = db.dataDir + std::string(AdviceMemoryFileName);
+    const std::vector<AdviceChange> rows =
+        ChangedAdvice(table, ParseAdviceMemory(readMemoryText(memoryPath)));
+    writeAdvice(io, format.format, rows, true);
+    // What could not be told is told again next time: the memory changes only after the
+    // output went out whole.
+    io.out.flush();
+    if (!io.out) return io.failed("the output could not be written; the advice memory is kept");
+    const std::string text = AdviceMemoryText(table);
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    if (!replaceFileContents(memoryPath, bytes)) {
+        const int code = platform::takeIoResult();
+        return io.failed(memoryPath + " could not be written (" + IOErrorText(code) +
+                         "); the next run tells these changes again");
+    }
+    return rows.empty() ? kExitOk : kExitChanged;
 }
 
 }  // namespace
@@ -45,12 +106,17 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
 CommandSpec AdviceCommandSpec() {
     return CommandSpec{
         .name = "advice",
-        .synopsis = "[--csv]",
+        .synopsis = "[--changed] [--format FORM]",
         .summary = "show the buy/sell analysis of every stock",
         .details = {"One line per stock: its name, ticker and advice (HOLD, BUY, SELL, CONS BUY,",
                     "CONS SELL), the same advice as the menu's Buy/Sell Analysis. A stock with too",
-                    "few prices, or a damaged price file, gets HOLD."},
-        .options = {{"--csv", "", "ticker,name,advice lines"}},
+                    "few prices, or a damaged price file, gets HOLD. Fields of the other forms:",
+                    "ticker, name, advice, and previous with --changed (null for a new stock).",
+                    "With --changed, exit code 3 when something changed, 0 when nothing did."},
+        .options = {{"--changed", "",
+                     "only what changed since the last --changed run (kept in advice.mem)"},
+                    FormatOption(),
+                    CsvOption()},
         .leastOperands = 0,
         .mostOperands = 0,
         .run = runAdvice,

@@ -52,6 +52,8 @@ struct CommandSpec {
     std::size_t leastOperands = 0;
     std::size_t mostOperands = 0;
     int (*run)(const Invocation& invocation, CommandIo& io) = nullptr;
+    // Its TICKER operand may also be the market index ("index"), which completion offers.
+    bool marketIndexOperand = false;
 };
 
 }  // namespace vantrel::cli

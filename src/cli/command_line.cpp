@@ -1,6 +1,7 @@
 // Reading the global options, choosing the command, and the help texts.
 #include "cli/command_line.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
+#include "db/database.h"
 #include "db/prompts.h"
 #include "db/writer_lock.h"
 
@@ -102,16 +104,18 @@ int CommandIo::busy() const {
 }
 
 const std::vector<CommandSpec>& Commands() {
+    // A new command joins here (and in commands.h); the help, the manual's list and the
+    // completion scripts take the names and options from this table.
     static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),   HistoryCommandSpec(), AdviceCommandSpec(),
-        AddPriceCommandSpec(), ImportCommandSpec(),  ChartCommandSpec(),
+        StocksCommandSpec(), HistoryCommandSpec(), AdviceCommandSpec(), AddPriceCommandSpec(),
+        ImportCommandSpec(), ChartCommandSpec(),   PathsCommandSpec(),
     };
     return commands;
 }
 
 std::string ProgramHelp() {
     std::ostringstream text;
-    text << "Usage: vantrel                          start the menu program\n"
+    text << "Usage: vantrel [-m|--no-mouse]          start the menu program\n"
             "       vantrel [-C DIR] COMMAND [ARGUMENTS...]\n"
             "       vantrel COMMAND --help | --help | --version\n"
             "\n"
@@ -124,12 +128,18 @@ std::string ProgramHelp() {
     text << "\n"
             "Options:\n"
             "  -C DIR        change to DIR first: the database is the one its startup.dat names\n"
+
             "  --help        show this text; COMMAND --help shows the command's own\n"
             "  --version     show the version\n"
             "\n"
             "Dates are typed as YYYY-MM-DD or in the database's date format (DD-MM-YYYY or\n"
             "MM-DD-YYYY). Exit codes: 0 done, 1 the command failed, 2 the command line cannot be\n"
-            "used, 75 the database is busy (try again later). See also vantrel(1).\n";
+            "used, 3 advice --changed found a change, 75 the database is busy (try again later).\n"
+            "\n"
+            "The menu program takes -m or --no-mouse (or VANTREL_MOUSE=off) to leave the mouse\n"
+            "to the terminal, so that its own selection and paste work. startup.dat is looked\n"
+            "for in the current folder, $VANTREL_HOME, then $XDG_CONFIG_HOME/vantrel\n"
+            "(~/.config/vantrel). See also vantrel(1) and vantrel(5).\n";
     return text.str();
 }
 
@@ -161,6 +171,10 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         const std::string& word = arguments[at];
         if (word == "--help" || word == "-h") {
             out << ProgramHelp();
+            return kExitOk;
+        }
+        if (word == "--completion-table") {
+            out << CompletionTable();
             return kExitOk;
         }
         if (word == "--version" || word == "-V") {
@@ -195,6 +209,14 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
             const int cause = directory.empty() ? ENOENT : errno;
             err << kProgram << ": cannot change to the folder " << directory << ": "
                 << std::strerror(cause) << "\n";
+            return kExitFailed;
+        }
+        // A folder named on the line is the database's own: the search for startup.dat
+        // elsewhere would quietly give another one.
+        struct stat st {};
+        if (::lstat(std::string(StartupFileName).c_str(), &st) != 0) {
+            err << kProgram << ": the folder " << directory
+                << " holds no startup.dat (-C names the folder of a database)\n";
             return kExitFailed;
         }
     }

@@ -21,6 +21,14 @@ const std::vector<CommandSpec>& Commands();
 // go to `out`, messages to `err`. Answers the exit code (0, 1 or 2).
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
+// What the completion scripts of bash, zsh and fish offer, read from the command table
+// (`vantrel --completion-table`): one line per command, tab-separated: its name; its operands,
+// blank-separated, each "-" (nothing to offer), "a,b,c" (these words), "ticker",
+// "ticker+index", "file", "files" (one or more), "dir"; its options, blank-separated, each
+// "--name" for a flag or "--name=KIND" with KIND "-", "file", "dir", "ticker" or "form". A first
+// line with the name "-" gives the options before a command.
+std::string CompletionTable();
+
 // The text of `vantrel --help` and of `vantrel COMMAND --help`.
 std::string ProgramHelp();
 std::string CommandHelp(const CommandSpec& command);

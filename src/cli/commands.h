@@ -11,5 +11,6 @@ CommandSpec HistoryCommandSpec();
 CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
+CommandSpec PathsCommandSpec();
 
 }  // namespace vantrel::cli

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/safe_replace.h"
+#include "db/startup_location.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
@@ -29,29 +30,57 @@ std::string TrimmedTicker(std::string_view ticker) {
     return end == std::string_view::npos ? std::string() : std::string(ticker.substr(0, end + 1));
 }
 
-DatabaseOpening OpenDatabase() {
-    DatabaseOpening result;
+SettingsReading ReadSettingsInUse() {
+    SettingsReading result;
     const std::string here = platform::currentDirectory();
-    const std::string settingsPath = std::string(StartupFileName);
-    if (!platform::fileExists(settingsPath)) {
-        result.error = "no database here: " + here +
-                       " holds no startup.dat (start vantrel there once to set one up, or name "
-                       "the folder with -C DIR)";
+    result.searched = StartupSearchPlaces(here);
+    result.place = FindStartupPlace(result.searched);
+    if (!result.place) {
+        std::string others;
+        for (std::size_t i = 1; i < result.searched.size(); ++i) {
+            const StartupPlace& p = result.searched[i];
+            others += (i == 1 ? ", nor does " : ", nor ") + p.name + " (" + p.folder + ")";
+        }
+        result.error = "no database here: " + here + " holds no startup.dat" + others +
+                       " (start vantrel there once to set one up, or name the folder with -C "
+                       "DIR)";
+        return result;
+    }
+    const std::string& folder = result.place->folder;
+    result.settingsFile = withTrailingSeparator(folder) + std::string(StartupFileName);
+    if (!platform::fileExists(result.settingsFile)) {
+        result.error =
+            result.settingsFile + " is not a file (start vantrel there to set it up again)";
         return result;
     }
     std::vector<std::uint8_t> bytes;
-    const std::int64_t length = fileByteLength(settingsPath);
+    const std::int64_t length = fileByteLength(result.settingsFile);
     if (length < static_cast<std::int64_t>(StartupSettings::Size) ||
-        !readWholeFile(settingsPath, 1, bytes)) {
+        !readWholeFile(result.settingsFile, 1, bytes)) {
         platform::takeIoResult();
-        result.error = "startup.dat in " + here +
+        result.error = "startup.dat in " + folder +
                        " cannot be read or is damaged (start vantrel there to set it up again)";
         return result;
     }
-    Database db;
-    db.settings = StartupSettings::decode(
+    result.settings = StartupSettings::decode(
         std::span<const std::uint8_t, StartupSettings::Size>(bytes.data(), StartupSettings::Size));
-    db.dataDir = withTrailingSeparator(db.settings.DataPath);
+    result.dataDir = withTrailingSeparator(result.settings->DataPath);
+    // A relative data path is taken from the folder of startup.dat, where the first run wrote it.
+    if (folder != here) result.dataDir = DataPathFrom(result.dataDir, folder);
+    return result;
+}
+
+DatabaseOpening OpenDatabase() {
+    DatabaseOpening result;
+    SettingsReading reading = ReadSettingsInUse();
+    if (!reading.settings) {
+        result.error = reading.error;
+        return result;
+    }
+    Database db;
+    db.settings = *reading.settings;
+    db.settingsFile = reading.settingsFile;
+    db.dataDir = reading.dataDir;
     if (db.dataDir.empty() || !platform::directoryExists(db.dataDir)) {
         result.error = "the data folder " + db.settings.DataPath +
                        " that startup.dat names is not there (restore it, or start vantrel to "
@@ -65,6 +94,7 @@ DatabaseOpening OpenDatabase() {
                        "interrupted re-index)";
         return result;
     }
+    std::vector<std::uint8_t> bytes;
     if (!readWholeFile(indexPath, StockEntry::Size, bytes) || bytes.empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
@@ -74,7 +104,8 @@ DatabaseOpening OpenDatabase() {
         db.entries.push_back(StockEntry::decode(
             std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size)));
     }
-    State().StartDir = here;
+    State().StartDir = platform::currentDirectory();
+    State().SettingsDir = reading.place->folder;
     State().Settings = db.settings;
     State().Settings.DataPath = db.dataDir;
     result.database = std::move(db);

@@ -1,4 +1,4 @@
-// The database a command works on: the one that startup.dat in the current directory names,
+// The database a command works on: the one that the startup.dat in use names,
 // read as values, with one-line reasons when it cannot be used.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/price_record.h"
+#include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_entry.h"
 
@@ -15,17 +16,32 @@ namespace vantrel::cli {
 
 struct Database {
     StartupSettings settings;
+    std::string settingsFile;         // the startup.dat in use
     std::string dataDir;              // ending with "/"
     std::vector<StockEntry> entries;  // stock.idx: record 0 the market index, then the stocks
 };
+
+struct SettingsReading {
+    std::vector<StartupPlace> searched;  // where startup.dat was looked for, in order
+    std::optional<StartupPlace> place;   // where it was found
+    std::string settingsFile;            // its path
+    std::optional<StartupSettings> settings;
+    std::string dataDir;  // ending with "/"; relative ones taken from the settings' folder
+    std::string error;    // why there are no settings, in one line that says what to do
+};
+
+// Finds and reads the startup.dat in use: the current folder's, else the first the search of
+// startup_location.h finds.
+SettingsReading ReadSettingsInUse();
 
 struct DatabaseOpening {
     std::optional<Database> database;
     std::string error;  // why not, in one line that says what to do
 };
 
-// Reads startup.dat in the current directory and stock.idx in the data folder it names, and
-// makes its settings the program's (dates are read and written in its DateFormat).
+// Reads the startup.dat in use (the current folder's, else the first the search of
+// startup_location.h finds) and stock.idx in the data folder it names, and makes its settings
+// the program's (dates are read and written in its DateFormat).
 DatabaseOpening OpenDatabase();
 
 struct TickerLookup {

@@ -1,11 +1,10 @@
 // `vantrel import`: CompuServe quote files, or files laid out as user.def describes, added to
 // the price files under the same rules as the menu's imports; --dry-run only counts.
 #include <optional>
-#include <sstream>
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
-#include "cli/output_format.h"
+#include "cli/import_report.h"
 #include "db/program_state.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
@@ -17,40 +16,14 @@
 namespace vantrel::cli {
 namespace {
 
-// "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and the tickers
-// that are not in the stock list.
-std::string summaryLine(const std::string& file, const ImportResult& r, bool dryRun) {
-    std::ostringstream line;
-    line << file << ": " << r.added << (r.added == 1 ? " record " : " records ")
-         << (dryRun ? "would be added" : "added") << ", " << r.skippedTotal()
-         << (r.skippedTotal() == 1 ? " line" : " lines") << (dryRun ? " would be" : "")
-         << " skipped";
-    std::string reasons;
-    for (std::size_t i = 0; i < SkipReasonCount; ++i) {
-        const auto reason = static_cast<SkipReason>(i);
-        if (r.skippedFor(reason) == 0) continue;
-        if (!reasons.empty()) reasons += ", ";
-        reasons += std::to_string(r.skippedFor(reason)) + " " + std::string(SkipReasonText(reason));
-    }
-    if (!reasons.empty()) line << " (" << reasons << ")";
-    if (!r.tickersNotInList.empty()) {
-        line << "; not in the stock list:";
-        const char* separator = " ";
-        for (const TickerLines& t : r.tickersNotInList) {
-            line << separator << t.ticker << " (" << t.lines
-                 << (t.lines == 1 ? " line)" : " lines)");
-            separator = ", ";
-        }
-    }
-    return line.str();
-}
-
 int runImport(const Invocation& inv, CommandIo& io) {
     const std::string& kind = inv.operands[0];
     if (kind != "compuserve" && kind != "layout") {
         return io.usage("unknown import " + kind + " (compuserve or layout)");
     }
     const bool dryRun = inv.flags.count("--dry-run") != 0;
+    const FormatChoice format = ChosenFormat(inv);
+    if (!format.error.empty()) return io.usage(format.error);
     if (kind == "compuserve" && inv.has("--stock")) {
         return io.usage("--stock is for a layout import");
     }
@@ -105,6 +78,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
     if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
         return io.busy();
     }
+    ImportReport report(io.out, io.err, format.format, dryRun);
     // A dry run counts each file as the real run would, after the files before it.
     DryRunDates earlier;
     if (dryRun) options.earlierDryRuns = &earlier;
@@ -115,7 +89,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
             return io.failed("Unable to open file! (" + file + (why ? ": " + *why : "") + ")");
         }
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
-        io.err << "vantrel: " << EscapedControls(summaryLine(file, r, dryRun)) << "\n";
+        report.add(file, r);
     }
     return kExitOk;
 }
@@ -125,13 +99,18 @@ int runImport(const Invocation& inv, CommandIo& io) {
 CommandSpec ImportCommandSpec() {
     return CommandSpec{
         .name = "import",
-        .synopsis = "compuserve|layout FILE... [--dry-run] [--stock TICKER]",
+        .synopsis = "compuserve|layout FILE... [--dry-run] [--stock TICKER] [--format FORM]",
         .summary = "import CompuServe quote files, or files in the layout saved in user.def",
         .details = {"Each quote is added to its ticker's price file under the rules of the menu's",
                     "Auto-Entry imports (a date already on file is not added twice); a summary of",
-                    "what was added and skipped goes to stderr, one line per file."},
+                    "what was added and skipped goes to stderr, one line per file; in the other",
+                    "forms a row per file goes to stdout: file, dry_run, added, skipped, the",
+                    "skipped lines by reason (no_ticker, bad_date, bad_number, already_on_file,",
+                    "unsafe_ticker, ticker_too_long) and not_in_list."},
         .options = {{"--dry-run", "", "count what would be added and skipped; write nothing"},
-                    {"--stock", "TICKER", "the stock of a layout that has no ticker column"}},
+                    {"--stock", "TICKER", "the stock of a layout that has no ticker column"},
+                    FormatOption(),
+                    CsvOption()},
         .leastOperands = 2,
         .mostOperands = kAnyNumber,
         .run = runImport,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/text_output.h"
+#include "db/database.h"
 #include "db/dates.h"
 #include "db/real6.h"
 
@@ -26,6 +27,11 @@ std::string valueText(const Cell& cell) {
             return ShortestPriceText(cell.number);
         case FieldType::Boolean:
             return cell.integer != 0 ? "true" : "false";
+        case FieldType::TextList: {
+            std::string joined;
+            for (const std::string& t : cell.list) joined += (joined.empty() ? "" : " ") + t;
+            return joined;
+        }
     }
     return {};
 }
@@ -91,6 +97,14 @@ std::string jsonValue(const Cell& cell) {
         case FieldType::Price:
         case FieldType::Boolean:
             return valueText(cell);
+        case FieldType::TextList: {
+            std::string out = "[";
+            for (std::size_t i = 0; i < cell.list.size(); ++i) {
+                if (i > 0) out += ',';
+                out += jsonString(cell.list[i]);
+            }
+            return out + "]";
+        }
     }
     return "null";
 }
@@ -198,6 +212,13 @@ Cell Cell::Boolean(bool value) {
     return c;
 }
 
+Cell Cell::TextList(std::vector<std::string> values) {
+    Cell c;
+    c.type = FieldType::TextList;
+    c.list = std::move(values);
+    return c;
+}
+
 Cell Cell::Missing(FieldType type) {
     Cell c;
     c.type = type;
@@ -273,6 +294,13 @@ void WriteSummary(std::ostream& out, OutputFormat format, std::span<const Field>
     }
     writeSeparated(out, format, fieldNames(fields));
     writeSeparated(out, format, rowTexts(values));
+}
+
+std::string TickerForOutput(std::string_view ticker) {
+    const std::size_t end = ticker.find_last_not_of(' ');
+    const std::string trimmed =
+        end == std::string_view::npos ? std::string() : std::string(ticker.substr(0, end + 1));
+    return trimmed == MarketIndexTicker ? std::string("index") : trimmed;
 }
 
 std::string EscapedControls(std::string_view text) {

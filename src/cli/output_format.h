@@ -32,6 +32,7 @@ enum class FieldType {
     Price,    // the shortest decimal that reads back to the stored value
     Date,     // YYYY-MM-DD
     Boolean,
+    TextList,  // strings: a JSON array; in CSV and TSV one field, the texts joined by blanks
 };
 
 struct Field {
@@ -46,6 +47,7 @@ struct Cell {
     std::string text;
     double number = 0.0;
     std::int64_t integer = 0;
+    std::vector<std::string> list;
     bool missing = false;
 
     static Cell Text(std::string value);
@@ -53,6 +55,7 @@ struct Cell {
     static Cell Price(double value);
     static Cell DateSerial(double serial);
     static Cell Boolean(bool value);
+    static Cell TextList(std::vector<std::string> values);
     static Cell Missing(FieldType type);
 };
 
@@ -80,6 +83,10 @@ class RecordWriter {
     std::size_t rows_ = 0;
     bool finished_ = false;
 };
+
+// The ticker as machine output names it: without its filling blanks, and `index` for the
+// market index.
+std::string TickerForOutput(std::string_view ticker);
 
 // One record of summary values: a header row and one row (CSV, TSV), or one JSON object.
 void WriteSummary(std::ostream& out, OutputFormat format, std::span<const Field> fields,

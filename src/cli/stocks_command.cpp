@@ -4,34 +4,57 @@
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
+#include "cli/output_format.h"
 #include "cli/text_output.h"
 #include "db/database.h"
 
 namespace vantrel::cli {
 namespace {
 
-int runStocks(const Invocation&, CommandIo& io) {
+const std::vector<Field> kStockFields = {{"ticker", FieldType::Text},
+                                         {"name", FieldType::Text},
+                                         {"prices", FieldType::Integer},
+                                         {"first", FieldType::Date},
+                                         {"last", FieldType::Date}};
+
+int runStocks(const Invocation& inv, CommandIo& io) {
+    const FormatChoice format = ChosenFormat(inv);
+    if (!format.error.empty()) return io.usage(format.error);
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
+    std::optional<RecordWriter> rows;
+    if (format.format != OutputFormat::Text) rows.emplace(io.out, format.format, kStockFields);
     for (std::size_t i = 1; i < db.entries.size(); ++i) {
         const StockEntry& e = db.entries[i];
         PriceReading prices = ReadPriceFile(PriceFileNameIn(db.dataDir, e.Ticker));
         if (!prices.error.empty()) return io.failed(prices.error);
         // Imports append in the order of their files, so the extremes are looked for.
-        std::string first = "-", last = "-";
+        const PriceRecord* first = nullptr;
+        const PriceRecord* last = nullptr;
         if (!prices.records.empty()) {
             auto [low, high] = std::minmax_element(prices.records.begin(), prices.records.end(),
                                                    [](const PriceRecord& a, const PriceRecord& b) {
                                                        return a.DateSerial < b.DateSerial;
                                                    });
-            first = low->DateText;
-            last = high->DateText;
+            first = &*low;
+            last = &*high;
+        }
+        if (rows) {
+            const Cell row[] = {
+                Cell::Text(TickerForOutput(e.Ticker)),
+                Cell::Text(AsUtf8(TrimmedTicker(e.Name.substr(0, 30)))),
+                Cell::Integer(static_cast<std::int64_t>(prices.records.size())),
+                first ? Cell::DateSerial(first->DateSerial) : Cell::Missing(FieldType::Date),
+                last ? Cell::DateSerial(last->DateSerial) : Cell::Missing(FieldType::Date)};
+            rows->write(row);
+            continue;
         }
         char line[128];
         std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s",
                       TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(),
-                      prices.records.size(), first.c_str(), last.c_str());
+                      prices.records.size(), first ? first->DateText.c_str() : "-",
+                      last ? last->DateText.c_str() : "-");
         io.out << ShownText(line) << "\n";
     }
     return kExitOk;
@@ -42,11 +65,12 @@ int runStocks(const Invocation&, CommandIo& io) {
 CommandSpec StocksCommandSpec() {
     return CommandSpec{
         .name = "stocks",
-        .synopsis = "",
+        .synopsis = "[--format FORM]",
         .summary = "list the stocks: ticker, name, number of prices, first and last date",
         .details = {"One line per stock, in the order of the stock list; \"-\" stands for the",
-                    "dates of a stock that has no prices yet."},
-        .options = {},
+                    "dates of a stock that has no prices yet. Fields of the other forms: ticker,",
+                    "name, prices, first, last (ISO dates; empty or null without prices)."},
+        .options = {FormatOption(), CsvOption()},
         .leastOperands = 0,
         .mostOperands = 0,
         .run = runStocks,

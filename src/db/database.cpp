@@ -31,8 +31,10 @@ std::string PriceFileNameIn(std::string_view directory, std::string_view ticker)
 }
 
 std::string StartupFilePath() {
-    if (State().StartDir.empty()) return std::string(StartupFileName);
-    return withTrailingSeparator(State().StartDir) + std::string(StartupFileName);
+    const std::string& folder =
+        State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
+    if (folder.empty()) return std::string(StartupFileName);
+    return withTrailingSeparator(folder) + std::string(StartupFileName);
 }
 
 std::string IndexFilePath() {

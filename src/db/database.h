@@ -33,8 +33,8 @@ bool endsWithSeparator(std::string_view path);
 std::string PriceFileNameFor(std::string_view ticker);
 // The same inside another directory (a separator is put between when missing).
 std::string PriceFileNameIn(std::string_view directory, std::string_view ticker);
-// StartDir + "/startup.dat": the settings file named in full, for use after a change of
-// directory. (At start it is opened by its bare name, StartupFileName.)
+// SettingsDir (else StartDir) + "/startup.dat": the settings file in use, named in full, for
+// use after a change of directory.
 std::string StartupFilePath();
 // DataPath + "stock.idx", DataPath + "OLD.IDX", DataPath + "temp.$$$".
 std::string IndexFilePath();

@@ -13,6 +13,7 @@ void ProgramState::reset() {
     CurrentPrice = PriceRecord{};
     NewPriceRecord = PriceRecord{};
     StartDir.clear();
+    SettingsDir.clear();
     NewStockData = StockDialogData{};
     RetryPending = false;
     PriceEntryData = PriceEntryTexts{};

@@ -35,6 +35,9 @@ struct ProgramState {
 
     // The directory current at program start, without a separator at the end.
     std::string StartDir;
+    // The folder of the startup.dat in use, without a separator at the end: StartDir, or where
+    // the search found it (startup_location.h). Empty: StartDir.
+    std::string SettingsDir;
 
     // "Add new stock": the dialog's data, and whether a rejected entry is about to be offered
     // again (the next start clears it and keeps NewStockData).

@@ -12,6 +12,7 @@
 #include "db/prompts.h"
 #include "db/safe_replace.h"
 #include "db/sample_database.h"
+#include "db/startup_location.h"
 #include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
@@ -42,7 +43,13 @@ StartupOutcome checkExistingSetup() {
     State().StartupFile.close();
     platform::takeIoResult();
     if (!read) ShowIOError(readCode);
-    State().Settings.DataPath = RepairedDataPath(State().Settings.DataPath, State().StartDir);
+    // A relative data path is taken from the folder that holds startup.dat, where the first run
+    // wrote it, also when the search found that file away from the current folder.
+    const std::string settingsDir = SettingsFolder();
+    State().Settings.DataPath = RepairedDataPath(State().Settings.DataPath, settingsDir);
+    if (settingsDir != State().StartDir) {
+        State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, settingsDir);
+    }
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
@@ -118,7 +125,24 @@ bool writeNewDatabase() {
     return code == platform::io::Ok;
 }
 
+// A folder shown in a box: a long one keeps its end, where its own name is.
+std::string shownFolder(const std::string& folder) {
+    constexpr std::size_t kShown = 60;
+    if (folder.size() <= kShown) return folder;
+    return "..." + folder.substr(folder.size() - (kShown - 3));
+}
+
 }  // namespace
+
+std::string SettingsFolder() {
+    return State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
+}
+
+std::string SettingsPlaceText() {
+    return "The settings are kept in startup.dat in\r" + shownFolder(SettingsFolder()) +
+           "\r\rTo use this database from any folder,\rmove startup.dat to " +
+           ConfigStartupPlaceName() + ".\r";
+}
 
 std::string DefaultDataPath() {
     return joinDir(platform::currentDirectory(), "DATA").substr(0, kPathCapacity);
@@ -200,6 +224,7 @@ StartupOutcome RunStartupCheck() {
             ShowIOError(platform::takeIoResult());
             continue;
         }
+        prompt::ShowMessage(SettingsPlaceText(), "Information");
         return StartupOutcome::Ready;
     }
 }

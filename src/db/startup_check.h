@@ -17,6 +17,12 @@ StartupOutcome RunStartupCheck();
 // RunStartupCheck, then Terminate when the program cannot go on.
 void StartupCheck();
 
+// The folder of the startup.dat in use: SettingsDir, else StartDir.
+std::string SettingsFolder();
+// The first run's closing text: where startup.dat is, and how to use the database from any
+// folder (carriage returns between the lines).
+std::string SettingsPlaceText();
+
 // The data directory offered by the settings dialog: the current directory followed by the
 // separator and "DATA" (only "DATA" after a root directory), cut to 90 characters.
 std::string DefaultDataPath();

@@ -7,7 +7,10 @@
 
 namespace vantrel::gfx {
 
-ChartDisplay::ChartDisplay() : pages_{Page(kWidth, kHeight), Page(kWidth, kHeight)} {
+ChartDisplay::ChartDisplay() : ChartDisplay(kWidth, kHeight) {}
+
+ChartDisplay::ChartDisplay(int width, int height)
+    : pages_{Page(width, height), Page(width, height)} {
     setGraphicsMode();
 }
 
@@ -110,8 +113,8 @@ void ChartDisplay::outText(std::string_view text) {
 
 IndexedImage ChartDisplay::shownImage() const {
     IndexedImage image;
-    image.width = kWidth;
-    image.height = kHeight;
+    image.width = width();
+    image.height = height();
     image.pixels = pages_[displayed_].pixels();
     image.colours = dac_.colours();
     image.colours[0] = dac_.colour(background_);

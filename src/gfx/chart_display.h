@@ -23,6 +23,12 @@ class ChartDisplay {
     static constexpr int kPageCount = 2;
 
     ChartDisplay();
+    // A display of another size (for pictures drawn larger than the chart screen); the same
+    // fonts and drawing, clipped at its own edges.
+    ChartDisplay(int width, int height);
+
+    int width() const { return pages_[0].width(); }
+    int height() const { return pages_[0].height(); }
 
     // Entering the mode: both pages cleared, EGA colours, drawing colour 15 on background 0,
     // solid fill in colour 15, bitmap font horizontal at size 1, position (0, 0), page 0 drawn

@@ -25,6 +25,7 @@ struct GraphicsEnvironment {
     std::string term;          // TERM
     bool multiplexer = false;  // TMUX or STY set
     std::string colorterm;     // COLORTERM
+    bool tmux = false;         // TMUX set: the terminal is reached through tmux
 
     static GraphicsEnvironment fromProcess(bool haveTerminal);
 };
@@ -48,5 +49,31 @@ struct ProbeAnswer {
 // Reads what the terminal has answered so far; other bytes in between are ignored.
 ProbeAnswer parseProbeAnswer(std::string_view bytes);
 GraphicsMode modeFromAnswer(const ProbeAnswer& answer);
+
+// How pictures reach the terminal: the mode, and whether its sequences go through tmux to the
+// terminal around it (tmux's passthrough, allow-passthrough on, tmux 3.3 or later).
+struct GraphicsRoute {
+    GraphicsMode mode = GraphicsMode::Symbols;
+    bool passthrough = false;
+    bool operator==(const GraphicsRoute&) const = default;
+};
+
+// `sequence` for the terminal around tmux: inside ESC P tmux; ... ESC \, every ESC doubled.
+std::string tmuxPassthrough(std::string_view sequence);
+
+// The probe inside tmux: tmux answers a device attributes request itself (with 4 when it shows
+// sixels of its own); the kitty query and a second request passed through are answered by the
+// terminal around it, when tmux lets them through.
+std::string tmuxProbeQuery();
+
+struct TmuxProbeAnswer {
+    bool tmuxSixel = false;   // tmux's own answer includes 4
+    bool outerKitty = false;  // the terminal around tmux answered the kitty query OK
+    bool outerSixel = false;  // its device attributes include 4
+    bool complete = false;    // both answers have arrived (the outer one comes last)
+};
+TmuxProbeAnswer parseTmuxProbeAnswer(std::string_view bytes);
+// Kitty through tmux, else tmux's own sixels, else sixels through tmux, else symbols.
+GraphicsRoute routeFromTmuxAnswer(const TmuxProbeAnswer& answer);
 
 }  // namespace vantrel::gfx

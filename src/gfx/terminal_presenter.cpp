@@ -27,16 +27,55 @@ bool sameSize(const TerminalSize& a, const TerminalSize& b) {
 
 }  // namespace
 
-GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env) {
-    if (std::optional<GraphicsMode> decided = modeFromSettings(env)) return *decided;
+GraphicsRoute chooseGraphicsRoute(TerminalLink& link, const GraphicsEnvironment& env) {
+    if (std::optional<GraphicsMode> decided = modeFromSettings(env)) {
+        // tmux shows no kitty images itself: a forced kitty mode can only mean the terminal
+        // around it.
+        return {*decided, env.tmux && *decided == GraphicsMode::Kitty};
+    }
+    if (env.tmux) {
+        const std::string answer =
+            link.ask(tmuxProbeQuery(), kProbeTimeoutMs,
+                     [](std::string_view bytes) { return parseTmuxProbeAnswer(bytes).complete; });
+        return routeFromTmuxAnswer(parseTmuxProbeAnswer(answer));
+    }
     std::string answer = link.ask(probeQuery(), kProbeTimeoutMs, [](std::string_view bytes) {
         return parseProbeAnswer(bytes).complete;
     });
-    return modeFromAnswer(parseProbeAnswer(answer));
+    return {modeFromAnswer(parseProbeAnswer(answer)), false};
 }
 
-TerminalPresenter::TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour)
-    : link_(link), mode_(mode), trueColour_(trueColour) {}
+GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env) {
+    return chooseGraphicsRoute(link, env).mode;
+}
+
+TerminalPresenter::TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour,
+                                     bool passthrough, std::function<CellOrigin()> paneOrigin)
+    : link_(link),
+      mode_(mode),
+      trueColour_(trueColour),
+      passthrough_(passthrough && (mode == GraphicsMode::Kitty || mode == GraphicsMode::Sixel)),
+      paneOrigin_(std::move(paneOrigin)) {}
+
+std::string TerminalPresenter::forOuterTerminal(const std::string& sequences) const {
+    if (!passthrough_) return sequences;
+    // One passthrough per sequence (each ends with ST), so that tmux forwards each kitty chunk
+    // as it comes rather than one long run.
+    std::string out;
+    std::size_t at = 0;
+    while (at < sequences.size()) {
+        std::size_t end = sequences.find("\x1b\\", at);
+        end = end == std::string::npos ? sequences.size() : end + 2;
+        out += tmuxPassthrough(std::string_view(sequences).substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+std::string TerminalPresenter::placed(int column, int row, const std::string& image) const {
+    if (!passthrough_) return moveTo(column, row) + image;
+    return forOuterTerminal(moveTo(column + origin_.column, row + origin_.row) + image);
+}
 
 // Cell size in pixels: from the window size, else as the terminal answered the question, else
 // 10 by 20.
@@ -83,7 +122,7 @@ std::string TerminalPresenter::deleteKittyImages() {
     std::string out;
     for (int id : kittyIds_) out += encodeKittyDelete(id);
     kittyIds_.clear();
-    return out;
+    return forOuterTerminal(out);
 }
 
 std::string TerminalPresenter::frame(const IndexedImage& picture, const TerminalSize& size,
@@ -93,18 +132,19 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
     // The margins around the picture are black, as an EGA screen's border is.
     if (clearFirst) out += "\x1b[0m\x1b[?25l\x1b[40m\x1b[2J";
     if (size.columns <= 0 || size.rows <= 0) return out;
+    if (passthrough_) origin_ = paneOrigin_();
     int cellW, cellH;
     cellPixels(size, cellW, cellH);
     if (std::optional<PixelPlacement> p = pixelPlacement(size)) {
         lastScaled_ = scalePicture(picture, p->fit.width, p->fit.height);
-        out += moveTo(p->column, p->row);
         if (mode_ == GraphicsMode::Sixel) {
-            out += encodeSixel(lastScaled_);
+            out += placed(p->column, p->row, encodeSixel(lastScaled_));
         } else {
             const int id = nextKittyId_++;
-            out +=
+            out += placed(
+                p->column, p->row,
                 encodeKittyImage(lastScaled_, id, p->wholeCells ? p->fit.width / p->cellWidth : 0,
-                                 p->wholeCells ? p->fit.height / p->cellHeight : 0);
+                                 p->wholeCells ? p->fit.height / p->cellHeight : 0));
             // The new image is up before the old ones go, so the screen never shows neither.
             out += deleteKittyImages();
             kittyIds_.push_back(id);
@@ -158,14 +198,16 @@ std::string TerminalPresenter::update(const IndexedImage& picture, const Termina
             y1 = std::min((y1 + p->cellHeight - 1) / p->cellHeight * p->cellHeight, scaled.height);
         }
         const IndexedImage part = cropPicture(scaled, {x0, y0, x1 - x0, y1 - y0});
-        out += moveTo(p->column + x0 / p->cellWidth, p->row + y0 / p->cellHeight);
+        const int column = p->column + x0 / p->cellWidth;
+        const int row = p->row + y0 / p->cellHeight;
         if (mode_ == GraphicsMode::Sixel) {
-            out += encodeSixel(part);
+            out += placed(column, row, encodeSixel(part));
         } else {
             // Later images lie over earlier ones (a higher id is drawn above a lower one).
             const int id = nextKittyId_++;
-            out += encodeKittyImage(part, id, p->wholeCells ? (x1 - x0) / p->cellWidth : 0,
-                                    p->wholeCells ? (y1 - y0) / p->cellHeight : 0);
+            out += placed(column, row,
+                          encodeKittyImage(part, id, p->wholeCells ? (x1 - x0) / p->cellWidth : 0,
+                                           p->wholeCells ? (y1 - y0) / p->cellHeight : 0));
             kittyIds_.push_back(id);
         }
     }

@@ -3,6 +3,7 @@
 // black screen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,16 +14,24 @@
 #include "gfx/picture_fit.h"
 #include "gfx/presenter.h"
 #include "gfx/terminal_link.h"
+#include "gfx/tmux_pane.h"
 
 namespace vantrel::gfx {
 
-// Decides the mode: the settings first, else the probe through `link` (at most about 200 ms).
+// Decides the mode: the settings first, else the probe through `link` (at most about 200 ms;
+// inside tmux the whole time, unless the terminal around tmux answers). A kitty mode forced
+// by the setting inside tmux goes through tmux's passthrough.
+GraphicsRoute chooseGraphicsRoute(TerminalLink& link, const GraphicsEnvironment& env);
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env);
 
 class TerminalPresenter : public Presenter {
   public:
-    // `link` is not owned. `mode` must not be None.
-    TerminalPresenter(TerminalLink& link, GraphicsMode mode, bool trueColour);
+    // `link` is not owned. `mode` must not be None. With `passthrough` the kitty and sixel
+    // sequences go through tmux to the terminal around it, placed by `paneOrigin` (asked at
+    // each whole frame; the pane may have moved).
+    TerminalPresenter(
+        TerminalLink& link, GraphicsMode mode, bool trueColour, bool passthrough = false,
+        std::function<CellOrigin()> paneOrigin = [] { return CellOrigin{}; });
 
     // The cell size the terminal answered when its window size tells no pixels (see
     // cell_size_query.h); without it such a terminal's cells are taken as 10 by 20 pixels.
@@ -59,11 +68,18 @@ class TerminalPresenter : public Presenter {
     void cellPixels(const TerminalSize& size, int& width, int& height) const;
     std::optional<PixelPlacement> pixelPlacement(const TerminalSize& size) const;
     std::string deleteKittyImages();
+    // An image's sequences placed at a cell of the pane: the cursor moved there first, and
+    // with passthrough both for the terminal around tmux, at the pane's place in it.
+    std::string placed(int column, int row, const std::string& image) const;
+    std::string forOuterTerminal(const std::string& sequences) const;
 
     TerminalLink& link_;
     GraphicsMode mode_;
     bool trueColour_;
     std::optional<CellPixels> toldCell_;
+    bool passthrough_;
+    std::function<CellOrigin()> paneOrigin_;
+    CellOrigin origin_;
     std::optional<IndexedImage> last_;
     TerminalSize lastSize_{};
     // What is on screen as sent: the picture scaled to screen pixels (sixels, kitty) or to

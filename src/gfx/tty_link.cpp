@@ -51,11 +51,12 @@ TerminalSize TtyLink::size() {
 std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
     static TtyLink link;
     GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
-    GraphicsMode mode = chooseGraphicsMode(link, env);
-    if (mode == GraphicsMode::None) return nullptr;
-    auto presenter = std::make_unique<TerminalPresenter>(link, mode, hasTrueColour(env));
+    const GraphicsRoute route = chooseGraphicsRoute(link, env);
+    if (route.mode == GraphicsMode::None) return nullptr;
+    auto presenter = std::make_unique<TerminalPresenter>(link, route.mode, hasTrueColour(env),
+                                                         route.passthrough, tmuxPaneOrigin);
     // Pictures are scaled to the cells' pixels: ask for them where the window size has none.
-    if ((mode == GraphicsMode::Kitty || mode == GraphicsMode::Sixel) &&
+    if ((route.mode == GraphicsMode::Kitty || route.mode == GraphicsMode::Sixel) &&
         !tellsCellPixels(link.size())) {
         if (std::optional<CellPixels> cell = askCellPixels(link)) presenter->useCellPixels(*cell);
     }

@@ -13,9 +13,21 @@
 #include "ui/size_guard.h"
 #include "ui/terminal/terminal_backend.h"
 
+namespace {
+
+// The menu program's own options: -m or --no-mouse leaves the mouse to the terminal.
+bool onlyMenuOptions(const std::vector<std::string>& arguments) {
+    for (const std::string& a : arguments) {
+        if (a != "-m" && a != "--no-mouse") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!onlyMenuOptions(arguments)) {
         const int code = vantrel::cli::RunCommandLine(arguments, std::cout, std::cerr);
         std::cout.flush();
         if (!std::cout) {
@@ -32,7 +44,8 @@ int main(int argc, char** argv) {
     }
     // The terminal is asked once, before anything reads keys, how it shows pictures.
     std::unique_ptr<vantrel::gfx::TerminalPresenter> charts = vantrel::gfx::openTerminalPresenter();
-    vantrel::ui::terminal::TerminalBackend backend;
+    vantrel::ui::terminal::TerminalBackend backend(
+        arguments.empty() && vantrel::ui::terminal::mouseWantedByEnvironment());
     if (!backend.start()) {
         std::fprintf(stderr, "vantrel: needs a terminal to run in\n");
         return 1;

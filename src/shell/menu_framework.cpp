@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/program_files.h"
 #include "shell/first_idle.h"
 #include "ui/event.h"
 
@@ -157,12 +158,7 @@ CommandProc FindCommandProc(std::uint16_t command) {
 }
 
 std::string ProgramDirectory() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || self.empty()) return {};
-    std::string dir = self.parent_path().string();
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
+    return platform::programDirectory();
 }
 
 void SetHelpFile(std::string_view name) {
@@ -170,34 +166,8 @@ void SetHelpFile(std::string_view name) {
 }
 
 void SetHelpFile(std::string_view name, const std::string& programDirectory) {
-    std::string file(name.substr(0, kHelpFileNameMax));
-    std::string& path = Framework().HelpFilePath;
-    path.clear();
-    if (file.empty()) return;
-    auto isFile = [](const std::string& p) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(p, ec);
-    };
-    if (isFile(file)) {
-        // Kept in full, so that a command that changes the directory still finds it.
-        std::error_code ec;
-        std::filesystem::path full = std::filesystem::absolute(file, ec);
-        path = ec ? file : full.string();
-        return;
-    }
-    const std::string& dir = programDirectory;
-    if (dir.empty()) return;
-    const std::string base = dir == "/" ? std::string() : dir;
-    std::string there = base + "/" + file;
-    if (isFile(there)) {
-        path = there;
-        return;
-    }
-    // An installed program lives in PREFIX/bin and its help file in PREFIX/share/vantrel.
-    std::error_code ec;
-    std::filesystem::path installed =
-        std::filesystem::weakly_canonical(base + "/" + kInstalledHelpFolder + "/" + file, ec);
-    if (!ec && isFile(installed.string())) path = installed.string();
+    Framework().HelpFilePath =
+        platform::findHelpFile(std::string(name.substr(0, kHelpFileNameMax)), programDirectory);
 }
 
 }  // namespace vantrel

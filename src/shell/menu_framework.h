@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_files.h"
 #include "ui/menu.h"
 
 namespace vantrel {
@@ -73,7 +74,7 @@ void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc);
 CommandProc FindCommandProc(std::uint16_t command);
 
 // Where an installed help file lies, seen from the program's directory (PREFIX/bin).
-inline constexpr const char* kInstalledHelpFolder = "../share/vantrel";
+inline constexpr const char* kInstalledHelpFolder = platform::kInstalledHelpFolder;
 
 // Looks for the help file, first in the current directory, then in the directory of the
 // running program, then where an installation puts it (kInstalledHelpFolder); the path found

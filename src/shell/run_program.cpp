@@ -35,7 +35,8 @@ int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
     ResetMenuFramework();
     Framework().FirstIdlePending = true;
     State().StartDir = CurrentDirectoryForStart();
-    ReadStartupSettings();
+    State().SettingsDir = SettingsDirectoryForStart(State().StartDir);
+    ReadStartupSettings(State().SettingsDir);
     BuildMenus(State().Settings.Country);
     BuildStatusLine();
     SetHelpFile("stock.hlp");

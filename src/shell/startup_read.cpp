@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "db/database.h"
+#include "db/startup_location.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
 
@@ -20,9 +21,16 @@ bool StartDirectoryKnown() {
     return !ec && !here.empty();
 }
 
-void ReadStartupSettings() {
+std::string SettingsDirectoryForStart(const std::string& startDir) {
+    const std::optional<StartupPlace> place = FindStartupPlace(StartupSearchPlaces(startDir));
+    return place ? place->folder : startDir;
+}
+
+void ReadStartupSettings(const std::string& folder) {
     State().StartupFile.close();
-    State().StartupFile.assign(std::string(StartupFileName));
+    State().StartupFile.assign(folder.empty()
+                                   ? std::string(StartupFileName)
+                                   : withTrailingSeparator(folder) + std::string(StartupFileName));
     StartupSettings read;
     bool ok = State().StartupFile.open() && State().StartupFile.read(read);
     State().StartupFile.close();

@@ -13,11 +13,15 @@ std::string CurrentDirectoryForStart();
 // does not start there.
 bool StartDirectoryKnown();
 
-// Names StartupFile "startup.dat" in the current directory, reads its one settings record and
-// closes it. When any of this fails (missing, shorter than a record, unreadable) Settings is
-// all zero except Country 28. A file longer than one record gives its first record; a data
-// path whose length byte is beyond its capacity is cut to the capacity. Nothing is reported
-// and no error stays pending.
-void ReadStartupSettings();
+// The folder of the startup.dat in use: the first place of the search (startup_location.h)
+// that holds one, else the current directory (where a first run writes it).
+std::string SettingsDirectoryForStart(const std::string& startDir);
+
+// Names StartupFile "startup.dat" in `folder` (the current directory when empty), reads its one
+// settings record and closes it. When any of this fails (missing, shorter than a record,
+// unreadable) Settings is all zero except Country 28. A file longer than one record gives its first
+// record; a data path whose length byte is beyond its capacity is cut to the capacity. Nothing is
+// reported and no error stays pending.
+void ReadStartupSettings(const std::string& folder = "");
 
 }  // namespace vantrel

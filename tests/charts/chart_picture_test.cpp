@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "chart_snapshots.h"
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/sample_database.h"
@@ -18,16 +19,9 @@
 namespace vantrel {
 namespace {
 
-const std::string kSnapshots = std::string(VANTREL_BUILD_DIR) + "/chart-snapshots/";
-
-int ink(const gfx::IndexedImage& image, int colour) {
-    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), colour));
-}
-
-void snapshot(const gfx::IndexedImage& image, const std::string& name) {
-    std::filesystem::create_directories(kSnapshots);
-    EXPECT_TRUE(gfx::writePng(kSnapshots + name + ".png", gfx::asDisplayed(image)));
-}
+using test::ink;
+using test::kSnapshots;
+using test::snapshot;
 
 // Ten years of weekdays wandering from 40 with a steady rise, volumes up and down.
 std::vector<PriceRecord> longHistory() {

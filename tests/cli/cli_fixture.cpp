@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "db/database.h"
+#include "db/user_layout.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +78,19 @@ CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& o
     return run;
 }
 
+ForeignHolder::ForeignHolder(const std::string& folder)
+    : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+}
+
+void ForeignHolder::release() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+}
+
 CliDatabase::CliDatabase() {
     std::filesystem::create_directories(dataDir);
     writeSettings(0);
@@ -93,6 +108,20 @@ void CliDatabase::writeSettings(std::uint16_t dateFormat) const {
     s.DateFormat = dateFormat;
     const auto bytes = s.encode();
     writeFileBytes(dir.prefix() + "startup.dat", std::string(bytes.begin(), bytes.end()));
+}
+
+void CliDatabase::writeTickerDateLayout() const {
+    UserLayout layout;
+    layout.DateLayout = "YYYY-MM-DD";
+    layout.DatePos = "2";
+    layout.TickerPos = "1";
+    layout.HighPos = "3";
+    layout.LowPos = "4";
+    layout.ClosePos = "5";
+    layout.VolumePos = "6";
+    layout.LayoutFlags = UserLayout::CommaDelimited;
+    const auto bytes = layout.encode();
+    writeFileBytes(dataDir + "user.def", std::string(bytes.begin(), bytes.end()));
 }
 
 CliRun CliDatabase::run(const std::vector<std::string>& arguments,

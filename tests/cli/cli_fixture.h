@@ -36,6 +36,20 @@ CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& o
 // The path of the program under test.
 std::string VantrelProgram();
 
+// The lock as another process would hold it: its own open folder, so that this process's own
+// nesting does not count.
+class ForeignHolder {
+  public:
+    explicit ForeignHolder(const std::string& folder);
+    ~ForeignHolder() { release(); }
+    ForeignHolder(const ForeignHolder&) = delete;
+    ForeignHolder& operator=(const ForeignHolder&) = delete;
+    void release();
+
+  private:
+    int fd_;
+};
+
 // A start folder holding startup.dat (DateFormat 0, data folder DATA/) and a data folder with
 // the market index, BHM (three days of June 1993) and FCO (no prices yet).
 class CliDatabase : public ::testing::Test, public DataFolder {
@@ -47,6 +61,8 @@ class CliDatabase : public ::testing::Test, public DataFolder {
                std::map<std::string, std::optional<std::string>> environment = {}) const;
 
     void writeSettings(std::uint16_t dateFormat) const;
+    // user.def for comma-separated lines of ticker, YYYY-MM-DD date, high, low, close, volume.
+    void writeTickerDateLayout() const;
     std::string start() const { return dir.path().string(); }
 
     static PriceRecord day(int d, double close) {

@@ -28,17 +28,7 @@ std::map<std::string, std::string> folderBytes(const std::string& folder) {
 class ImportCommand : public CliDatabase {
   protected:
     ImportCommand() {
-        UserLayout layout;
-        layout.DateLayout = "YYYY-MM-DD";
-        layout.DatePos = "2";
-        layout.TickerPos = "1";
-        layout.HighPos = "3";
-        layout.LowPos = "4";
-        layout.ClosePos = "5";
-        layout.VolumePos = "6";
-        layout.LayoutFlags = UserLayout::CommaDelimited;
-        const auto bytes = layout.encode();
-        writeFileBytes(dataDir + "user.def", std::string(bytes.begin(), bytes.end()));
+        writeTickerDateLayout();
         quotes = dir.write("quotes.csv",
                            "Ticker,Date,High,Low,Close,Volume\n"
                            "BHM,1993-06-07,23,22,22.5,1000\n"

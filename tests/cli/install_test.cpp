@@ -41,10 +41,10 @@ std::string quoted(const std::string& text) {
 }
 
 TEST(ManualPages, FormatWithoutWarnings) {
-    for (const char* page : {"vantrel.1", "vantshow.1"}) {
+    for (const char* page : {"vantrel.1", "vantshow.1", "vantrel.5"}) {
         SCOPED_TRACE(page);
         const std::string path = std::string(VANTREL_SOURCE_DIR) + "/man/" + page;
-        ShellRun groff = runShell("groff -ww -z -man " + quoted(path));
+        ShellRun groff = runShell("groff -t -ww -z -man " + quoted(path));
         EXPECT_EQ(groff.exitCode, 0);
         EXPECT_EQ(groff.err, "");
         ShellRun man = runShell("MANWIDTH=80 man --warnings -E UTF-8 -l " + quoted(path));
@@ -64,8 +64,10 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     const fs::path root = dest.path().string() + prefix;
     for (const char* file :
          {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp", "share/man/man1/vantrel.1.gz",
-          "share/man/man1/vantshow.1.gz", "share/bash-completion/completions/vantrel",
-          "share/doc/vantrel/copyright", "share/doc/vantrel/changelog.gz"}) {
+          "share/man/man1/vantshow.1.gz", "share/man/man5/vantrel.5.gz",
+          "share/bash-completion/completions/vantrel", "share/zsh/site-functions/_vantrel",
+          "share/fish/vendor_completions.d/vantrel.fish", "share/doc/vantrel/copyright",
+          "share/doc/vantrel/changelog.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     EXPECT_EQ(readFileBytes((root / "share/vantrel/stock.hlp").string()),
@@ -84,9 +86,9 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     EXPECT_EQ(fs::path(Framework().HelpFilePath), fs::canonical(root / "share/vantrel/stock.hlp"));
     SetHelpFile("", "");
 
-    for (const char* page : {"vantrel.1.gz", "vantshow.1.gz"}) {
+    for (const char* page : {"man1/vantrel.1.gz", "man1/vantshow.1.gz", "man5/vantrel.5.gz"}) {
         ShellRun man = runShell("MANWIDTH=80 man --warnings -E UTF-8 -l " +
-                                quoted((root / "share/man/man1" / page).string()));
+                                quoted((root / "share/man" / page).string()));
         EXPECT_EQ(man.exitCode, 0) << page;
         EXPECT_EQ(man.err, "") << page;
     }
@@ -106,8 +108,50 @@ class Completion : public CliDatabase {
     }
 };
 
+// The shells' own checks of the zsh and fish scripts: zsh loads it after compinit and binds it
+// to vantrel, fish reads it without a syntax error.
+TEST(CompletionScripts, LoadInZshAndFish) {
+    const std::string folder = std::string(VANTREL_SOURCE_DIR) + "/completion/";
+    TempDir home;
+    ShellRun zsh = runShell("HOME=" + quoted(home.path().string()) +
+                            " zsh -f -c 'autoload -U compinit; compinit -u; source " + folder +
+                            "_vantrel; print -r -- $_comps[vantrel]'");
+    EXPECT_EQ(zsh.exitCode, 0) << zsh.err;
+    EXPECT_EQ(zsh.err, "");
+    EXPECT_EQ(zsh.out, "_vantrel\n");
+    ShellRun fish = runShell("HOME=" + quoted(home.path().string()) + " fish -n " +
+                             quoted(folder + "vantrel.fish"));
+    EXPECT_EQ(fish.exitCode, 0) << fish.err;
+    EXPECT_EQ(fish.err, "");
+}
+
+class FishCompletion : public Completion {
+  protected:
+    // The words fish offers for the command line `line`, one a line, with vantrel on PATH.
+    std::string complete(const std::string& line) const {
+        const std::string script = std::string(VANTREL_SOURCE_DIR) + "/completion/vantrel.fish";
+        ShellRun r = runShell("cd " + quoted(start()) + " && HOME=" + quoted(start()) +
+                              " PATH=" + quoted(std::string(VANTREL_BUILD_DIR)) +
+                              ":$PATH fish --no-config -c " +
+                              quoted("source " + script + "; complete -C\"" + line + "\""));
+        EXPECT_EQ(r.err, "");
+        return r.out;
+    }
+};
+
+TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
+    EXPECT_EQ(complete("vantrel ad"), "add-price\nadvice\n");
+    EXPECT_EQ(complete("vantrel add-price "), "BHM\nFCO\n");
+    EXPECT_EQ(complete("vantrel history i"), "index\n");
+    EXPECT_EQ(complete("vantrel chart "), "bar\nline\npf\n");
+    EXPECT_EQ(complete("vantrel stocks --format "), "csv\njson\ntext\ntsv\n");
+    EXPECT_EQ(complete("vantrel import layout q.csv --stock F"), "FCO\n");
+    EXPECT_EQ(complete("vantrel -C " + start() + " history B"), "BHM\n");
+    EXPECT_EQ(complete("vantrel advice --ch"), "--changed\n");
+}
+
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
-    EXPECT_EQ(complete("\"\""), "stocks history advice add-price import chart\n");
+    EXPECT_EQ(complete("\"\""), "stocks history advice add-price import chart paths\n");
     EXPECT_EQ(complete("import \"\""), "compuserve layout\n");
     EXPECT_EQ(complete("import layout q.csv --stock f"), "FCO\n");
     EXPECT_EQ(complete("ad"), "advice add-price\n");
@@ -119,6 +163,9 @@ TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
     EXPECT_EQ(complete("add-price b"), "BHM\n");
     EXPECT_EQ(complete("add-price BHM 1993-06-03 20 --h"), "--high --help\n");
     EXPECT_EQ(complete("-C " + start() + " add-price F"), "FCO\n");
+    EXPECT_EQ(complete("history BHM --format \"\""), "text csv tsv json\n");
+    EXPECT_EQ(complete("advice --c"), "--changed --csv\n");
+    EXPECT_EQ(complete("chart line BHM --from 1993-06-01 \"\""), "\n");
 }
 
 }  // namespace

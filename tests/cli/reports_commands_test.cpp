@@ -2,6 +2,7 @@
 // reports give.
 #include <gtest/gtest.h>
 
+#include "cli/output_format.h"
 #include "cli_fixture.h"
 #include "reports/advice_table.h"
 #include "reports/history_format.h"
@@ -17,7 +18,14 @@ std::string trimmed(const std::string& line) {
 
 class ReportCommands : public CliDatabase {};
 
-TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
+// The CSV line of a record: ISO date, prices as stored, whole volume.
+std::string csvLine(const PriceRecord& r) {
+    return IsoDateOfSerial(r.DateSerial) + "," + cli::ShortestPriceText(r.High) + "," +
+           cli::ShortestPriceText(r.Low) + "," + cli::ShortestPriceText(r.Close) + "," +
+           std::to_string(r.Volume);
+}
+
+TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsCsv) {
     struct Case {
         std::string name;
         std::vector<std::string> arguments;
@@ -27,6 +35,7 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
     const Case cases[] = {
         {"everything", {"history", "BHM"}, {0, 1, 2}, false},
         {"as CSV", {"history", "bhm", "--csv"}, {0, 1, 2}, true},
+        {"as CSV by its format's name", {"history", "bhm", "--format", "csv"}, {0, 1, 2}, true},
         {"from an ISO date", {"history", "BHM", "--from", "1993-06-02"}, {1, 2}, false},
         {"to a date in the database's format",
          {"history", "BHM", "--to", "2-6-93", "--csv"},
@@ -40,9 +49,10 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsTheFileLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string expected = c.csv ? "" : trimmed(historyScreenHeader(false)) + "\n";
+        std::string expected =
+            c.csv ? "date,high,low,close,volume\n" : trimmed(historyScreenHeader(false)) + "\n";
         for (std::size_t i : c.days) {
-            expected += (c.csv ? historyFileLine(bhmDays[i], false, true)
+            expected += (c.csv ? csvLine(bhmDays[i])
                                : trimmed(historyScreenLine(bhmDays[i], false, true))) +
                         "\n";
         }
@@ -64,7 +74,9 @@ TEST_F(ReportCommands, HalfwayPricesRoundAwayFromZero) {
     r.High = 10.375;
     r.Low = 7.0625;
     writePrices("FCO", {r});
-    EXPECT_EQ(run({"history", "FCO", "--csv"}).out, "07-06-1993,10.38,7.06,10.13,100\n");
+    // The machine forms write the stored values whole; the text rounds them as the screen does.
+    EXPECT_EQ(run({"history", "FCO", "--csv"}).out,
+              "date,high,low,close,volume\n1993-06-07,10.375,7.0625,10.125,100\n");
     EXPECT_EQ(run({"history", "FCO"}).out, trimmed(historyScreenHeader(false)) +
                                                "\n07-06-1993     10.375      7.063     10.125"
                                                "          100\n");
@@ -78,8 +90,7 @@ TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
                          trimmed(historyScreenLine(day(1, 3100), true, true)) + "\n" +
                          trimmed(historyScreenLine(day(2, 3120), true, true)) + "\n");
     EXPECT_EQ(run({"history", "######", "--csv"}).out,
-              historyFileLine(day(1, 3100), true, true) + "\n" +
-                  historyFileLine(day(2, 3120), true, true) + "\n");
+              "date,value\n1993-06-01,3100\n1993-06-02,3120\n");
 
     struct Refusal {
         std::vector<std::string> arguments;
@@ -114,7 +125,8 @@ TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
                          trimmed(AdviceLine(table[1])) + "\n");
     r = run({"advice", "--csv"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "BHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
+    EXPECT_EQ(r.out,
+              "ticker,name,advice\nBHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
 }
 
 }  // namespace

@@ -14,27 +14,6 @@
 namespace vantrel::test {
 namespace {
 
-// The lock as another process would hold it: its own open folder, so that this process's own
-// nesting does not count.
-class ForeignHolder {
-  public:
-    explicit ForeignHolder(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_GE(fd_, 0);
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~ForeignHolder() { release(); }
-    void release() {
-        if (fd_ < 0) return;
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
-
 class TwoWriters : public CliDatabase {};
 
 TEST_F(TwoWriters, TheSecondGivesUpAfterItsWaitAndChangesNothing) {

@@ -6,6 +6,7 @@
 
 #include "db/countries.h"
 #include "db/program_state.h"
+#include "db/startup_location.h"
 #include "db/text_field.h"
 #include "db_fixture.h"
 #include "platform/directory.h"
@@ -104,7 +105,9 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
         for (const auto& f : fs::directory_iterator(dataDir)) files.push_back(f.path().filename());
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, (std::vector<std::string>{"BHM.pce", "FCO.pce", "stock.idx"}));
-        EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
+        // The one message: where the settings are, and how to use them from anywhere.
+        const std::vector<Shown> closing = {{"message", SettingsPlaceText(), "Information"}};
+        EXPECT_EQ(prompts.messages(), closing);
         prompts.shown.clear();
     }
 }
@@ -112,9 +115,15 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
 TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefaults) {
     acceptFirstRun("", 28);
     ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
-    ASSERT_EQ(prompts.shown.size(), 3u);
+    ASSERT_EQ(prompts.shown.size(), 4u);
     EXPECT_EQ(prompts.shown[0], (Shown{"question", kCreate, "Question"}));
     EXPECT_EQ(prompts.shown[1], (Shown{"question", kDestroy, "Warning"}));
+    EXPECT_EQ(prompts.shown[3], (Shown{"message",
+                                       "The settings are kept in startup.dat in\r" + start() +
+                                           "\r\rTo use this database from any folder,\rmove "
+                                           "startup.dat to " +
+                                           ConfigStartupPlaceName() + ".\r",
+                                       "Information"}));
     ASSERT_EQ(prompts.detailDefaults.size(), 1u);
     EXPECT_EQ(prompts.detailDefaults[0].Path, start() + "/DATA");
     EXPECT_EQ(prompts.detailDefaults[0].Country, 0);
@@ -213,7 +222,9 @@ TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAga
                        StartupDetails{start() + "/good", 28}};
     ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
     auto msgs = prompts.messages();
-    ASSERT_EQ(msgs.size(), 2u);
+    ASSERT_EQ(msgs.size(), 3u);
+    EXPECT_EQ(msgs.back().title, "Information");
+    msgs.pop_back();
     for (const auto& m : msgs) {
         EXPECT_EQ(
             m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));

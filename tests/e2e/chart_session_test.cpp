@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "charts/chart_picture.h"
+#include "charts/chart_viewer.h"
 #include "db/dates.h"
 #include "gfx/headless_presenter.h"
 #include "platform/clock.h"
@@ -202,6 +203,72 @@ TEST_F(ChartSession, DamagedPriceFilesNeverStopTheProgram) {
     term.keys("Alt+P Down Enter x");
     see("Alt-X Exit");
     EXPECT_EQ(run(), 0);
+}
+
+// The finished chart in a view after `keys`, as the screen should show it.
+gfx::IndexedImage viewAfter(ChartViewer& viewer, const std::vector<std::uint16_t>& keys) {
+    for (std::uint16_t k : keys) viewer.applyKey(k);
+    gfx::ChartDisplay g;
+    g.setGraphicsMode();
+    g.setDrawingPage(1);
+    viewer.draw(g);
+    return g.shownImage();
+}
+
+TEST_F(ChartSession, TheChartKeysRedrawTheFinishedChartOneFrameAKey) {
+    const std::vector<PriceRecord> prices = history(120);
+    writePrices("BHM", prices);
+    term.keys("Alt+L Down Enter Enter").pause(10000);
+    term.keys("F1").pause(50).keys("d").pause(50).keys("a").pause(50).keys("m").pause(50);
+    term.keys("t").pause(50).keys("+").pause(50).keys("Left").pause(50);
+    term.expect([this](HeadlessBackend&) { EXPECT_TRUE(presenter.showing()); });
+    term.keys("Esc");  // not a chart key: the chart ends and the desktop takes it
+    see("Alt-X Exit");
+    term.expect([this](HeadlessBackend&) { EXPECT_FALSE(presenter.showing()); });
+    EXPECT_EQ(run(), 0);
+
+    // Blank, "Assessing", the 29 segments and 30 volume bars; then one frame for each key.
+    const auto& frames = presenter.frames();
+    ASSERT_EQ(frames.size(), 2u + 29 + 30 + 7);
+    const StockEntry stock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    ChartViewer viewer(ChartKind::Line, prices, {}, ChartTitle{stock.Name, 61}, false,
+                       MakeDateSerial(1900, 1, 1), MakeDateSerial(1994, 7, 5));
+    std::vector<std::uint16_t> keys{ui::key::F1, 'd', 'a', 'm', 't', '+', ui::key::Left};
+    for (std::size_t k = 1; k <= keys.size(); ++k) {
+        ChartViewer v = viewer;
+        EXPECT_TRUE(frames[2 + 29 + 30 + k - 1] ==
+                    viewAfter(v, std::vector<std::uint16_t>(keys.begin(), keys.begin() + k)))
+            << "after key " << k;
+    }
+    // The range is the dates to today (5 July 1994): the records dated up to then.
+    const auto dated = std::count_if(prices.begin(), prices.end(), [](const PriceRecord& r) {
+        return r.DateSerial <= MakeDateSerial(1994, 7, 5);
+    });
+    EXPECT_EQ(viewer.view().window, (ChartWindow{0, static_cast<std::size_t>(dated)}));
+}
+
+TEST_F(ChartSession, ThePointAndFigureOptionsDialogRedrawsTheChartWithItsOptions) {
+    const std::vector<PriceRecord> prices = history(150);
+    writePrices("BHM", prices);
+    term.keys("Alt+P Down Enter").pause(30000).keys("b");
+    see("Point and Figure Options");
+    see("Reversal (1 to 9)");
+    term.expect([this](HeadlessBackend&) { EXPECT_FALSE(presenter.showing()); });
+    term.keys("'2%' Tab '3' Tab 'hl' Enter").pause(50);
+    term.expect([this](HeadlessBackend&) { EXPECT_TRUE(presenter.showing()); });
+    term.keys("b");
+    see("Point and Figure Options");
+    term.keys("'x' Enter");  // not a box size: said, and the options stay
+    see("The box is a percentage such as 5%, an amount such as 2.5, or atr");
+    term.keys("Enter").pause(50).keys("Esc");
+    see("Alt-X Exit");
+    EXPECT_EQ(run(), 0);
+
+    const StockEntry stock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    ChartViewer viewer(ChartKind::PointFigure, prices, {}, ChartTitle{stock.Name, 61}, false, 0, 0);
+    viewer.applyKey('b');
+    viewer.setPFOptions(PFOptions{BoxMode::Percent, 2, 3, true});
+    EXPECT_TRUE(presenter.frames().back() == viewAfter(viewer, {}));
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
         .expect([&](HeadlessBackend& t) { checks += shows(t, "Set Start-up Details"); })
         .keys("Esc")  // the defaults: DATA in the start directory, the first country
         .expect([&](HeadlessBackend& t) {
+            checks += shows(t, "The settings are kept in startup.dat in");
+            checks += shows(t, "To use this database from any folder,");
+        })
+        .keys("Enter")
+        .expect([&](HeadlessBackend& t) {
             checks += shows(t, "  \xF0  Stocks  Reports  Charts  Auto-Entry");
             checks += shows(t, "Alt-X Exit");
         })
@@ -40,7 +45,7 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
         .keys("Esc Esc Alt+X")
         .keys("F1 F1 F1");  // never reached: Alt+X ends the run at once
     EXPECT_EQ(RunVantrel(term), 0);
-    EXPECT_EQ(checks, 8);
+    EXPECT_EQ(checks, 10);
     EXPECT_EQ(term.stepsLeft(), 3u);
     for (const char* file : {"startup.dat", "DATA/stock.idx", "DATA/BHM.pce", "DATA/FCO.pce"})
         EXPECT_TRUE(dir.exists(file)) << file;

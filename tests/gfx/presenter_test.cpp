@@ -7,6 +7,7 @@
 #include "gfx/headless_presenter.h"
 #include "gfx/picture_fit.h"
 #include "gfx/terminal_presenter.h"
+#include "gfx/tmux_pane.h"
 #include "picture_helpers.h"
 #include "support/temp_dir.h"
 
@@ -118,6 +119,60 @@ TEST(GraphicsModeTest, TheProbeAsksForKittyThenDeviceAttributesWithinTheTimeLimi
     EXPECT_EQ(chooseGraphicsMode(silent, env), GraphicsMode::Symbols);
 }
 
+TEST(GraphicsModeTest, InsideTmuxTmuxAndTheTerminalAroundItAnswerInTurn) {
+    struct Case {
+        const char* bytes;
+        bool complete;
+        GraphicsRoute route;
+    };
+    const Case cases[] = {
+        // No passthrough (or no terminal attached): tmux alone answers, the wait runs out.
+        {"\x1b[?1;2c", false, {GraphicsMode::Symbols, false}},
+        {"\x1b[?1;2;4c", false, {GraphicsMode::Sixel, false}},  // tmux's own sixels
+        {"\x1b[?1;2c\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", true, {GraphicsMode::Kitty, true}},
+        {"\x1b[?1;2;4c\x1b_Gi=31;OK\x1b\\\x1b[?62;4c", true, {GraphicsMode::Kitty, true}},
+        {"\x1b[?1;2c\x1b[?63;1;4;22c", true, {GraphicsMode::Sixel, true}},
+        {"\x1b[?1;2;4c\x1b[?63;4c", true, {GraphicsMode::Sixel, false}},
+        {"\x1b[?1;2c\x1b[?62;22c", true, {GraphicsMode::Symbols, false}},
+        {"", false, {GraphicsMode::Symbols, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        const TmuxProbeAnswer a = parseTmuxProbeAnswer(c.bytes);
+        EXPECT_EQ(a.complete, c.complete);
+        EXPECT_EQ(routeFromTmuxAnswer(a), c.route);
+    }
+    EXPECT_EQ(tmuxPassthrough("\x1b_Gq\x1b\\"), "\x1bPtmux;\x1b\x1b_Gq\x1b\x1b\\\x1b\\");
+}
+
+TEST(GraphicsModeTest, InsideTmuxTheProbeGoesToTmuxAndThroughIt) {
+    GraphicsEnvironment env{true, "", "screen-256color", true, "", true};
+    FakeLink silent;
+    EXPECT_EQ(chooseGraphicsRoute(silent, env), (GraphicsRoute{GraphicsMode::Symbols, false}));
+    ASSERT_EQ(silent.questions.size(), 1u);
+    EXPECT_EQ(silent.questions[0], tmuxProbeQuery());
+    EXPECT_EQ(silent.questions[0].find("\x1b[c\x1bPtmux;\x1b\x1b_G"), 0u);
+    EXPECT_LE(silent.lastTimeout, 200);
+
+    FakeLink kitty;
+    kitty.reply = "\x1b[?1;2c\x1b_Gi=31;OK\x1b\\\x1b[?62;22c";
+    EXPECT_EQ(chooseGraphicsRoute(kitty, env), (GraphicsRoute{GraphicsMode::Kitty, true}));
+    EXPECT_TRUE(kitty.completeAnswer);
+
+    // A forced mode asks nothing; kitty can only mean the terminal around tmux.
+    FakeLink forced;
+    env.setting = "kitty";
+    EXPECT_EQ(chooseGraphicsRoute(forced, env), (GraphicsRoute{GraphicsMode::Kitty, true}));
+    env.setting = "sixel";
+    EXPECT_EQ(chooseGraphicsRoute(forced, env), (GraphicsRoute{GraphicsMode::Sixel, false}));
+    EXPECT_TRUE(forced.questions.empty());
+
+    // screen, or TERM naming a multiplexer that cannot be asked: symbols, nothing sent.
+    env = GraphicsEnvironment{true, "", "screen", true, "", false};
+    EXPECT_EQ(chooseGraphicsRoute(forced, env), (GraphicsRoute{GraphicsMode::Symbols, false}));
+    EXPECT_TRUE(forced.questions.empty());
+}
+
 TEST(PictureFitTest, KeepsFourByThreeAndCentres) {
     EXPECT_EQ(fitFourByThree(800, 480), (Rect{80, 0, 640, 480}));
     EXPECT_EQ(fitFourByThree(640, 1000), (Rect{0, 260, 640, 480}));
@@ -202,6 +257,75 @@ TEST(TerminalPresenterTest, KittyScalesToCellPixelsAndSendsOnlyChangedParts) {
     EXPECT_LT(link.writes[1].size(), 200u);
     presenter.clear();
     EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+}
+
+// The sequences inside tmux passthroughs, unwrapped; what lies outside them stays as it is.
+std::string unwrapped(const std::string& bytes) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t start = bytes.find("\x1bPtmux;", at);
+        if (start == std::string::npos) return out + bytes.substr(at);
+        out += bytes.substr(at, start - at);
+        std::size_t i = start + 7;
+        while (i < bytes.size() && !(bytes[i] == '\x1b' && bytes[i + 1] == '\\')) {
+            if (bytes[i] == '\x1b') ++i;  // a doubled ESC
+            out += bytes[i++];
+        }
+        at = i + 2;
+    }
+    return out;
+}
+
+TEST(TerminalPresenterTest, ThroughTmuxTheSameImagesArePassedOnAtThePanesPlace) {
+    for (GraphicsMode mode : {GraphicsMode::Kitty, GraphicsMode::Sixel}) {
+        SCOPED_TRACE(std::string(graphicsModeName(mode)));
+        FakeLink direct, through;
+        TerminalPresenter plain(direct, mode, false);
+        int asked = 0;
+        TerminalPresenter passed(through, mode, false, true, [&] {
+            ++asked;
+            return CellOrigin{0, 0};
+        });
+        ChartDisplay g;
+        plain.show(g.shownImage());
+        passed.show(g.shownImage());
+        g.putPixel(320, 175, 4);
+        plain.show(g.shownImage());
+        passed.show(g.shownImage());
+        plain.clear();
+        passed.clear();
+        ASSERT_EQ(through.writes.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(unwrapped(through.writes[i]), direct.writes[i]) << i;
+        }
+        // Nothing of the picture reaches tmux itself: only its screen clearing.
+        EXPECT_EQ(through.writes[0].find("\x1bPtmux;"), direct.writes[0].find("\x1b[1;"));
+        EXPECT_EQ(asked, 1) << "the pane's place is asked for each whole frame";
+    }
+    // In a pane that starts at column 40, row 3 of the terminal around tmux.
+    FakeLink through;
+    TerminalPresenter passed(through, GraphicsMode::Kitty, false, true, [] {
+        return CellOrigin{40, 3};
+    });
+    passed.show(ChartDisplay().shownImage());
+    EXPECT_NE(unwrapped(through.writes[0]).find("\x1b[4;49H\x1b_Ga=T,"), std::string::npos);
+}
+
+TEST(TmuxPaneTest, TheOriginComesFromThePaneAndATopStatusLine) {
+    struct Case {
+        const char* text;
+        CellOrigin origin;
+    };
+    const Case cases[] = {
+        {"0 0 on bottom\n", {0, 0}},
+        {"40 12 on top\n", {40, 13}},
+        {"3 4 2 top", {3, 6}},
+        {"3 4 off top", {3, 4}},
+        {"", {0, 0}},
+        {"x 4 on top", {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(paneOriginFromFormat(c.text), c.origin) << c.text;
 }
 
 TEST(TerminalPresenterTest, KittyWithoutCellPixelsSendsWholeCellsThatNameTheirCells) {

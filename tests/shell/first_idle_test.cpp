@@ -27,6 +27,7 @@ class FirstIdleTest : public ::testing::Test {
     void SetUp() override {
         ResetMenuFramework();
         Framework().FirstIdlePending = true;
+        State().reset();
         State().StartDir = dir.path().string();
         ConnectPrompts();
         std::filesystem::create_directory(dir.path() / "DATA");

@@ -6,6 +6,17 @@
 #include <stdexcept>
 
 namespace vantrel::test {
+namespace {
+
+// A test finds startup.dat only where it puts one: the user's own $VANTREL_HOME and
+// ~/.config/vantrel are kept out of every test binary (each links this file).
+const bool kOwnSettingsKeptOut = [] {
+    ::unsetenv("VANTREL_HOME");
+    ::setenv("XDG_CONFIG_HOME", "/nonexistent/vantrel-tests-config", 1);
+    return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "vantrel-test-XXXXXX").string();

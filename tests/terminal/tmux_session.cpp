@@ -229,6 +229,10 @@ bool TmuxSession::hangUp() {
     return tmux({"kill-pane", "-t", "t"}) == 0;
 }
 
+bool TmuxSession::pipeOutput(const std::string& file) {
+    return tmux({"pipe-pane", "-O", "-t", "t", "cat >> '" + file + "'"}) == 0;
+}
+
 bool TmuxSession::resize(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;

@@ -53,6 +53,9 @@ class TmuxSession {
     // Closes the pane's terminal under its program, as closing a terminal window does.
     bool hangUp();
 
+    // Appends every byte the pane's program writes from now on to `file`.
+    bool pipeOutput(const std::string& file);
+
     // Changes the window's size, as a user resizing the terminal window would.
     bool resize(int columns, int rows);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "terminal/tmux_session.h"
 
@@ -54,7 +55,10 @@ class VantrelSmoke : public ::testing::Test {
         send("Escape");  // the defaults
         ASSERT_TRUE(tmux.waitForGone("Set Start-up Details")) << tmux.describe();
         ASSERT_TRUE(tmux.waitUntil([&] { return dir.exists("startup.dat"); }));
-        ASSERT_TRUE(tmux.waitForGone("please wait")) << tmux.describe();
+        // The closing box says where the settings are kept.
+        ASSERT_TRUE(tmux.waitFor("To use this database from any folder,")) << tmux.describe();
+        send("Enter");
+        ASSERT_TRUE(tmux.waitForGone("To use this database")) << tmux.describe();
     }
 
     void expectEndedAndRestored() {
@@ -138,6 +142,47 @@ TEST_F(VantrelSmoke, MouseOnTheMenuAndStatusLinesOnlyTheLeftButtonWorks) {
 
     ASSERT_TRUE(tmux.sendText(click(0, 40, 25)));  // left button on "Alt-X Exit"
     expectEndedAndRestored();
+}
+
+// Asked to (VANTREL_MOUSE=off, -m, --no-mouse), the program sends no mouse-mode sequence, so
+// that the terminal's own selection and paste go on working; otherwise it takes the mouse.
+TEST_F(VantrelSmoke, TheMouseIsLeftToTheTerminalWhenAsked) {
+    struct Case {
+        std::string name;
+        std::string command;
+        bool mouse;
+    };
+    const Case cases[] = {
+        {"by default", kVantrel, true},
+        {"VANTREL_MOUSE=off", "VANTREL_MOUSE=off " + kVantrel, false},
+        {"--no-mouse", kVantrel + " --no-mouse", false},
+        {"-m", kVantrel + " -m", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir where;
+        TmuxSession session{80, 25};
+        const std::string bytes = where.prefix() + "bytes";
+        // The program starts once every byte it writes is caught.
+        ASSERT_TRUE(session.start(
+            "while [ ! -e go ]; do sleep 0.02; done; env " + c.command + "; exec sleep 30",
+            where.path().string()));
+        ASSERT_TRUE(session.pipeOutput(bytes));
+        where.write("go", "");
+        ASSERT_TRUE(session.waitFor("create it?")) << session.describe();
+        EXPECT_EQ(session.format("#{mouse_any_flag}"), c.mouse ? "1" : "0");
+        ASSERT_TRUE(session.sendKeys({"n"}));
+        ASSERT_TRUE(session.waitFor("Cannot continue")) << session.describe();
+        ASSERT_TRUE(session.sendKeys({"Enter"}));
+        ASSERT_TRUE(session.waitUntil([&] {
+            return readFileBytes(bytes).find("\x1b[?1049l") != std::string::npos;
+        })) << "the terminal given back";
+        const std::string out = readFileBytes(bytes);
+        EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos) << "the terminal taken";
+        for (const char* mode : {"\x1b[?1000h", "\x1b[?1002h", "\x1b[?1006h"}) {
+            EXPECT_EQ(out.find(mode) != std::string::npos, c.mouse) << mode + 1;
+        }
+    }
 }
 
 // Started in a directory that was removed, the program cannot place startup.dat or its data

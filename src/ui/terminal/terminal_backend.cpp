@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "ui/terminal/frame_layout.h"
 
@@ -17,16 +19,23 @@ struct Mode {
     const char* on;
     const char* off;
 };
+constexpr Mode kMouseMode = {"\x1b[?1000h\x1b[?1002h\x1b[?1006h",
+                             "\x1b[?1006l\x1b[?1002l\x1b[?1000l"};  // SGR mouse, drags
 constexpr Mode kModes[] = {
     {"\x1b[?1049h", "\x1b[?1049l"},             // alternate screen
     {"\x1b[?7l", "\x1b[?7h"},                   // no automatic wrap
     {"\x1b[?25l", "\x1b[0m\x1b[0 q\x1b[?25h"},  // cursor hidden until wanted
-    {"\x1b[?1000h\x1b[?1002h\x1b[?1006h", "\x1b[?1006l\x1b[?1002l\x1b[?1000l"},  // SGR mouse, drags
+    kMouseMode,
     {"\x1b[?2004l", ""},  // bracketed paste off
     // xterm sends Alt+letter as a character with the eighth bit set unless told to send Esc
     // first; its own setting is saved and given back.
     {"\x1b[?1036s\x1b[?1036h", "\x1b[?1036r"},
 };
+
+// Left to the terminal, the mouse selects and pastes text as it does in a shell.
+bool wanted(const Mode& mode, bool mouse) {
+    return mouse || mode.on != kMouseMode.on;
+}
 
 constexpr KeyCode kCtrlZ = 0x2C1A;
 
@@ -37,8 +46,15 @@ std::int64_t nowMs() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend()
-    : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()) {}
+bool mouseWantedByEnvironment() {
+    const char* setting = std::getenv("VANTREL_MOUSE");
+    if (setting == nullptr) return true;
+    const std::string value = setting;
+    return value != "off" && value != "0" && value != "no";
+}
+
+TerminalBackend::TerminalBackend(bool mouse)
+    : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()), mouse_(mouse) {}
 
 TerminalBackend::~TerminalBackend() {
     stop();
@@ -69,14 +85,17 @@ void TerminalBackend::stop() {
 
 void TerminalBackend::takeModes() {
     tty_.enterRaw();
-    for (const Mode& m : kModes)
-        if (*m.off) tty_.pushRestore(m.off);
+    for (const Mode& m : kModes) {
+        if (*m.off && wanted(m, mouse_)) tty_.pushRestore(m.off);
+    }
     sendModes();
 }
 
 void TerminalBackend::sendModes() {
     std::string on;
-    for (const Mode& m : kModes) on += m.on;
+    for (const Mode& m : kModes) {
+        if (wanted(m, mouse_)) on += m.on;
+    }
     tty_.writeAll(on);
 }
 

@@ -13,9 +13,13 @@
 
 namespace vantrel::ui::terminal {
 
+// False when VANTREL_MOUSE is "off" (or "0", "no"): the mouse is then left to the terminal.
+bool mouseWantedByEnvironment();
+
 class TerminalBackend : public Backend {
   public:
-    TerminalBackend();
+    // `mouse` false: mouse reporting stays off, so the terminal's own selection and paste work.
+    explicit TerminalBackend(bool mouse = true);
     ~TerminalBackend() override;
     TerminalBackend(const TerminalBackend&) = delete;
     TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -66,6 +70,7 @@ class TerminalBackend : public Backend {
     bool haveLast_ = false;
     int termColumns_ = kMinColumns;
     int termRows_ = kMinRows;
+    bool mouse_ = true;
     bool started_ = false;
     bool suspended_ = false;
     bool gone_ = false;   // the terminal hung up

@@ -1,0 +1,89 @@
+// The command table as the completion scripts read it.
+#include <algorithm>
+#include <sstream>
+
+#include "cli/command_line.h"
+
+namespace vantrel::cli {
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string valueKind(const std::string& valueName) {
+    if (valueName == "FILE") return "file";
+    if (valueName == "DIR") return "dir";
+    if (valueName == "TICKER") return "ticker";
+    if (valueName == "FORM") return "form";
+    return "-";
+}
+
+std::string operandKind(const CommandSpec& command, std::string word) {
+    if (word.find('|') != std::string::npos) {
+        for (char& c : word) {
+            if (c == '|') c = ',';
+        }
+        return word;
+    }
+    if (word == "TICKER") return command.marketIndexOperand ? "ticker+index" : "ticker";
+    if (word == "FILE...") return "files";
+    if (word == "FILE") return "file";
+    if (word == "DIR") return "dir";
+    return "-";
+}
+
+// The operands of the synopsis: its words outside brackets that are no option and no option's
+// value ("line|bar|pf TICKER [--from DATE] --png FILE" gives line|bar|pf and TICKER).
+std::vector<std::string> operandWords(const CommandSpec& command) {
+    std::vector<std::string> operands;
+    int depth = 0;
+    bool valueNext = false;
+    for (const std::string& w : wordsOf(command.synopsis)) {
+        const int opened = static_cast<int>(std::count(w.begin(), w.end(), '['));
+        const int closed = static_cast<int>(std::count(w.begin(), w.end(), ']'));
+        const bool outside = depth == 0 && opened == 0;
+        depth += opened - closed;
+        if (!outside) continue;
+        if (valueNext) {
+            valueNext = false;
+            continue;
+        }
+        if (w.rfind("--", 0) == 0) {
+            for (const OptionSpec& o : command.options) {
+                if (o.name == w) valueNext = !o.valueName.empty();
+            }
+            continue;
+        }
+        operands.push_back(w);
+    }
+    return operands;
+}
+
+}  // namespace
+
+std::string CompletionTable() {
+    std::ostringstream table;
+    table << "-\t-\t-C=dir --help --version\n";
+    for (const CommandSpec& c : Commands()) {
+        table << c.name << '\t';
+        const std::vector<std::string> operands = operandWords(c);
+        if (operands.empty()) table << '-';
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+            table << (i > 0 ? " " : "") << operandKind(c, operands[i]);
+        }
+        table << '\t';
+        for (std::size_t i = 0; i < c.options.size(); ++i) {
+            const OptionSpec& o = c.options[i];
+            table << (i > 0 ? " " : "") << o.name;
+            if (!o.valueName.empty()) table << '=' << valueKind(o.valueName);
+        }
+        table << (c.options.empty() ? "--help" : " --help") << '\n';
+    }
+    return table.str();
+}
+
+}  // namespace vantrel::cli
