@@ -2,14 +2,15 @@
 # file (not the tests) and starts vantrel in run/,
 # `make test` builds and runs every test twice (plain, then with ASan and UBSan),
 # `make bench` builds and runs the benchmarks, `make install` installs (PREFIX, DESTDIR),
-# `make package` builds the Debian package.
+# `make package` builds the Debian package, `make fuzz` builds the fuzz targets with clang and runs
+# each for FUZZ_SECONDS seconds (default 60).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 BUILD_TYPE ?= RelWithDebInfo
 
 PREFIX ?= /usr/local
 
-.PHONY: all build programs run test test-plain test-sanitize bench install package clean
+.PHONY: all build programs run test test-plain test-sanitize bench fuzz fuzz-build install package clean
 
 all: build
 
@@ -45,6 +46,18 @@ bench: build
 	$(CMAKE) --build build -j $(JOBS) --target benchmarks
 	cd build && ./bench/vantrel_bench
 
+# The fuzz targets (tests/fuzz/): clang with libFuzzer, AddressSanitizer and UBSan, in build-fuzz/.
+FUZZ_SECONDS ?= 60
+FUZZ_CXX ?= clang++
+
+fuzz-build:
+	$(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+		-DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF >/dev/null
+	$(CMAKE) --build build-fuzz -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz build-fuzz $(FUZZ_TARGETS)
+
 # Installs into $(DESTDIR)$(PREFIX): bin/, share/vantrel/, share/man/man1/, bash completion.
 install: build
 	DESTDIR="$(DESTDIR)" $(CMAKE) --install build --prefix "$(PREFIX)"
@@ -54,4 +67,4 @@ package: build
 	cd build && cpack -G DEB
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/program_state.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/message_box.h"
@@ -106,6 +107,7 @@ std::optional<std::vector<PriceRecord>> readPriceHistory() {
         CheckIO();
         return std::nullopt;
     }
+    PutInDateOrder(records);  // as every reader sees a file another program is sorting
     return records;
 }
 

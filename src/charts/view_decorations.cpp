@@ -24,7 +24,12 @@ void DrawAxisLabels(gfx::ChartDisplay& g, const PriceAxis& axis, PriceLabelLayou
     const int lift = layout == PriceLabelLayout::LineChart ? 6 : 4;
     g.setTextStyle(FontId::Small, TextDirection::Horizontal, 2);
     const int gap = layout == PriceLabelLayout::LineChart ? 8 : 10;
-    for (const AxisLabel& label : AxisLabels(axis, area.base, area.span, gap)) {
+    const std::vector<AxisLabel> labels = AxisLabels(axis, area.base, area.span, gap);
+    // Whole-number labels (country 27) would repeat one number on a scale of smaller steps:
+    // such a scale keeps its decimals.
+    for (const AxisLabel& label : labels)
+        if (axis.mode != AxisMode::Zero && label.value != std::trunc(label.value)) country = 0;
+    for (const AxisLabel& label : labels) {
         if (label.row < area.base - area.span - 2 || label.row > area.base) continue;
         g.setColor(14);
         g.line(48, label.row, 50, label.row);

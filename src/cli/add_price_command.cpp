@@ -10,6 +10,7 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/program_state.h"
 #include "db/real6.h"
 #include "db/writer_lock.h"
@@ -73,7 +74,13 @@ bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
     state.NewPriceRecord = record;
     BindPriceFile();
     if (!state.PriceFile.open()) {
-        platform::takeIoResult();
+        // Only a missing file is created: one that cannot be opened keeps its records.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return false;
+        }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
             return false;
@@ -108,8 +115,13 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     record.DateSerial = MakeDateSerial(d.year, d.month, d.day);
 
     WriterLock lock;
-    if (lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
+    if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
+    // The stock list was read before the lock: a stock another program deleted since gets no
+    // price file again.
+    if (!FindStockRecord(stock.entry->Ticker)) {
+        platform::takeIoResult();
+        return io.failed("the stock " + TrimmedTicker(stock.entry->Ticker) +
+                         " has left the stock list meanwhile; nothing was changed");
     }
     std::int64_t count = 0;
     if (!CountPriceRecords(PriceFileNameFor(stock.entry->Ticker), count)) {

@@ -1,6 +1,5 @@
 // `vantrel advice`: the buy/sell analysis of every stock, one line each; with --changed only
 // the stocks whose advice differs from the last such run.
-#include <fstream>
 
 #include "cli/advice_memory.h"
 #include "cli/commands.h"
@@ -9,7 +8,9 @@
 #include "cli/text_output.h"
 #include "db/io_error.h"
 #include "db/safe_replace.h"
+#include "db/text_field.h"
 #include "db/writer_lock.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "reports/advice_table.h"
 
@@ -17,7 +18,7 @@ namespace vantrel::cli {
 namespace {
 
 // More than a memory of the largest stock list holds: anything longer is not one.
-constexpr std::streamsize kMemoryLimit = 1 << 20;
+constexpr std::int64_t kMemoryLimit = 1 << 20;
 
 std::vector<Field> adviceFields(bool changed) {
     std::vector<Field> fields = {
@@ -26,12 +27,14 @@ std::vector<Field> adviceFields(bool changed) {
     return fields;
 }
 
+// The memory's text; none when it is missing or no plain file (a pipe under its name would
+// never end a read), or longer than any memory of a stock list.
 std::string readMemoryText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(kMemoryLimit), '\0');
-    in.read(text.data(), kMemoryLimit);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    std::vector<std::uint8_t> bytes;
+    const bool read = platform::fileKind(path) == platform::FileKind::Regular &&
+                      fileByteLength(path) <= kMemoryLimit && readWholeFile(path, 1, bytes);
+    platform::takeIoResult();
+    return read ? std::string(bytes.begin(), bytes.end()) : std::string();
 }
 
 // Writes the rows: in the list's layout, or in the form asked for. `changes` holds the
@@ -42,7 +45,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
         if (changed && rows.empty()) return;  // nothing to mail from cron
         io.out << kAdviceListHeader << "\n";
         for (const AdviceChange& row : rows) {
-            std::string line = ShownText(TrimmedTicker(AdviceLine(row.entry)));
+            std::string line = ShownText(trimTrailingBlanks(AdviceLine(row.entry)));
             if (changed) line += row.previous ? "  (was " + *row.previous + ")" : "  (new)";
             io.out << line << "\n";
         }
@@ -51,7 +54,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
     RecordWriter writer(io.out, format, adviceFields(changed));
     for (const AdviceChange& row : rows) {
         std::vector<Cell> cells = {Cell::Text(TickerForOutput(row.entry.Ticker)),
-                                   Cell::Text(AsUtf8(TrimmedTicker(row.entry.Name))),
+                                   Cell::Text(AsUtf8(trimTrailingBlanks(row.entry.Name))),
                                    Cell::Text(AdviceWord(row.entry.Advice))};
         if (changed) {
             cells.push_back(row.previous ? Cell::Text(*row.previous)
@@ -72,8 +75,8 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
     // The memory is read and replaced under the writers' lock, so two runs at once do not
     // both report (or both miss) one change.
     WriterLock lock;
-    if (changed && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
+    if (changed) {
+        if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     }
     const std::vector<StockEntry> stocks(db.entries.begin() + 1, db.entries.end());
     const AdviceTable table = analyseStocks(db.dataDir, stocks, {});

@@ -13,6 +13,8 @@
 #include "gfx/headless_presenter.h"
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
+#include "platform/file_replace.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 namespace {
@@ -24,26 +26,16 @@ std::optional<ChartKind> kindOf(const std::string& word) {
     return std::nullopt;
 }
 
-// Writes the bytes through a temporary file beside `path`, renamed over it at the end, so a
-// failed write leaves no half picture under the name.
+// Writes the picture whole through a working copy beside `path` (never through a link planted
+// there); a device, pipe or folder under the name is refused. A link the user named is replaced
+// by the picture, its target left alone.
 bool writeWhole(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (!ec) return true;
-    std::error_code ignored;  // the rename's failure is the answer, not the clearing up
-    std::filesystem::remove(temporary, ignored);
-    return false;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const bool written = platform::replaceOutputFile(path, std::span(data, bytes.size()),
+                                                     platform::LinkAtTarget::Replace)
+                             .ok();
+    platform::takeIoResult();
+    return written;
 }
 
 // The picture's size from "WIDTHxHEIGHT", and the page it is drawn on: the picture's width, and

@@ -38,6 +38,8 @@ class CommandIo {
     int failed(const std::string& text) const;
     // The database-busy message, exit code kExitBusy.
     int busy() const;
+    // "vantrel: TEXT" for another reason the lock could not be had, exit code kExitBusy.
+    int busy(const std::string& text) const;
 
   private:
     std::string command_;

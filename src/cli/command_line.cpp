@@ -99,7 +99,11 @@ int CommandIo::failed(const std::string& text) const {
 }
 
 int CommandIo::busy() const {
-    failed(DatabaseBusyMessage);
+    return busy(DatabaseBusyMessage);
+}
+
+int CommandIo::busy(const std::string& text) const {
+    (void)failed(text);
     return kExitBusy;
 }
 
@@ -128,7 +132,6 @@ std::string ProgramHelp() {
     text << "\n"
             "Options:\n"
             "  -C DIR        change to DIR first: the database is the one its startup.dat names\n"
-
             "  --help        show this text; COMMAND --help shows the command's own\n"
             "  --version     show the version\n"
             "\n"

@@ -18,7 +18,7 @@ inline constexpr const char* kVersionText = "2.00";
 const std::vector<CommandSpec>& Commands();
 
 // Runs the command line `arguments` (the words after the program name, at least one); results
-// go to `out`, messages to `err`. Answers the exit code (0, 1 or 2).
+// go to `out`, messages to `err`. Answers the exit code (command.h: kExitOk ... kExitBusy).
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
 // What the completion scripts of bash, zsh and fish offer, read from the command table

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/safe_replace.h"
+#include "db/start_repairs.h"
 #include "db/startup_location.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
@@ -87,6 +88,13 @@ DatabaseOpening OpenDatabase() {
                        "set up a new database)";
         return result;
     }
+    State().StartDir = platform::currentDirectory();
+    State().SettingsDir = reading.place->folder;
+    State().Settings = db.settings;
+    State().Settings.DataPath = db.dataDir;
+    // What a crash cut short is repaired as the menu program's start repairs it, under the
+    // writers' lock; while another program holds it, the files are read around it instead.
+    (void)RepairDatabaseAtStart();
     const std::string indexPath = db.dataDir + std::string(IndexFileName);
     if (!platform::fileExists(indexPath)) {
         result.error = "the data folder " + db.dataDir +
@@ -95,7 +103,7 @@ DatabaseOpening OpenDatabase() {
         return result;
     }
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(indexPath, StockEntry::Size, bytes) || bytes.empty()) {
+    if (!readWholeRecords(indexPath, StockEntry::Size, bytes) || bytes.empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
         return result;
@@ -104,12 +112,13 @@ DatabaseOpening OpenDatabase() {
         db.entries.push_back(StockEntry::decode(
             std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size)));
     }
-    State().StartDir = platform::currentDirectory();
-    State().SettingsDir = reading.place->folder;
-    State().Settings = db.settings;
-    State().Settings.DataPath = db.dataDir;
     result.database = std::move(db);
     return result;
+}
+
+int LockDatabase(WriterLock& lock, const Database& database, CommandIo& io) {
+    const char* refusal = LockRefusalMessage(lock.acquire(database.dataDir, WriterLockWait()));
+    return refusal == nullptr ? kExitOk : io.busy(refusal);
 }
 
 TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed) {

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command.h"
 #include "db/price_record.h"
 #include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_entry.h"
+#include "db/writer_lock.h"
 
 namespace vantrel::cli {
 
@@ -43,6 +45,10 @@ struct DatabaseOpening {
 // startup_location.h finds) and stock.idx in the data folder it names, and makes its settings
 // the program's (dates are read and written in its DateFormat).
 DatabaseOpening OpenDatabase();
+
+// Takes the writers' lock on the database's folder for a change: kExitOk, or kExitBusy after
+// telling why nothing may be written (another program is changing it, or it cannot be locked).
+int LockDatabase(WriterLock& lock, const Database& database, CommandIo& io);
 
 struct TickerLookup {
     std::optional<StockEntry> entry;

@@ -12,6 +12,7 @@
 #include "import/quote_import.h"
 #include "platform/clock.h"
 #include "platform/directory.h"
+#include "platform/file_replace.h"
 
 namespace vantrel::cli {
 namespace {
@@ -69,21 +70,31 @@ int runImport(const Invocation& inv, CommandIo& io) {
         if (!platform::fileExists(file)) {
             return io.failed("Unable to open file! (" + file + " is not there or not a file)");
         }
+        if (platform::fileKind(file) != platform::FileKind::Regular) {
+            return io.failed("Unable to open file! (" + file +
+                             " is a device, a pipe or a folder, not a file)");
+        }
         if (const std::optional<std::string> why = platform::whyUnreadable(file)) {
             return io.failed("Unable to open file! (" + file + ": " + *why + ")");
         }
     }
 
+    // The lock is taken once a file is read, for the writing only: reading a long file (or a
+    // slow disk) keeps no other writer waiting.
     WriterLock lock;
-    if (!dryRun && lock.acquire(db.dataDir, WriterLockWait()) == WriterLock::Outcome::Busy) {
-        return io.busy();
-    }
+    int refused = kExitOk;
+    options.lockForWriting = [&] {
+        refused = LockDatabase(lock, db, io);
+        return refused == kExitOk;
+    };
     ImportReport report(io.out, io.err, format.format, dryRun);
     // A dry run counts each file as the real run would, after the files before it.
     DryRunDates earlier;
     if (dryRun) options.earlierDryRuns = &earlier;
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
+        lock.release();
+        if (!r.locked) return refused;
         if (!r.opened) {
             const std::optional<std::string> why = platform::whyUnreadable(file);
             return io.failed("Unable to open file! (" + file + (why ? ": " + *why : "") + ")");

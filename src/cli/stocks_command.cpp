@@ -7,6 +7,7 @@
 #include "cli/output_format.h"
 #include "cli/text_output.h"
 #include "db/database.h"
+#include "db/text_field.h"
 
 namespace vantrel::cli {
 namespace {
@@ -43,7 +44,7 @@ int runStocks(const Invocation& inv, CommandIo& io) {
         if (rows) {
             const Cell row[] = {
                 Cell::Text(TickerForOutput(e.Ticker)),
-                Cell::Text(AsUtf8(TrimmedTicker(e.Name.substr(0, 30)))),
+                Cell::Text(AsUtf8(trimTrailingBlanks(e.Name.substr(0, 30)))),
                 Cell::Integer(static_cast<std::int64_t>(prices.records.size())),
                 first ? Cell::DateSerial(first->DateSerial) : Cell::Missing(FieldType::Date),
                 last ? Cell::DateSerial(last->DateSerial) : Cell::Missing(FieldType::Date)};

@@ -14,10 +14,18 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
     count = 0;
     BindIndexFile();
     const std::string path = IndexFilePath();
-    if (platform::fileExists(path) && !hasWholeRecords(path, StockEntry::Size)) return false;
+    // A reader: a record cut short at the end is not counted (size() leaves it out); its repair
+    // is the writers' work, under the lock.
+    if (platform::fileExists(path) && fileByteLength(path) < 0) return false;
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
-        platform::takeIoResult();
+        // Only a missing index is made (empty): one that is there but cannot be opened keeps
+        // its entries, and the cause is reported.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            return false;
+        }
         (void)index.rewrite();  // a failure stays pending for the caller's check
     }
     count = index.size();
@@ -28,7 +36,6 @@ bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
 bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
     count = 0;
     if (!platform::fileExists(path)) return true;
-    if (!RepairCutRecord(path, recordSize)) return false;
     std::int64_t bytes = fileByteLength(path);
     if (bytes < 0) return false;
     count = bytes / static_cast<std::int64_t>(recordSize);

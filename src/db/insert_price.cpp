@@ -9,6 +9,7 @@
 #include "db/prompts.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -24,14 +25,17 @@ void insertIntoOpenFile() {
     if (!file.open()) return;
     const std::int64_t n = file.size();
     if (n == 0) {
-        (void)file.write(added);
+        // A file new or empty: its name must reach the disk with its first record.
+        if (file.write(added) && file.sync()) (void)syncToDisk(platform::folderOf(path), true);
         return;
     }
     const double key = roundToReal6(added.DateSerial);
     PriceRecord last;
     if (!file.seek(n - 1) || !file.read(last)) return;
     if (last.DateSerial <= key) {
-        (void)file.write(added);  // the position is the end after reading the last
+        // The position is the end after reading the last. A record the user was told is added
+        // survives a power cut.
+        if (file.write(added)) (void)file.sync();
         return;
     }
 

@@ -34,12 +34,17 @@ bool MarkUnsorted(const std::string& priceFile) {
     return platform::writeNewFile(mark, {}).ok();
 }
 
-bool SortPriceFile(const std::string& priceFile) {
-    std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(priceFile, PriceRecord::Size) ||
-        !readWholeFile(priceFile, PriceRecord::Size, bytes)) {
-        return false;
+bool PricesInDateOrder(std::span<const std::uint8_t> bytes) {
+    const std::size_t n = bytes.size() / PriceRecord::Size;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (PriceRecord::dateSerialAt(bytes, i) < PriceRecord::dateSerialAt(bytes, i - 1)) {
+            return false;
+        }
     }
+    return true;
+}
+
+std::vector<std::uint8_t> PricesSortedByDate(std::span<const std::uint8_t> bytes) {
     const std::size_t n = bytes.size() / PriceRecord::Size;
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
@@ -48,12 +53,31 @@ bool SortPriceFile(const std::string& priceFile) {
         return PriceRecord::dateSerialAt(bytes, a) < PriceRecord::dateSerialAt(bytes, b);
     });
     std::vector<std::uint8_t> sorted;
-    sorted.reserve(bytes.size());
+    sorted.reserve(n * PriceRecord::Size);
     for (std::size_t i : order) {
         const auto* at = bytes.data() + i * PriceRecord::Size;
         sorted.insert(sorted.end(), at, at + PriceRecord::Size);
     }
-    if (sorted != bytes && !replaceFileContents(priceFile, sorted)) return false;
+    return sorted;
+}
+
+void PutInDateOrder(std::vector<PriceRecord>& records) {
+    const auto earlier = [](const PriceRecord& a, const PriceRecord& b) {
+        return a.DateSerial < b.DateSerial;
+    };
+    if (std::is_sorted(records.begin(), records.end(), earlier)) return;
+    std::stable_sort(records.begin(), records.end(), earlier);
+}
+
+bool SortPriceFile(const std::string& priceFile) {
+    std::vector<std::uint8_t> bytes;
+    if (!RepairCutRecord(priceFile, PriceRecord::Size) ||
+        !readWholeFile(priceFile, PriceRecord::Size, bytes)) {
+        return false;
+    }
+    if (!PricesInDateOrder(bytes) && !replaceFileContents(priceFile, PricesSortedByDate(bytes))) {
+        return false;
+    }
     const std::string mark = UnsortedMarkFor(priceFile);
     return !present(mark) || platform::eraseFile(mark).ok();
 }

@@ -50,12 +50,16 @@ bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
     return RepairCutRecord(path, recordSize) && fileByteLength(path) >= 0;
 }
 
-bool readWholeFile(const std::string& path, std::size_t recordSize,
-                   std::vector<std::uint8_t>& bytes) {
+namespace {
+
+bool readRecords(const std::string& path, std::size_t recordSize, std::vector<std::uint8_t>& bytes,
+                 bool cutTailAllowed) {
     bytes.clear();
     std::int64_t length = fileByteLength(path);
     if (length < 0) return false;
-    if (length % static_cast<std::int64_t>(recordSize) != 0 || length > MaxWholeFileBytes) {
+    const auto size = static_cast<std::int64_t>(recordSize);
+    if (cutTailAllowed) length -= length % size;
+    if (length % size != 0 || length > MaxWholeFileBytes) {
         platform::failIo(DamagedFileCode);
         return false;
     }
@@ -70,8 +74,24 @@ bool readWholeFile(const std::string& path, std::size_t recordSize,
     return ok;
 }
 
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::size_t recordSize,
+                   std::vector<std::uint8_t>& bytes) {
+    return readRecords(path, recordSize, bytes, false);
+}
+
+bool readWholeRecords(const std::string& path, std::size_t recordSize,
+                      std::vector<std::uint8_t>& bytes) {
+    return readRecords(path, recordSize, bytes, true);
+}
+
 std::string tempFileBeside(const std::string& target) {
-    return platform::folderOf(target) + "temp.$$$";
+    return target + std::string(WorkingCopySuffix);
+}
+
+bool isWorkingCopyName(std::string_view name) {
+    return name.size() > WorkingCopySuffix.size() && name.ends_with(WorkingCopySuffix);
 }
 
 bool mayBeRecordFile(const std::string& path) {

@@ -1,12 +1,14 @@
-// Whole-file reading and safe rewriting of the data files: new content is written to
-// "temp.$$$" beside the file, flushed to the disk and renamed over the old file, so that an
-// interruption at any moment leaves either the old file or the new one whole.
+// Whole-file reading and safe rewriting of the data files: new content is written to a working
+// copy beside the file ("stock.idx.$$$" for stock.idx), flushed to the disk and renamed over the
+// old file, so that an interruption at any moment leaves either the old file or the new one
+// whole.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -40,12 +42,27 @@ inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024
 bool readWholeFile(const std::string& path, std::size_t recordSize,
                    std::vector<std::uint8_t>& bytes);
 
+// readWholeFile for a reader, which never writes: a record cut short at the end (a crash, or
+// another program's append in progress) is left out rather than refused, so that every reader
+// sees the records the next writer's repair keeps.
+bool readWholeRecords(const std::string& path, std::size_t recordSize,
+                      std::vector<std::uint8_t>& bytes);
+
 // True when `path` names a plain file or nothing; a device or other special file (154) or a
 // directory (access denied) under the name is refused with the pending code set.
 bool mayBeRecordFile(const std::string& path);
 
-// The temporary file used for rewriting `target`: "temp.$$$" in the same directory.
+// What ends the name of a working copy: the target's own name followed by it. Each target has a
+// working copy of its own, so two replacements of different files never share one.
+inline constexpr std::string_view WorkingCopySuffix = ".$$$";
+
+// The temporary file used for rewriting `target`: its name followed by ".$$$", in the same
+// directory. It is created new (O_EXCL|O_NOFOLLOW), never opened through an existing name.
 std::string tempFileBeside(const std::string& target);
+
+// True when a file name (without its folder) is that of a working copy: "X.$$$", or the
+// "temp.$$$" that earlier versions shared between all files.
+bool isWorkingCopyName(std::string_view name);
 
 // Makes `bytes` the content of `target` through the temporary file beside it (written, flushed,
 // renamed over `target`). On failure `target` is as it was, the temporary file is removed and

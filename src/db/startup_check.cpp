@@ -8,14 +8,14 @@
 #include "db/data_path_repair.h"
 #include "db/database.h"
 #include "db/io_error.h"
-#include "db/price_order.h"
 #include "db/prompts.h"
 #include "db/safe_replace.h"
 #include "db/sample_database.h"
+#include "db/start_repairs.h"
 #include "db/startup_location.h"
-#include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
+#include "db/writer_lock.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
 #include "platform/io_result.h"
@@ -53,10 +53,9 @@ StartupOutcome checkExistingSetup() {
     BindIndexFile();
     if (State().IndexFile.open()) {
         State().IndexFile.close();
-        // What a crash cut short: a record appended, a stock deletion, an import's sort.
-        RepairCutRecords();
-        FinishStockDeletions();
-        SortMarkedPriceFiles();
+        // What a crash cut short: a record appended, a stock deletion, an import's sort; left
+        // to the next start while another program is changing the database.
+        (void)RepairDatabaseAtStart();
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
@@ -68,7 +67,14 @@ StartupOutcome checkExistingSetup() {
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
-    // Only a file is given back its name: a directory "OLD.IDX" is no index.
+    // Only a file is given back its name: a directory "OLD.IDX" is no index. The name is given
+    // under the writers' lock, so that it is not taken from under another program's change.
+    WriterLock lock;
+    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Held) {
+        prompt::ShowMessage(kCannotLocate, "Fatal");
+        return StartupOutcome::Terminate;
+    }
+    if (platform::fileExists(index)) return StartupOutcome::Ready;
     if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Regular ||
         !platform::renameFile(OldIndexFilePath(), index)) {
         platform::takeIoResult();
@@ -123,6 +129,16 @@ bool writeNewDatabase() {
     const int code = platform::takeIoResult();
     platform::failIo(code);
     return code == platform::io::Ok;
+}
+
+// The writers' lock on the new data folder, before the first run writes there; false after
+// telling the user why it cannot be had.
+bool lockFolder(WriterLock& lock, const std::string& dir) {
+    const WriterLock::Outcome outcome = lock.acquire(dir, WriterLockWait());
+    const char* refusal = LockRefusalMessage(outcome);
+    if (refusal == nullptr) return true;
+    prompt::ShowMessage(refusal, "Busy");
+    return false;
 }
 
 // A folder shown in a box: a long one keeps its end, where its own name is.
@@ -209,6 +225,9 @@ StartupOutcome RunStartupCheck() {
         // database's files from there, not from inside the data directory.
         platform::changeDirectory(State().StartDir);
         platform::takeIoResult();
+        // Another program could still be at work on an old database in the folder.
+        WriterLock lock;
+        if (!lockFolder(lock, dir)) continue;
         if (!RemovePreviousDatabase(joinDir(dir, ""))) {
             ShowIOError(platform::takeIoResult());
             continue;

@@ -45,7 +45,10 @@ std::vector<StartupPlace> StartupSearchPlaces(const std::string& currentFolder) 
         {withoutFinalSeparator(currentFolder), "the current folder"}};
     const std::string home = setting("VANTREL_HOME");
     if (!home.empty()) {
-        places.push_back({withoutFinalSeparator(platform::withHomeFolder(home)), "$VANTREL_HOME"});
+        // Kept in full: the program may change its folder while it runs.
+        std::string folder = platform::withHomeFolder(home);
+        if (folder[0] != '/') folder = DataPathFrom(folder, currentFolder);
+        places.push_back({withoutFinalSeparator(folder), "$VANTREL_HOME"});
     }
     const std::string config = ConfigStartupFolder();
     if (!config.empty()) places.push_back({config, ConfigStartupPlaceName()});

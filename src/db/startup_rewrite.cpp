@@ -6,12 +6,17 @@
 
 #include "db/database.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
 
 std::optional<StartupSettings> rewriteStartupSettings(
     const std::function<void(StartupSettings&)>& change) {
+    // Under the writers' lock, as every change of the database's files: another program's
+    // change of a setting made meanwhile is read, not written over.
+    WriterLock lock;
+    if (!LockForChange(lock)) return std::nullopt;
     const std::string path = StartupFilePath();
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(path, StartupSettings::Size, bytes)) return std::nullopt;

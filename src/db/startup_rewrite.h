@@ -9,9 +9,10 @@
 
 namespace vantrel {
 
-// The settings read from startup.dat with `change` made to them, once written back whole; nothing
-// (pending code set, the file as it was) when startup.dat is missing, short, unreadable or
-// cannot be replaced.
+// The settings read from startup.dat with `change` made to them, once written back whole under
+// the writers' lock; nothing (pending code set, the file as it was) when startup.dat is missing,
+// short, unreadable or cannot be replaced, and nothing with no code pending when the lock
+// could not be had (the user has been told).
 std::optional<StartupSettings> rewriteStartupSettings(
     const std::function<void(StartupSettings&)>& change);
 

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/price_record.h"
+#include "db/prompts.h"
 #include "db/record_deletion.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
@@ -36,10 +37,24 @@ bool present(const std::string& path) {
 }
 
 // A working copy that a crash left before its rename, beside the file it was to replace (for
-// a linked data file, in the folder of the file the link names), holds nothing the files lack.
+// a linked data file, in the folder of the file the link names), holds nothing the files lack:
+// its own one, and the "temp.$$$" that earlier versions shared between all files.
 void removeWorkingCopyBeside(const std::string& file) {
-    const std::string temp = tempFileBeside(platform::followLinks(file));
-    if (present(temp)) (void)platform::eraseFile(temp);
+    const std::string real = platform::followLinks(file);
+    for (const std::string& temp :
+         {tempFileBeside(real), platform::folderOf(real) + std::string(TempFileName)}) {
+        if (present(temp)) (void)platform::eraseFile(temp);
+    }
+}
+
+// Every working copy in the data folder, whatever file it was for.
+void removeWorkingCopiesIn(const std::string& folder) {
+    for (const platform::DirEntry& entry : platform::findFiles(folder, "*")) {
+        if (isWorkingCopyName(entry.name)) (void)platform::eraseFile(folder + entry.name);
+    }
+    if (present(folder + std::string(TempFileName))) {
+        (void)platform::eraseFile(folder + std::string(TempFileName));
+    }
 }
 
 }  // namespace
@@ -88,6 +103,13 @@ void FinishStockDeletions() {
         for (const std::string& t : tickers) named = named || t == ticker;
         if (!named) {
             (void)platform::eraseFile(aside);
+        } else if (platform::followLinks(aside) != aside) {
+            // Never made by a deletion, which renames a plain file: a link given the price
+            // file's name would make the stock's prices whatever it points at.
+            prompt::ShowMessage(entry.name +
+                                    " is a link, not a price file set aside: it is left "
+                                    "as it is.",
+                                "Warning");
         } else if (!present(prices)) {
             (void)platform::renameFile(aside, prices);
         }
@@ -96,7 +118,7 @@ void FinishStockDeletions() {
 }
 
 void RepairCutRecords() {
-    if (present(TempFilePath())) (void)platform::eraseFile(TempFilePath());
+    removeWorkingCopiesIn(DataPath());
     removeWorkingCopyBeside(StartupFilePath());
     removeWorkingCopyBeside(IndexFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);

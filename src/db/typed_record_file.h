@@ -39,6 +39,9 @@ class TypedRecordFile {
         return file_.write(record.encode());
     }
 
+    // Pushes what was written to the disk.
+    [[nodiscard]] platform::IoResult sync() { return file_.sync(); }
+
     [[nodiscard]] platform::IoResult seek(std::int64_t index) { return file_.seek(index); }
     std::int64_t position() const { return file_.position(); }
     std::int64_t size() { return file_.size(); }

@@ -57,18 +57,27 @@ UserLayout UserLayout::decode(std::span<const std::uint8_t, Size> bytes) {
     return l;
 }
 
-std::optional<UserLayout> ReadUserLayout(const std::string& path) {
+UserLayoutRead ReadUserLayoutFile(const std::string& path) {
     const int earlier = platform::takeIoResult();
-    std::optional<UserLayout> out;
+    UserLayoutRead out;
     platform::RecordFile file(path);
     if (file.open(UserLayout::Size)) {
         UserLayout::Bytes b{};
-        if (file.read(b)) out = UserLayout::decode(b);
+        if (file.read(b)) out.layout = UserLayout::decode(b);
         file.close();
     }
-    platform::takeIoResult();
+    out.code = platform::takeIoResult();
+    if (out.layout) out.code = 0;
     platform::failIo(earlier);
     return out;
+}
+
+bool UserLayoutRead::unreadable() const {
+    return !layout && code != platform::io::FileNotFound && code != platform::io::ReadPastEnd;
+}
+
+std::optional<UserLayout> ReadUserLayout(const std::string& path) {
+    return ReadUserLayoutFile(path).layout;
 }
 
 bool WriteUserLayout(const std::string& path, const UserLayout& layout) {

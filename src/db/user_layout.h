@@ -41,6 +41,17 @@ inline constexpr const char* UserLayoutFileName = "user.def";
 // The record of a user.def: nothing when the file is missing, cannot be read or is shorter
 // than one record (the pending code is left alone). A longer file gives its first record.
 std::optional<UserLayout> ReadUserLayout(const std::string& path);
+
+// ReadUserLayout with the reason when there is no layout: the file layer's code of the failed
+// open or read (2 for a missing file, 100 for one shorter than a record), 0 with a layout.
+struct UserLayoutRead {
+    std::optional<UserLayout> layout;
+    int code = 0;
+    // True when the file is there but could not be read (a device's error, no access): a
+    // layout is saved that nobody may write over without having seen it.
+    bool unreadable() const;
+};
+UserLayoutRead ReadUserLayoutFile(const std::string& path);
 // Replaces user.def whole with the one record; false with the pending code set on failure.
 bool WriteUserLayout(const std::string& path, const UserLayout& layout);
 

@@ -13,6 +13,7 @@
 
 #include "db/database.h"
 #include "db/prompts.h"
+#include "platform/file_seam.h"
 
 namespace vantrel {
 namespace {
@@ -63,10 +64,15 @@ WriterLock::Outcome WriterLock::acquire(const std::string& folder, std::chrono::
     if (fd < 0) return Outcome::NoFolder;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        const bool locked = platform::fileOpFault(platform::FileOp::Lock, name) == 0 &&
+                            ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (locked) break;
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            // A file system without locks: nothing better can be done than to go ahead.
-            break;
+            // A file system without locks: going ahead could mix two writers' changes, so only
+            // a user who said so does.
+            if (WritersMayGoUnlocked()) break;
+            ::close(fd);
+            return Outcome::Unavailable;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
@@ -80,9 +86,27 @@ WriterLock::Outcome WriterLock::acquire(const std::string& folder, std::chrono::
     return Outcome::Held;
 }
 
+bool WritersMayGoUnlocked() {
+    const char* text = std::getenv("VANTREL_LOCK");
+    return text != nullptr && std::string_view(text) == "none";
+}
+
+const char* LockRefusalMessage(WriterLock::Outcome outcome) {
+    switch (outcome) {
+        case WriterLock::Outcome::Busy:
+            return DatabaseBusyMessage;
+        case WriterLock::Outcome::Unavailable:
+            return LockUnavailableMessage;
+        default:
+            return nullptr;
+    }
+}
+
 bool LockForChange(WriterLock& lock) {
-    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Busy) return true;
-    prompt::ShowMessage(DatabaseBusyMessage, "Busy");
+    const WriterLock::Outcome outcome = lock.acquire(DataPath(), WriterLockWait());
+    const char* refusal = LockRefusalMessage(outcome);
+    if (refusal == nullptr) return true;
+    prompt::ShowMessage(refusal, outcome == WriterLock::Outcome::Busy ? "Busy" : "No Lock");
     return false;
 }
 

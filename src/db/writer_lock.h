@@ -18,14 +18,27 @@ inline constexpr const char* DatabaseBusyMessage =
     "The database is busy: another program\ris changing it.  Nothing was changed;\r"
     "please try again in a moment.";
 
+// The text shown when the folder cannot be locked at all (a network file system without a
+// lock service): writing then could mix two programs' changes, so nothing is written unless
+// the user accepts that risk with VANTREL_LOCK=none.
+inline constexpr const char* LockUnavailableMessage =
+    "The database cannot be locked: its file\rsystem keeps no locks.  Nothing was changed.\r"
+    "To write without the lock (two programs\rcould then mix their changes), set\r"
+    "VANTREL_LOCK=none.";
+
+// True when VANTREL_LOCK=none: writers go ahead when the folder cannot be locked.
+bool WritersMayGoUnlocked();
+
 // Holds the lock on one data folder for its lifetime. Within one process the lock nests: a
 // writer inside another writer's change (a re-index after a stock was added) holds it at once.
 class WriterLock {
   public:
     enum class Outcome {
-        Held,      // this object holds the lock (or the process already held it)
-        Busy,      // another process held it for the whole wait
-        NoFolder,  // the folder cannot be opened; the writer's own file work reports why
+        Held,         // this object holds the lock (or the process already held it)
+        Busy,         // another process held it for the whole wait
+        Unavailable,  // the folder cannot be locked (ENOLCK and the like) and the user has not
+                      // accepted writing without the lock
+        NoFolder,     // the folder cannot be opened; the writer's own file work reports why
     };
 
     WriterLock() = default;
@@ -35,6 +48,11 @@ class WriterLock {
 
     // Takes the lock on `folder`, waiting up to `wait` for another holder to let go.
     Outcome acquire(const std::string& folder, std::chrono::milliseconds wait);
+    // Takes the lock only when no other program holds it: the repairs at start, which are left
+    // to the next start rather than keep the user waiting.
+    Outcome tryAcquire(const std::string& folder) {
+        return acquire(folder, std::chrono::milliseconds(0));
+    }
     // Lets go early (the destructor does it otherwise).
     void release();
     bool held() const { return held_; }
@@ -44,7 +62,11 @@ class WriterLock {
 };
 
 // Takes the lock on the data folder (DataPath) for the time of a change; false after telling the
-// user that another program is changing the database (nothing is to be written then).
+// user that another program is changing the database, or that it cannot be locked (nothing is
+// to be written then).
 bool LockForChange(WriterLock& lock);
+
+// The message for an outcome that forbids writing (Busy, Unavailable); nullptr for the others.
+const char* LockRefusalMessage(WriterLock::Outcome outcome);
 
 }  // namespace vantrel

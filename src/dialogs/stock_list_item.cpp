@@ -15,7 +15,8 @@ std::string StockListItem(std::int16_t line) {
     }
     StockEntry entry;
     if (!index.read(entry)) {
-        platform::takeIoResult();  // the list just ends here
+        // The list ends here; the code stays pending for the picker to report once the list
+        // is closed, rather than a shorter list passing for the whole one.
         return "";
     }
     return padBlanks(entry.Name, StockEntry::NameCapacity) + "     " +

@@ -10,6 +10,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/stock_list_item.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -27,8 +28,15 @@ std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view 
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
         return std::nullopt;
     }
+    platform::takeIoResult();
     const std::int16_t answer =
         PickFromList(std::string(prompt), std::string(title), StockListHeader, StockListItem);
+    if (platform::pendingIoResult() != 0) {
+        CheckIO();  // a read error while the list filled: the list was not the whole index
+        index.close();
+        platform::takeIoResult();
+        return std::nullopt;
+    }
     // The list's first line is `firstRecord`.
     const std::int64_t record = firstRecord + answer - 1;
     if (answer <= 0 || record >= count) {

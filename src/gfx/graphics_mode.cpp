@@ -130,10 +130,9 @@ TmuxProbeAnswer parseTmuxProbeAnswer(std::string_view bytes) {
     answer.outerKitty = kittyAnswered(bytes);
     const std::vector<bool> attributes = deviceAttributeAnswers(bytes);
     if (!attributes.empty()) answer.tmuxSixel = attributes[0];
-    if (attributes.size() >= 2) {
-        answer.outerSixel = attributes[1];
-        answer.complete = true;
-    }
+    if (attributes.size() >= 2) answer.outerSixel = attributes[1];
+    // Kitty is the first choice: once it has answered, nothing later changes the route.
+    answer.complete = attributes.size() >= 2 || answer.outerKitty;
     return answer;
 }
 

@@ -70,7 +70,7 @@ struct TmuxProbeAnswer {
     bool tmuxSixel = false;   // tmux's own answer includes 4
     bool outerKitty = false;  // the terminal around tmux answered the kitty query OK
     bool outerSixel = false;  // its device attributes include 4
-    bool complete = false;    // both answers have arrived (the outer one comes last)
+    bool complete = false;    // both answers, or the kitty one, have arrived
 };
 TmuxProbeAnswer parseTmuxProbeAnswer(std::string_view bytes);
 // Kitty through tmux, else tmux's own sixels, else sixels through tmux, else symbols.

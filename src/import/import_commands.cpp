@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/prompts.h"
 #include "db/text_field.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
@@ -57,15 +58,18 @@ ImportOptions baseOptions() {
 // Runs the import between the wait box and reports its outcome.
 void importAndReport(const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
+    // The lock is taken once the file is read, for the writing only.
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    ImportOptions locking = options;
+    locking.lockForWriting = [&lock] { return LockForChange(lock); };
     OpenWaitBox(waitText(0), kWaitTitle);
     const ImportResult r = importQuoteFile(
-        file, options, [](int percent) { SetWaitBoxText(waitText(percent)); },
+        file, locking, [](int percent) { SetWaitBoxText(waitText(percent)); },
         [](std::size_t saved, std::size_t files) { SetWaitBoxText(savingText(saved, files)); });
     CloseWaitBox();
     // The boxes below wait for the user: other writers (an import from cron) need not.
     lock.release();
+    if (!r.locked) return;  // the user was told the database is busy; nothing was written
     if (!r.opened) {
         ShowMessage(UnableToOpenText, "Error");
         return;
@@ -112,13 +116,25 @@ void CompuServeImportCommand() {
 
 void UserDefinedImportCommand() {
     const std::string path = DataPath() + UserLayoutFileName;
-    if (auto saved = ReadUserLayout(path)) State().UserDefinedLayout = *saved;
+    const UserLayoutRead saved = ReadUserLayoutFile(path);
+    if (saved.unreadable()) {
+        // The dialog would offer an empty layout, and its Ok would write over the saved one.
+        prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+        return;
+    }
+    if (saved.layout) State().UserDefinedLayout = *saved.layout;
     UserLayout layout = State().UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
     State().UserDefinedLayout = layout;
-    if (!WriteUserLayout(path, layout)) {
-        // The description still works for this import; only its keeping failed.
-        ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+    {
+        // user.def is a file of the database: another program's import may be rewriting a
+        // price file beside it this moment.
+        WriterLock lock;
+        if (!LockForChange(lock)) return;
+        if (!WriteUserLayout(path, layout)) {
+            // The description still works for this import; only its keeping failed.
+            prompt::ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+        }
     }
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {

@@ -9,6 +9,7 @@
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "platform/directory.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -97,26 +98,39 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
     if (f->dates.contains(serial)) return Outcome::AlreadyOnFile;
-    // A file about to leave date order is marked first, so that a run cut short before the
-    // sort at the end has it sorted at the next start.
-    const bool leavesOrder = !f->dates.empty() && serial < f->newest;
-    if (!dryRun_ && leavesOrder && !f->marked) {
-        if (!MarkUnsorted(f->path)) {
-            fail(f->path);
-            return Outcome::Failed;
+    // A record that would leave the file out of date order, and every one after it, waits for
+    // the rewrite at the end: appended, it would be read out of order meanwhile.
+    if (!f->dates.empty() && serial < f->newest) f->holding = true;
+    if (f->holding) {
+        if (!dryRun_) {
+            const auto bytes = record.encode();
+            f->heldBack.insert(f->heldBack.end(), bytes.begin(), bytes.end());
         }
-        f->marked = true;
-    }
-    if (!dryRun_ && !f->file.write(record.encode())) {
+    } else if (!dryRun_ && !f->file.write(record.encode())) {
         fail(f->path);
         return Outcome::Failed;
     }
-    if (leavesOrder) f->outOfOrder = true;
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
     if (earlier_) (*earlier_)[ticker].push_back(serial);
     ++f->added;
     return Outcome::Added;
+}
+
+bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
+    std::vector<std::uint8_t> bytes;
+    if (!RepairCutRecord(f.path, PriceRecord::Size) ||
+        !readWholeFile(f.path, PriceRecord::Size, bytes)) {
+        return false;
+    }
+    bytes.insert(bytes.end(), f.heldBack.begin(), f.heldBack.end());
+    if (!replaceFileContents(f.path, PricesSortedByDate(bytes))) return false;
+    f.heldBack.clear();
+    f.holding = false;
+    // A mark an earlier run left is out of date now.
+    const std::string mark = UnsortedMarkFor(f.path);
+    return platform::fileKind(mark) == platform::FileKind::Missing ||
+           platform::eraseFile(mark).ok();
 }
 
 bool PriceFileWriter::finish(
@@ -137,11 +151,13 @@ bool PriceFileWriter::finish(
     if (files > 0 && saved) saved(0, files);
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
-        if (!f->outOfOrder) {
-            if (!syncToDisk(f->path)) return fail(f->path);
-        } else {
+        if (f->holding) {
+            if (!rewriteInOrder(*f)) return fail(f->path);
+        } else if (f->outOfOrder) {
             if (!SortPriceFile(f->path)) return fail(f->path);
             f->outOfOrder = false;
+        } else if (!syncToDisk(f->path)) {
+            return fail(f->path);
         }
         ++done;
         tell();

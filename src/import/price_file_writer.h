@@ -1,9 +1,9 @@
-// Adds imported records to the price files of their tickers: each record is written to its
-// file at once, so that an interruption keeps every record written so far; a date already on
-// file is not added again; the file of the ticker in hand stays open from one line to the
-// next. Records that arrive older than a file's newest are appended too, and each such file is
-// put back into date order once, at the end, through the safe rewrite; such a file is marked
-// before the first of them, so that the next start sorts it when an import is cut short.
+// Adds imported records to the price files of their tickers: each record that belongs after
+// every date on file is appended at once, so that an interruption keeps every record written so
+// far; a date already on file is not added again; the file of the ticker in hand stays open from
+// one line to the next. From the first record older than a file's newest, that file's records
+// are held back and the file is written whole, in date order, through the safe rewrite at the
+// end: no reader ever sees it out of date order.
 #pragma once
 
 #include <cstddef>
@@ -50,13 +50,16 @@ class PriceFileWriter {
         std::string path;
         KnownDates dates;  // every DateSerial on file
         double newest = 0;
-        bool outOfOrder = false;  // records are not in date order (now or since before)
-        bool marked = false;      // its mark for the sort at the next start is written
+        bool outOfOrder = false;             // the file's records were not in date order before
+        std::vector<std::uint8_t> heldBack;  // records for the rewrite at the end, encoded
+        bool holding = false;                // a record older than the newest has come
         std::int64_t added = 0;
         platform::RecordFile file;
     };
     TickerFile* fileFor(const std::string& ticker);
     bool openForAppend(TickerFile& f);
+    // The file's records and the held-back ones, written whole in date order.
+    bool rewriteInOrder(TickerFile& f);
     bool fail(const std::string& path);
     bool closeCurrent();
 

@@ -10,6 +10,7 @@
 #include "db/stock_entry.h"
 #include "db/text_field.h"
 #include "import/price_file_writer.h"
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 #include "platform/text_file.h"
 
@@ -27,7 +28,7 @@ bool blankIn20(const std::string& line) {
 std::set<std::string> stockListTickers(const std::string& dataPath) {
     std::set<std::string> out;
     std::vector<std::uint8_t> bytes;
-    if (readWholeFile(dataPath + "stock.idx", StockEntry::Size, bytes)) {
+    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
         for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
             const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
                 bytes.data() + at, StockEntry::Size));
@@ -53,7 +54,8 @@ class Importer {
 
     ImportResult run() {
         platform::takeIoResult();
-        if (!in_.openRead()) {
+        // A device (/dev/zero, a terminal) would be read for ever, with the lock held.
+        if (platform::fileKind(path_) != platform::FileKind::Regular || !in_.openRead()) {
             platform::takeIoResult();
             return std::move(result_);
         }
@@ -69,12 +71,19 @@ class Importer {
             result_.ioError = platform::takeIoResult();  // the quote file could not be read on
             result_.ioErrorFile = path_;
         }
+        in_.close();
+        platform::takeIoResult();
+        // The writing, under the lock; what was read before a read error is written too.
+        if (!options_.dryRun && options_.lockForWriting && !options_.lockForWriting()) {
+            result_.locked = false;
+            return std::move(result_);
+        }
+        writeQuotes();
         // Also after a failure: what was written is put in order and flushed.
         if (!writer_.finish(saving_) && result_.ioError == 0) {
             result_.ioError = writer_.errorCode();
             result_.ioErrorFile = writer_.errorFile();
         }
-        in_.close();
         platform::takeIoResult();
         result_.tickersAdded = writer_.tickersAdded();
         const std::set<std::string> listed = stockListTickers(options_.dataPath);
@@ -84,9 +93,9 @@ class Importer {
     }
 
   private:
-    // The next line, or false at the end of the file (or after a read failure, or a stop).
+    // The next line, or false at the end of the file (or after a read failure).
     bool next(std::string& line) {
-        if (stopped_ || in_.eof()) return false;
+        if (in_.eof()) return false;
         line = in_.readLine();
         if (platform::pendingIoResult() != 0) return false;
         if (++result_.linesRead == 1 && line.starts_with(kByteOrderMark))
@@ -104,30 +113,51 @@ class Importer {
         progress_(percent);
     }
 
+    // A sound line waits for the writing; any other is skipped at once.
     void take(const std::string& line, LineReading reading) {
         if (!reading.quote) {
-            skip(line, reading.reason);
+            skip(result_.linesRead, line, reading.reason);
             return;
         }
-        switch (writer_.add(reading.quote->ticker, reading.quote->record)) {
-            case PriceFileWriter::Outcome::Added:
-                ++result_.added;
-                break;
-            case PriceFileWriter::Outcome::AlreadyOnFile:
-                skip(line, SkipReason::AlreadyOnFile);
-                break;
-            case PriceFileWriter::Outcome::Failed:
-                result_.ioError = writer_.errorCode();
-                result_.ioErrorFile = writer_.errorFile();
-                stopped_ = true;
-                break;
-        }
+        quotes_.push_back({result_.linesRead, line, std::move(*reading.quote)});
     }
 
-    void skip(const std::string& line, SkipReason reason) {
+    // Every sound line's record to its file, in the order of the lines.
+    void writeQuotes() {
+        const std::size_t readingSkips = result_.skippedLines.size();
+        for (const Pending& q : quotes_) {
+            switch (writer_.add(q.quote.ticker, q.quote.record)) {
+                case PriceFileWriter::Outcome::Added:
+                    ++result_.added;
+                    break;
+                case PriceFileWriter::Outcome::AlreadyOnFile:
+                    skip(q.lineNumber, q.text, SkipReason::AlreadyOnFile);
+                    break;
+                case PriceFileWriter::Outcome::Failed:
+                    result_.ioError = writer_.errorCode();
+                    result_.ioErrorFile = writer_.errorFile();
+                    quotes_.clear();
+                    return;
+            }
+        }
+        quotes_.clear();
+        // The skipped lines of both passes in the order of the file, the first ones kept: each
+        // pass kept its own first ones, so the first of both are among them.
+        auto& lines = result_.skippedLines;
+        std::inplace_merge(
+            lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(readingSkips), lines.end(),
+            [](const SkippedLine& a, const SkippedLine& b) { return a.lineNumber < b.lineNumber; });
+        if (lines.size() > ImportResult::MaxSkippedLines)
+            lines.resize(ImportResult::MaxSkippedLines);
+    }
+
+    void skip(std::int64_t lineNumber, const std::string& line, SkipReason reason) {
         ++result_.skipped[static_cast<std::size_t>(reason)];
-        if (result_.skippedLines.size() < ImportResult::MaxSkippedLines)
-            result_.skippedLines.push_back({result_.linesRead, reason, line});
+        std::size_t& kept = reason == SkipReason::AlreadyOnFile ? writingSkips_ : readingSkips_;
+        if (kept < ImportResult::MaxSkippedLines) {
+            ++kept;
+            result_.skippedLines.push_back({lineNumber, reason, line});
+        }
     }
 
     void readBlocks() {
@@ -158,7 +188,15 @@ class Importer {
     ImportResult result_;
     std::uint64_t size_ = 0;
     int percent_ = -1;
-    bool stopped_ = false;
+    // A sound line read, waiting for the writing.
+    struct Pending {
+        std::int64_t lineNumber;
+        std::string text;
+        Quote quote;
+    };
+    std::vector<Pending> quotes_;
+    std::size_t readingSkips_ = 0;
+    std::size_t writingSkips_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The price import, usable with or without the windowing toolkit: one quote file read line by
-// line, each sound line's record added to its ticker's price file, and an account of what was
-// added and what was skipped and why.
+// line, then each sound line's record added to its ticker's price file, and an account of what
+// was added and what was skipped and why.
 #pragma once
 
 #include <array>
@@ -35,6 +35,10 @@ struct ImportOptions {
     bool dryRun = false;           // read and count, write nothing
     // For a dry run over several files: read as on file, and given what this file would add.
     DryRunDates* earlierDryRuns = nullptr;
+    // Called once the file is read, before the first record is written (not for a dry run):
+    // takes the writers' lock, so that it is held while records are written and not while a
+    // slow or long input is read. False: nothing is written (the caller has told the user why).
+    std::function<bool()> lockForWriting = {};
 };
 
 struct SkippedLine {
@@ -55,6 +59,7 @@ struct ImportResult {
     static constexpr std::size_t MaxSkippedLines = 16000;
 
     bool opened = false;  // false: the file could not be opened ("Unable to open file!")
+    bool locked = true;   // false: lockForWriting refused, and nothing was written
     std::int64_t linesRead = 0;
     std::int64_t added = 0;
     std::array<std::int64_t, SkipReasonCount> skipped{};

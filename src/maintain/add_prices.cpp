@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/real6.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
@@ -105,11 +106,24 @@ Outcome addOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
+    // A stock that another program deleted while the user typed gets no price file again.
+    if (!FindStockRecord(State().CurrentStock.Ticker)) {
+        lock.release();
+        if (!CheckIO()) return Outcome::Done;  // the index could not be read: said so
+        ShowMessage(StockListChangedMessage, "Error");
+        return Outcome::Done;
+    }
     BindPriceFile();
     if (!State().PriceFile.open()) {
-        platform::takeIoResult();
-        // A file that cannot be created either is reported by that cause, not by the "file not
-        // open" of the insertion's first step.
+        // Only a missing file is created: one that is there but cannot be opened keeps its
+        // records, and the cause is reported. A file that cannot be created either is reported
+        // by that cause, not by the "file not open" of the insertion's first step.
+        const int code = platform::takeIoResult();
+        if (code != platform::io::FileNotFound) {
+            platform::failIo(code);
+            CheckIO();
+            return Outcome::Done;
+        }
         if (!State().PriceFile.rewrite()) {
             CheckIO();
             return Outcome::Done;

@@ -85,7 +85,9 @@ void appendEntry(const StockEntry& entry) {
         index.size() > 0 || index.write(StockEntry::padded(
                                 MarketIndexName(State().Settings.Country), MarketIndexTicker));
     State().CurrentStock = entry;
-    if (indexed && index.seek(index.size())) (void)index.write(State().CurrentStock);
+    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
+        (void)index.sync();  // the new stock survives a power cut after its success message
+    }
     (void)index.close();
 }
 

@@ -4,6 +4,7 @@
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/price_record.h"
 #include "db/record_deletion.h"
 #include "db/ticker_rules.h"
@@ -31,8 +32,12 @@ void deleteOnce() {
         CheckIO();  // a damaged file is reported and left alone
         return;
     }
-    if (records == 0 || !State().PriceFile.open()) {
+    if (records == 0) {
         ShowMessage("There are no prices to delete!", "Error");
+        return;
+    }
+    if (!State().PriceFile.open()) {
+        CheckIO();  // the file is there with prices: the cause is named
         return;
     }
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
@@ -40,6 +45,12 @@ void deleteOnce() {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
+    if (platform::pendingIoResult() != 0) {
+        // A read error while the list filled: what it showed was not the whole file.
+        State().PriceFile.close();
+        CheckIO();
+        return;
+    }
     if (answer <= 0 || answer > State().PriceFile.size()) return;
     PriceRecord chosen;
     const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
@@ -53,6 +64,15 @@ void deleteOnce() {
     }
     WriterLock lock;
     if (!LockForChange(lock)) return;
+    // The stock and the date as the files hold them now: another program may have deleted
+    // either while the user chose.
+    const bool stillThere = FindStockRecord(picked->Entry.Ticker).has_value() &&
+                            PriceFileHoldsDate(path, chosen.DateText);
+    if (!stillThere) {
+        lock.release();
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
     DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/picked_again.h"
 #include "db/stock_deletion.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
@@ -29,10 +30,18 @@ void deleteOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return;
+    // Another program may have changed the list while the user confirmed: the stock is found
+    // again by its ticker, and when it is gone nothing is deleted.
+    const std::optional<std::int64_t> record = FindStockRecord(stock.Ticker);
+    if (!record || *record == 0) {
+        lock.release();
+        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be
     // removed is reported rather than left for a later stock of the same ticker.
-    (void)DeleteStockRecord(picked->Record, stock.Ticker);
+    (void)DeleteStockRecord(*record, stock.Ticker);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO()) ShowMessage("The stock has been deleted.", "Success");

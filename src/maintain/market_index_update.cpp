@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/real6.h"
+#include "db/safe_replace.h"
 #include "db/writer_lock.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs/labelled_input_line.h"
@@ -67,8 +68,12 @@ void updateOnce() {
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;
     State().CurrentPrice = record;
-    if (State().PriceFile.seek(State().PriceFile.size())) {
-        (void)State().PriceFile.write(State().CurrentPrice);
+    const bool first = State().PriceFile.size() == 0;
+    // Flushed before the success message, the folder too for a new file: a power cut after it
+    // keeps the value.
+    if (State().PriceFile.seek(State().PriceFile.size()) &&
+        State().PriceFile.write(State().CurrentPrice) && State().PriceFile.sync() && first) {
+        (void)syncToDisk(DataPath(), true);
     }
     (void)State().PriceFile.close();
     lock.release();  // the change is made: other writers need not wait for the box

@@ -10,7 +10,7 @@ namespace vantrel {
 namespace {
 
 // The list line of the next record of the open PriceFile; nothing at its end or when the
-// record cannot be read.
+// record cannot be read (its code left pending).
 std::optional<std::string> nextDateLine() {
     if (!State().PriceFile.isOpen() || State().PriceFile.eof()) {
         platform::takeIoResult();
@@ -18,7 +18,8 @@ std::optional<std::string> nextDateLine() {
     }
     PriceRecord record;
     if (!State().PriceFile.read(record)) {
-        platform::takeIoResult();
+        // The list ends here; the code stays pending for the command to report once the list
+        // is closed, rather than a shorter list passing for the whole file.
         return std::nullopt;
     }
     // A record with an empty date text (a damaged file) must not end the list early.

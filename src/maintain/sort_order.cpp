@@ -34,11 +34,12 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
 bool saveSortOrder(char order) {
-    if (rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; })) {
-        State().Settings.SortOrder = order;
-    }
+    const bool written =
+        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; }).has_value();
+    if (written) State().Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
-    return CheckIO();
+    const bool reported = !CheckIO();
+    return written && !reported;
 }
 
 }  // namespace

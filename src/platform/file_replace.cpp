@@ -97,6 +97,28 @@ IoResult replaceFile(const std::string& from, const std::string& to) {
     return ioSucceeded(to);
 }
 
+IoResult replaceOutputFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                           LinkAtTarget links) {
+    if (namesNoFile(path))
+        return ioFailed(path.empty() ? io::FileNotFound : io::PathNotFound, path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        const bool plain =
+            S_ISREG(st.st_mode) || (S_ISLNK(st.st_mode) && links == LinkAtTarget::Replace);
+        // A device would be replaced by a file (or written to), a folder cannot be: both are
+        // refused, as is a link the user did not name.
+        if (!plain) return ioFailed(io::AccessDenied, path);
+    }
+    const std::string temporary = path + ".$$$";
+    if (IoResult written = writeNewFile(temporary, bytes); !written) return written;
+    if (IoResult replaced = replaceFile(temporary, path); !replaced) {
+        KeepPendingCode keep;
+        (void)eraseFile(temporary);
+        return replaced;
+    }
+    return ioSucceeded(path);
+}
+
 std::string followLinks(const std::string& path) {
     std::string at = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {

@@ -20,6 +20,18 @@ namespace vantrel::platform {
 // the disk (a directory that cannot be flushed is not an error: the rename is done).
 [[nodiscard]] IoResult replaceFile(const std::string& from, const std::string& to);
 
+// Whether a link under an output file's name may be replaced: only when the user typed that very
+// name (the link is then what they named); never written through either way.
+enum class LinkAtTarget { Replace, Refuse };
+
+// Makes `bytes` the content of an output file the user asked for (a picture, a history file, an
+// export): written new beside it under its name followed by ".$$$" (O_EXCL|O_NOFOLLOW, so a link
+// planted there is never written through), flushed, then renamed over `path`. A device, pipe,
+// socket or folder at `path` is refused (access denied), as is a link unless `links` says
+// Replace; nothing is written then. On failure `path` is as it was.
+[[nodiscard]] IoResult replaceOutputFile(const std::string& path,
+                                         std::span<const std::uint8_t> bytes, LinkAtTarget links);
+
 // Pushes what was written to a file, or a folder's list of names (`folder` true), to the disk.
 // A folder that cannot be flushed on its file system is not an error.
 [[nodiscard]] IoResult syncToDisk(const std::string& path, bool folder = false);

@@ -33,6 +33,8 @@ const char* fileOpName(FileOp op) {
             return "truncate";
         case FileOp::MakeDirectory:
             return "mkdir";
+        case FileOp::Lock:
+            return "lock";
     }
     return "?";
 }

@@ -18,7 +18,8 @@ enum class FileOp {
     Rename,
     Unlink,
     Truncate,
-    MakeDirectory
+    MakeDirectory,
+    Lock  // the writers' lock on a data folder (flock)
 };
 
 // "open", "open for writing", "read", ... for messages of tests.

@@ -33,9 +33,13 @@ volatile sig_atomic_t g_tstp = 0;
 volatile sig_atomic_t g_cont = 0;
 
 // Signals that end the program: the terminal is put back, then the signal does what it did
-// before (the default action, or a sanitizer's report).
-constexpr int kEndingSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL,
-                                  SIGTERM, SIGHUP,  SIGINT, SIGQUIT};
+// before (the default action, or a sanitizer's report). Every signal whose default action ends
+// the program is among them, the ones nobody sends on purpose (SIGPIPE, SIGUSR1, SIGALRM, ...)
+// included.
+constexpr int kEndingSignals[] = {SIGSEGV, SIGABRT, SIGBUS,   SIGFPE,    SIGILL,  SIGTERM,
+                                  SIGHUP,  SIGINT,  SIGQUIT,  SIGPIPE,   SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGTRAP, SIGSYS,   SIGVTALRM, SIGPROF, SIGXCPU,
+                                  SIGXFSZ, SIGIO,   SIGSTKFLT};
 struct sigaction g_previous[64];
 bool g_emergencyInstalled = false;
 bool g_atexitRegistered = false;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "db/database.h"
+#include "db/price_order.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "platform/record_blocks.h"
@@ -16,15 +17,17 @@
 namespace vantrel {
 namespace {
 
-// Every record of a price file in one read into `buffer` (kept between files); 'H' when the
-// file cannot be read whole.
+// Every whole record of a price file in one read into `buffer` (kept between files), in date
+// order as every reader sees them; 'H' when the file cannot be read.
 AdviceCode adviceForFile(const std::string& path, std::vector<std::uint8_t>& buffer) {
     platform::RecordBlockReader file(path, PriceRecord::Size);
-    if (file.code() != 0 || file.hasPartialRecord()) return 'H';
+    if (file.code() != 0) return 'H';
     const auto records = static_cast<std::size_t>(file.records());
     const std::size_t read = file.read(0, records, buffer);
     if (read != records || file.code() != 0) return 'H';
-    return adviceForFileBytes(std::span(buffer.data(), read * PriceRecord::Size));
+    const std::span<const std::uint8_t> bytes(buffer.data(), read * PriceRecord::Size);
+    if (!PricesInDateOrder(bytes)) return adviceForFileBytes(PricesSortedByDate(bytes));
+    return adviceForFileBytes(bytes);
 }
 
 AdviceCode adviceForStock(const std::string& dataPath, const StockEntry& stock,

@@ -1,13 +1,32 @@
-// The history file through the safe replacement of the data files.
+// The history file, replaced whole as every output file.
 #include "reports/history_file.h"
 
+#include <filesystem>
 #include <span>
+#include <system_error>
 
+#include "db/database.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
+#include "platform/file_replace.h"
 
 namespace vantrel {
+namespace {
+
+// True when `path` lies in the data folder, where its replacement is a change among the
+// database's files (and its working copy beside them).
+bool inDataFolder(const std::string& path) {
+    std::error_code error;
+    const std::string folder = platform::folderOf(path);
+    return std::filesystem::equivalent(folder.empty() ? "." : folder,
+                                       DataPath().empty() ? "." : DataPath(), error);
+}
+
+}  // namespace
 
 bool writeHistoryFile(const std::string& path, const std::vector<std::string>& lines) {
+    WriterLock lock;
+    if (inDataFolder(path) && !LockForChange(lock)) return false;
     std::string text;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
@@ -16,8 +35,12 @@ bool writeHistoryFile(const std::string& path, const std::vector<std::string>& l
         text += line;
         text += "\r\n";
     }
-    return replaceFileContents(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    // The program chose the name, not the user: a link there (to anywhere) is refused, never
+    // written through or replaced.
+    return platform::replaceOutputFile(
+               path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+               platform::LinkAtTarget::Refuse)
+        .ok();
 }
 
 }  // namespace vantrel

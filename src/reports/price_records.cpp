@@ -1,6 +1,7 @@
 // Reading a price file whole.
 #include "reports/price_records.h"
 
+#include "db/price_order.h"
 #include "platform/record_blocks.h"
 
 namespace vantrel {
@@ -17,6 +18,7 @@ PriceRecordsRead readPriceRecords(const std::string& path) {
     for (std::size_t i = 0; i < count; ++i)
         out.records.push_back(PriceRecord::decode(std::span<const std::uint8_t, PriceRecord::Size>(
             bytes.data() + i * PriceRecord::Size, PriceRecord::Size)));
+    PutInDateOrder(out.records);
     return out;
 }
 

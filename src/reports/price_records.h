@@ -9,8 +9,10 @@
 namespace vantrel {
 
 struct PriceRecordsRead {
-    std::vector<PriceRecord> records;  // the whole records, in file order
-    int code = 0;                      // the file code of a failed open or read (records empty)
+    // The whole records (a record cut short at the end is no record), in date order: a file
+    // that another program has not yet put back in order reads as it will be.
+    std::vector<PriceRecord> records;
+    int code = 0;  // the file code of a failed open or read (records empty)
 };
 
 PriceRecordsRead readPriceRecords(const std::string& path);

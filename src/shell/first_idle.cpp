@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/reindex.h"
 #include "db/startup_check.h"
+#include "db/writer_lock.h"
 #include "shell/main_app.h"
 #include "shell/menu_framework.h"
 
@@ -14,7 +15,11 @@ void FirstIdle() {
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
         StartupCheck();
-        ReindexStocks();
+        // The start's re-index is a repair too: while another program is changing the
+        // database it is left to the next start rather than keep the user waiting.
+        WriterLock lock;
+        if (lock.tryAcquire(DataPath()) == WriterLock::Outcome::Held) ReindexStocks();
+        lock.release();
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
         if (State().Settings.ColourChoice != 0) {
             if (MainApp* app = MainApp::current())

@@ -1,5 +1,6 @@
 // `vantrel chart`: a picture file out; every refusal writes none.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -206,8 +207,42 @@ TEST_F(ChartCommand, APictureThatCannotTakeItsNameIsAFailure) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find("could not be written"), std::string::npos) << r.err;
         EXPECT_TRUE(fs::is_directory(dir.prefix() + "pics"));
-        EXPECT_FALSE(fs::exists(png + ".part"));
+        EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
     }
+}
+
+// What stands under the picture's name, or under its working copy's, is never written through:
+// a pipe is refused; a link the user named becomes the picture, its target left as it was; a
+// link planted at the working copy's name is removed, not followed. Nothing outside the folder
+// changes.
+TEST_F(ChartCommand, ThePictureIsNeverWrittenThroughALinkOrIntoAPipe) {
+    const fs::path outside = dir.path() / "outside";
+    fs::create_directory(outside);
+    writeFileBytes((outside / "victim").string(), "not a picture");
+    const std::string fifo = dir.prefix() + "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CliRun r = run({"chart", "line", "BHM", "--png", fifo});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+
+    for (const char* linked : {"link.png", "dangling.png"}) {
+        SCOPED_TRACE(linked);
+        const fs::path target =
+            std::string(linked) == "link.png" ? outside / "victim" : outside / "none";
+        fs::create_symlink(target, dir.path() / linked);
+        r = run({"chart", "line", "BHM", "--png", dir.prefix() + linked});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / linked)));
+        EXPECT_EQ(readFileBytes(dir.prefix() + linked).substr(1, 3), "PNG");
+    }
+    fs::create_symlink(outside / "victim", dir.path() / "planted.png.$$$");
+    r = run({"chart", "line", "BHM", "--png", dir.prefix() + "planted.png"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFileBytes(dir.prefix() + "planted.png").substr(1, 3), "PNG");
+
+    EXPECT_EQ(readFileBytes((outside / "victim").string()), "not a picture");
+    EXPECT_FALSE(fs::exists(outside / "none"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
 }  // namespace

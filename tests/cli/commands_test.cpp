@@ -47,7 +47,7 @@ class Commands : public CliDatabase {
             EXPECT_EQ(dates, c.bhmDates);
         }
         EXPECT_FALSE(std::filesystem::exists(priceFile("FCO")));
-        EXPECT_FALSE(std::filesystem::exists(dataDir + "temp.$$$"));
+        EXPECT_EQ(workingCopiesIn(dataDir), "");
     }
 };
 
@@ -236,8 +236,8 @@ TEST_F(Commands, ADamagedOrMissingDatabaseIsRefusedInOneLine) {
         std::string errHas;
     };
     const Damage damages[] = {
-        {"stock.idx cut short",
-         [&] { writeFileBytes(dataDir + "stock.idx", readFileBytes(dataDir + "stock.idx") + "x"); },
+        {"stock.idx not whole records past a cut tail",
+         [&] { writeFileBytes(dataDir + "stock.idx", "x"); },
          "stock.idx cannot be read or is damaged"},
         {"stock.idx missing", [&] { std::filesystem::remove(dataDir + "stock.idx"); },
          "holds no stock.idx"},

@@ -1,6 +1,7 @@
 // The exit codes as scripts read them (0 done, 1 failed, 2 usage, 3 advice changed, 75 busy),
 // and `advice --changed` over a sequence of runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -118,6 +119,16 @@ TEST_F(ExitCodes, ADamagedAdviceMemoryCountsEveryStockAsNew) {
     EXPECT_EQ(r.out,
               "ticker,name,advice,previous\nBHM,Big Hill Mining Co.,HOLD,\n"
               "FCO,Flounder Corporation,HOLD,SELL\n");
+    // A pipe under its name would never end a read: it is no memory, and as no data file
+    // takes the place of one, it is refused; the changes are told again next time.
+    std::filesystem::remove(dataDir + "advice.mem");
+    ASSERT_EQ(::mkfifo((dataDir + "advice.mem").c_str(), 0600), 0);
+    r = run({"advice", "--changed"}, {{"VANTREL_LOCK_WAIT", "1"}});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.out.find("(new)"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("advice.mem could not be written"), std::string::npos) << r.err;
+    EXPECT_EQ(std::filesystem::status(dataDir + "advice.mem").type(),
+              std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -212,6 +213,31 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("no import layout saved in"), std::string::npos) << r.err;
     EXPECT_EQ(folderBytes(dataDir), withoutLayout);
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// Inputs that are no file: read, they would never end (a device) or wait for ever (a pipe), with
+// the writers' lock held all the while. Each is refused at once and nothing is written.
+TEST_F(ImportCommand, ADeviceAPipeOrAFolderIsRefusedAsAnInputFile) {
+    const std::string fifo = dir.prefix() + "quotes.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir.prefix() + "quotes.dir");
+    fs::create_symlink("/dev/zero", dir.prefix() + "zero.txt");
+    const auto before = folderBytes(dataDir);
+    for (const std::string name : {"quotes.fifo", "quotes.dir", "zero.txt"}) {
+        SCOPED_TRACE(name);
+        for (const char* kind : {"compuserve", "layout"}) {
+            const CliRun r = run({"import", kind, dir.prefix() + name});
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_NE(r.err.find("Unable to open file!"), std::string::npos) << r.err;
+            EXPECT_EQ(folderBytes(dataDir), before);
+        }
+    }
 }
 
 }  // namespace

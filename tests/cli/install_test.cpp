@@ -139,6 +139,37 @@ class FishCompletion : public Completion {
     }
 };
 
+class ZshCompletion : public Completion {
+  protected:
+    // The words the zsh function offers for `words` (its last one being completed), seen
+    // through stand-ins for zsh's compadd and _files that print what they are given.
+    std::string complete(const std::string& words) const {
+        const std::string script = std::string(VANTREL_SOURCE_DIR) + "/completion/_vantrel";
+        const std::string stubs =
+            "compdef() { :; }; "
+            "compadd() { while [[ $# -gt 0 && $1 != -- ]]; do shift; done; shift; "
+            "print -r -- \"$*\"; }; "
+            "_files() { print -r -- files \"$@\"; }; ";
+        ShellRun r = runShell("cd " + quoted(start()) + " && HOME=" + quoted(start()) + " PATH=" +
+                              quoted(std::string(VANTREL_BUILD_DIR)) + ":$PATH zsh -f -c " +
+                              quoted(stubs + "source " + script + "; words=(vantrel " + words +
+                                     "); CURRENT=${#words}; _vantrel"));
+        EXPECT_EQ(r.err, "");
+        return r.out;
+    }
+};
+
+TEST_F(ZshCompletion, OffersTheSameWordsAsBash) {
+    EXPECT_EQ(complete("add-price \"\""), "BHM FCO\n");
+    EXPECT_EQ(complete("history B"), "BHM FCO\nindex\n");  // zsh itself matches the prefix
+    EXPECT_EQ(complete("chart \"\""), "line bar pf\n");
+    EXPECT_EQ(complete("stocks --format \"\""), "text csv tsv json\n");
+    EXPECT_EQ(complete("advice --c"), "--changed --format --csv --help\n");
+    EXPECT_EQ(complete("import layout q.csv \"\""), "files\n");
+    EXPECT_EQ(complete("-C " + start() + " add-price F"), "BHM FCO\n");
+    EXPECT_EQ(complete("chart line BHM --png \"\""), "files\n");
+}
+
 TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
     EXPECT_EQ(complete("vantrel ad"), "add-price\nadvice\n");
     EXPECT_EQ(complete("vantrel add-price "), "BHM\nFCO\n");
@@ -148,6 +179,18 @@ TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
     EXPECT_EQ(complete("vantrel import layout q.csv --stock F"), "FCO\n");
     EXPECT_EQ(complete("vantrel -C " + start() + " history B"), "BHM\n");
     EXPECT_EQ(complete("vantrel advice --ch"), "--changed\n");
+}
+
+TEST(CompletionTable, DescribesEachCommandFromItsSynopsisAndOptions) {
+    const CliRun r = RunVantrel({"--completion-table"}, {});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "-\t-\t-C=dir --help --version\n");
+    // The start of each line: other options may follow.
+    for (const char* line : {"\nchart\tline,bar,pf ticker+index\t--from=- --to=- --png=file ",
+                             "\nadd-price\tticker - -\t--high=- --low=- --volume=- ",
+                             "\nadvice\t-\t--changed --format=form --csv "}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
 }
 
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {

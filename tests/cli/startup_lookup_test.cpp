@@ -103,6 +103,10 @@ TEST_F(StartupLookup, AWriterChangesTheDatabaseFoundElsewhere) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(fs::file_size(vantrelHome + "/DATA/S.pce"), PriceRecord::Size);
     EXPECT_FALSE(fs::exists(here + "/DATA"));
+    // A relative VANTREL_HOME is taken from the current folder.
+    const CliRun relative = runIn(here, {"stocks", "--csv"}, {{"VANTREL_HOME", "../vhome"}});
+    EXPECT_EQ(relative.exitCode, 0) << relative.err;
+    EXPECT_EQ(relative.out, "ticker,name,prices,first,last\nS,vhome,1,1993-06-01,1993-06-01\n");
 }
 
 TEST_F(StartupLookup, AFolderNamedWithDashCMustHoldItsOwn) {

@@ -4,12 +4,20 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
+#include "cli/command_line.h"
 #include "cli_fixture.h"
+#include "db/program_state.h"
+#include "db/prompts.h"
 #include "db/writer_lock.h"
+#include "platform/file_seam.h"
 #include "support/file_bytes.h"
+#include "support/writer_lock_probe.h"
 
 namespace vantrel::test {
 namespace {
@@ -63,6 +71,139 @@ TEST_F(TwoWriters, ManyWritersAtOnceLoseNoRecord) {
     for (std::size_t i = 1; i < prices.size(); ++i) {
         EXPECT_LT(prices[i - 1].DateSerial, prices[i].DateSerial) << "in date order at " << i;
     }
+}
+
+// The command line run in this process, so that the file seam reaches it.
+class InProcess : public CliDatabase {
+  protected:
+    void TearDown() override {
+        platform::setFileOpHook({});
+        unsetenv("VANTREL_LOCK");
+        State().reset();
+    }
+    int runHere(const std::vector<std::string>& words, std::string& err) const {
+        // In the start folder, and back again: the test binary's own folder stays its own.
+        ScopedCwd in(dir.path());
+        std::ostringstream out, errors;
+        const int code = cli::RunCommandLine(words, out, errors);
+        err = errors.str();
+        return code;
+    }
+};
+
+// A folder on a file system without a lock service: flock fails with ENOLCK (through the seam).
+class NoLockService : public InProcess {
+  protected:
+    void SetUp() override {
+        platform::setFileOpHook([](platform::FileOp op, const std::string&) {
+            return op == platform::FileOp::Lock ? ENOLCK : 0;
+        });
+    }
+};
+
+// The steps of the file layer as they happen: an appended price is pushed to the disk (and a new
+// file's folder too) before the command tells of its success.
+TEST_F(InProcess, AnAppendedPriceIsFlushedBeforeItsSuccessIsTold) {
+    struct Case {
+        const char* ticker;
+        const char* lastSteps;  // what follows the record's write
+    };
+    const Case cases[] = {
+        {"BHM", "write BHM.pce; fsync BHM.pce"},
+        {"FCO", "write FCO.pce; fsync FCO.pce; open data/; fsync data/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticker);
+        std::string steps;
+        const std::string price = priceFile(c.ticker);
+        platform::setFileOpHook([&](platform::FileOp op, const std::string& path) {
+            if (path == price && op == platform::FileOp::Write) steps.clear();
+            if (path == price || path == dataDir) {
+                const std::string name = path == price ? std::string(c.ticker) + ".pce" : "data/";
+                steps += (steps.empty() ? "" : "; ") + std::string(platform::fileOpName(op)) + " " +
+                         name;
+            }
+            return 0;
+        });
+        std::string err;
+        EXPECT_EQ(runHere({"add-price", c.ticker, "1993-06-07", "21"}, err), 0) << err;
+        platform::setFileOpHook({});
+        // The steps after the record's write, up to the end of the command.
+        EXPECT_EQ(steps.substr(0, std::string(c.lastSteps).size()), c.lastSteps) << steps;
+    }
+}
+
+// An import holds the lock while it writes records, never while it reads its input (a slow
+// disk, a long file): other writers wait only for the writing.
+TEST_F(InProcess, AnImportHoldsTheLockOnlyWhileItWrites) {
+    writeTickerDateLayout();
+    const std::string quotes = dir.prefix() + "quotes.csv";
+    writeFileBytes(quotes, "BHM,1993-06-07,22,21,21.5,100\nFCO,1993-06-07,5,4,4.5,200\n");
+    int readsLocked = 0, reads = 0, writesFree = 0, writes = 0;
+    platform::setFileOpHook([&](platform::FileOp op, const std::string& path) {
+        if (op == platform::FileOp::Read && path == quotes) {
+            ++reads;
+            if (!lockIsFree(dataDir)) ++readsLocked;
+        }
+        if (op == platform::FileOp::Write && path.ends_with(".pce")) {
+            ++writes;
+            if (lockIsFree(dataDir)) ++writesFree;
+        }
+        return 0;
+    });
+    std::string err;
+    EXPECT_EQ(runHere({"import", "layout", quotes}, err), 0) << err;
+    platform::setFileOpHook({});
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(readsLocked, 0) << "the lock was held while the input was read";
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writesFree, 0) << "a record was written without the lock";
+    EXPECT_TRUE(lockIsFree(dataDir));
+}
+
+TEST_F(NoLockService, WritersRefuseWithExit75UnlessTheUserAcceptsTheRisk) {
+    const std::string before = readFileBytes(priceFile("BHM"));
+    std::string err;
+    EXPECT_EQ(runHere({"add-price", "BHM", "1993-06-03", "21"}, err), 75);
+    EXPECT_NE(err.find("The database cannot be locked"), std::string::npos) << err;
+    EXPECT_NE(err.find("set VANTREL_LOCK=none"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
+    // A reader needs no lock: it still works, its start repair left for a writer.
+    EXPECT_EQ(runHere({"stocks"}, err), 0) << err;
+
+    setenv("VANTREL_LOCK", "none", 1);
+    EXPECT_EQ(runHere({"add-price", "BHM", "1993-06-03", "21"}, err), 0) << err;
+    EXPECT_EQ(readPrices("BHM").size(), bhmDays.size() + 1);
+}
+
+TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
+    WriterLock lock;
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
+              WriterLock::Outcome::Unavailable);
+    EXPECT_FALSE(lock.held());
+    setenv("VANTREL_LOCK", "other", 1);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
+              WriterLock::Outcome::Unavailable);
+    // The menu's writers say so in a box, and write nothing.
+    State().Settings.DataPath = dataDir;
+    std::vector<std::string> shown;
+    Prompts prompts;
+    prompts.showMessage = [&shown](const std::string& text, const std::string& title) {
+        shown.push_back(title + ": " + text);
+    };
+    const Prompts previous = setPrompts(std::move(prompts));
+    EXPECT_FALSE(LockForChange(lock));
+    setPrompts(previous);
+    EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
+
+    setenv("VANTREL_LOCK", "none", 1);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)), WriterLock::Outcome::Held);
+    lock.release();
+    // A lock held elsewhere is still "busy", whatever the setting.
+    platform::setFileOpHook({});
+    ForeignHolder holder(dataDir);
+    EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)), WriterLock::Outcome::Busy);
 }
 
 TEST(WriterLockWait, ComesFromTheSettingWithASafeDefault) {

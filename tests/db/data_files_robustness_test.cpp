@@ -181,7 +181,7 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         State().Settings.SortOrder = round % 2 ? 'T' : 'N';
         ReindexStocks();
         EXPECT_EQ(prompts.waitBoxOpen, 0);
-        EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+        EXPECT_EQ(workingCopiesIn(data()), "");
         EXPECT_FALSE(errorShown(prompts)) << length;
         if (bytes.empty()) {
             EXPECT_EQ(readFileBytes(index), "");
@@ -225,7 +225,7 @@ TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole)
     EXPECT_FALSE(DeletePricesOfDate(prices, "01-06-1993"));
     EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
     EXPECT_EQ(std::filesystem::file_size(prices), PriceRecord::Size * (std::uintmax_t{1} << 34));
-    EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
     std::filesystem::remove(index);
     std::filesystem::remove(prices);
 }
@@ -303,7 +303,7 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
         platform::takeIoResult();
         EXPECT_EQ(readFileBytes(victim), content);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.prefix() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
 }  // namespace

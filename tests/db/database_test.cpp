@@ -39,6 +39,10 @@ TEST_F(DatabaseTest, FileNamesUseOneSpellingAndDropTheTickersTrailingBlanks) {
     EXPECT_EQ(StartupFilePath(), "/home/user/startup.dat");
     State().StartDir = "/";
     EXPECT_EQ(StartupFilePath(), "/startup.dat");
+    // Found elsewhere by the search, it is written back where it was found.
+    State().SettingsDir = "/home/user/.config/vantrel";
+    EXPECT_EQ(StartupFilePath(), "/home/user/.config/vantrel/startup.dat");
+    State().SettingsDir.clear();
     State().StartDir.clear();
     EXPECT_EQ(MarketIndexTicker, "######");
 }

@@ -163,11 +163,27 @@ TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
+    // A linked price file is set aside as the link itself. A kill before the index is rewritten
+    // leaves the link under the set-aside name, which the start never renames back (a link
+    // planted there would become the stock's prices): it says so and leaves the files as they
+    // are, the link's target untouched.
+    const auto linkLeftAside = [this](const Files& now, const Files& old, const Files&) {
+        if (hostile != Hostile::DataFilesLinked) return false;
+        Files aside = old;
+        const auto link = aside.find(data() + "ZED.pce");
+        if (link == aside.end()) return false;
+        aside[data() + "ZED.pce.deleted"] = link->second;
+        aside.erase(link);
+        return now == aside && messageShown(
+                                   "ZED.pce.deleted is a link, not a price file set "
+                                   "aside: it is left as it is.");
+    };
     checkWithHostileFiles({"delete stock",
                            [] {
                                (void)DeleteStockRecord(1, "ZED   ");
                                CheckIO();
-                           }},
+                           },
+                           linkLeftAside},
                           {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
 }
 

@@ -52,7 +52,7 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
         EXPECT_TRUE(State().PriceFile.isOpen());  // left for the caller to close
         State().PriceFile.close();
         EXPECT_EQ(datesOnFile(), c.expected);
-        EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+        EXPECT_EQ(workingCopiesIn(data()), "");
     }
     EXPECT_TRUE(prompts.messages().empty());
 }
@@ -123,7 +123,8 @@ TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten
 TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
     writePrices("ACME", {price("a10", 10), price("b20", 20)});
     std::string before = readFileBytes(priceFile("ACME"));
-    std::filesystem::create_directory(data() + "temp.$$$");
+    // A directory in the way of the working copy makes its creation fail.
+    std::filesystem::create_directory(priceFile("ACME") + ".$$$");
     openAcme();
     State().NewPriceRecord = price("NEW", 5);
     EXPECT_FALSE(InsertPriceRecord());

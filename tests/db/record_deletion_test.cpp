@@ -24,7 +24,7 @@ TEST_F(RecordDeletionTest, AnIndexRecordGoesAndTheOthersKeepTheirOrderAndBytes) 
     writeIndex(three);
     ASSERT_TRUE(DeleteIndexRecord(1));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
-    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
@@ -74,7 +74,7 @@ TEST_F(RecordDeletionTest, EveryPriceOfTheDateGoesAndTheRestKeepTheirOrder) {
 TEST_F(RecordDeletionTest, AFailedPriceRewriteLeavesTheFileWhole) {
     writePrices("ACME", {price("a", 1), price("b", 2)});
     const std::string before = readFileBytes(priceFile("ACME"));
-    fs::create_directory(data() + "temp.$$$");
+    fs::create_directory(priceFile("ACME") + ".$$$");
     EXPECT_FALSE(DeletePricesOfDate(priceFile("ACME"), "a"));
     EXPECT_NE(platform::takeIoResult(), 0);
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);

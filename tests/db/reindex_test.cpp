@@ -76,7 +76,7 @@ TEST_F(ReindexTest, ShowsTheWaitBoxAndLeavesNoWorkingFilesBehind) {
               (Shown{"wait", "Re-indexing data files - please wait...", "Sorting"}));
     EXPECT_EQ(prompts.waitBoxOpen, 0);
     EXPECT_FALSE(std::filesystem::exists(data() + "OLD.IDX"));
-    EXPECT_FALSE(std::filesystem::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
     EXPECT_FALSE(State().IndexFile.isOpen());
     EXPECT_EQ(State().IndexFile.name(), data() + "stock.idx");
 }
@@ -126,7 +126,7 @@ TEST_F(ReindexTest, AFailedRewriteLeavesTheOldIndexWhole) {
     Entries before = {e("Market Index", "######"), e("Beta", "B"), e("Alpha", "A")};
     writeIndex(before);
     // A directory in the way of the working copy makes its creation fail.
-    std::filesystem::create_directory(data() + "temp.$$$");
+    std::filesystem::create_directory(data() + "stock.idx.$$$");
     ReindexStocks();
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf(before));
     ASSERT_EQ(prompts.messages().size(), 1u);

@@ -420,3 +420,35 @@ TEST(DefaultDataPath, IsTheCurrentDirectoryWithDataAndOnlyDataAfterTheRoot) {
 
 }  // namespace
 }  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A deletion cut short leaves the price file renamed aside; the start finishes or undoes it, and
+// never gives a link the price file's name.
+TEST_F(StartupCheckTest, TheStartFinishesOrUndoesADeletionAndLeavesALinkAlone) {
+    writeSettings(data());
+    fs::create_directories(data());
+    writeIndex({StockEntry::padded("Index", "######"), StockEntry::padded("Kept", "KEEP"),
+                StockEntry::padded("Linked", "LINK")});
+    writePrices("KEEP", {price("a", 1)});
+    fs::rename(priceFile("KEEP"), priceFile("KEEP") + ".deleted");  // still listed: undone
+    writePrices("GONE", {price("b", 2)});
+    fs::rename(priceFile("GONE"), priceFile("GONE") + ".deleted");  // not listed: finished
+    fs::create_directories(dir.path() / "outside");
+    writeFileBytes((dir.path() / "outside" / "other").string(), "not prices");
+    fs::create_symlink(dir.path() / "outside" / "other", priceFile("LINK") + ".deleted");
+    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(readPrices("KEEP").size(), 1u);
+    EXPECT_FALSE(fs::exists(priceFile("KEEP") + ".deleted"));
+    EXPECT_FALSE(fs::exists(priceFile("GONE") + ".deleted"));
+    EXPECT_FALSE(fs::exists(priceFile("GONE")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(priceFile("LINK"))));
+    EXPECT_TRUE(fs::is_symlink(priceFile("LINK") + ".deleted"));
+    EXPECT_EQ(readFileBytes((dir.path() / "outside" / "other").string()), "not prices");
+    EXPECT_TRUE(prompts.sawMessage(
+        "LINK.pce.deleted is a link, not a price file set aside: it is left as it is.", "Warning"));
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -46,6 +46,7 @@ class ReadOnlySession : public SessionTest {
                 case FileOp::Open:
                 case FileOp::Read:
                 case FileOp::Sync:
+                case FileOp::Lock:  // a read-only medium still locks
                     return 0;
                 default:
                     ++refused;

@@ -100,7 +100,7 @@ TEST_F(ReportSession, HistoryOnScreenToAFileAndOnPaper) {
         file.find("\r\n\r\nDate,High,Low,Close,Volume\r\n01-06-1993,2.50,2.40,2.45,12000\r\n"),
         std::string::npos);
     EXPECT_NE(file.find("16-07-1993,47.50,47.40,47.45,12045\r\n"), std::string::npos);
-    EXPECT_FALSE(dir.exists("temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 
     const std::string printed = dir.read("paper.txt");
     EXPECT_NE(printed.find("Page 1 of 2\r\n\f\r\n"), std::string::npos);
@@ -161,7 +161,31 @@ TEST_F(ReportSession, NoPricesAnUnwritableFileAndCancelEverywhere) {
     again.keys("Enter Alt+X");
     EXPECT_EQ(RunVantrel(again), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "BHM.HST"));
-    EXPECT_FALSE(dir.exists("temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
+}
+
+// A link under the history file's name, to a file or to nothing outside the folder: the program
+// chose that name, so the link is neither written through nor replaced.
+TEST_F(ReportSession, AHistoryFileNameTakenByALinkIsNotWrittenThrough) {
+    writePrices("BHM", 3);
+    const std::filesystem::path outside = dir.path() / "outside";
+    std::filesystem::create_directory(outside);
+    dir.write("outside/victim", "not a history");
+    for (const char* target : {"victim", "none"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(dir.path() / "BHM.HST");
+        std::filesystem::create_symlink(outside / target, dir.path() / "BHM.HST");
+        HeadlessBackend session(80, 25);
+        session.keys("F7 Down Enter Enter Down Enter").expect([](HeadlessBackend& t) {
+            EXPECT_TRUE(t.contains("A write error has occurred")) << t.dump();
+        });
+        session.keys("Enter Alt+X");
+        EXPECT_EQ(RunVantrel(session), 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "BHM.HST"));
+    }
+    EXPECT_EQ(dir.read("outside/victim"), "not a history");
+    EXPECT_FALSE(std::filesystem::exists(outside / "none"));
+    EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
 TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {

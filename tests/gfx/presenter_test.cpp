@@ -132,6 +132,8 @@ TEST(GraphicsModeTest, InsideTmuxTmuxAndTheTerminalAroundItAnswerInTurn) {
         {"\x1b[?1;2c\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", true, {GraphicsMode::Kitty, true}},
         {"\x1b[?1;2;4c\x1b_Gi=31;OK\x1b\\\x1b[?62;4c", true, {GraphicsMode::Kitty, true}},
         {"\x1b[?1;2c\x1b[?63;1;4;22c", true, {GraphicsMode::Sixel, true}},
+        // tmux may keep the outer device attributes to itself: the kitty answer is enough.
+        {"\x1b[?1;2c\x1b_Gi=31;OK\x1b\\", true, {GraphicsMode::Kitty, true}},
         {"\x1b[?1;2;4c\x1b[?63;4c", true, {GraphicsMode::Sixel, false}},
         {"\x1b[?1;2c\x1b[?62;22c", true, {GraphicsMode::Symbols, false}},
         {"", false, {GraphicsMode::Symbols, false}},

@@ -117,12 +117,27 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         return true;
     }
 
+    // No price file is out of date order under its own name, even before the next start.
+    static bool everyPriceFileInDateOrder(const Files& now) {
+        for (const auto& [name, bytes] : now) {
+            if (!name.ends_with(".pce")) continue;
+            const std::size_t whole = bytes.size() - bytes.size() % PriceRecord::Size;
+            const std::span<const std::uint8_t> records(
+                reinterpret_cast<const std::uint8_t*>(bytes.data()), whole);
+            if (!PricesInDateOrder(records)) return false;
+        }
+        return true;
+    }
+
     void checkImport(const char* name) {
         for (bool linked : {false, true}) {
             tempLinkedOutside = linked;
             const std::string title =
                 std::string(name) + (linked ? ", temp.$$$ linked to a file outside" : "");
-            const Tally t = checkEveryStep({title.c_str(), [this] { import(); }, &partlyImported});
+            const Tally t = checkEveryStep({.name = title.c_str(),
+                                            .run = [this] { import(); },
+                                            .between = &partlyImported,
+                                            .readableAfterKill = &everyPriceFileInDateOrder});
             EXPECT_GT(t.steps, 5);
         }
     }

@@ -14,6 +14,7 @@
 #include "e2e/session_fixture.h"
 #include "import_support.h"
 #include "platform/clock.h"
+#include "platform/file_seam.h"
 #include "support/data_folder.h"
 #include "support/writer_lock_probe.h"
 
@@ -114,6 +115,22 @@ TEST_F(ImportSession, CancellingTheDialogKeepsUserDefAndTheFileDialogImportsNoth
     ASSERT_EQ(def.size(), 51u);
     EXPECT_EQ(def.substr(1, 8), "MM/DD/YY");
     EXPECT_FALSE(dir.exists("DATA/BHM.pce"));
+}
+
+TEST_F(ImportSession, AUserDefThatCannotBeReadIsReportedAndNotWrittenOver) {
+    const UserLayout saved{"DD/MM/YY", "1", "10", "", "", "17", "", 0};
+    const auto b = saved.encode();
+    dir.write("DATA/user.def", std::string(b.begin(), b.end()));
+    const std::string before = dir.read("DATA/user.def");
+    platform::setFileOpHook([](platform::FileOp op, const std::string& path) {
+        return op == platform::FileOp::Read && path.ends_with("user.def") ? EIO : 0;
+    });
+    // No dialog with an empty layout whose Ok would replace the saved one.
+    term.keys("Alt+4");
+    see("*** I/O Error #162").keys("Enter Alt+O Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+    platform::setFileOpHook({});
+    EXPECT_EQ(dir.read("DATA/user.def"), before);
 }
 
 TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {

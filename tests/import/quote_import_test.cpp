@@ -197,7 +197,9 @@ TEST_F(QuoteImport, AWriteFailureStopsTheImportNamingTheFileAndKeepsWhatWasWritt
     EXPECT_EQ(r.added, 1);
     EXPECT_NE(r.ioError, 0);
     EXPECT_EQ(r.ioErrorFile, priceFile("FCO"));
-    EXPECT_EQ(r.linesRead, 2);  // no further line is read
+    // The file is read whole before the writing (under the lock) begins; the writing stops at
+    // the failure, so BHM's later line is not added.
+    EXPECT_EQ(r.linesRead, 3);
     EXPECT_EQ(datesOf("BHM"), (std::vector<std::string>{"27-02-2003"}));
 
     // A price file damaged (not whole records) is reported, not written.
@@ -291,7 +293,7 @@ TEST_F(QuoteImport, UserDefIsReadWholeOrNotAtAll) {
     ASSERT_TRUE(WriteUserLayout(path, l));
     EXPECT_EQ(readFileBytes(path).size(), 51u);
     EXPECT_EQ(ReadUserLayout(path), l);
-    EXPECT_FALSE(std::filesystem::exists(dataDir + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(dataDir), "");
     // Long: the first record; short or missing: nothing; garbage: fields cut to capacity.
     writeFileBytes(path, readFileBytes(path) + "more");
     EXPECT_EQ(ReadUserLayout(path), l);

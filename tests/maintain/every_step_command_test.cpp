@@ -7,10 +7,14 @@
 #include <filesystem>
 
 #include "db/database.h"
+#include "db/dates.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
 #include "db/startup_check.h"
+#include "import/import_commands.h"
+#include "maintain/add_prices.h"
 #include "maintain/add_stock.h"
+#include "maintain/delete_prices.h"
 #include "maintain/market_index_update.h"
 #include "maintain/sort_order.h"
 #include "platform/io_result.h"
@@ -39,12 +43,13 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
     }
     std::string root() const override { return dir.path().string(); }
     void writeDatabase() override {
+        term.dropScript();
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
         fs::create_directory(data());
         writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zed", "ZED"),
                     StockEntry::padded("Alpha", "ALP")});
         writePrices("######", {price("01-07-1994", 5266)});
-        writePrices("ZED", {price("01-07-1994", 5266)});
+        writePrices("ZED", {price("01-07-1994", MakeDateSerial(1994, 7, 1))});
         writeFileBytes(data() + "ZED.HST", "the history written before\r\n");
         State().Settings.ColourChoice = 1;
         State().Settings.SortOrder = 'N';
@@ -142,6 +147,32 @@ TEST_F(CommandEveryStep, UpdatingTheMarketIndexAppendsTodaysRecordOrNothing) {
     check({"market index update", [this] {
                term.keys("'123' Enter");
                UpdateMarketIndexCommand();
+           }});
+}
+
+TEST_F(CommandEveryStep, AddingPricesAppendsThemOrRewritesTheFileWithThemInPlace) {
+    // Zed's one record is of 01-07-1994: a later day is appended, an earlier one put before it.
+    for (const char* date : {"02-07-1994", "30-06-1994"}) {
+        SCOPED_TRACE(date);
+        check({"add prices", [this, date] {
+                   term.keys(std::string("Enter '") + date +
+                             "' Enter '11' Tab '9' Tab '10' Tab '500' Enter");
+                   AddPricesCommand();
+               }});
+    }
+}
+
+TEST_F(CommandEveryStep, DeletingPricesRewritesThePriceFileWhole) {
+    check({"delete prices", [this] {
+               term.keys("Down Enter Enter Alt+Y");
+               DeletePricesCommand();
+           }});
+}
+
+TEST_F(CommandEveryStep, ConfirmingTheUserDefinedLayoutRewritesUserDefWhole) {
+    check({"user-defined layout", [this] {
+               term.keys("'YYYY-MM-DD' Tab '2' Tab '1' Tab Tab Tab '3' Alt+O Esc");
+               UserDefinedImportCommand();
            }});
 }
 

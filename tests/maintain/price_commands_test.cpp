@@ -205,7 +205,7 @@ TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndAnEqualDateAfterTheOthersOfT
     seeAndClose("The new stock prices have been added.", "Successful");
     for (int i = 0; i < 3; ++i) AddPricesCommand();
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 3, 33, 5}));
-    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
 }
 
 TEST_F(PriceCommands, AFullPriceFileStopsTheCommandBeforeTheDateIsAsked) {
@@ -316,13 +316,13 @@ TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder)
     seeAndClose("The stock price has been deleted.", "Success");
     DeletePricesCommand();
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{2, 4}));
-    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
 }
 
 TEST_F(PriceCommands, AFailedRewriteOfThePriceFileKeepsItWhole) {
     writePrices("BHM", {price("01-06-1994", 5266), price("02-06-1994", 5267)});
     const std::string before = readFileBytes(priceFile("BHM"));
-    fs::create_directory(data() + "temp.$$$");
+    fs::create_directory(priceFile("BHM") + ".$$$");
     term.keys("Down Enter Enter Alt+Y");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
     notSee("The stock price has been deleted.");
@@ -333,7 +333,7 @@ TEST_F(PriceCommands, AFailedRewriteOfThePriceFileKeepsItWhole) {
 TEST_F(PriceCommands, AFailedInsertionIsReportedWithoutTheSuccessMessage) {
     writePrices("BHM", {price("01-06-1994", 5266), price("03-06-1994", 5268)});
     const std::string before = readFileBytes(priceFile("BHM"));
-    fs::create_directory(data() + "temp.$$$");
+    fs::create_directory(priceFile("BHM") + ".$$$");
     pickBigHillOn("2-6-94");
     term.keys("Tab Tab '10' Enter");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");

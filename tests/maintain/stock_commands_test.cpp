@@ -208,7 +208,7 @@ TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
               (std::vector<std::string>{"######", "BHM   ", "TW1   ", "FCO   "}));
     EXPECT_FALSE(fs::exists(priceFile("TW2")));
     for (const char* t : {"######", "BHM", "TW1", "FCO"}) EXPECT_TRUE(fs::exists(priceFile(t)));
-    EXPECT_FALSE(fs::exists(data() + "temp.$$$"));
+    EXPECT_EQ(workingCopiesIn(data()), "");
 }
 
 TEST_F(StockCommands, TheConfirmationShowsTheNameWithoutItsBlanksAndNoKeepsTheStock) {
@@ -234,7 +234,7 @@ TEST_F(StockCommands, AFailedRewriteOfTheIndexKeepsTheIndexAndThePriceFile) {
     writeSampleIndex();
     writePrices("BHM", {price("x", 1)});
     const std::string before = readFileBytes(data() + "stock.idx");
-    fs::create_directory(data() + "temp.$$$");  // the working copy cannot be made
+    fs::create_directory(data() + "stock.idx.$$$");  // the working copy cannot be made
     term.keys("Enter Alt+Y");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
     notSee("The stock has been deleted.");

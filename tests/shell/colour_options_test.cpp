@@ -11,6 +11,7 @@
 #include "db/io_error.h"
 #include "db/prompts.h"
 #include "shell/colour_options_command.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/headless/headless_backend.h"
@@ -130,7 +131,7 @@ TEST_F(ColourOptionsTest, GrayScalesRedrawAtOnceAndAreSaved) {
     EXPECT_EQ(stored, before);  // nothing else of the record changed
     EXPECT_EQ(State().Settings.ColourChoice, 2);
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(dir.exists("temp.$$$"));
+    EXPECT_EQ(test::workingCopiesIn(dir.prefix()), "");
 }
 
 TEST_F(ColourOptionsTest, StandardStoresZero) {

@@ -15,6 +15,7 @@
 #include "db/price_record.h"
 #include "db/stock_entry.h"
 #include "shell/run_program.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/headless/headless_backend.h"
 
@@ -124,7 +125,7 @@ void expectDatabaseWhole(const test::TempDir& dir) {
     ASSERT_GE(index.size(), StockEntry::Size);
     EXPECT_EQ(index.size() % StockEntry::Size, 0u);
     EXPECT_EQ(index.substr(31, 7), std::string("\x06######", 7));
-    EXPECT_FALSE(fs::exists(data / "temp.$$$"));
+    EXPECT_EQ(test::workingCopiesIn(data.string()), "");
     EXPECT_FALSE(fs::exists(data / "OLD.IDX"));
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
@@ -220,7 +221,7 @@ TEST(ProgramKeysRobustness, RandomKeysOverADamagedDatabaseTouchNothingTheyShould
             top.push_back(e.path().filename().string());
         std::sort(top.begin(), top.end());
         EXPECT_EQ(top, (std::vector<std::string>{"DATA", "EVL.pce", "startup.dat"}));
-        EXPECT_FALSE(fs::exists(dir.path() / "DATA" / "temp.$$$"));
+        EXPECT_EQ(test::workingCopiesIn((dir.path() / "DATA").string()), "");
     }
 }
 

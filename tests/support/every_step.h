@@ -36,6 +36,9 @@ class EveryStepHarness {
         std::function<bool(const Files& now, const Files& old, const Files& done)> between = {};
         // Takes out of the files what differs from run to run (a clock-seeded sample).
         std::function<void(Files&)> normalise = {};
+        // What readers may meet right after a kill, before any start repairs it (for example
+        // every price file in date order); anything when empty.
+        std::function<bool(const Files& now)> readableAfterKill = {};
     };
     // What one command's runs found.
     struct Tally {
@@ -123,7 +126,7 @@ class EveryStepHarness {
         }
         // The start clears stale temporary files, and only those.
         const auto withoutTemporaries = [](Files f) {
-            std::erase_if(f, [](const auto& e) { return e.first.ends_with("temp.$$$"); });
+            std::erase_if(f, [](const auto& e) { return e.first.ends_with(".$$$"); });
             return f;
         };
         const Files started = withoutTemporaries(files());
@@ -144,8 +147,9 @@ class EveryStepHarness {
         const Files before = files();
         writeDatabase();
         int steps = 0;
-        platform::setFileOpHook([&steps](platform::FileOp, const std::string&) {
-            ++steps;
+        // The writers' lock is no file step: its failures are checked on their own.
+        platform::setFileOpHook([&steps](platform::FileOp what, const std::string&) {
+            if (what != platform::FileOp::Lock) ++steps;
             return 0;
         });
         op.run();
@@ -167,7 +171,7 @@ class EveryStepHarness {
             platform::FileOp failedOp{};
             std::string failedPath;
             platform::setFileOpHook([&, n](platform::FileOp what, const std::string& path) {
-                if (++seen != n) return 0;
+                if (what == platform::FileOp::Lock || ++seen != n) return 0;
                 failedOp = what;
                 failedPath = path;
                 return EIO;
@@ -196,8 +200,8 @@ class EveryStepHarness {
             }
             if (child == 0) {
                 int reached = 0;
-                platform::setFileOpHook([&reached, n](platform::FileOp, const std::string&) {
-                    if (++reached == n) ::raise(SIGKILL);
+                platform::setFileOpHook([&reached, n](platform::FileOp what, const std::string&) {
+                    if (what != platform::FileOp::Lock && ++reached == n) ::raise(SIGKILL);
                     return 0;
                 });
                 op.run();
@@ -206,6 +210,9 @@ class EveryStepHarness {
             int status = 0;
             EXPECT_EQ(::waitpid(child, &status, 0), child);
             EXPECT_TRUE(WIFSIGNALED(status));
+            if (op.readableAfterKill) {
+                EXPECT_TRUE(op.readableAfterKill(files())) << "as readers find it after the kill";
+            }
             EXPECT_TRUE(nextStartWorks());
             const Files killed = files();
             EXPECT_TRUE(oldOrNew(killed)) << "against the old:" << dump(killed, before)

@@ -14,6 +14,10 @@ std::string readFileBytes(const std::string& path);
 // Replaces a file with exactly these bytes.
 void writeFileBytes(const std::string& path, const std::string& bytes);
 
+// The names of the working copies ("X.$$$", "temp.$$$") in a folder, links among them, one
+// after another with a blank between; "" when none is left.
+std::string workingCopiesIn(const std::string& folder);
+
 // Records of a fixed-size type (with Size, Bytes, encode and decode) one after another.
 template <class Record>
 std::string encodeRecords(const std::vector<Record>& records) {

@@ -270,7 +270,8 @@ TEST_F(TermDemo, StartedOnASmallTerminalItShowsTheNoticeFirst) {
 }
 
 TEST_F(TermDemo, TerminalIsRestoredWhenASignalEndsTheProgram) {
-    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT};
+    const int signals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGSEGV, SIGABRT,
+                           SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM};
     for (int sig : signals) {
         SCOPED_TRACE("signal " + std::to_string(sig));
         TmuxSession session{80, 25};

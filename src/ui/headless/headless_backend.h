@@ -64,6 +64,9 @@ class HeadlessBackend : public Backend {
     void onPresent(Check hook) { onPresent_ = std::move(hook); }
 
     bool scriptDone() const { return steps_.empty(); }
+    // Drops the steps not yet taken: a run that ended early (a failure reported) leaves them,
+    // and the next run of the same script must not begin with them.
+    void dropScript() { steps_.clear(); }
     std::size_t stepsLeft() const { return steps_.size(); }
     int waits() const { return waits_; }
     long long nowMs() const { return clock_; }

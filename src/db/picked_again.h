@@ -1,0 +1,25 @@
+// Finding a stock or a date picked from a list again once the writers' lock is held: another
+// program may have changed the stock list or the prices while the user chose, so a writer acts
+// on what the files hold now, found by its ticker (and date), never on a position read before.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// What a writer says, writing nothing, when the picked stock or date is no longer on file.
+inline constexpr const char* StockListChangedMessage =
+    "The stock list has changed - please choose again";
+
+// The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside), read now;
+// nothing when no record has it (or the index cannot be read: the pending code is set then).
+// Record 0, the market index, is found by its own ticker.
+std::optional<std::int64_t> FindStockRecord(std::string_view ticker);
+
+// True when the price file `path` holds a record dated `dateText` now.
+bool PriceFileHoldsDate(const std::string& path, const std::string& dateText);
+
+}  // namespace vantrel
