@@ -10,10 +10,10 @@
 
 namespace vantrel {
 
-// `presenter` may be nullptr (no picture can be shown): on the real terminal it is
-// gfx::openTerminalPresenter(), opened once before the event loop first reads keys, since it
-// asks the terminal a question. `showMessage` is the dialog toolkit's message box. The
-// application and the presenter must outlive the session.
+// `presenter` may be nullptr (no picture can be shown): on the real terminal it is a
+// gfx::ProbedPresenter, whose question to the terminal is answered while the program runs.
+// `showMessage` is the dialog toolkit's message box. The application and the presenter must outlive
+// the session.
 //
 // Leaving graphics lays the desktop out to the terminal's size (it may have changed meanwhile)
 // and redraws every cell. The wait for the key that ends a chart leaves that key (or a command

@@ -5,7 +5,6 @@
 #include "cli/command_dates.h"
 #include "cli/commands.h"
 #include "cli/database_access.h"
-#include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/insert_price.h"
@@ -16,6 +15,7 @@
 #include "db/writer_lock.h"
 #include "maintain/add_prices.h"
 #include "maintain/number_text.h"
+#include "platform/directory.h"
 #include "platform/io_result.h"
 
 namespace vantrel::cli {
@@ -67,29 +67,41 @@ PriceCheck checkPrices(PriceTexts t) {
     return check;
 }
 
-// Puts the record into the stock's price file; the file layer reports its own errors.
-bool insertRecord(const StockEntry& stock, const PriceRecord& record) {
+// Puts the record into the stock's price file, opened once for the count and the insertion;
+// the file layer reports its own errors.
+int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& io) {
     ProgramState& state = State();
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
     BindPriceFile();
+    const std::string path = PriceFileNameFor(stock.Ticker);
     if (!state.PriceFile.open()) {
-        // Only a missing file is created: one that cannot be opened keeps its records.
         const int code = platform::takeIoResult();
+        if (platform::fileExists(path)) {
+            return io.failed(path + " cannot be read or is damaged (not whole records)");
+        }
+        // Only a missing file is created: one that cannot be opened keeps its records.
         if (code != platform::io::FileNotFound) {
             platform::failIo(code);
             CheckIO();
-            return false;
+            return kExitFailed;
         }
         if (!state.PriceFile.rewrite()) {
             CheckIO();
-            return false;
+            return kExitFailed;
         }
+    }
+    if (state.PriceFile.size() >= MaxPriceRecords) {
+        state.PriceFile.close();
+        platform::takeIoResult();
+        return io.failed("There are too many prices on file - no more may be added...");
     }
     const bool inserted = InsertPriceRecord();
     state.PriceFile.close();
     platform::takeIoResult();
-    return inserted;
+    if (!inserted) return kExitFailed;
+    io.out << "The new stock prices have been added.\n";
+    return kExitOk;
 }
 
 int runAddPrice(const Invocation& inv, CommandIo& io) {
@@ -123,18 +135,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         return io.failed("the stock " + TrimmedTicker(stock.entry->Ticker) +
                          " has left the stock list meanwhile; nothing was changed");
     }
-    std::int64_t count = 0;
-    if (!CountPriceRecords(PriceFileNameFor(stock.entry->Ticker), count)) {
-        platform::takeIoResult();
-        return io.failed(PriceFileNameFor(stock.entry->Ticker) +
-                         " cannot be read or is damaged (not whole records)");
-    }
-    if (count >= MaxPriceRecords) {
-        return io.failed("There are too many prices on file - no more may be added...");
-    }
-    if (!insertRecord(*stock.entry, record)) return kExitFailed;
-    io.out << "The new stock prices have been added.\n";
-    return kExitOk;
+    return insertRecord(*stock.entry, record, io);
 }
 
 }  // namespace

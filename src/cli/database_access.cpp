@@ -2,17 +2,21 @@
 #include "cli/database_access.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <span>
+#include <thread>
 
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/safe_replace.h"
 #include "db/start_repairs.h"
 #include "db/startup_location.h"
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
+#include "platform/record_blocks.h"
 #include "reports/price_records.h"
 
 namespace vantrel::cli {
@@ -166,6 +170,65 @@ PriceReading ReadPriceFile(const std::string& path) {
     }
     reading.records = std::move(read.records);
     return reading;
+}
+
+PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder) {
+    PriceExtent extent;
+    if (inDateOrder) {
+        platform::RecordBlockReader file(path, PriceRecord::Size);
+        std::vector<std::uint8_t> first, last;
+        const std::int64_t n = file.records();
+        if (file.code() == 0 && n == 0) return extent;
+        if (file.code() == 0 && file.read(0, 1, first) == 1 && file.read(n - 1, 1, last) == 1) {
+            extent.records = static_cast<std::size_t>(n);
+            extent.first = PriceRecord::decode(
+                std::span<const std::uint8_t, PriceRecord::Size>(first.data(), PriceRecord::Size));
+            extent.last = PriceRecord::decode(
+                std::span<const std::uint8_t, PriceRecord::Size>(last.data(), PriceRecord::Size));
+            return extent;
+        }
+    }
+    // Whatever cannot be read so is read as the reports read it, with their messages.
+    PriceReading prices = ReadPriceFile(path);
+    extent.error = prices.error;
+    extent.records = prices.records.size();
+    if (!prices.records.empty()) {
+        auto [low, high] = std::minmax_element(
+            prices.records.begin(), prices.records.end(),
+            [](const PriceRecord& a, const PriceRecord& b) { return a.DateSerial < b.DateSerial; });
+        extent.first = *low;
+        extent.last = *high;
+    }
+    return extent;
+}
+
+std::vector<PriceExtent> ReadPriceExtents(const Database& database) {
+    const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(database.dataDir);
+    const std::size_t n = database.entries.size();
+    std::vector<PriceExtent> extents(n);
+    std::atomic<std::size_t> next{1};
+    auto work = [&] {
+        for (std::size_t i = next++; i < n; i = next++) {
+            const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
+            extents[i] = ReadPriceExtent(path, unsorted.count(path) == 0);
+        }
+    };
+    const unsigned threads =
+        std::min<unsigned>(4, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads && n > 64; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+    return extents;
+}
+
+std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir) {
+    std::set<std::string> out;
+    const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
+    for (const platform::DirEntry& entry : platform::findFiles(dataDir, pattern))
+        out.insert(dataDir + entry.name.substr(0, entry.name.size() - UnsortedMark.size()));
+    platform::takeIoResult();
+    return out;
 }
 
 }  // namespace vantrel::cli

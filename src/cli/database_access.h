@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,27 @@ struct PriceReading {
 // Every whole record of a price file, as the reports read it (a record cut short at the end by a
 // crash is left out); a missing file holds none.
 PriceReading ReadPriceFile(const std::string& path);
+
+// How many whole records a price file holds, and its earliest and latest record (none for a
+// file without records, or a missing one).
+struct PriceExtent {
+    std::size_t records = 0;
+    std::optional<PriceRecord> first, last;
+    std::string error;  // as ReadPriceFile gives it
+};
+
+// The extent of a price file. A file kept in date order (`inDateOrder`) is read at its first and
+// last record only; one that may not be (an import cut short left it marked to be sorted) is read
+// whole and the extremes are looked for, as is a file that cannot be read that way.
+PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder);
+
+// The extent of every stock's price file, in the order of the stock list (entry 0, the market
+// index, is left out: its extent stays empty). The files are read on a few threads at once: each
+// needs two small reads, so the time goes into the system's work per file, which threads share out.
+std::vector<PriceExtent> ReadPriceExtents(const Database& database);
+
+// The price files of `dataDir` that an import cut short left marked to be put back into date
+// order (their names, as PriceFileNameIn gives them).
+std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir);
 
 }  // namespace vantrel::cli

@@ -1,5 +1,7 @@
 // `vantrel history`: a stock's or the market index's prices for a span of dates, in the
 // layout of the screen list or as the data lines of the history file.
+#include <limits>
+
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
@@ -8,12 +10,16 @@
 #include "cli/text_output.h"
 #include "db/database.h"
 #include "db/dates.h"
+#include "db/io_error.h"
 #include "db/program_state.h"
 #include "platform/clock.h"
+#include "platform/record_blocks.h"
 #include "reports/history_format.h"
 
 namespace vantrel::cli {
 namespace {
+
+constexpr std::size_t kRecordsPerBlock = 2048;
 
 // The fields of the other forms: the market index has one value a day.
 std::vector<Field> historyFields(bool marketIndex) {
@@ -25,7 +31,7 @@ std::vector<Field> historyFields(bool marketIndex) {
             {"volume", FieldType::Integer}};
 }
 
-void writeRecord(RecordWriter& rows, const PriceRecord& r, bool marketIndex) {
+void writeRecord(RecordWriter& rows, const PriceFields& r, bool marketIndex) {
     if (marketIndex) {
         const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.Close)};
         rows.write(row);
@@ -39,11 +45,13 @@ void writeRecord(RecordWriter& rows, const PriceRecord& r, bool marketIndex) {
 int runHistory(const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    const StockPricesReading reading =
-        ReadStockPrices(inv, io, inv.operands[0], [](const StockEntry& stock) {
+    const StockPricesReading reading = ReadStockPrices(
+        inv, io, inv.operands[0],
+        [](const StockEntry& stock) {
             return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) +
                    " has none yet)";
-        });
+        },
+        RecordsWanted::LeftToCaller);
     if (!reading.prices) return reading.exitCode;
     const StockPrices& prices = *reading.prices;
     const Database& db = prices.database;
@@ -61,20 +69,75 @@ int runHistory(const Invocation& inv, CommandIo& io) {
 
     const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
+    // The lines of the text form are made into one buffer and written a block's worth at a
+    // time, so that the same memory serves the whole history.
+    std::string text;
     std::optional<RecordWriter> rows;
     if (format.format == OutputFormat::Text) {
-        io.out << TrimmedTicker(historyScreenHeader(index)) << "\n";
+        text += TrimmedTicker(historyScreenHeader(index)) + "\n";
     } else {
         rows.emplace(io.out, format.format, historyFields(index));
     }
-    for (const PriceRecord& r : prices.records) {
-        if (!inHistoryRange(r.DateText, range, dateFormat)) continue;
+    const HistoryBounds bounds(range, dateFormat);
+    auto take = [&](const PriceFields& r) {
+        if (!bounds.contain(r.DateText)) return;
         if (rows) {
             writeRecord(*rows, r, index);
-        } else {
-            io.out << ShownText(TrimmedTicker(historyScreenLine(r, index, whole))) << "\n";
+            return;
         }
+        const PriceRecord record{
+            std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
+        text += ShownText(TrimmedTicker(historyScreenLine(record, index, whole)));
+        text += '\n';
+    };
+    auto flush = [&] {
+        io.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    };
+    // A file in date order, as the program keeps them, is read a block at a time, twice: once to
+    // see that it is in order, then for the lines. One that is not (written by another program)
+    // is read whole as the reports read it.
+    const std::string path = PriceFileNameIn(db.dataDir, prices.stock.Ticker);
+    platform::RecordBlockReader file(path, PriceRecord::Size);
+    std::vector<std::uint8_t> block;
+    auto eachBlock = [&](const auto& use) {
+        for (std::int64_t at = 0; at < file.records();) {
+            const std::size_t got = file.read(at, kRecordsPerBlock, block);
+            if (got == 0 || !use(got)) return false;
+            at += static_cast<std::int64_t>(got);
+        }
+        return file.code() == 0;
+    };
+    auto recordAt = [&block](std::size_t i) {
+        return std::span<const std::uint8_t, PriceRecord::Size>(
+            block.data() + i * PriceRecord::Size, PriceRecord::Size);
+    };
+    double previous = std::numeric_limits<double>::lowest();
+    const bool inOrder = file.code() == 0 && eachBlock([&](std::size_t got) {
+                             for (std::size_t i = 0; i < got; ++i) {
+                                 const double serial = PriceRecord::decodeDateSerial(recordAt(i));
+                                 if (serial < previous) return false;
+                                 previous = serial;
+                             }
+                             return true;
+                         });
+    const bool written = inOrder && eachBlock([&](std::size_t got) {
+                             for (std::size_t i = 0; i < got; ++i)
+                                 take(PriceFields::read(recordAt(i)));
+                             flush();
+                             return true;
+                         });
+    if (inOrder && !written) {
+        // Some lines may be out: the rest cannot be read now.
+        flush();
+        return io.failed(path + " cannot be read (" + IOErrorText(file.code()) + ")");
     }
+    if (!inOrder) {
+        const PriceReading all = ReadPriceFile(path);
+        if (!all.error.empty()) return io.failed(all.error);
+        for (const PriceRecord& r : all.records) take(PriceFields::of(r));
+    }
+    flush();
     return kExitOk;
 }
 

@@ -62,9 +62,13 @@ struct Cell {
 // The shortest decimal text (fixed notation) that, stored as the files store prices, gives
 // back `value`: 21.5, 10.125, 0.001.
 std::string ShortestPriceText(double value);
+// The same text appended to `out`.
+void AppendShortestPriceText(std::string& out, double value);
 
 // Writes rows as they come: the header row first (CSV, TSV), the array's brackets around the
-// objects (JSON). `format` must not be Text.
+// objects (JSON). `format` must not be Text. The text is gathered and handed to the stream in
+// large pieces (and whole when the writer finishes), as a history of thousands of rows would
+// otherwise cost more in the stream than in making its texts.
 class RecordWriter {
   public:
     RecordWriter(std::ostream& out, OutputFormat format, std::vector<Field> fields);
@@ -77,11 +81,15 @@ class RecordWriter {
     void finish();
 
   private:
+    void flush();
+
     std::ostream& out_;
     OutputFormat format_;
     std::vector<Field> fields_;
     std::size_t rows_ = 0;
     bool finished_ = false;
+    std::string pending_;  // written, not yet handed to the stream
+    std::string field_;    // one field's text, made again for each
 };
 
 // The ticker as machine output names it: without its filling blanks, and `index` for the

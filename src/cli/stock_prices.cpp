@@ -9,7 +9,8 @@ namespace vantrel::cli {
 
 StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
-                                   const std::function<std::string(const StockEntry&)>& noPrices) {
+                                   const std::function<std::string(const StockEntry&)>& noPrices,
+                                   RecordsWanted wanted) {
     auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return fail(io.failed(opening.error));
@@ -19,10 +20,19 @@ StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
     DateSpanReading dates = ReadDateSpan(invocation);
     if (!dates.span) return fail(io.usage(dates.error));
 
-    PriceReading read =
-        ReadPriceFile(PriceFileNameIn(opening.database->dataDir, stock.entry->Ticker));
+    const std::string path = PriceFileNameIn(opening.database->dataDir, stock.entry->Ticker);
+    PriceReading read;
+    if (wanted == RecordsWanted::All) {
+        read = ReadPriceFile(path);
+    } else {
+        const PriceExtent extent = ReadPriceExtent(path, true);
+        read.error = extent.error;
+        if (extent.records == 0 && read.error.empty())
+            return fail(io.failed(noPrices(*stock.entry)));
+    }
     if (!read.error.empty()) return fail(io.failed(read.error));
-    if (read.records.empty()) return fail(io.failed(noPrices(*stock.entry)));
+    if (wanted == RecordsWanted::All && read.records.empty())
+        return fail(io.failed(noPrices(*stock.entry)));
     return StockPricesReading{StockPrices{std::move(*opening.database), *stock.entry, *dates.span,
                                           std::move(read.records)},
                               kExitOk};

@@ -20,8 +20,12 @@ struct StockPrices {
     Database database;
     StockEntry stock;
     DateSpan dates;
-    std::vector<PriceRecord> records;  // at least one
+    std::vector<PriceRecord> records;  // at least one, unless they were left to the caller
 };
+
+// Whether ReadStockPrices reads the records or only makes sure there are some, leaving the
+// reading to a caller that goes through them once (block by block, holding few at a time).
+enum class RecordsWanted { All, LeftToCaller };
 
 struct StockPricesReading {
     std::optional<StockPrices> prices;
@@ -33,6 +37,7 @@ struct StockPricesReading {
 // stream; `noPrices` gives the text for a stock without prices.
 StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
-                                   const std::function<std::string(const StockEntry&)>& noPrices);
+                                   const std::function<std::string(const StockEntry&)>& noPrices,
+                                   RecordsWanted wanted = RecordsWanted::All);
 
 }  // namespace vantrel::cli

@@ -1,5 +1,4 @@
 // `vantrel stocks`: one line per stock with the extent of its price history.
-#include <algorithm>
 #include <cstdio>
 
 #include "cli/commands.h"
@@ -26,26 +25,18 @@ int runStocks(const Invocation& inv, CommandIo& io) {
     const Database& db = *opening.database;
     std::optional<RecordWriter> rows;
     if (format.format != OutputFormat::Text) rows.emplace(io.out, format.format, kStockFields);
+    const std::vector<PriceExtent> extents = ReadPriceExtents(db);
     for (std::size_t i = 1; i < db.entries.size(); ++i) {
         const StockEntry& e = db.entries[i];
-        PriceReading prices = ReadPriceFile(PriceFileNameIn(db.dataDir, e.Ticker));
+        const PriceExtent& prices = extents[i];
         if (!prices.error.empty()) return io.failed(prices.error);
-        // Imports append in the order of their files, so the extremes are looked for.
-        const PriceRecord* first = nullptr;
-        const PriceRecord* last = nullptr;
-        if (!prices.records.empty()) {
-            auto [low, high] = std::minmax_element(prices.records.begin(), prices.records.end(),
-                                                   [](const PriceRecord& a, const PriceRecord& b) {
-                                                       return a.DateSerial < b.DateSerial;
-                                                   });
-            first = &*low;
-            last = &*high;
-        }
+        const PriceRecord* first = prices.first ? &*prices.first : nullptr;
+        const PriceRecord* last = prices.last ? &*prices.last : nullptr;
         if (rows) {
             const Cell row[] = {
                 Cell::Text(TickerForOutput(e.Ticker)),
                 Cell::Text(AsUtf8(trimTrailingBlanks(e.Name.substr(0, 30)))),
-                Cell::Integer(static_cast<std::int64_t>(prices.records.size())),
+                Cell::Integer(static_cast<std::int64_t>(prices.records)),
                 first ? Cell::DateSerial(first->DateSerial) : Cell::Missing(FieldType::Date),
                 last ? Cell::DateSerial(last->DateSerial) : Cell::Missing(FieldType::Date)};
             rows->write(row);
@@ -53,9 +44,8 @@ int runStocks(const Invocation& inv, CommandIo& io) {
         }
         char line[128];
         std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s",
-                      TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(),
-                      prices.records.size(), first ? first->DateText.c_str() : "-",
-                      last ? last->DateText.c_str() : "-");
+                      TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(), prices.records,
+                      first ? first->DateText.c_str() : "-", last ? last->DateText.c_str() : "-");
         io.out << ShownText(line) << "\n";
     }
     return kExitOk;

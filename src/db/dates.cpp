@@ -108,8 +108,24 @@ std::optional<CalendarDay> DateOfSerial(double serial) {
         serial != static_cast<double>(static_cast<std::int64_t>(serial))) {
         return std::nullopt;
     }
-    // MakeDateSerial is monotonic in the date, so the year and month are found by stepping
-    // from an estimate; this keeps both calendars' rules in that one function.
+    // From 15 October 1582 on, the Gregorian calendar's own arithmetic (days since 1 March of
+    // year 0, in eras of 400 years); day 1 is 1 January 1980, day 3653 since 1 January 1970.
+    static const double kFirstGregorian = MakeDateSerial(1582, 10, 15);
+    if (serial >= kFirstGregorian) {
+        const std::int64_t z = static_cast<std::int64_t>(serial) - 1 + 3652 + 719468;
+        const std::int64_t era = z / 146097;
+        const std::int64_t doe = z - era * 146097;
+        const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const std::int64_t mp = (5 * doy + 2) / 153;
+        const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+        const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+        const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+        return CalendarDay{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                           static_cast<std::uint16_t>(day)};
+    }
+    // Before, MakeDateSerial is monotonic in the date, so the year and month are found by
+    // stepping from an estimate; this keeps the Julian calendar's rules in that one function.
     auto year = static_cast<std::int64_t>(1980 + (serial - 1) / 365.2425);
     year = std::clamp<std::int64_t>(year, 1, 9999);
     const auto at = [](std::int64_t y, unsigned m) {
@@ -117,8 +133,10 @@ std::optional<CalendarDay> DateOfSerial(double serial) {
     };
     while (year > 1 && at(year, 1) > serial) --year;
     while (year < 9999 && at(year + 1, 1) <= serial) ++year;
-    unsigned month = 12;
-    while (month > 1 && at(year, month) > serial) --month;
+    // The month from the day of the year (no month is longer than 31 days), then stepped up.
+    const double dayOfYear = serial - at(year, 1);
+    auto month = static_cast<unsigned>(std::min(12.0, 1 + dayOfYear / 31));
+    while (month < 12 && at(year, month + 1) <= serial) ++month;
     const double day = serial - at(year, month) + 1;
     return CalendarDay{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                        static_cast<std::uint16_t>(day)};
@@ -127,9 +145,15 @@ std::optional<CalendarDay> DateOfSerial(double serial) {
 std::string IsoDateOfSerial(double serial) {
     const std::optional<CalendarDay> d = DateOfSerial(serial);
     if (!d) return {};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{d->year}, unsigned{d->month},
-                  unsigned{d->day});
+    // YYYY-MM-DD, digit by digit: a report writes one for each of thousands of records.
+    std::string text(10, '-');
+    auto put = [&text](std::size_t at, unsigned value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(0, d->year, 4);
+    put(5, d->month, 2);
+    put(8, d->day, 2);
     return text;
 }
 

@@ -1,6 +1,7 @@
 // InsertPriceRecord: append, or one rewrite with the record at its date's place.
 #include "db/insert_price.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -16,17 +17,24 @@ namespace vantrel {
 
 namespace {
 
-// The steps between the two checks; the pending code says whether they worked.
+// The steps between the two checks; the pending code says whether they worked. Everything goes
+// through the handle already open: the file is not opened again to be checked, measured, read
+// or followed after its rewrite.
 void insertIntoOpenFile() {
     StockPriceFile& file = State().PriceFile;
+    platform::RecordFile& handle = file.raw();
     const PriceRecord& added = State().NewPriceRecord;
-    const std::string path = file.name();
-    if (!hasWholeRecords(path, PriceRecord::Size)) return;
-    if (!file.open()) return;
-    const std::int64_t n = file.size();
+    const std::int64_t length = handle.byteLength();
+    if (length < 0) return;
+    // A record cut short at the end (an append a crash interrupted) is taken back first.
+    const auto size = static_cast<std::int64_t>(PriceRecord::Size);
+    if (length % size != 0 && !(handle.truncateBytes(length - length % size) && handle.sync()))
+        return;
+    const std::int64_t n = length / size;
     if (n == 0) {
         // A file new or empty: its name must reach the disk with its first record.
-        if (file.write(added) && file.sync()) (void)syncToDisk(platform::folderOf(path), true);
+        if (file.write(added) && file.sync())
+            (void)syncToDisk(platform::folderOf(file.name()), true);
         return;
     }
     const double key = roundToReal6(added.DateSerial);
@@ -38,26 +46,32 @@ void insertIntoOpenFile() {
         if (file.write(added)) (void)file.sync();
         return;
     }
-
-    std::vector<std::uint8_t> bytes;
-    file.close();
-    if (!readWholeFile(path, PriceRecord::Size, bytes)) {
-        (void)file.open();
+    if (n * size > MaxWholeFileBytes) {
+        platform::failIo(DamagedFileCode);
         return;
     }
-    const std::size_t count = bytes.size() / PriceRecord::Size;
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((n + 1) * size));
+    const std::span<std::uint8_t> records(bytes.data(), static_cast<std::size_t>(n * size));
+    if (!handle.readBytes(0, records)) return;
     std::size_t place = 0;  // before every record unless one is found not later
-    for (std::size_t i = count; i-- > 0;) {
-        if (PriceRecord::dateSerialAt(bytes, i) <= key) {
+    for (auto i = static_cast<std::size_t>(n); i-- > 0;) {
+        if (PriceRecord::dateSerialAt(records, i) <= key) {
             place = i + 1;
             break;
         }
     }
-    auto record = added.encode();
-    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(place * PriceRecord::Size),
-                 record.begin(), record.end());
-    replaceFileContents(path, bytes);
-    (void)file.open();  // the handle follows the file now under the name
+    // The records from the place on move up by one, and the new one goes into the gap.
+    const std::size_t at = place * PriceRecord::Size;
+    std::copy_backward(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                       bytes.end() - static_cast<std::ptrdiff_t>(PriceRecord::Size), bytes.end());
+    const auto record = added.encode();
+    std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    // The handle goes on with the new file; on failure it is back on the old one.
+    if (!replaceFileContents(file.name(), bytes, handle, PriceRecord::Size)) {
+        platform::KeepPendingCode keep;
+        (void)file.open();
+    }
 }
 
 }  // namespace

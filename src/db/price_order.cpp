@@ -10,8 +10,10 @@
 #include "db/price_record.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
+#include "db/writer_lock.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
+#include "platform/folder_listing.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -26,12 +28,6 @@ bool present(const std::string& path) {
 
 std::string UnsortedMarkFor(const std::string& priceFile) {
     return priceFile + std::string(UnsortedMark);
-}
-
-bool MarkUnsorted(const std::string& priceFile) {
-    const std::string mark = UnsortedMarkFor(priceFile);
-    if (platform::fileKind(mark) == platform::FileKind::Regular) return true;
-    return platform::writeNewFile(mark, {}).ok();
 }
 
 bool PricesInDateOrder(std::span<const std::uint8_t> bytes) {
@@ -82,9 +78,26 @@ bool SortPriceFile(const std::string& priceFile) {
     return !present(mark) || platform::eraseFile(mark).ok();
 }
 
+void SortIfMarked(const std::string& priceFile) {
+    if (!present(UnsortedMarkFor(priceFile))) return;
+    const int earlier = platform::takeIoResult();
+    WriterLock lock;
+    if (lock.tryAcquire(platform::folderOf(priceFile)) == WriterLock::Outcome::Held) {
+        (void)SortPriceFile(priceFile);
+    }
+    platform::takeIoResult();
+    platform::failIo(earlier);
+}
+
 void SortMarkedPriceFiles() {
+    SortMarkedPriceFiles(platform::FolderListing(DataPath()));
+}
+
+void SortMarkedPriceFiles(const platform::FolderListing& folder) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
-    for (const platform::DirEntry& entry : platform::findFiles(DataPath(), pattern)) {
+    const std::vector<platform::DirEntry> marks =
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+    for (const platform::DirEntry& entry : marks) {
         const std::string mark = DataPath() + entry.name;
         const std::string prices = mark.substr(0, mark.size() - UnsortedMark.size());
         if (platform::fileKind(prices) == platform::FileKind::Missing) {

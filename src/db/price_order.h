@@ -1,7 +1,7 @@
-// Price files put back into date order. An import appends a record older than a file's newest
-// at the end and sorts the file once when it finishes; before the first such record goes to a
-// file, a mark "TICKER.pce.unsorted" is written beside it, and removed once the file is sorted.
-// A run cut short leaves the mark, and the next start sorts that file.
+// Price files in date order. Imports write a file that takes an older record whole, in order, so
+// no file is left out of order; a mark "TICKER.pce.unsorted" beside a price file (left by an
+// import of an earlier version that was cut short) has the next start sort it, under the
+// writers' lock, and readers read a file in date order meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@
 #include "db/price_record.h"
 
 namespace vantrel {
+namespace platform {
+class FolderListing;
+}
 
 inline constexpr std::string_view UnsortedMark = ".unsorted";
 
@@ -27,16 +30,20 @@ std::vector<std::uint8_t> PricesSortedByDate(std::span<const std::uint8_t> bytes
 // program has not finished sorting (or whose sort a crash cut short) reads as it will be.
 void PutInDateOrder(std::vector<PriceRecord>& records);
 
-// Writes the mark of `priceFile` (an existing one stays). False with the pending code set.
-bool MarkUnsorted(const std::string& priceFile);
-
 // Sorts the records of `priceFile` by date, records of one date keeping their order, through
 // the safe rewrite (a file already in order is not written), then removes its mark. False
 // with the pending code set; the file and its mark are then as they were.
 bool SortPriceFile(const std::string& priceFile);
 
+// Before a price file is read record by record (the history and dates lists): a marked file is
+// sorted first, under the writers' lock taken without waiting. While another program holds the
+// lock, or where the file cannot be written, it stays as it is (the mark too).
+void SortIfMarked(const std::string& priceFile);
+
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.
 void SortMarkedPriceFiles();
+// The same with the data folder's names read once already (`folder`, listing DataPath()).
+void SortMarkedPriceFiles(const platform::FolderListing& folder);
 
 }  // namespace vantrel

@@ -49,6 +49,20 @@ PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
     return r;
 }
 
+PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
+    PriceFields f;
+    const std::size_t length =
+        std::min<std::size_t>(bytes[kDateText], PriceRecord::DateTextCapacity);
+    f.DateText =
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + kDateText + 1, length);
+    f.DateSerial = getReal6(bytes, kDateSerial);
+    f.High = getReal6(bytes, kHigh);
+    f.Low = getReal6(bytes, kLow);
+    f.Close = getReal6(bytes, kClose);
+    f.Volume = readLong(bytes, kVolume);
+    return f;
+}
+
 double PriceRecord::decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
     return getReal6(bytes, kDateSerial);
 }

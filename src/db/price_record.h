@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -33,6 +34,20 @@ struct PriceRecord {
     }
 
     bool operator==(const PriceRecord&) const = default;
+};
+
+// The fields of an encoded record read in place, the date text a view into the bytes: for a
+// reader that goes once through many records and keeps none of them.
+struct PriceFields {
+    std::string_view DateText;
+    double DateSerial = 0.0, High = 0.0, Low = 0.0, Close = 0.0;
+    std::int32_t Volume = 0;
+
+    static PriceFields read(std::span<const std::uint8_t, PriceRecord::Size> bytes);
+    // A record's own fields (its date text viewed where the record holds it).
+    static PriceFields of(const PriceRecord& r) {
+        return PriceFields{r.DateText, r.DateSerial, r.High, r.Low, r.Close, r.Volume};
+    }
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // Real6 conversion, exact in both directions.
 #include "db/real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace vantrel {
@@ -27,15 +28,17 @@ Real6Bytes encodeReal6(double value) {
         exponent = 1;
         mantissa = kHidden;
     } else {
-        int e2 = 0;
-        double m = std::frexp(magnitude, &e2);             // magnitude = m * 2^e2, m in [0.5, 1)
-        double scaled = std::ldexp(m, kFractionBits + 1);  // in [2^39, 2^40), exact
-        // Round to nearest, ties to even, whatever rounding mode the caller left behind.
-        double whole = std::floor(scaled);
-        double rest = scaled - whole;
-        mantissa = static_cast<std::uint64_t>(whole);
-        if (rest > 0.5 || (rest == 0.5 && (mantissa & 1) != 0)) ++mantissa;
-        exponent = e2 - 1 + kBias;
+        // The double's 53-bit significand rounded to Real6's 40 bits, to nearest, ties to even,
+        // on its bits (whatever rounding mode the caller left behind); a normal double here.
+        const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+        const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                        << 52;
+        constexpr int kDropped = 52 - kFractionBits;
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+        mantissa = significand >> kDropped;
+        const std::uint64_t rest = significand & ((std::uint64_t{1} << kDropped) - 1);
+        if (rest > kHalf || (rest == kHalf && (mantissa & 1) != 0)) ++mantissa;
+        exponent = static_cast<int>(bits >> 52) - 1023 + kBias;
         if (mantissa == (kHidden << 1)) {
             mantissa = kHidden;
             ++exponent;
@@ -57,16 +60,34 @@ Real6Bytes encodeReal6(double value) {
 
 double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
     if (bytes[0] == 0) return 0.0;
-    std::uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
-    fraction &= kHidden - 1;  // the sign bit is not part of the fraction
-    double value =
-        std::ldexp(static_cast<double>(kHidden + fraction), bytes[0] - kBias - kFractionBits);
-    return (bytes[5] & 0x80) != 0 ? -value : value;
+    // Bytes 1 to 5, least significant first.
+    const std::uint64_t fraction =
+        (std::uint64_t{bytes[1]} | std::uint64_t{bytes[2]} << 8 | std::uint64_t{bytes[3]} << 16 |
+         std::uint64_t{bytes[4]} << 24 | std::uint64_t{bytes[5]} << 32) &
+        (kHidden - 1);  // the sign bit is not part of the fraction
+    // Every Real6 is a normal double: its bits are put together directly (exactly the value of
+    // the fraction scaled by the power of two), which the readers of whole files pay per number.
+    const std::uint64_t sign = (bytes[5] & 0x80) != 0 ? 1 : 0;
+    const std::uint64_t exponent = static_cast<std::uint64_t>(bytes[0] - kBias + 1023);
+    return std::bit_cast<double>(sign << 63 | exponent << 52 | fraction << (52 - kFractionBits));
 }
 
 double roundToReal6(double value) {
-    return decodeReal6(encodeReal6(value));
+    // Inside the range, the double itself is rounded to 40 bits of significand (to nearest, ties
+    // to even), which is what storing it and reading it back give; the edges take that way.
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 2 * Real6MinPositive && magnitude < Real6Max / 2)) {
+        return decodeReal6(encodeReal6(value));
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr int kDropped = 52 - kFractionBits;
+    constexpr std::uint64_t kLow = (std::uint64_t{1} << kDropped) - 1;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+    const std::uint64_t rest = bits & kLow;
+    std::uint64_t kept = bits & ~kLow;
+    // A carry out of the significand steps the exponent up, as it should.
+    if (rest > kHalf || (rest == kHalf && (kept & (kLow + 1)) != 0)) kept += kLow + 1;
+    return std::bit_cast<double>(kept);
 }
 
 }  // namespace vantrel

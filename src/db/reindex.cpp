@@ -38,10 +38,12 @@ bool keyLess(const std::string& a, const std::string& b) {
 void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     if (entries.size() < 3) return;
     const bool byName = sortOrder == 'N';
-    std::stable_sort(entries.begin() + 1, entries.end(),
-                     [byName](const StockEntry& a, const StockEntry& b) {
-                         return byName ? keyLess(a.Name, b.Name) : keyLess(a.Ticker, b.Ticker);
-                     });
+    const auto less = [byName](const StockEntry& a, const StockEntry& b) {
+        return byName ? keyLess(a.Name, b.Name) : keyLess(a.Ticker, b.Ticker);
+    };
+    // The index is nearly always in order already (each start sorts it): one pass tells.
+    if (std::is_sorted(entries.begin() + 1, entries.end(), less)) return;
+    std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
 void ReindexStocks() {

@@ -107,7 +107,11 @@ bool mayBeRecordFile(const std::string& path) {
     }
 }
 
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// The steps of replaceFileContents; the new file goes on open in `keep` when one is given.
+bool replaceContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                     platform::RecordFile* keep, std::size_t recordSize) {
     // The temporary file beside a name cut by a NUL would be renamed onto another file.
     if (platform::namesNoFile(target)) {
         platform::failIo(platform::io::PathNotFound);
@@ -118,13 +122,35 @@ bool replaceFileContents(const std::string& target, std::span<const std::uint8_t
     const std::string real = platform::followLinks(target);
     if (!mayBeRecordFile(real)) return false;
     const std::string temp = tempFileBeside(real);
-    if (!platform::writeNewFile(temp, bytes)) return false;
+    const bool written = keep != nullptr
+                             ? platform::writeNewFile(temp, bytes, *keep, recordSize).ok()
+                             : platform::writeNewFile(temp, bytes).ok();
+    auto closeKept = [keep] {
+        platform::KeepPendingCode keepCode;
+        if (keep != nullptr && keep->isOpen()) (void)keep->close();
+    };
+    if (!written) {
+        closeKept();
+        return false;
+    }
     if (!platform::replaceFile(temp, real)) {
-        platform::KeepPendingCode keep;
+        platform::KeepPendingCode keepCode;
+        closeKept();
         (void)platform::eraseFile(temp);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
+    return replaceContents(target, bytes, nullptr, 1);
+}
+
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                         platform::RecordFile& file, std::size_t recordSize) {
+    return replaceContents(target, bytes, &file, recordSize);
 }
 
 }  // namespace vantrel

@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace vantrel {
+namespace platform {
+class RecordFile;
+}
 
 // The code left for a data file whose length is not a whole number of records
 // ("Data On Disk Is Corrupted").
@@ -68,6 +71,12 @@ bool isWorkingCopyName(std::string_view name);
 // renamed over `target`). On failure `target` is as it was, the temporary file is removed and
 // the pending code is set.
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
+
+// replaceFileContents that leaves `file` (keeping its name) open on the new content, read-write
+// at record 0, as if it had been opened again after the rename, without opening it again. On
+// failure `file` is closed.
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                         platform::RecordFile& file, std::size_t recordSize);
 
 // Pushes a file's written data, or a directory's entries, to the disk. False with the pending
 // code set when the file cannot be opened or synced.

@@ -5,15 +5,18 @@
 #include "db/price_order.h"
 #include "db/stock_deletion.h"
 #include "db/writer_lock.h"
+#include "platform/folder_listing.h"
 
 namespace vantrel {
 
 bool RepairDatabaseAtStart() {
     WriterLock lock;
     if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
-    RepairCutRecords();
-    FinishStockDeletions();
-    SortMarkedPriceFiles();
+    // The data folder's names are read once for all three.
+    const platform::FolderListing folder(DataPath());
+    RepairCutRecords(folder);
+    FinishStockDeletions(folder);
+    SortMarkedPriceFiles(folder);
     return true;
 }
 

@@ -1,6 +1,10 @@
 // The whole deletion of a stock and its repair at start.
 #include "db/stock_deletion.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "db/database.h"
@@ -13,6 +17,7 @@
 #include "db/ticker_rules.h"
 #include "platform/directory.h"
 #include "platform/file_replace.h"
+#include "platform/folder_listing.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 
@@ -47,14 +52,48 @@ void removeWorkingCopyBeside(const std::string& file) {
     }
 }
 
-// Every working copy in the data folder, whatever file it was for.
-void removeWorkingCopiesIn(const std::string& folder) {
-    for (const platform::DirEntry& entry : platform::findFiles(folder, "*")) {
-        if (isWorkingCopyName(entry.name)) (void)platform::eraseFile(folder + entry.name);
+// Every working copy in the data folder, whatever file it was for, found by name in the
+// folder's listing (read once for the whole start).
+void removeWorkingCopiesIn(const std::string& folder, const platform::FolderListing& listing) {
+    if (!listing.ok()) {
+        for (const platform::DirEntry& entry : platform::findFiles(folder, "*")) {
+            if (isWorkingCopyName(entry.name)) (void)platform::eraseFile(folder + entry.name);
+        }
+    } else {
+        for (const std::string& name : listing.names()) {
+            if (isWorkingCopyName(name)) (void)platform::eraseFile(folder + name);
+        }
     }
     if (present(folder + std::string(TempFileName))) {
         (void)platform::eraseFile(folder + std::string(TempFileName));
     }
+}
+
+// For each ticker, true when its price file needs no repair: missing, or a plain file of whole
+// records. One status call a file, on a few threads at once for a large stock list, since the
+// start waits for them.
+std::vector<bool> wholePriceFiles(const platform::FolderListing& folder,
+                                  const std::vector<std::string>& tickers) {
+    std::vector<char> whole(tickers.size(), 0);
+    if (!folder.ok()) return std::vector<bool>(tickers.size(), false);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < tickers.size(); i = next++) {
+            const std::string name = tickers[i] + std::string(PriceFileExtension);
+            if (!folder.holds(name)) {
+                whole[i] = 1;
+                continue;
+            }
+            const std::optional<std::int64_t> size = folder.plainFileSize(name);
+            whole[i] = size && *size % static_cast<std::int64_t>(PriceRecord::Size) == 0;
+        }
+    };
+    std::vector<std::thread> helpers;
+    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+    for (unsigned t = 1; t < threads && tickers.size() > 256; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+    return std::vector<bool>(whole.begin(), whole.end());
 }
 
 }  // namespace
@@ -87,13 +126,20 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
 }
 
 void FinishStockDeletions() {
+    FinishStockDeletions(platform::FolderListing(DataPath()));
+}
+
+void FinishStockDeletions(const platform::FolderListing& folder) {
+    const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(DeletedMark);
+    const std::vector<platform::DirEntry> asides =
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+    // The index is read only when a deletion was cut short (nearly never).
     std::vector<std::string> tickers;
-    if (!indexTickers(tickers)) {
+    if (asides.empty() || !indexTickers(tickers)) {
         platform::takeIoResult();
         return;
     }
-    const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(DeletedMark);
-    for (const platform::DirEntry& entry : platform::findFiles(DataPath(), pattern)) {
+    for (const platform::DirEntry& entry : asides) {
         const std::size_t tail = PriceFileExtension.size() + DeletedMark.size();
         if (entry.name.size() <= tail) continue;
         const std::string ticker = entry.name.substr(0, entry.name.size() - tail);
@@ -104,8 +150,9 @@ void FinishStockDeletions() {
         if (!named) {
             (void)platform::eraseFile(aside);
         } else if (platform::followLinks(aside) != aside) {
-            // Never made by a deletion, which renames a plain file: a link given the price
-            // file's name would make the stock's prices whatever it points at.
+            // A link set aside (a linked price file's deletion cut short, or one planted there)
+            // is not given the price file's name: the stock's prices would become whatever it
+            // points at. The user is told, and decides.
             prompt::ShowMessage(entry.name +
                                     " is a link, not a price file set aside: it is left "
                                     "as it is.",
@@ -118,16 +165,24 @@ void FinishStockDeletions() {
 }
 
 void RepairCutRecords() {
-    removeWorkingCopiesIn(DataPath());
+    RepairCutRecords(platform::FolderListing(DataPath()));
+}
+
+void RepairCutRecords(const platform::FolderListing& folder) {
+    removeWorkingCopiesIn(DataPath(), folder);
     removeWorkingCopyBeside(StartupFilePath());
     removeWorkingCopyBeside(IndexFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
     std::vector<std::string> tickers;
     if (indexTickers(tickers)) {
-        for (const std::string& ticker : tickers) {
-            if (!IsSafeTicker(ticker)) continue;
-            removeWorkingCopyBeside(PriceFileNameFor(ticker));
-            (void)RepairCutRecord(PriceFileNameFor(ticker), PriceRecord::Size);
+        // The data folder is read once; a price file that is a plain file there and holds whole
+        // records (as nearly all do) costs one status call and nothing more. A missing one
+        // needs nothing; a linked one, or one cut short, is looked at and repaired in full.
+        const std::vector<bool> whole = wholePriceFiles(folder, tickers);
+        for (std::size_t i = 0; i < tickers.size(); ++i) {
+            if (whole[i] || !IsSafeTicker(tickers[i])) continue;
+            removeWorkingCopyBeside(PriceFileNameFor(tickers[i]));
+            (void)RepairCutRecord(PriceFileNameFor(tickers[i]), PriceRecord::Size);
         }
     }
     platform::takeIoResult();

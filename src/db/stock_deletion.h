@@ -8,6 +8,9 @@
 #include <string_view>
 
 namespace vantrel {
+namespace platform {
+class FolderListing;
+}
 
 // What a price file set aside for deletion is called: its own name followed by this.
 inline constexpr std::string_view DeletedMark = ".deleted";
@@ -24,13 +27,18 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker);
 
 // At start: every price file set aside by a deletion is removed when the index no longer
 // names its ticker, or given its name back when the index still does (the deletion did not
-// happen). Errors are dropped: an aside file left here is dealt with at the next start.
+// happen); a link set aside is not given the name back, and a message says so. Errors are
+// dropped: an aside file left here is dealt with at the next start.
 void FinishStockDeletions();
+// The same with the data folder's names read once already (`folder`, which must list DataPath()).
+void FinishStockDeletions(const platform::FolderListing& folder);
 
-// At start: a working copy "temp.$$$" left by a crash is removed (in the data folder, beside
-// startup.dat, and beside the file a linked index or price file names), and a record cut short at
-// the end of stock.idx, or of a price file the index names, is taken back. Errors are dropped; the
-// commands meet them again.
+// At start: a working copy left by a crash ("X.$$$", and "temp.$$$" of earlier versions) is
+// removed (in the data folder, beside startup.dat, and beside the file a linked index or price
+// file names), and a record cut short at the end of stock.idx, or of a price file the index
+// names, is taken back. Errors are dropped; the commands meet them again. Only under the writers'
+// lock (RepairDatabaseAtStart).
 void RepairCutRecords();
+void RepairCutRecords(const platform::FolderListing& folder);
 
 }  // namespace vantrel

@@ -27,22 +27,33 @@ bool sameSize(const TerminalSize& a, const TerminalSize& b) {
 
 }  // namespace
 
+std::optional<GraphicsRoute> routeFromSettings(const GraphicsEnvironment& env) {
+    std::optional<GraphicsMode> decided = modeFromSettings(env);
+    if (!decided) return std::nullopt;
+    // tmux shows no kitty images itself: a forced kitty mode can only mean the terminal around
+    // it.
+    return GraphicsRoute{*decided, env.tmux && *decided == GraphicsMode::Kitty};
+}
+
+std::string probeQueryFor(const GraphicsEnvironment& env) {
+    return env.tmux ? tmuxProbeQuery() : probeQuery();
+}
+
+bool probeAnswered(const GraphicsEnvironment& env, std::string_view bytes) {
+    return env.tmux ? parseTmuxProbeAnswer(bytes).complete : parseProbeAnswer(bytes).complete;
+}
+
+GraphicsRoute routeFromProbeAnswer(const GraphicsEnvironment& env, std::string_view bytes) {
+    if (env.tmux) return routeFromTmuxAnswer(parseTmuxProbeAnswer(bytes));
+    return {modeFromAnswer(parseProbeAnswer(bytes)), false};
+}
+
 GraphicsRoute chooseGraphicsRoute(TerminalLink& link, const GraphicsEnvironment& env) {
-    if (std::optional<GraphicsMode> decided = modeFromSettings(env)) {
-        // tmux shows no kitty images itself: a forced kitty mode can only mean the terminal
-        // around it.
-        return {*decided, env.tmux && *decided == GraphicsMode::Kitty};
-    }
-    if (env.tmux) {
-        const std::string answer =
-            link.ask(tmuxProbeQuery(), kProbeTimeoutMs,
-                     [](std::string_view bytes) { return parseTmuxProbeAnswer(bytes).complete; });
-        return routeFromTmuxAnswer(parseTmuxProbeAnswer(answer));
-    }
-    std::string answer = link.ask(probeQuery(), kProbeTimeoutMs, [](std::string_view bytes) {
-        return parseProbeAnswer(bytes).complete;
-    });
-    return {modeFromAnswer(parseProbeAnswer(answer)), false};
+    if (std::optional<GraphicsRoute> decided = routeFromSettings(env)) return *decided;
+    const std::string answer =
+        link.ask(probeQueryFor(env), kProbeTimeoutMs,
+                 [&env](std::string_view b) { return probeAnswered(env, b); });
+    return routeFromProbeAnswer(env, answer);
 }
 
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env) {

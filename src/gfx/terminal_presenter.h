@@ -22,6 +22,13 @@ namespace vantrel::gfx {
 // inside tmux the whole time, unless the terminal around tmux answers). A kitty mode forced
 // by the setting inside tmux goes through tmux's passthrough.
 GraphicsRoute chooseGraphicsRoute(TerminalLink& link, const GraphicsEnvironment& env);
+// Its steps: the route the settings decide alone (nullopt: the terminal must be asked), the
+// question for the terminal (through tmux when inside it), whether what it sent holds the whole
+// answer, and the route that answer gives (symbols for no answer).
+std::optional<GraphicsRoute> routeFromSettings(const GraphicsEnvironment& env);
+std::string probeQueryFor(const GraphicsEnvironment& env);
+bool probeAnswered(const GraphicsEnvironment& env, std::string_view bytes);
+GraphicsRoute routeFromProbeAnswer(const GraphicsEnvironment& env, std::string_view bytes);
 GraphicsMode chooseGraphicsMode(TerminalLink& link, const GraphicsEnvironment& env);
 
 class TerminalPresenter : public Presenter {

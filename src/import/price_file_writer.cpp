@@ -11,12 +11,18 @@
 #include "platform/directory.h"
 #include "platform/file_replace.h"
 #include "platform/io_result.h"
+#include "platform/open_file_limit.h"
 
 namespace vantrel {
 
 PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
                                  std::map<std::string, std::vector<double>>* earlier)
-    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {}
+    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {
+    // Room for the quote file, the standard streams and what the rest of the program holds.
+    constexpr std::size_t kKeptFree = 64;
+    const std::size_t limit = platform::raiseOpenFileLimit(std::size_t{1} << 16);
+    mostOpen_ = limit > 2 * kKeptFree ? limit - kKeptFree : std::max<std::size_t>(1, limit / 2);
+}
 
 PriceFileWriter::~PriceFileWriter() {
     for (auto& [ticker, f] : files_)
@@ -30,14 +36,29 @@ bool PriceFileWriter::fail(const std::string& path) {
     return false;
 }
 
-bool PriceFileWriter::closeCurrent() {
-    TickerFile* f = current_;
-    current_ = nullptr;
-    if (f && f->file.isOpen() && !f->file.close()) return fail(f->path);
+bool PriceFileWriter::closeFile(TickerFile& f) {
+    if (!f.file.isOpen()) return true;
+    --open_;
+    if (!f.file.close()) return fail(f.path);
     return true;
 }
 
+bool PriceFileWriter::closeAll() {
+    bool ok = true;
+    for (auto& [ticker, f] : files_) ok = closeFile(*f) && ok;
+    return ok;
+}
+
+bool PriceFileWriter::makeRoomToOpen() {
+    if (open_ < mostOpen_) return true;
+    TickerFile* oldest = nullptr;
+    for (auto& [ticker, f] : files_)
+        if (f->file.isOpen() && (!oldest || f->lastUse < oldest->lastUse)) oldest = f.get();
+    return !oldest || closeFile(*oldest);
+}
+
 bool PriceFileWriter::openForAppend(TickerFile& f) {
+    if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
     if (!f.file.open(PriceRecord::Size)) {
         // A missing file is created; any other refusal is the error.
@@ -47,14 +68,16 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
             return fail(f.path);
         }
     }
-    if (!f.file.seek(f.file.size())) return fail(f.path);
+    ++open_;
+    // Records go after the last whole one: a record cut short at the end is written over.
+    const std::int64_t records = f.file.size();
+    if (platform::pendingIoResult() != 0) return fail(f.path);
+    f.length = records * static_cast<std::int64_t>(PriceRecord::Size);
     return true;
 }
 
 PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker) {
     auto it = files_.find(ticker);
-    if (current_ && it != files_.end() && it->second.get() == current_) return current_;
-    if (!closeCurrent()) return nullptr;
     if (it == files_.end()) {
         auto f = std::make_unique<TickerFile>();
         f->path = PriceFileNameIn(dataPath_, ticker);
@@ -86,10 +109,8 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
         if (!dates.empty()) f->dates.assign(std::move(dates));
         it = files_.emplace(ticker, std::move(f)).first;
     }
-    TickerFile& f = *it->second;
-    if (!dryRun_ && !openForAppend(f)) return nullptr;
-    current_ = &f;
-    return current_;
+    it->second->lastUse = ++uses_;
+    return it->second.get();
 }
 
 PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
@@ -106,9 +127,14 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
             const auto bytes = record.encode();
             f->heldBack.insert(f->heldBack.end(), bytes.begin(), bytes.end());
         }
-    } else if (!dryRun_ && !f->file.write(record.encode())) {
-        fail(f->path);
-        return Outcome::Failed;
+    } else if (!dryRun_) {
+        // The file is opened only for a record that goes into it.
+        if (!f->file.isOpen() && !openForAppend(*f)) return Outcome::Failed;
+        if (!f->file.appendAt(f->length, record.encode())) {
+            fail(f->path);
+            return Outcome::Failed;
+        }
+        f->length += static_cast<std::int64_t>(PriceRecord::Size);
     }
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
@@ -135,7 +161,6 @@ bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
 
 bool PriceFileWriter::finish(
     const std::function<void(std::size_t done, std::size_t files)>& saved) {
-    if (!closeCurrent()) return false;
     if (dryRun_) return true;
     const std::size_t files = static_cast<std::size_t>(std::count_if(
         files_.begin(), files_.end(), [](const auto& entry) { return entry.second->added > 0; }));
@@ -152,16 +177,22 @@ bool PriceFileWriter::finish(
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (f->holding) {
+            if (!closeFile(*f)) return false;
             if (!rewriteInOrder(*f)) return fail(f->path);
         } else if (f->outOfOrder) {
+            if (!closeFile(*f)) return false;
             if (!SortPriceFile(f->path)) return fail(f->path);
             f->outOfOrder = false;
-        } else if (!syncToDisk(f->path)) {
-            return fail(f->path);
+        } else {
+            // Through the handle still open: the file is not opened again to be flushed.
+            const bool synced = f->file.isOpen() ? f->file.sync().ok() : syncToDisk(f->path);
+            if (!synced) return fail(f->path);
+            if (!closeFile(*f)) return false;
         }
         ++done;
         tell();
     }
+    if (!closeAll()) return false;
     // New files' names must reach the disk as well; the records are in place already.
     syncToDisk(dataPath_, true);
     platform::takeIoResult();

@@ -1,9 +1,11 @@
 // Adds imported records to the price files of their tickers: each record that belongs after
 // every date on file is appended at once, so that an interruption keeps every record written so
-// far; a date already on file is not added again; the file of the ticker in hand stays open from
-// one line to the next. From the first record older than a file's newest, that file's records
-// are held back and the file is written whole, in date order, through the safe rewrite at the
-// end: no reader ever sees it out of date order.
+// far; a date already on file is not added again. Each ticker's file, once written to, stays
+// open with its length known until the end (the least used are closed when the system's limit
+// of open files is near), so that a file listing a day of every stock at a time opens each file
+// once. From the first record older than a file's newest, that file's records are held back and
+// the file is written whole, in date order, through the safe rewrite at the end: no reader ever
+// sees it out of date order.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +49,8 @@ class PriceFileWriter {
 
   private:
     struct TickerFile {
+        std::int64_t length = 0;  // bytes, while `file` is open
+        std::uint64_t lastUse = 0;
         std::string path;
         KnownDates dates;  // every DateSerial on file
         double newest = 0;
@@ -61,13 +65,18 @@ class PriceFileWriter {
     // The file's records and the held-back ones, written whole in date order.
     bool rewriteInOrder(TickerFile& f);
     bool fail(const std::string& path);
-    bool closeCurrent();
+    bool closeFile(TickerFile& f);
+    bool closeAll();
+    // Closes the least recently used open file when as many are open as may be.
+    bool makeRoomToOpen();
 
     std::string dataPath_;
     bool dryRun_;
     std::map<std::string, std::vector<double>>* earlier_;
     std::map<std::string, std::unique_ptr<TickerFile>> files_;
-    TickerFile* current_ = nullptr;
+    std::size_t open_ = 0;      // files open now
+    std::size_t mostOpen_ = 0;  // files that may be open at once
+    std::uint64_t uses_ = 0;
     int errorCode_ = 0;
     std::string errorFile_;
 };

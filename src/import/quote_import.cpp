@@ -18,6 +18,8 @@ namespace vantrel {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// No quote line comes near it; a file without line ends (a binary file) is skipped in steps.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 bool blankIn20(const std::string& line) {
     const std::string_view first(line.data(), std::min<std::size_t>(line.size(), 20));
@@ -50,7 +52,9 @@ class Importer {
           saving_(saving),
           rules_(RulesOf(options.layout)),
           writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
-          in_(path) {}
+          in_(path) {
+        in_.giveUpLinesLongerThan(kLongestLine);
+    }
 
     ImportResult run() {
         platform::takeIoResult();
@@ -115,6 +119,10 @@ class Importer {
 
     // A sound line waits for the writing; any other is skipped at once.
     void take(const std::string& line, LineReading reading) {
+        if (in_.lastLineGivenUp()) {
+            skip(result_.linesRead, line, SkipReason::LineTooLong);
+            return;
+        }
         if (!reading.quote) {
             skip(result_.linesRead, line, reading.reason);
             return;

@@ -207,6 +207,8 @@ std::string_view SkipReasonText(SkipReason reason) {
             return "unsafe ticker";
         case SkipReason::TickerTooLong:
             return "ticker too long";
+        case SkipReason::LineTooLong:
+            return "line too long";
     }
     return "";
 }

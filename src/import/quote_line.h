@@ -23,9 +23,11 @@ enum class SkipReason : std::uint8_t {
     AlreadyOnFile,  // the stock already has a record of that date
     UnsafeTicker,   // the ticker would name a file outside the data folder
     TickerTooLong,  // longer than the six characters a ticker has
+    LineTooLong,    // no line end within 64 KB: given up there (a file that is no text)
 };
-inline constexpr std::size_t SkipReasonCount = 6;
-// "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long".
+inline constexpr std::size_t SkipReasonCount = 7;
+// "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long",
+// "line too long".
 std::string_view SkipReasonText(SkipReason reason);
 
 struct Quote {

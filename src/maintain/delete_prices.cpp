@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/picked_again.h"
+#include "db/price_order.h"
 #include "db/price_record.h"
 #include "db/record_deletion.h"
 #include "db/ticker_rules.h"
@@ -27,6 +28,7 @@ void deleteOnce() {
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile();
     const std::string path = State().PriceFile.name();
+    SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (!CountPriceRecords(path, records)) {
         CheckIO();  // a damaged file is reported and left alone

@@ -48,7 +48,11 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// writeNewFile's steps; the descriptor is handed to `keep` when one is given, else closed.
+IoResult writeNewFileKeeping(const std::string& path, std::span<const std::uint8_t> bytes,
+                             RecordFile* keep, std::size_t recordSize) {
     if (namesNoFile(path)) {
         return ioFailed(path.empty() ? io::FileNotFound : io::PathNotFound, path);
     }
@@ -59,7 +63,7 @@ IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> byt
     }
     int fd = fileOpFault(FileOp::OpenForWriting, path) != 0
                  ? -1
-                 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                 : ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return ioFailedFromErrno(errno, path);
     auto fail = [&](int err) {
         ::close(fd);
@@ -75,12 +79,27 @@ IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> byt
         done += static_cast<std::size_t>(n);
     }
     if (fileOpFault(FileOp::Sync, path) != 0 || ::fsync(fd) != 0) return fail(errno);
+    if (keep != nullptr) {
+        keep->adopt(fd, recordSize);
+        return ioSucceeded(path);
+    }
     if (::close(fd) != 0 && errno != EINTR) {
         int err = errno;
         ::unlink(path.c_str());
         return ioFailedFromErrno(err, path);
     }
     return ioSucceeded(path);
+}
+
+}  // namespace
+
+IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return writeNewFileKeeping(path, bytes, nullptr, 1);
+}
+
+IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                      RecordFile& file, std::size_t recordSize) {
+    return writeNewFileKeeping(path, bytes, &file, recordSize);
 }
 
 IoResult replaceFile(const std::string& from, const std::string& to) {

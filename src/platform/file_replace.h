@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/io_result.h"
+#include "platform/record_file.h"
 
 namespace vantrel::platform {
 
@@ -15,6 +16,11 @@ namespace vantrel::platform {
 // existing name: a stale file of that name is removed first, and the creation refuses a name
 // that exists (or is a link) by then. On failure the half-made file is removed again.
 [[nodiscard]] IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// writeNewFile, with the new file left open in `file` (which keeps its name), read-write at
+// record 0, instead of closed: a rewrite goes on with the file it made without opening it again.
+[[nodiscard]] IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                    RecordFile& file, std::size_t recordSize);
 
 // Renames `from` over `to`, replacing it in one step, then pushes the directory's change to
 // the disk (a directory that cannot be flushed is not an error: the rename is done).

@@ -72,6 +72,14 @@ void RecordFile::assign(std::string name) {
     position_ = 0;
 }
 
+void RecordFile::adopt(int fd, std::size_t recordSize) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    position_ = 0;
+    writeRefusal_ = io::Ok;
+    recordSize_ = recordSize == 0 ? 1 : recordSize;
+}
+
 IoResult RecordFile::openWith(int flags, std::size_t recordSize, bool readOnlyAllowed) {
     if (fd_ >= 0) {
         ::close(fd_);  // reopening an open file starts it afresh, as DOS does
@@ -142,6 +150,15 @@ IoResult RecordFile::read(std::span<std::uint8_t> record) {
     return ioSucceeded(name_);
 }
 
+IoResult RecordFile::readBytes(std::int64_t offset, std::span<std::uint8_t> bytes) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (bytes.empty()) return ioSucceeded(name_);
+    ssize_t n = readFully(fd_, name_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0) return ioFailedFromErrno(errno, name_);
+    if (static_cast<std::size_t>(n) != bytes.size()) return ioFailed(io::ReadPastEnd, name_);
+    return ioSucceeded(name_);
+}
+
 IoResult RecordFile::write(std::span<const std::uint8_t> record) {
     if (IoResult open = requireOpen(); !open) return open;
     if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);
@@ -156,6 +173,19 @@ IoResult RecordFile::write(std::span<const std::uint8_t> record) {
         return ioFailedFromErrno(err, name_);
     }
     ++position_;
+    return ioSucceeded(name_);
+}
+
+IoResult RecordFile::appendAt(std::int64_t length, std::span<const std::uint8_t> record) {
+    if (IoResult open = requireOpen(); !open) return open;
+    if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);
+    if (record.size() != recordSize_) return ioFailed(io::RecordLengthMismatch, name_);
+    if (writeFully(fd_, name_, record.data(), recordSize_, static_cast<off_t>(length)) < 0) {
+        int err = errno;
+        (void)!::ftruncate(fd_, static_cast<off_t>(length));
+        return ioFailedFromErrno(err, name_);
+    }
+    position_ = length / static_cast<std::int64_t>(recordSize_) + 1;
     return ioSucceeded(name_);
 }
 

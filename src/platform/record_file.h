@@ -32,6 +32,9 @@ class RecordFile {
     [[nodiscard]] IoResult open(std::size_t recordSize);
     // Creates the named file, or empties it, and opens it at record 0.
     [[nodiscard]] IoResult rewrite(std::size_t recordSize);
+    // Takes `fd`, an open read-write descriptor of the named file, as its own (its own closed
+    // first), at record 0: for a file made by another step that the caller goes on with.
+    void adopt(int fd, std::size_t recordSize);
     // Closes the file; a file that is not open fails with 103. Clean-up closes on every path,
     // so the result may be dropped; a failure is pending all the same.
     IoResult close();
@@ -45,8 +48,15 @@ class RecordFile {
     // Reads one whole record at the current position into `record` (exactly one record long)
     // and advances. Fewer bytes than a record left fails with 100 and leaves `record` as it was.
     [[nodiscard]] IoResult read(std::span<std::uint8_t> record);
+    // Reads `bytes.size()` bytes from byte `offset` (records in one piece, however many); fewer
+    // left fails with 100. The current position does not move.
+    [[nodiscard]] IoResult readBytes(std::int64_t offset, std::span<std::uint8_t> bytes);
     // Writes one whole record at the current position and advances.
     [[nodiscard]] IoResult write(std::span<const std::uint8_t> record);
+    // Writes one whole record at byte `length`, the end of the file as the caller knows it (a
+    // writer under the writers' lock keeps it), without asking the system for it first; a write
+    // that fails part way is taken back to `length`. The position is then behind the record.
+    [[nodiscard]] IoResult appendAt(std::int64_t length, std::span<const std::uint8_t> record);
     // Moves to record `index` (0 .. size); further than the end fails with 145.
     [[nodiscard]] IoResult seek(std::int64_t index);
     // The current record number (0 when the file is not open).

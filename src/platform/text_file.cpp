@@ -115,7 +115,12 @@ std::string TextFile::readLine() {
         return {};
     }
     std::string line;
-    for (;;) {
+    givenUp_ = false;
+    for (std::size_t length = 0;; ++length) {
+        if (length >= longestLine_) {
+            givenUp_ = true;
+            break;
+        }
         if (next_ >= buffer_.size() && !fill()) break;
         char c = buffer_[next_++];
         if (c == '\n') break;

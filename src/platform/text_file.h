@@ -37,6 +37,11 @@ class TextFile {
     // it). Characters after the 255th are skipped
     // up to the line end. Gives "" and does nothing while a code is pending.
     std::string readLine();
+    // Reading: a line running past `bytes` without its end is given up there, and what follows
+    // is read as the next line (a file that is one endless line is still read in steps).
+    void giveUpLinesLongerThan(std::size_t bytes) { longestLine_ = bytes; }
+    // True when the last line read was given up so.
+    bool lastLineGivenUp() const { return givenUp_; }
     // True at the end of the file, and always while a code is pending.
     bool eof();
     // Reading: the bytes of the file taken by the lines read so far.
@@ -55,6 +60,8 @@ class TextFile {
     void closeQuietly();
 
     std::string name_;
+    std::size_t longestLine_ = static_cast<std::size_t>(-1);
+    bool givenUp_ = false;
     int fd_ = -1;
     Mode mode_ = Mode::Closed;
     std::string buffer_;

@@ -1,12 +1,30 @@
 // The stock history's texts.
 #include "reports/history_format.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 #include "db/database.h"
 #include "db/price_text.h"
 #include "db/text_field.h"
 
 namespace vantrel {
 namespace {
+
+// A price text (FixedPriceText) appended to `out`, right-aligned in `width`.
+void appendFixed(std::string& out, double value, int decimals, int width = 0) {
+    char text[kFixedPriceTextMost];
+    const std::size_t length = WriteFixedPriceText(text, value, decimals);
+    if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(text, length);
+}
+
+std::string fixed(double value, int decimals, int width = 0) {
+    std::string out;
+    appendFixed(out, value, decimals, width);
+    return out;
+}
 
 std::string cut(std::string text, std::size_t most) {
     if (text.size() > most) text.resize(most);
@@ -42,19 +60,19 @@ bool isMarketIndex(const StockEntry& stock) {
 }
 
 std::string screenPrice(double value, bool whole) {
-    if (!whole) return cut(FixedPriceText(value, 3, 8), 8);
-    std::string text = FixedPriceText(value, 3);
+    if (!whole) return cut(fixed(value, 3, 8), 8);
+    std::string text = fixed(value, 3);
     text = text.substr(0, text.find('.'));
     return cut(rightAligned(text, 8), 8);
 }
 
 std::string filePrice(double value, bool whole) {
-    std::string text = cut(FixedPriceText(value, 2), 8);
+    std::string text = cut(fixed(value, 2), 8);
     return whole ? withoutDecimals(text) : text;
 }
 
 std::string printerPrice(double value, bool whole) {
-    std::string text = cut(FixedPriceText(value, 2, 8), 8);
+    std::string text = cut(fixed(value, 2, 8), 8);
     return whole ? padBlanks(withoutDecimals(text), 8) : text;
 }
 
@@ -73,10 +91,58 @@ std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole
            screenVolume(r.Volume);
 }
 
+namespace {
+
+// filePrice and fileVolume written at `at`, answering where they end.
+char* putFilePrice(char* at, double value, bool whole) {
+    char text[kFixedPriceTextMost];
+    std::size_t length = std::min<std::size_t>(WriteFixedPriceText(text, value, 2), 8);
+    if (whole) {
+        // Without the point and the (at most two) decimals behind it.
+        const char* point = std::find(text, text + length, '.');
+        const auto before = static_cast<std::size_t>(point - text);
+        const std::size_t after = std::min(length, before + 3);
+        std::memmove(text + before, text + after, length - after);
+        length -= after - before;
+    }
+    for (std::size_t i = 0; i < length; ++i) at[i] = text[i];
+    return at + length;
+}
+
+char* putFileVolume(char* at, std::int32_t volume) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, volume);
+    const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(r.ptr - digits), 10);
+    for (std::size_t i = 0; i < length; ++i) at[i] = digits[i];
+    return at + length;
+}
+
+}  // namespace
+
+void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole) {
+    // The longest line: a date of 10, three prices of 8, a volume of 10 and the commas.
+    char line[PriceRecord::DateTextCapacity + 3 * 9 + 11];
+    char* at = line;
+    for (char c : r.DateText) *at++ = c;
+    *at++ = ',';
+    if (marketIndex) {
+        at = putFilePrice(at, r.Close, whole);
+    } else {
+        at = putFilePrice(at, r.High, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Low, whole);
+        *at++ = ',';
+        at = putFilePrice(at, r.Close, whole);
+        *at++ = ',';
+        at = putFileVolume(at, r.Volume);
+    }
+    out.append(line, static_cast<std::size_t>(at - line));
+}
+
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
-    if (marketIndex) return r.DateText + "," + filePrice(r.Close, whole);
-    return r.DateText + "," + filePrice(r.High, whole) + "," + filePrice(r.Low, whole) + "," +
-           filePrice(r.Close, whole) + "," + fileVolume(r.Volume);
+    std::string line;
+    appendHistoryFileLine(line, PriceFields::of(r), marketIndex, whole);
+    return line;
 }
 
 std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole) {
@@ -157,13 +223,15 @@ std::vector<std::string> printedHistory(const StockEntry& stock,
 }
 
 DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
+    // The digits of characters from .. from + length - 1; 0 when one is missing or no digit.
     auto part = [text](std::size_t from, std::size_t length) {
         if (from >= text.size()) return 0;
-        std::string_view digits = text.substr(from, length);
+        const std::size_t end = std::min(text.size(), from + length);
         int value = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return 0;
-            value = value * 10 + (c - '0');
+        for (std::size_t i = from; i < end; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            if (digit > 9) return 0;
+            value = value * 10 + static_cast<int>(digit);
         }
         return value;
     };
@@ -178,9 +246,17 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
 
 bool inHistoryRange(std::string_view dateText, const HistoryRange& range,
                     std::uint16_t dateFormat) {
-    const DateKey date = dateKeyOf(dateText, dateFormat);
-    return date >= dateKeyOf(range.RangeFrom, dateFormat) &&
-           date <= dateKeyOf(range.RangeTo, dateFormat);
+    return HistoryBounds(range, dateFormat).contain(dateText);
+}
+
+HistoryBounds::HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat)
+    : from_(dateKeyOf(range.RangeFrom, dateFormat)),
+      to_(dateKeyOf(range.RangeTo, dateFormat)),
+      dateFormat_(dateFormat) {}
+
+bool HistoryBounds::contain(std::string_view dateText) const {
+    const DateKey date = dateKeyOf(dateText, dateFormat_);
+    return date >= from_ && date <= to_;
 }
 
 }  // namespace vantrel

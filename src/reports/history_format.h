@@ -38,6 +38,8 @@ std::string fileVolume(std::int32_t volume);
 // One record's line in each output.
 std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole);
 std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole);
+// historyFileLine appended to `out`, for writing many lines into one buffer.
+void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole);
 std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole);
 
 // The column header of the screen list.
@@ -80,5 +82,15 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat);
 // The in-range test of the screen list: not before RangeFrom and not after RangeTo. An empty
 // RangeFrom sets no lower bound; an empty RangeTo lets no dated record through.
 bool inHistoryRange(std::string_view dateText, const HistoryRange& range, std::uint16_t dateFormat);
+// The same test with the bounds read once, for testing many records.
+class HistoryBounds {
+  public:
+    HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat);
+    bool contain(std::string_view dateText) const;
+
+  private:
+    DateKey from_, to_;
+    std::uint16_t dateFormat_;
+};
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/price_order.h"
 #include "db/program_state.h"
 #include "db/text_field.h"
 #include "dialogs/date_range_dialog.h"
@@ -91,6 +92,7 @@ void runHistory() {
     const HistoryRange range = historyRangeOf(*dates);
 
     const std::string path = PriceFileNameFor(stock.Ticker);
+    SortIfMarked(path);  // the screen list reads the file in its order
     {
         platform::RecordBlockReader file(path, PriceRecord::Size);
         if (file.code() != 0 || file.records() == 0) {

@@ -7,7 +7,7 @@
 
 #include "cli/command_line.h"
 #include "db/io_error.h"
-#include "gfx/terminal_presenter.h"
+#include "gfx/graphics_probe.h"
 #include "shell/run_program.h"
 #include "shell/startup_read.h"
 #include "ui/size_guard.h"
@@ -42,20 +42,25 @@ int main(int argc, char** argv) {
                      "vantrel from an existing directory\n");
         return 1;
     }
-    // The terminal is asked once, before anything reads keys, how it shows pictures.
-    std::unique_ptr<vantrel::gfx::TerminalPresenter> charts = vantrel::gfx::openTerminalPresenter();
     vantrel::ui::terminal::TerminalBackend backend(
         arguments.empty() && vantrel::ui::terminal::mouseWantedByEnvironment());
     if (!backend.start()) {
         std::fprintf(stderr, "vantrel: needs a terminal to run in\n");
         return 1;
     }
+    // The terminal is asked once how it shows pictures, in raw mode so that its answer does not
+    // show; it answers while the first screen is drawn, and the answer is read with the keys.
+    const std::unique_ptr<vantrel::gfx::GraphicsProbe> probe = vantrel::gfx::startGraphicsProbe();
+    backend.setInputTap([&probe](std::string_view bytes) { probe->heard(bytes); });
+    std::unique_ptr<vantrel::gfx::ProbedPresenter> charts;
+    if (!probe->none()) charts = std::make_unique<vantrel::gfx::ProbedPresenter>(*probe);
     // The orderly end from inside a command gives the terminal back first.
     vantrel::setTerminalRestore([&backend] { backend.stop(); });
     // On a terminal smaller than the desktop a notice shows instead, and keys wait for it.
     vantrel::ui::SizeGuard guarded(backend);
     int code = vantrel::RunVantrel(guarded, charts.get());
     vantrel::setTerminalRestore({});
+    backend.setInputTap({});
     backend.stop();
     return code;
 }

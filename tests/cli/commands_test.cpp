@@ -104,6 +104,21 @@ TEST_F(Commands, StocksListsEveryStockWithItsDates) {
               "FCO     Flounder Soci\u00e9t\u00e9                     0  -           -\n");
 }
 
+// The dates come from a file's first and last record, which holds while files are in date order;
+// one an import cut short left marked for sorting is searched whole, and a record cut short at
+// the end is not counted.
+TEST_F(Commands, StocksFindsTheDatesOfAFileLeftOutOfOrderByACutImport) {
+    writePrices("BHM", {day(4, 22.5), day(1, 20.0), day(9, 21.0), day(2, 21.0)});
+    writeFileBytes(priceFile("BHM") + ".unsorted", "");
+    writePrices("FCO", {day(3, 1.0), day(8, 2.0)});
+    writeFileBytes(priceFile("FCO"), readFileBytes(priceFile("FCO")) + "01-06-19");
+    const CliRun r = run({"stocks"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "BHM     Big Hill Mining Co.                  4  01-06-1993  09-06-1993\n"
+              "FCO     Flounder Corporation                 2  03-06-1993  08-06-1993\n");
+}
+
 TEST_F(Commands, AddPriceChecksWhatItIsGiven) {
     const Case cases[] = {
         {"unknown ticker",

@@ -208,6 +208,7 @@ TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
     EXPECT_EQ(complete("-C " + start() + " add-price F"), "FCO\n");
     EXPECT_EQ(complete("history BHM --format \"\""), "text csv tsv json\n");
     EXPECT_EQ(complete("advice --c"), "--changed --csv\n");
+    EXPECT_EQ(complete("stocks --format = j"), "json\n");  // --format=j as bash splits it
     EXPECT_EQ(complete("chart line BHM --from 1993-06-01 \"\""), "\n");
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "db/dates.h"
@@ -32,6 +34,26 @@ TEST(ShortestPriceText, ReadsBackToTheStoredValue) {
         EXPECT_EQ(roundToReal6(std::stod(text)), stored) << text;
     }
     EXPECT_EQ(ShortestPriceText(std::nan("")), "");
+}
+
+// The text is the shortest that reads back: none with fewer decimals does, over random stored
+// values of the sizes prices have, typed (three decimals) or not, large and tiny.
+TEST(ShortestPriceText, NoShorterTextReadsBack) {
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, unit(rng) * 16 - 8);  // 1e-8 .. 1e8
+        const double raw = i % 3 == 0 ? std::round(magnitude * 1000) / 1000 : magnitude;
+        const double stored = roundToReal6(i % 2 ? -raw : raw);
+        const std::string text = ShortestPriceText(stored);
+        ASSERT_EQ(roundToReal6(std::stod(text)), stored) << text;
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos || text.find('e') != std::string::npos) continue;
+        const int decimals = static_cast<int>(text.size() - point - 1);
+        char shorter[400];
+        std::snprintf(shorter, sizeof shorter, "%.*f", decimals - 1, stored);
+        ASSERT_NE(roundToReal6(std::stod(shorter)), stored) << text << " against " << shorter;
+    }
 }
 
 TEST(DateOfSerial, IsTheInverseOfTheDayNumber) {

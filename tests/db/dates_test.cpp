@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "db/database.h"
 #include "platform/clock.h"
 
@@ -34,6 +36,33 @@ TEST_F(DatesTest, MakeDateSerialGivesTheDayNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(MakeDateSerial(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
     }
+}
+
+// Every day of the years tried reads back as the date it was made from, in both calendars and
+// in leap years; ISO text likewise. (October 1582, the month of the change, is left out.)
+TEST_F(DatesTest, DateOfSerialAndIsoDatesReadEveryDayBack) {
+    for (unsigned year : {1u, 2u, 1581u, 1582u, 1583u, 1600u, 1700u, 1899u, 1900u, 1979u, 1980u,
+                          2000u, 2024u, 2100u, 9998u, 9999u}) {
+        for (unsigned month = 1; month <= 12; ++month) {
+            for (unsigned day = 1; day <= 31; ++day) {
+                const auto y = static_cast<std::uint16_t>(year);
+                const auto m = static_cast<std::uint16_t>(month);
+                const auto d = static_cast<std::uint16_t>(day);
+                if (!platform::isCalendarDate(y, m, d)) continue;
+                if (year == 1582 && month == 10) continue;
+                const double serial = MakeDateSerial(y, m, d);
+                ASSERT_EQ(DateOfSerial(serial), (CalendarDay{y, m, d}))
+                    << year << "-" << month << "-" << day;
+                char iso[16];
+                std::snprintf(iso, sizeof iso, "%04u-%02u-%02u", year, month, day);
+                ASSERT_EQ(IsoDateOfSerial(serial), iso);
+            }
+        }
+    }
+    EXPECT_EQ(DateOfSerial(MakeDateSerial(1, 1, 1) - 1), std::nullopt);
+    EXPECT_EQ(DateOfSerial(MakeDateSerial(9999, 12, 31) + 1), std::nullopt);
+    EXPECT_EQ(DateOfSerial(100.5), std::nullopt);
+    EXPECT_EQ(IsoDateOfSerial(100.5), "");
 }
 
 TEST_F(DatesTest, TwoDigitsPadTwoAndFormatDate) {

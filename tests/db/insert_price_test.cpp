@@ -5,6 +5,7 @@
 
 #include "db/program_state.h"
 #include "db_fixture.h"
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 
 namespace vantrel::test {
@@ -82,6 +83,34 @@ TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
     EXPECT_EQ(prompts.shown.front(),
               (Shown{"wait", "Re-indexing data files - please wait...", "Sorting"}));
     EXPECT_EQ(prompts.waitBoxOpen, 0);
+}
+
+// The insertion works through the handle the caller opened: the price file is not opened again
+// to be checked, read or followed after its rewrite; only the new working copy is opened (once),
+// and the handle is left on the file now under the name.
+TEST_F(InsertPriceTest, TheRewriteOpensOnlyItsWorkingCopy) {
+    writePrices("ACME", {price("a10", 10), price("b20", 20)});
+    openAcme();
+    std::vector<std::string> opened;
+    platform::setFileOpHook([&opened](platform::FileOp op, const std::string& path) {
+        if (op == platform::FileOp::Open || op == platform::FileOp::OpenForWriting)
+            opened.push_back(path);
+        return 0;
+    });
+    State().NewPriceRecord = price("NEW", 5);
+    const bool inserted = InsertPriceRecord();
+    platform::setFileOpHook({});
+    EXPECT_TRUE(inserted);
+    // The folder is opened too, to flush the rename.
+    std::erase(opened, data());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0], priceFile("ACME"));
+    PriceRecord first;
+    ASSERT_TRUE(State().PriceFile.seek(0));
+    ASSERT_TRUE(State().PriceFile.read(first));
+    EXPECT_EQ(first.DateText, "NEW");
+    State().PriceFile.close();
+    EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"NEW", "a10", "b20"}));
 }
 
 TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFromTheEnd) {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace vantrel {
 namespace {
@@ -36,6 +39,47 @@ TEST(FixedPriceText, RoundsHalfwayValuesAwayFromZero) {
     EXPECT_EQ(FixedPriceText(std::numeric_limits<double>::infinity(), 2), "inf");
     EXPECT_EQ(FixedPriceText(-std::numeric_limits<double>::infinity(), 2), "-inf");
     EXPECT_EQ(FixedPriceText(std::nan(""), 2, 5), "  nan");
+}
+
+// The text of the exact decimal digits (printf's, with decimals to spare), rounded by hand.
+std::string reference(double value, int decimals) {
+    char exact[512];
+    std::snprintf(exact, sizeof exact, "%.80f", std::fabs(value));
+    std::string text(exact);
+    const std::size_t point = text.find('.');
+    const std::string rest = text.substr(point + 1 + static_cast<std::size_t>(decimals));
+    text.resize(point + 1 + static_cast<std::size_t>(decimals));
+    if (decimals == 0) text.pop_back();
+    if (rest[0] >= '5') {  // half or more: up in magnitude
+        std::size_t i = text.size();
+        while (i-- > 0) {
+            if (text[i] == '.') continue;
+            if (text[i] != '9') {
+                ++text[i];
+                break;
+            }
+            text[i] = '0';
+        }
+        if (i == static_cast<std::size_t>(-1)) text.insert(text.begin(), '1');
+    }
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + text;
+}
+
+TEST(FixedPriceText, TheFastTextIsTheExactDigitsRoundedHalfAwayFromZero) {
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> prices(-20000.0, 20000.0);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = i % 4;
+        // Every other value lies exactly halfway (k / 2^(decimals + 1), k odd).
+        double value = prices(random);
+        if (i % 2 == 1)
+            value = std::ldexp(std::floor(std::ldexp(value, decimals)) * 2 + 1, -(decimals + 1));
+        char text[kFixedPriceTextMost];
+        const std::size_t length = WriteFixedPriceText(text, value, decimals);
+        ASSERT_EQ(std::string(text, length), reference(value, decimals))
+            << value << " " << decimals;
+    }
 }
 
 }  // namespace

@@ -57,6 +57,27 @@ TEST(Real6, RoundsToTheNearestValueWithTiesToEven) {
     EXPECT_EQ(roundToReal6(-145078.0), -145078.0);
 }
 
+// Over the whole range of exponents: the value stored is a nearest Real6 (no more than half a
+// step of its last bit away), a tie going to the even one.
+TEST(Real6, RandomValuesGoToTheirNearestReal6) {
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<int> exponent(-127, 125);
+    std::uniform_real_distribution<double> fraction(1.0, 2.0);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = std::ldexp(fraction(rng), exponent(rng)) * (i % 2 ? -1 : 1);
+        const double r = roundToReal6(v);
+        int e = 0;
+        std::frexp(r, &e);
+        const double step = std::ldexp(1.0, e - 40);  // one step of the last of 40 bits
+        const double off = std::fabs(v - r);
+        ASSERT_LE(off, step / 2) << v;
+        if (off == step / 2) {
+            const double last = std::fmod(std::fabs(r) / step, 2.0);
+            ASSERT_EQ(last, 0.0) << v;
+        }
+    }
+}
+
 TEST(Real6, ValuesBeyondTheRangeSaturateAndNanIsZero) {
     const Real6Bytes max = bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
     const Real6Bytes negMax = bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});

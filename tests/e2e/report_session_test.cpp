@@ -164,6 +164,32 @@ TEST_F(ReportSession, NoPricesAnUnwritableFileAndCancelEverywhere) {
     EXPECT_EQ(workingCopiesIn(dir.prefix()), "");
 }
 
+// A file left out of date order with its mark (an import of an earlier version cut short) after
+// the start: the history sorts it first, under the lock, and lists it in date order.
+TEST_F(ReportSession, AFileMarkedOutOfOrderIsSortedBeforeItsHistoryIsListed) {
+    writePrices("BHM", 3);
+    const std::string path = dir.prefix() + "DATA/BHM.pce";
+    const std::string sorted = readFileBytes(path);
+    term.expect([&](HeadlessBackend&) {
+        std::vector<PriceRecord> r = decodeRecords<PriceRecord>(sorted);
+        std::swap(r[0], r[2]);
+        writeFileBytes(path, encodeRecords(r));
+        writeFileBytes(path + ".unsorted", "");
+    });
+    historyOf(2);
+    term.keys("Enter");  // Screen
+    term.expect([](HeadlessBackend& t) {
+        const auto first = t.find("01-06-1993");
+        const auto last = t.find("03-06-1993");
+        ASSERT_TRUE(first && last) << t.dump();
+        EXPECT_LT(first->y, last->y) << t.dump();
+    });
+    term.keys("Esc Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+    EXPECT_EQ(readFileBytes(path), sorted);
+    EXPECT_FALSE(dir.exists("DATA/BHM.pce.unsorted"));
+}
+
 // A link under the history file's name, to a file or to nothing outside the folder: the program
 // chose that name, so the link is neither written through nor replaced.
 TEST_F(ReportSession, AHistoryFileNameTakenByALinkIsNotWrittenThrough) {

@@ -1,6 +1,8 @@
 // The shared parts of the fuzz targets.
 #include "fuzz_support.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +40,11 @@ namespace {
 
 struct Scratch {
     Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-fuzz-XXXXXX");
+        // Memory-backed /dev/shm where there is one: the writers flush every file they replace,
+        // which on a disk would make the wait for the disk the larger part of every run.
+        std::filesystem::path base = "/dev/shm";
+        if (::access(base.c_str(), W_OK) != 0) base = std::filesystem::temp_directory_path();
+        std::string pattern = base / "vantrel-fuzz-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::perror("vantrel fuzz: cannot make a scratch folder");
             std::abort();

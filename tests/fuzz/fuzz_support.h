@@ -36,8 +36,8 @@ class FuzzInput {
     ((condition) ? static_cast<void>(0) \
                  : ::vantrel::fuzz::checkFailed(#condition, __FILE__, __LINE__))
 
-// A folder of this process's own under the system's temporary folder, ending with "/", made at
-// the first call and removed with its contents when the process ends.
+// A folder of this process's own in /dev/shm (or the system's temporary folder), ending with
+// "/", made at the first call and removed with its contents when the process ends.
 const std::string& ScratchFolder();
 // Writes `bytes` as the file `name` inside the scratch folder; answers its path.
 std::string WriteScratchFile(const std::string& name, std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "gfx/cell_size_query.h"
 #include "gfx/chart_display.h"
 #include "gfx/graphics_mode.h"
+#include "gfx/graphics_probe.h"
 #include "gfx/headless_presenter.h"
 #include "gfx/picture_fit.h"
 #include "gfx/terminal_presenter.h"
@@ -117,6 +118,50 @@ TEST(GraphicsModeTest, TheProbeAsksForKittyThenDeviceAttributesWithinTheTimeLimi
     FakeLink silent;  // no answer at all within the time: symbols
     env.multiplexer = false;
     EXPECT_EQ(chooseGraphicsMode(silent, env), GraphicsMode::Symbols);
+}
+
+// The question goes out at once and the answer is picked out of the input as it comes, keys
+// and all; nothing waits unless a picture is wanted before the time for an answer is up.
+TEST(GraphicsProbeTest, TheAnswerIsTakenFromTheInputWithoutWaiting) {
+    const GraphicsEnvironment env{true, "", "xterm", false, ""};
+    {
+        FakeLink link;
+        GraphicsProbe probe(link, env);
+        ASSERT_EQ(link.writes.size(), 1u);
+        EXPECT_EQ(link.writes[0], probeQuery());
+        probe.heard("a");  // a key first
+        probe.heard("\x1b_Gi=31;OK\x1b\\\x1b[?62;");
+        probe.heard("22c");
+        EXPECT_EQ(probe.route(), (GraphicsRoute{GraphicsMode::Kitty, false}));
+        EXPECT_TRUE(link.questions.empty());  // answered: no wait on the link
+    }
+    {
+        // No answer yet when a picture is wanted: the rest of the time is waited for.
+        FakeLink link;
+        link.reply = "\x1b[?63;4c";
+        GraphicsProbe probe(link, env, 10000);
+        EXPECT_EQ(probe.route(), (GraphicsRoute{GraphicsMode::Sixel, false}));
+        ASSERT_EQ(link.questions.size(), 1u);
+        EXPECT_EQ(link.questions[0], "");  // nothing asked again
+        EXPECT_GT(link.lastTimeout, 5000);
+    }
+    {
+        // A terminal that never answers: symbols once the time is up, with no wait after it.
+        FakeLink link;
+        GraphicsProbe probe(link, env, 0);
+        probe.heard("x");
+        EXPECT_EQ(probe.route(), (GraphicsRoute{GraphicsMode::Symbols, false}));
+        EXPECT_TRUE(link.questions.empty());
+    }
+    {
+        // The settings decide alone: nothing is sent.
+        FakeLink link;
+        GraphicsProbe forced(link, GraphicsEnvironment{true, "sixel", "xterm", false, ""});
+        GraphicsProbe dumb(link, GraphicsEnvironment{true, "", "dumb", false, ""});
+        EXPECT_TRUE(link.writes.empty());
+        EXPECT_EQ(forced.route().mode, GraphicsMode::Sixel);
+        EXPECT_TRUE(dumb.none());
+    }
 }
 
 TEST(GraphicsModeTest, InsideTmuxTmuxAndTheTerminalAroundItAnswerInTurn) {

@@ -211,6 +211,20 @@ TEST_F(QuoteImport, AWriteFailureStopsTheImportNamingTheFileAndKeepsWhatWasWritt
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
+// A line with no end in sight (a binary file, a file of one endless line) is given up every
+// 64 KB as a skipped line; the lines after it are read as ever.
+TEST_F(QuoteImport, ALineLongerThan64KBIsGivenUpAsSkippedLines) {
+    useLayout("YYYY-MM-DD", "2", "1", "", "", "3", "", true);
+    const std::string endless = "BHM,2003-02-26,1" + std::string(3 * 65536 + 100, 'x');
+    const ImportResult r = import(endless + "\nBHM,2003-02-27,2\n");
+    EXPECT_EQ(r.skippedFor(SkipReason::LineTooLong), 3);
+    EXPECT_EQ(r.skippedTotal(), 4);  // and the line's last 100 characters: no date there
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(datesOf("BHM"), (std::vector<std::string>{"27-02-2003"}));
+    ASSERT_FALSE(r.skippedLines.empty());
+    EXPECT_EQ(r.skippedLines.front().reason, SkipReason::LineTooLong);
+}
+
 TEST_F(QuoteImport, FilesThatCannotBeReadAsTextAreNotOpened) {
     std::filesystem::create_directory(dir.path() / "folder");
     EXPECT_FALSE(importQuoteFile(dir.prefix() + "folder", options).opened);

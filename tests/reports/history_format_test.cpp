@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "db/real6.h"
+
 namespace vantrel {
 namespace {
 
@@ -55,6 +62,42 @@ TEST(HistoryFormat, PricesInEachOutput) {
     EXPECT_EQ(screenVolume(-2147483647 - 1), "-214748364");
     EXPECT_TRUE(WholeNumberPrices(27));
     EXPECT_FALSE(WholeNumberPrices(28));
+}
+
+// The prices are rounded as printf rounds the exact value: half to even only on a true tie, and
+// the near-ties that a decimal text hides (2.675 is stored below it) fall the way the binary
+// value lies. Checked against printf itself over ties, signs, sizes and random Real6 prices.
+// The texts are printf's digits of the stored value, except that an exact halfway value goes
+// away from zero (as printf does with the value one step further out) and zero has no sign.
+TEST(HistoryFormat, PricesRoundAsPrintfRoundsTheStoredValueButHalvesAwayFromZero) {
+    auto printf = [](const char* format, double v) {
+        const int decimals = format[std::strlen(format) - 2] - '0';
+        const double halves = std::ldexp(v, decimals + 1);
+        if (std::isfinite(halves) && halves == std::trunc(halves) && std::fmod(halves, 2) != 0)
+            v = std::nextafter(v, v < 0 ? -INFINITY : INFINITY);
+        char text[400];
+        std::snprintf(text, sizeof text, format, v);
+        std::string out(text);
+        const std::size_t minus = out.find('-');
+        if (minus != std::string::npos && out.find_first_of("123456789") == std::string::npos) {
+            if (format[1] == '.')
+                out.erase(minus, 1);  // no width: "0.00"
+            else
+                out[minus] = ' ';  // right-aligned: "    0.00"
+        }
+        return out;
+    };
+    std::vector<double> values = {0,      -0.0,    0.125,  0.375,  2.675,    1.0005,  -0.0005,
+                                  -0.001, 0.0625,  1.5,    2.5,    999.9995, 1e-300,  5e-324,
+                                  -2.345, 12345.6, 4.5e15, 9.1e15, 1e17,     -7.0625, 1e300};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> price(0, 100000);
+    for (int i = 0; i < 20000; ++i) values.push_back(roundToReal6(price(rng)));
+    for (double v : values) {
+        EXPECT_EQ(screenPrice(v, false), printf("%8.3f", v).substr(0, 8)) << v;
+        EXPECT_EQ(filePrice(v, false), printf("%.2f", v).substr(0, 8)) << v;
+        EXPECT_EQ(printerPrice(v, false), printf("%8.2f", v).substr(0, 8)) << v;
+    }
 }
 
 TEST(HistoryFormat, LinesOfAStockAndOfTheMarketIndex) {

@@ -282,6 +282,83 @@ TEST(TerminalRenderer, RandomChangesAlwaysLeaveTheTerminalShowingTheFrame) {
     }
 }
 
+// Bands of rows shifted up or down by one to three rows, with changes over them: the terminal
+// scrolls where that is shorter, and shows the frame every time, also where the scroll moved
+// rows that had to be written again (the band reaching the first or last row, cells changed
+// inside it).
+TEST(TerminalRenderer, ShiftedRowsAlwaysLeaveTheTerminalShowingTheFrame) {
+    std::mt19937 rng(99);
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    ScreenBuffer s = sampleScreen(80, 25);
+    model.apply(r.render(s, CursorState{}));
+    for (int frame = 0; frame < 300; ++frame) {
+        const int top = static_cast<int>(rng() % 20);
+        const int bottom = std::min(24, top + 3 + static_cast<int>(rng() % 22));
+        const int shift = static_cast<int>(rng() % 3) + 1;
+        const bool up = rng() % 2 == 0;
+        const ScreenBuffer before = s;
+        for (int y = top; y <= bottom; ++y) {
+            const int from = up ? y + shift : y - shift;
+            for (int x = 0; x < 80; ++x)
+                s.at(x, y) = from >= top && from <= bottom
+                                 ? before.at(x, from)
+                                 : Cell{static_cast<std::uint8_t>(rng()), static_cast<Attr>(rng())};
+        }
+        for (int k = static_cast<int>(rng() % 6); k > 0; --k)
+            s.at(static_cast<int>(rng() % 80), static_cast<int>(rng() % 25)) =
+                Cell{static_cast<std::uint8_t>(rng()), static_cast<Attr>(rng())};
+        model.apply(r.render(s, CursorState{}));
+        expectShows(model, s, ("frame " + std::to_string(frame)).c_str());
+    }
+    EXPECT_GT(model.scrolls(), 100);
+}
+
+// A list scrolled a line at a time: the terminal moves the rows, and only the new row, the
+// highlight and the scroll bar are written; no step sends more than 300 bytes, either way.
+TEST(TerminalRenderer, ScrollingAListMovesItsRowsInTheTerminal) {
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    // Lines that differ all along, as the prices of a history do.
+    StringCollection items;
+    std::mt19937 rng(5);
+    for (int i = 0; i < 60; ++i) {
+        std::string line = std::to_string(100 + i) + " ";
+        for (int k = 0; k < 45; ++k) line.push_back(static_cast<char>('a' + rng() % 26));
+        items.insert(line);
+    }
+    Dialog d(Rect(10, 2, 70, 20), "List");
+    auto* bar = d.add<ScrollBar>(Rect(55, 2, 56, 15));
+    auto* list = d.add<ListBox>(Rect(3, 2, 55, 15), bar);
+    list->newList(&items);
+    Renderer r;
+    test::ScreenModel model(80, 25);
+    struct Step {
+        std::size_t bytes;
+        int scrolls;
+    };
+    std::vector<Step> steps;
+    ScreenBuffer last;
+    auto show = [&](HeadlessBackend& t) {
+        const int before = model.scrolls();
+        const std::string bytes = r.render(t.screen(), t.cursor());
+        model.apply(bytes);
+        steps.push_back({bytes.size(), model.scrolls() - before});
+        last = t.screen();
+        expectShows(model, t.screen(), ("step " + std::to_string(steps.size())).c_str());
+    };
+    term.expect(show);
+    for (int i = 0; i < 20; ++i) term.keys("Down").expect(show);
+    for (int i = 0; i < 20; ++i) term.keys("Up").expect(show);
+    app.execDialog(d);
+    int scrolled = 0;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_LE(steps[i].bytes, 300u) << "step " << i;
+        scrolled += steps[i].scrolls;
+    }
+    EXPECT_GE(scrolled, 14);  // 7 lines down past the last row shown, 7 back up past the first
+}
+
 TEST(TerminalRenderer, InvalidateAndNewSizeRepaintEverything) {
     Renderer r;
     ScreenBuffer s = sampleScreen(80, 25);

@@ -1,6 +1,6 @@
 // A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
-// renderer sends (cursor moves, CR, LF, clear, SGR colours, cursor mode, UTF-8 text) so a test
-// can check what a real terminal would show.
+// renderer sends (cursor moves, CR, LF, clear, SGR colours, cursor mode, UTF-8 text, the scroll
+// region with index and reverse index) so a test can check what a real terminal would show.
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ class ScreenModel {
     int cursorStyle() const { return style_; }
     // Bytes that the model did not understand (a renderer fault shows up here).
     const std::string& unknown() const { return unknown_; }
+    // How many times rows were scrolled.
+    int scrolls() const { return scrolls_; }
 
     void apply(std::string_view bytes) {
         std::size_t i = 0;
@@ -38,7 +40,10 @@ class ScreenModel {
                 x_ = 0;
                 ++i;
             } else if (c == '\n') {
-                if (y_ < h_ - 1) ++y_;
+                if (y_ == bottom_)
+                    scroll(top_, bottom_, 1);
+                else if (y_ < h_ - 1)
+                    ++y_;
                 ++i;
             } else if (c < 0x20) {
                 unknown_.push_back(static_cast<char>(c));
@@ -67,7 +72,31 @@ class ScreenModel {
         return i + 1 + extra;
     }
 
+    // Rows top..bottom moved up by `n` (down when negative); the rows opened are blank in the
+    // current background, as xterm makes them.
+    void scroll(int top, int bottom, int n) {
+        ++scrolls_;
+        for (int k = 0; k < (n > 0 ? n : -n); ++k) {
+            if (n > 0) {
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < w_; ++x) cell(x, y) = cell(x, y + 1);
+            } else {
+                for (int y = bottom; y > top; --y)
+                    for (int x = 0; x < w_; ++x) cell(x, y) = cell(x, y - 1);
+            }
+            for (int x = 0; x < w_; ++x) cell(x, n > 0 ? bottom : top) = Cell{U' ', -1, bg_};
+        }
+    }
+    Cell& cell(int x, int y) { return cells_[static_cast<std::size_t>(y * w_ + x)]; }
+
     std::size_t escape(std::string_view b, std::size_t i) {
+        if (i < b.size() && b[i] == 'M') {  // reverse index
+            if (y_ == top_)
+                scroll(top_, bottom_, -1);
+            else if (y_ > 0)
+                --y_;
+            return i + 1;
+        }
         if (i >= b.size() || b[i] != '[') {
             unknown_ += "ESC";
             return i;
@@ -105,6 +134,10 @@ class ScreenModel {
         } else if (final == 'H') {
             y_ = arg(0, 1) - 1;
             x_ = arg(1, 1) - 1;
+        } else if (final == 'r') {
+            top_ = arg(0, 1) - 1;
+            bottom_ = arg(1, h_) - 1;
+            x_ = y_ = 0;
         } else if (final == 'J' && arg(0, 0) == 2) {
             for (auto& c : cells_) c = Cell{U' ', fg_, bg_};
         } else if (final == 'm') {
@@ -140,6 +173,8 @@ class ScreenModel {
     int fg_ = -1, bg_ = -1;
     bool visible_ = true;
     int style_ = 0;
+    int top_ = 0, bottom_ = h_ - 1;  // the scroll region
+    int scrolls_ = 0;
     std::string unknown_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/terminal/renderer.h"
 
+#include <vector>
+
 #include "ui/terminal/cp437.h"
 
 namespace vantrel::ui::terminal {
@@ -10,6 +12,59 @@ constexpr int kMaxGap = 4;
 
 const char* const kHideCursor = "\x1b[?25l";
 const char* const kShowCursor = "\x1b[?25h";
+
+// The most rows a scroll moves at once, and the fewest cells it must bring into place to be tried.
+constexpr int kMostScrolledRows = 3;
+constexpr int kLeastScrollGain = 40;
+
+int sameCells(const ScreenBuffer& a, int rowA, const ScreenBuffer& b, int rowB) {
+    int same = 0;
+    for (int x = 0; x < a.width(); ++x) same += a.at(x, rowA) == b.at(x, rowB) ? 1 : 0;
+    return same;
+}
+
+struct Scroll {
+    int top = 0, bottom = -1, shift = 0, gain = 0;
+};
+
+// For each shift, the band of rows that brings the most cells into place beyond those that are in
+// place already: row y of the new frame is row y + shift of what is shown for the rows that move,
+// and the rows the scroll leaves empty lose what they had in place. Bands that bring fewer than
+// kLeastScrollGain cells are left out.
+std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuffer& screen) {
+    const int h = screen.height();
+    std::vector<int> inPlace(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        inPlace[static_cast<std::size_t>(y)] = sameCells(screen, y, shown, y);
+    std::vector<Scroll> out;
+    std::vector<int> moved(static_cast<std::size_t>(h));
+    for (int shift = -kMostScrolledRows; shift <= kMostScrolledRows; ++shift) {
+        if (shift == 0) continue;
+        for (int y = 0; y < h; ++y) {
+            const int from = y + shift;
+            moved[static_cast<std::size_t>(y)] =
+                from >= 0 && from < h ? sameCells(screen, y, shown, from) - inPlace[y] : 0;
+        }
+        const int n = shift > 0 ? shift : -shift;
+        Scroll best;
+        for (int top = 0; top + n < h; ++top) {
+            for (int bottom = top + n; bottom < h; ++bottom) {
+                // Rows that receive moved content: top..bottom-shift going up, top-shift..bottom
+                // going down; the |shift| rows at the other end are left empty.
+                int gain = 0;
+                for (int y = top; y <= bottom; ++y) {
+                    const bool filled = shift > 0 ? y <= bottom - shift : y >= top - shift;
+                    gain += filled ? moved[static_cast<std::size_t>(y)]
+                                   : -inPlace[static_cast<std::size_t>(y)];
+                }
+                if (gain > best.gain) best = Scroll{top, bottom, shift, gain};
+            }
+        }
+        if (best.gain >= kLeastScrollGain) out.push_back(best);
+    }
+    return out;
+}
+
 }  // namespace
 
 void Renderer::invalidate() {
@@ -89,6 +144,72 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
     }
 }
 
+void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,
+                          int shift) {
+    out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+    const int n = shift > 0 ? shift : -shift;
+    if (shift > 0) {
+        // Index at the bottom margin moves the region up.
+        out += "\x1b[" + std::to_string(bottom + 1) + 'H';
+        out.append(static_cast<std::size_t>(n), '\n');
+    } else {
+        out += "\x1b[" + std::to_string(top + 1) + 'H';
+        for (int i = 0; i < n; ++i) out += "\x1bM";
+    }
+    out += "\x1b[r";  // the whole screen again; the cursor goes home
+    curX_ = curY_ = 0;
+    const int w = screen.width();
+    if (shift > 0) {
+        for (int y = top; y <= bottom - n; ++y)
+            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y + n);
+    } else {
+        for (int y = bottom; y >= top + n; --y)
+            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y - n);
+    }
+    // The terminal blanks the rows it opens in colours of its choosing: unlike any cell here.
+    const int emptyFrom = shift > 0 ? bottom - n + 1 : top;
+    for (int y = emptyFrom; y < emptyFrom + n; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Cell& want = screen.at(x, y);
+            shown_.at(x, y) = Cell{static_cast<std::uint8_t>(want.ch ^ 0xFF), want.attr};
+        }
+    }
+}
+
+void Renderer::sendChangesScrolling(std::string& out, const ScreenBuffer& screen) {
+    const std::vector<Scroll> candidates = scrollCandidates(shown_, screen);
+    if (candidates.empty()) {
+        sendChanges(out, screen);
+        return;
+    }
+    // Each way from the same starting point; the shortest is sent.
+    const ScreenBuffer shown = shown_;
+    const int attr = attr_, curX = curX_, curY = curY_;
+    std::string best;
+    sendChanges(best, screen);
+    int bestAttr = attr_, bestX = curX_, bestY = curY_;
+    for (const Scroll& scroll : candidates) {
+        shown_ = shown;
+        attr_ = attr;
+        curX_ = curX;
+        curY_ = curY;
+        std::string scrolled;
+        scrollRows(scrolled, screen, scroll.top, scroll.bottom, scroll.shift);
+        sendChanges(scrolled, screen);
+        if (scrolled.size() < best.size()) {
+            best = std::move(scrolled);
+            bestAttr = attr_;
+            bestX = curX_;
+            bestY = curY_;
+        }
+    }
+    shown_ = screen;  // every way ends with the terminal showing the frame
+    attr_ = bestAttr;
+    curX_ = bestX;
+    curY_ = bestY;
+    out += best;
+}
+
 void Renderer::placeCursor(std::string& out, const ScreenBuffer& screen,
                            const CursorState& cursor) {
     bool want =
@@ -128,7 +249,7 @@ std::string Renderer::render(const ScreenBuffer& screen, const CursorState& curs
         if (repaint)
             repaintAll(out, screen);
         else
-            sendChanges(out, screen);
+            sendChangesScrolling(out, screen);
     }
     placeCursor(out, screen, cursor);
     return out;

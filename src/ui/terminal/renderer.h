@@ -9,8 +9,11 @@
 namespace vantrel::ui::terminal {
 
 // Knows what the terminal shows (cells, colours, cursor position and shape) and sends only the
-// difference. It never touches a terminal itself: render() returns the bytes, which the caller
-// writes in one piece. The terminal is expected to have automatic wrap switched off.
+// difference. Rows that moved up or down together (a list scrolled by a line) are moved by the
+// terminal itself, inside a scroll region (DECSTBM with index or reverse index, which every
+// VT100-like terminal has), when that sends fewer bytes; the rest is then written over them. It
+// never touches a terminal itself: render() returns the bytes, which the caller writes in one
+// piece. The terminal is expected to have automatic wrap switched off.
 class Renderer {
   public:
     explicit Renderer(ColourMode mode = ColourMode::Ansi16) : mode_(mode) {}
@@ -31,6 +34,11 @@ class Renderer {
     void repaintAll(std::string& out, const ScreenBuffer& screen);
     void sendChanges(std::string& out, const ScreenBuffer& screen);
     void placeCursor(std::string& out, const ScreenBuffer& screen, const CursorState& cursor);
+    // The rows top..bottom moved by `shift` rows (up when positive) in the terminal and in
+    // shown_; the rows left empty are marked as unlike anything, so that they are written.
+    void scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom, int shift);
+    // sendChanges, after a scroll of the rows that moved together when that is shorter.
+    void sendChangesScrolling(std::string& out, const ScreenBuffer& screen);
 
     ColourMode mode_;
     ScreenBuffer shown_;

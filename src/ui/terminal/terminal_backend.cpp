@@ -206,6 +206,7 @@ bool TerminalBackend::fill(int timeoutMs) {
             // A terminal that keeps reporting input but gives none has hung up.
             emptyReads_ = bytes.empty() ? emptyReads_ + 1 : 0;
             if (emptyReads_ >= 3) gone_ = true;
+            if (tap_ && !bytes.empty()) tap_(bytes);
             decoder_.feed(bytes, nowMs());
         }
         decoder_.tick(nowMs());

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <string_view>
 
 #include "platform/tty.h"
 #include "ui/backend.h"
@@ -29,6 +31,9 @@ class TerminalBackend : public Backend {
     bool start();
     // Gives the terminal back as it was (the destructor does this too).
     void stop();
+    // `tap` is shown every piece of input as read, before it is decoded: answers to questions
+    // put to the terminal (which the decoder passes over) are picked out of it there.
+    void setInputTap(std::function<void(std::string_view)> tap) { tap_ = std::move(tap); }
 
     // The terminal's size (the program puts a SizeGuard above it for terminals too small for
     // the desktop).
@@ -73,7 +78,8 @@ class TerminalBackend : public Backend {
     bool mouse_ = true;
     bool started_ = false;
     bool suspended_ = false;
-    bool gone_ = false;   // the terminal hung up
+    bool gone_ = false;  // the terminal hung up
+    std::function<void(std::string_view)> tap_;
     int emptyReads_ = 0;  // reads that found nothing although poll said there was input
 };
 
