@@ -112,7 +112,7 @@ const std::vector<CommandSpec>& Commands() {
     // completion scripts take the names and options from this table.
     static const std::vector<CommandSpec> commands = {
         StocksCommandSpec(), HistoryCommandSpec(), AdviceCommandSpec(), AddPriceCommandSpec(),
-        ImportCommandSpec(), ChartCommandSpec(),   PathsCommandSpec(),
+        ImportCommandSpec(), FetchCommandSpec(),   ChartCommandSpec(),  PathsCommandSpec(),
     };
     return commands;
 }

@@ -11,6 +11,7 @@ CommandSpec HistoryCommandSpec();
 CommandSpec AdviceCommandSpec();
 CommandSpec ChartCommandSpec();
 CommandSpec ImportCommandSpec();
+CommandSpec FetchCommandSpec();
 CommandSpec PathsCommandSpec();
 
 }  // namespace vantrel::cli

@@ -11,6 +11,9 @@
 
 namespace vantrel {
 
+// The most records price entry lets a price file hold (imports may add beyond it, and say so).
+inline constexpr std::int64_t MaxPriceRecords = 32000;
+
 struct PriceRecord {
     static constexpr std::size_t Size = 39;
     static constexpr std::size_t DateTextCapacity = 10;

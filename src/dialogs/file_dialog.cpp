@@ -1,6 +1,8 @@
 // FileDialog and ChooseFile.
 #include "dialogs/file_dialog.h"
 
+#include <algorithm>
+
 #include "dialogs/dialog_button.h"
 #include "dialogs/dialog_commands.h"
 #include "dialogs/file_name_check.h"
@@ -9,6 +11,7 @@
 #include "platform/directory.h"
 #include "platform/io_result.h"
 #include "ui/application.h"
+#include "ui/static_text.h"
 
 namespace vantrel {
 namespace {
@@ -40,7 +43,7 @@ bool enter(const std::string& path) {
 
 }  // namespace
 
-FileDialog::FileDialog(const std::string& pattern, std::string title)
+FileDialog::FileDialog(const std::string& pattern, std::string title, bool marking)
     : ui::Dialog(ui::Rect(12, 4, 68, 19), std::move(title)) {
     setOption(ui::Option::Selectable);
     savedDir_ = platform::currentDirectory();
@@ -58,6 +61,22 @@ FileDialog::FileDialog(const std::string& pattern, std::string title)
     dirListBox_->listBox().setKeepLineEnds(true);
     add<DialogButton>(ui::Rect(41, 5, 53, 8), "~O~K", ui::cm::OK, ui::ButtonFlag::Default);
     add<DialogButton>(ui::Rect(41, 9, 53, 12), "~C~ancel", ui::cm::Cancel, ui::ButtonFlag::Normal);
+    if (marking) {
+        add<ui::StaticText>(ui::Rect(5, 13, 53, 14), "Space marks several files");
+        fileListBox_->listBox().setMarking(
+            [this](const std::string& name) {
+                const std::string path = platform::expandPath(name);
+                auto it = std::find(marked_.begin(), marked_.end(), path);
+                if (it == marked_.end())
+                    marked_.push_back(path);
+                else
+                    marked_.erase(it);
+            },
+            [this](const std::string& name) {
+                return !marked_.empty() && std::find(marked_.begin(), marked_.end(),
+                                                     platform::expandPath(name)) != marked_.end();
+            });
+    }
     nameLine_->setText(mask_);
     focusChild(nameLine_);
     lastInput_ = nameLine_;
@@ -163,6 +182,24 @@ void FileDialog::handleEvent(ui::Event& e) {
 std::string FileDialog::answer(std::uint16_t endCommand) const {
     if (endCommand == ui::cm::Cancel) return {};
     return platform::expandPath(fileName_);
+}
+
+std::vector<std::string> FileDialog::answers(std::uint16_t endCommand) const {
+    if (endCommand == ui::cm::Cancel) return {};
+    // Marked files are the answer however the dialog was ended (Enter on a line included).
+    if (!marked_.empty()) return marked_;
+    const std::string chosen = answer(endCommand);
+    if (chosen.empty() || chosen.back() == platform::DirSeparator) return {};
+    return {chosen};
+}
+
+std::vector<std::string> ChooseFiles(const std::string& pattern, const std::string& title) {
+    ui::Application* app = ui::Application::instance();
+    if (!app) return {};
+    FileDialog dialog(pattern, title, true);
+    dialog.setHelpCtx(FileDialog::HelpContext);
+    const std::uint16_t end = app->execDialog(dialog);
+    return dialog.answers(end);
 }
 
 std::string ChooseFile(const std::string& pattern, const std::string& title) {

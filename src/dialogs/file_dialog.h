@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/dialog.h"
 #include "ui/string_collection.h"
@@ -17,10 +18,11 @@ class LabelledListBox;
 class FileDialog : public ui::Dialog {
   public:
     // The help topic of the dialog.
-    static constexpr std::uint16_t HelpContext = 30;
+    static constexpr std::uint16_t HelpContext = 40;  // after the menu entries' topics
 
     // pattern: a wildcard pattern, optionally with a directory in front ("*.*", "/data/*.TXT").
-    FileDialog(const std::string& pattern, std::string title);
+    // marking: Space in the file list marks and unmarks files, in any folder browsed.
+    FileDialog(const std::string& pattern, std::string title, bool marking = false);
     ~FileDialog() override;  // makes the directory current at creation current again
 
     void handleEvent(ui::Event& e) override;
@@ -38,6 +40,10 @@ class FileDialog : public ui::Dialog {
     // path against the browsing directory (the directory itself, ending with "/", when nothing
     // was chosen).
     std::string answer(std::uint16_t endCommand) const;
+    // With marking: the marked files as full paths in the order they were marked, else the
+    // chosen one; nothing after Cancel, or when no file was marked or chosen.
+    std::vector<std::string> answers(std::uint16_t endCommand) const;
+    const std::vector<std::string>& marked() const { return marked_; }
 
   private:
     void fillLists();
@@ -57,10 +63,13 @@ class FileDialog : public ui::Dialog {
     LabelledListBox* fileListBox_ = nullptr;
     LabelledListBox* dirListBox_ = nullptr;
     ui::View* lastInput_ = nullptr;
+    std::vector<std::string> marked_;  // full paths
 };
 
 // Lets the user pick a file; answers its full path, "" when cancelled, or the browsing
 // directory ending with "/" when "~O~K" was pressed with nothing chosen.
 std::string ChooseFile(const std::string& pattern, const std::string& title);
+// The same with marking: the files chosen, none when cancelled.
+std::vector<std::string> ChooseFiles(const std::string& pattern, const std::string& title);
 
 }  // namespace vantrel

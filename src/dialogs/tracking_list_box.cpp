@@ -6,7 +6,40 @@ namespace vantrel {
 TrackingListBox::TrackingListBox(const ui::Rect& bounds, ui::ScrollBar* vScrollBar)
     : ui::ListBox(bounds, vScrollBar) {}
 
+namespace {
+constexpr char kCheckMark = '\xFB';  // code page 437's check mark
+}
+
+void TrackingListBox::setMarking(std::function<void(const std::string&)> toggle,
+                                 std::function<bool(const std::string&)> marked) {
+    toggle_ = std::move(toggle);
+    marked_ = std::move(marked);
+}
+
+void TrackingListBox::selectItem(int item) {
+    if (!toggle_ || !list() || item < 0 || item >= range()) {
+        ui::ListBox::selectItem(item);
+        return;
+    }
+    toggle_(list()->at(static_cast<std::size_t>(item)));
+    drawView();
+}
+
+bool TrackingListBox::isSelected(int item) const {
+    if (ui::ListBox::isSelected(item)) return true;
+    return marked_ && list() && item >= 0 && item < range() &&
+           marked_(list()->at(static_cast<std::size_t>(item)));
+}
+
 std::string TrackingListBox::getText(int item, int maxChars) const {
+    if (marked_ && list() && item >= 0 && item < range() && maxChars > 1 &&
+        marked_(list()->at(static_cast<std::size_t>(item)))) {
+        return kCheckMark + unmarkedText(item, maxChars - 1);
+    }
+    return unmarkedText(item, maxChars);
+}
+
+std::string TrackingListBox::unmarkedText(int item, int maxChars) const {
     std::string text = ui::ListBox::getText(item, maxChars);
     constexpr int kFewest = 5;  // below this a cut name tells nothing more
     if (!keepLineEnds_ || maxChars < kFewest || !list()) return text;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/list_box.h"
@@ -23,6 +24,13 @@ class TrackingListBox : public ui::ListBox {
     void setKeepLineEnds(bool on) { keepLineEnds_ = on; }
     std::string getText(int item, int maxChars) const override;
 
+    // Marking: Space on a line tells `toggle` its text instead of selecting it, and the lines
+    // that `marked` answers true for are drawn in the selected colour behind a check mark.
+    void setMarking(std::function<void(const std::string&)> toggle,
+                    std::function<bool(const std::string&)> marked);
+    void selectItem(int item) override;
+    bool isSelected(int item) const override;
+
     void focusItem(int item) override;
     // A new list also forgets the old selection when the new one is empty.
     void newList(const ui::StringCollection* list) override;
@@ -32,9 +40,13 @@ class TrackingListBox : public ui::ListBox {
     void getData(std::span<std::uint8_t> rec) const override;
 
   private:
+    std::string unmarkedText(int item, int maxChars) const;
+
     std::int16_t selectedIndex_ = 0;
     std::string selectedText_;
     bool keepLineEnds_ = false;
+    std::function<void(const std::string&)> toggle_;
+    std::function<bool(const std::string&)> marked_;
 };
 
 }  // namespace vantrel

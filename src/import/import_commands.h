@@ -9,5 +9,10 @@ void CompuServeImportCommand();
 // "~U~ser Defined" (Alt-4): the layout described in the "User Defined" dialog (kept in
 // user.def), then the file picked in the file dialog, each line added to its stock's file.
 void UserDefinedImportCommand();
+// "C~S~V File" (Alt-5): CSV files recognised by their header, several marked in the file
+// dialog, each shown in a preview before it is written.
+void CsvFileImportCommand();
+// "~F~etch Prices" (Alt-6): every stock's prices from its command in the sources file.
+void FetchPricesCommand();
 
 }  // namespace vantrel

@@ -26,21 +26,6 @@ bool blankIn20(const std::string& line) {
     return first.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The tickers of stock.idx, without their trailing blanks; empty when it cannot be read.
-std::set<std::string> stockListTickers(const std::string& dataPath) {
-    std::set<std::string> out;
-    std::vector<std::uint8_t> bytes;
-    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
-        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
-                bytes.data() + at, StockEntry::Size));
-            out.insert(trimTrailingBlanks(entry.Ticker));
-        }
-    }
-    platform::takeIoResult();
-    return out;
-}
-
 // One run over one file.
 class Importer {
   public:
@@ -90,7 +75,7 @@ class Importer {
         }
         platform::takeIoResult();
         result_.tickersAdded = writer_.tickersAdded();
-        const std::set<std::string> listed = stockListTickers(options_.dataPath);
+        const std::set<std::string> listed = StockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
             if (listed.count(t) == 0) result_.tickersNotInList.push_back({t, writer_.addedTo(t)});
         return std::move(result_);
@@ -208,6 +193,20 @@ class Importer {
 };
 
 }  // namespace
+
+std::set<std::string> StockListTickers(const std::string& dataPath) {
+    std::set<std::string> out;
+    std::vector<std::uint8_t> bytes;
+    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
+        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
+            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
+                bytes.data() + at, StockEntry::Size));
+            out.insert(trimTrailingBlanks(entry.Ticker));
+        }
+    }
+    platform::takeIoResult();
+    return out;
+}
 
 std::int64_t ImportResult::skippedTotal() const {
     return std::accumulate(skipped.begin(), skipped.end(), std::int64_t{0});

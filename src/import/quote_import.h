@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ using ImportProgress = std::function<void(int percent)>;
 // After the file is read: told how many of the price files written to are saved (put back in
 // date order where needed, and flushed), as that count grows by about a hundredth.
 using SavingProgress = std::function<void(std::size_t saved, std::size_t files)>;
+
+// The tickers of DataPath's stock.idx in `dataPath`, without their trailing blanks; empty when it
+// cannot be read (the pending code is left clear).
+std::set<std::string> StockListTickers(const std::string& dataPath);
 
 // Imports one file. The pending file code is taken at the start and left clear at the end.
 ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,

@@ -43,25 +43,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-// A whole number of digits only, at most `maxDigits` of them.
-std::optional<unsigned> digitsValue(std::string_view s, std::size_t minDigits,
-                                    std::size_t maxDigits) {
-    if (s.size() < minDigits || s.size() > maxDigits) return std::nullopt;
-    unsigned v = 0;
-    for (char c : s) {
-        if (!isDigit(c)) return std::nullopt;
-        v = v * 10 + static_cast<unsigned>(c - '0');
-    }
-    return v;
-}
-
-// The year of a two-digit text: 00 to 50 are 2000 to 2050, 51 to 99 are 1951 to 1999.
-std::optional<unsigned> twoDigitYear(std::string_view s) {
-    auto y = digitsValue(s, 2, 2);
-    if (!y) return std::nullopt;
-    return *y <= 50 ? 2000 + *y : 1900 + *y;
-}
-
 std::optional<DateParts> calendarDate(std::optional<unsigned> y, std::optional<unsigned> m,
                                       std::optional<unsigned> d) {
     if (!y || !m || !d || *y < 1900 || *y > 9999 || *m > 12 || *d > 31) return std::nullopt;
@@ -78,14 +59,14 @@ std::optional<unsigned> placedPart(std::string_view text, std::uint16_t at) {
     std::string part(columns(text, at, 2));
     for (char sep : {'/', '-', '.'})
         if (auto i = part.find(sep); i != std::string::npos) part.erase(i, 1);
-    return digitsValue(part, 1, 2);
+    return DigitsValue(part, 1, 2);
 }
 
 std::optional<DateParts> placedDate(std::string_view text, const LayoutRules& r) {
     std::optional<unsigned> year;
     if (r.yearAt != 0) {
-        year = r.fourDigitYear ? digitsValue(columns(text, r.yearAt, 4), 4, 4)
-                               : twoDigitYear(columns(text, r.yearAt, 2));
+        year = r.fourDigitYear ? DigitsValue(columns(text, r.yearAt, 4), 4, 4)
+                               : TwoDigitYear(columns(text, r.yearAt, 2));
     }
     return calendarDate(year, placedPart(text, r.monthAt), placedPart(text, r.dayAt));
 }
@@ -108,23 +89,16 @@ std::optional<DateParts> separatedDate(std::string_view text, const LayoutRules&
     for (std::size_t i = 0; i < 3; ++i) {
         switch (order[i].second) {
             case 'D':
-                d = digitsValue(parts[i], 1, 2);
+                d = DigitsValue(parts[i], 1, 2);
                 break;
             case 'M':
-                m = digitsValue(parts[i], 1, 2);
+                m = DigitsValue(parts[i], 1, 2);
                 break;
             default:
-                y = r.fourDigitYear ? digitsValue(parts[i], 4, 4) : twoDigitYear(parts[i]);
+                y = r.fourDigitYear ? DigitsValue(parts[i], 4, 4) : TwoDigitYear(parts[i]);
         }
     }
     return calendarDate(y, m, d);
-}
-
-std::string dateTextOf(const DateParts& p, std::uint16_t dateFormat) {
-    std::string day = std::to_string(p.day), month = std::to_string(p.month);
-    PadTwo(day, month);
-    std::string year = std::to_string(p.year);
-    return (dateFormat == 1 ? month + "-" + day : day + "-" + month) + "-" + year;
 }
 
 // A price text: a number in the usual notation within a Real6's range.
@@ -170,7 +144,7 @@ LineReading makeQuote(std::string ticker, const DateParts& date, const FieldText
     Quote q;
     q.ticker = std::move(ticker);
     PriceRecord& r = q.record;
-    r.DateText = dateTextOf(date, dateFormat);
+    r.DateText = DateTextOf(date, dateFormat);
     r.DateSerial = MakeDateSerial(date.year, date.month, date.day);
     if (t.close.empty() || !price(t.close, r.Close)) return skip(SkipReason::BadNumber);
     if (!hasHigh || t.high.empty())
@@ -193,6 +167,30 @@ std::string_view toBlank(std::string_view line, std::uint16_t at, std::size_t co
 
 }  // namespace
 
+std::optional<unsigned> DigitsValue(std::string_view s, std::size_t minDigits,
+                                    std::size_t maxDigits) {
+    if (s.size() < minDigits || s.size() > maxDigits) return std::nullopt;
+    unsigned v = 0;
+    for (char c : s) {
+        if (!isDigit(c)) return std::nullopt;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    return v;
+}
+
+std::optional<unsigned> TwoDigitYear(std::string_view s) {
+    auto y = DigitsValue(s, 2, 2);
+    if (!y) return std::nullopt;
+    return *y <= 50 ? 2000 + *y : 1900 + *y;
+}
+
+std::string DateTextOf(const DateParts& p, std::uint16_t dateFormat) {
+    std::string day = std::to_string(p.day), month = std::to_string(p.month);
+    PadTwo(day, month);
+    std::string year = std::to_string(p.year);
+    return (dateFormat == 1 ? month + "-" + day : day + "-" + month) + "-" + year;
+}
+
 std::string_view SkipReasonText(SkipReason reason) {
     switch (reason) {
         case SkipReason::NoTicker:
@@ -207,6 +205,8 @@ std::string_view SkipReasonText(SkipReason reason) {
             return "unsafe ticker";
         case SkipReason::TickerTooLong:
             return "ticker too long";
+        case SkipReason::NotOnFile:
+            return "stock not on file";
         case SkipReason::LineTooLong:
             return "line too long";
     }
@@ -227,10 +227,10 @@ LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDa
         month = columns(date, 1, 2);
         day = columns(date, 4, 2);
     }
-    const auto m = digitsValue(month, 1, 2);
+    const auto m = DigitsValue(month, 1, 2);
     unsigned year = today.year;
     if (m && *m > today.month) --year;  // a month still to come this year was last year's
-    const auto parts = calendarDate(year, m, digitsValue(day, 1, 2));
+    const auto parts = calendarDate(year, m, DigitsValue(day, 1, 2));
     if (!parts) return skip(SkipReason::BadDate);
 
     FieldTexts t{withoutBlanks(columns(line, 19, 8)), withoutBlanks(columns(line, 29, 8)),

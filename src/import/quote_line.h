@@ -23,11 +23,12 @@ enum class SkipReason : std::uint8_t {
     AlreadyOnFile,  // the stock already has a record of that date
     UnsafeTicker,   // the ticker would name a file outside the data folder
     TickerTooLong,  // longer than the six characters a ticker has
+    NotOnFile,      // a CSV import's stock that the stock list does not hold
     LineTooLong,    // no line end within 64 KB: given up there (a file that is no text)
 };
-inline constexpr std::size_t SkipReasonCount = 7;
+inline constexpr std::size_t SkipReasonCount = 8;
 // "no ticker", "bad date", "bad number", "already on file", "unsafe ticker", "ticker too long",
-// "line too long".
+// "stock not on file", "line too long".
 std::string_view SkipReasonText(SkipReason reason);
 
 struct Quote {
@@ -44,6 +45,14 @@ struct LineReading {
 struct DateParts {
     std::uint16_t year = 0, month = 0, day = 0;
 };
+
+// A whole number of digits only, `minDigits` to `maxDigits` of them.
+std::optional<unsigned> DigitsValue(std::string_view s, std::size_t minDigits,
+                                    std::size_t maxDigits);
+// The year of a two-digit text: 00 to 50 are 2000 to 2050, 51 to 99 are 1951 to 1999.
+std::optional<unsigned> TwoDigitYear(std::string_view s);
+// The DateText of a day in the database's `dateFormat`: DD-MM-YYYY (0) or MM-DD-YYYY (1).
+std::string DateTextOf(const DateParts& date, std::uint16_t dateFormat);
 
 // A quote line of a CompuServe file. The year is today's, or the year before when the quote's
 // month lies after today's month.

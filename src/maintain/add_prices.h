@@ -1,12 +1,9 @@
 // Adding one day's prices of a stock, in date order.
 #pragma once
 
-#include <cstdint>
+#include "db/price_record.h"  // MaxPriceRecords
 
 namespace vantrel {
-
-// The most records price entry lets a price file hold.
-inline constexpr std::int64_t MaxPriceRecords = 32000;
 
 // "Add ~N~ew stock prices": the user picks a stock, types the trading date and the day's
 // high, low, close and volume; the checked record goes into the stock's price file at its

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/reindex.h"
+#include "db/stock_addition.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
@@ -45,52 +46,6 @@ std::unique_ptr<ui::Dialog> buildDialog(const StockDialogData& data, AddStockCon
 
 enum class Outcome { Done, StartOver };
 
-// True when any record of stock.idx has this ticker. A ticker field stored shorter than six
-// characters (an index not written here) is compared filled with blanks, as it names the same
-// price file.
-bool tickerOnFile(const std::string& ticker) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        platform::takeIoResult();  // a missing index holds no ticker
-        return false;
-    }
-    StockEntry entry;
-    bool found = false;
-    while (!found && !index.eof() && index.read(entry)) {
-        found = padBlanks(entry.Ticker, kTickerLength) == ticker;
-    }
-    index.close();
-    return found;
-}
-
-// Appends the entry. An index that is missing or empty first gets the market-index entry, so
-// a stock never takes record 0. An index that can be neither opened nor created leaves the
-// code of the creation pending: the steps after it would only replace the cause with "file
-// not open".
-void appendEntry(const StockEntry& entry) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made anew: one that is there but cannot be opened keeps its
-        // entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        platform::failIo(code);
-        if (code != platform::io::FileNotFound) return;
-        platform::takeIoResult();
-        if (!index.rewrite()) return;
-    }
-    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
-    const bool indexed =
-        index.size() > 0 || index.write(StockEntry::padded(
-                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    State().CurrentStock = entry;
-    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
-        (void)index.sync();  // the new stock survives a power cut after its success message
-    }
-    (void)index.close();
-}
-
 Outcome addOnce() {
     BindIndexFile();
     std::int64_t count = 0;
@@ -114,7 +69,7 @@ Outcome addOnce() {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
 
-    if (tickerOnFile(data.Ticker)) {
+    if (TickerOnFile(data.Ticker)) {
         ShowMessage("A stock with that ticker symbol already exists!", "Error");
         State().RetryPending = true;
         return Outcome::StartOver;
@@ -134,7 +89,7 @@ Outcome addOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
-    appendEntry(StockEntry::padded(data.Name, data.Ticker));
+    AppendStockEntry(StockEntry::padded(data.Name, data.Ticker));
     const bool appended = platform::pendingIoResult() == 0;
     if (appended) ReindexStocks();
     lock.release();  // the change is made: other writers need not wait for the box

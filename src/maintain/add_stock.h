@@ -4,13 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "db/stock_addition.h"
 #include "db/stock_dialog_data.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
-
-// The most records stock.idx may hold, the market-index entry included.
-inline constexpr std::int64_t MaxIndexRecords = 1500;
 
 // The dialog "Add new stock" loaded with `data`, not yet run.
 std::unique_ptr<ui::Dialog> MakeAddStockDialog(const StockDialogData& data);

@@ -68,9 +68,9 @@ std::string centreLines(std::string_view text) {
 }  // namespace
 
 const std::vector<std::uint16_t>& RequiredHelpTopics() {
-    static const std::vector<std::uint16_t> topics = {0,  1,  2,  3,  4,  5,  7,  8,  10,
-                                                      11, 12, 13, 14, 16, 17, 19, 20, 21,
-                                                      22, 23, 24, 25, 26, 27, 28, 29};
+    static const std::vector<std::uint16_t> topics = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11,
+                                                      12, 13, 14, 16, 17, 19, 20, 21, 22, 23,
+                                                      24, 25, 26, 27, 28, 29, 30, 31};
     return topics;
 }
 

@@ -56,6 +56,8 @@ void BuildMenus(std::uint16_t country) {
     AddSubmenu("~A~uto-Entry");
     AddMenuItem("~C~ompuServe", "Alt-3", k::Alt3, CompuServeImportCommand);
     AddMenuItem("~U~ser Defined", "Alt-4", k::Alt4, UserDefinedImportCommand);
+    AddMenuItem("C~S~V File", "Alt-5", k::Alt5, CsvFileImportCommand);
+    AddMenuItem("~F~etch Prices", "Alt-6", k::Alt6, FetchPricesCommand);
 }
 
 void BuildStatusLine() {

@@ -68,7 +68,8 @@ constexpr KeyCode AltP = 0x1900, AltQ = 0x1000, AltR = 0x1300, AltS = 0x1F00, Al
 constexpr KeyCode AltU = 0x1600, AltV = 0x2F00, AltW = 0x1100, AltX = 0x2D00, AltY = 0x1500;
 constexpr KeyCode AltZ = 0x2C00;
 // Alt+1..Alt+9, Alt+0: 0x7800..0x8100; Alt+- 0x8200, Alt+= 0x8300.
-constexpr KeyCode Alt1 = 0x7800, Alt2 = 0x7900, Alt3 = 0x7A00, Alt4 = 0x7B00, Alt0 = 0x8100;
+constexpr KeyCode Alt1 = 0x7800, Alt2 = 0x7900, Alt3 = 0x7A00, Alt4 = 0x7B00, Alt5 = 0x7C00,
+                  Alt6 = 0x7D00, Alt0 = 0x8100;
 constexpr KeyCode AltSpace = 0x0200;
 }  // namespace key
 

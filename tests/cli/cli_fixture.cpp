@@ -46,7 +46,7 @@ CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& o
     const pid_t pid = fork();
     if (pid == 0) {
         setsid();
-        const int in = open("/dev/null", O_RDONLY);
+        const int in = open(options.stdinFile.c_str(), O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0) _exit(125);

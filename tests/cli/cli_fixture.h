@@ -27,10 +27,12 @@ struct CliOptions {
     // nullopt removes the setting; the child starts from an empty environment plus these.
     std::map<std::string, std::optional<std::string>> environment;
     int timeoutMs = 20000;
+    std::string stdinFile = "/dev/null";  // what the program reads as standard input
 };
 
 // Runs build/vantrel with `arguments` in a new session (no controlling terminal), stdin from
-// /dev/null, with only PATH, HOME and the options' settings in its environment.
+// the options' file (/dev/null unless told), with only PATH, HOME and the options' settings in its
+// environment.
 CliRun RunVantrel(const std::vector<std::string>& arguments, const CliOptions& options);
 
 // The path of the program under test.

@@ -221,6 +221,57 @@ TEST_F(ImportCommand, RefusalsChangeNothing) {
 namespace vantrel::test {
 namespace {
 
+// A layout given on the command line: used without touching user.def, kept with --save,
+// printed back by --show in the same form; refused for what the dialog would not take.
+class InlineLayoutImport : public CliDatabase {};
+
+TEST_F(InlineLayoutImport, ALayoutOnTheCommandLineImportsAndIsKeptOnlyWhenAsked) {
+    const std::string file = dir.write("q.txt", "06/07/1993,bhm,23,22,22.5,1000\n");
+    const std::string layout = "date=1:MM/DD/YYYY,ticker=2,high=3,low=4,close=5,volume=6";
+    CliRun r = run({"import", "layout", file, "--layout", layout, "--comma"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(readPrices("BHM").size(), 4u);
+    EXPECT_EQ(readPrices("BHM")[3].Close, 22.5);
+    EXPECT_FALSE(fs::exists(dataDir + "user.def"));
+    EXPECT_EQ(run({"import", "layout", "--show"}).exitCode, 1);
+
+    r = run({"import", "layout", "--layout", "close=5, date=1:MM/DD/YYYY,ticker=2", "--comma",
+             "--save"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = run({"import", "layout", "--show"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "date=1:MM/DD/YYYY,ticker=2,close=5 --comma\n");
+    // The saved layout is the one a later import without --layout takes.
+    r = run({"import", "layout", dir.write("r.txt", "06/08/1993,BHM,x,x,23\n")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readPrices("BHM").size(), 5u);
+}
+
+TEST_F(InlineLayoutImport, LayoutsTheDialogWouldRefuseAreRefusedAndNothingIsKept) {
+    const std::string file = dir.write("q.txt", "06/07/1993,bhm,23,22,22.5,1000\n");
+    struct Case {
+        std::string layout;
+        std::string reason;
+    } cases[] = {
+        {"date=1:MM/DD/YYYY HH:MM:SS,close=5", "is longer than its 12 characters"},
+        {"date=1:MM/DD/YYYY,close=123456", "the close position 123456 is longer than its 5"},
+        {"date=1:MM/DD/YYYY,open=2,close=5", "unknown name open"},
+        {"date=1,close=5", "date needs its position and code"},
+        {"date=1:YYYYMMDD,close=5,close=6", "close is given twice"},
+        {"ticker=2,close=5", "a layout needs at least date and close"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run({"import", "layout", file, "--layout", c.layout, "--save"});
+        EXPECT_EQ(r.exitCode, 2) << c.layout;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(run({"import", "layout", "--comma", file}).exitCode, 2);
+    EXPECT_EQ(run({"import", "compuserve", "--layout", "date=1:YYYYMMDD,close=2", file}).exitCode,
+              2);
+    EXPECT_FALSE(fs::exists(dataDir + "user.def"));
+    EXPECT_EQ(readPrices("BHM").size(), 3u);
+}
+
 // Inputs that are no file: read, they would never end (a device) or wait for ever (a pipe), with
 // the writers' lock held all the while. Each is refused at once and nothing is written.
 TEST_F(ImportCommand, ADeviceAPipeOrAFolderIsRefusedAsAnInputFile) {

@@ -194,8 +194,9 @@ TEST(CompletionTable, DescribesEachCommandFromItsSynopsisAndOptions) {
 }
 
 TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
-    EXPECT_EQ(complete("\"\""), "stocks history advice add-price import chart paths\n");
-    EXPECT_EQ(complete("import \"\""), "compuserve layout\n");
+    EXPECT_EQ(complete("\"\""), "stocks history advice add-price import fetch chart paths\n");
+    EXPECT_EQ(complete("import \"\""), "csv compuserve layout\n");
+    EXPECT_EQ(complete("import csv --stock f"), "FCO\n");
     EXPECT_EQ(complete("import layout q.csv --stock f"), "FCO\n");
     EXPECT_EQ(complete("ad"), "advice add-price\n");
     EXPECT_EQ(complete("chart \"\""), "line bar pf\n");

@@ -114,16 +114,17 @@ TEST_F(OutputForms, EachCommandInEachForm) {
         {"import summary",
          {"import", "layout", "--dry-run", "q.csv"},
          "file,dry_run,added,skipped,no_ticker,bad_date,bad_number,already_on_file,"
-         "unsafe_ticker,ticker_too_long,line_too_long,not_in_list\n"
-         "q.csv,true,2,2,0,1,0,1,0,0,0,XYZ\n",
+         "unsafe_ticker,ticker_too_long,stock_not_on_file,line_too_long,not_in_list\n"
+         "q.csv,true,2,2,0,1,0,1,0,0,0,0,XYZ\n",
          "[\n"
          "{\"file\":\"q.csv\",\"dry_run\":true,\"added\":2,\"skipped\":2,\"no_ticker\":0,"
          "\"bad_date\":1,\"bad_number\":0,\"already_on_file\":1,\"unsafe_ticker\":0,"
-         "\"ticker_too_long\":0,\"line_too_long\":0,\"not_in_list\":[\"XYZ\"]}\n"
+         "\"ticker_too_long\":0,\"stock_not_on_file\":0,\"line_too_long\":0,"
+         "\"not_in_list\":[\"XYZ\"]}\n"
          "]\n",
          "file:str,dry_run:bool,added:int,skipped:int,no_ticker:int,bad_date:int,bad_number:int,"
-         "already_on_file:int,unsafe_ticker:int,ticker_too_long:int,line_too_long:int,"
-         "not_in_list:list\n"},
+         "already_on_file:int,unsafe_ticker:int,ticker_too_long:int,stock_not_on_file:int,"
+         "line_too_long:int,not_in_list:list\n"},
     };
     for (const Form& f : forms) {
         SCOPED_TRACE(f.name);

@@ -12,6 +12,7 @@
 #include "db/prompts.h"
 #include "db/real6.h"
 #include "db/startup_check.h"
+#include "import/csv_import.h"
 #include "import/quote_import.h"
 #include "import_support.h"
 #include "platform/io_result.h"
@@ -68,9 +69,23 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         platform::takeIoResult();
         return ready;
     }
-    bool failureReported() const override { return result.ioError != 0 || !result.opened; }
+    bool failureReported() const override {
+        return result.ioError != 0 || !result.opened || !messages.empty();
+    }
 
     void import() {
+        if (csv) {
+            // Read as the commands read it, then written under the rules of the others.
+            const CsvReading reading = ReadCsvText(quotes, 0);
+            CsvImportOptions o;
+            o.dataPath = data();
+            o.addMissing = true;
+            const CsvImportResult r =
+                ImportCsvReading("quotes.csv", reading, o, [](WriterLock&) { return true; });
+            result.opened = true;
+            result.ioError = r.ioError;
+            return;
+        }
         ImportOptions options;
         options.format = format;
         options.layout = layout;
@@ -82,11 +97,38 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
     // Every file as the old or the new one but the price files, which hold their old records
     // and some of the new, whole and in date order; no mark or working copy is left.
     static bool partlyImported(const Files& now, const Files& old, const Files& done) {
+        return partly(now, old, done, false);
+    }
+    // The same, where the stock list may also be the new one (stocks added by the import).
+    static bool partlyImportedWithStocks(const Files& now, const Files& old, const Files& done) {
+        return partly(now, old, done, true);
+    }
+    // A stock list holding the old entries and some of the new, whole, in any order (a stock
+    // appended whose re-index failed or was cut short; the next re-index sorts it).
+    static bool entriesBetween(const std::string& now, const std::string& old,
+                               const std::string& done) {
+        auto entries = [](const std::string& bytes) {
+            std::vector<std::string> out;
+            for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size)
+                out.push_back(bytes.substr(at, StockEntry::Size));
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        const auto n = entries(now), o = entries(old), d = entries(done);
+        return now.size() % StockEntry::Size == 0 &&
+               std::includes(n.begin(), n.end(), o.begin(), o.end()) &&
+               std::includes(d.begin(), d.end(), n.begin(), n.end());
+    }
+    static bool partly(const Files& now, const Files& old, const Files& done, bool newIndex) {
         const std::size_t size = PriceRecord::Size;
         for (const auto& [name, bytes] : now) {
             const auto o = old.find(name);
             const auto d = done.find(name);
             if (!name.ends_with(".pce")) {
+                if (newIndex && name.ends_with("stock.idx") && o != old.end() && d != done.end() &&
+                    entriesBetween(bytes, o->second, d->second)) {
+                    continue;
+                }
                 if (o == old.end() || o->second != bytes) return false;
                 continue;
             }
@@ -134,15 +176,17 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
             tempLinkedOutside = linked;
             const std::string title =
                 std::string(name) + (linked ? ", temp.$$$ linked to a file outside" : "");
-            const Tally t = checkEveryStep({.name = title.c_str(),
-                                            .run = [this] { import(); },
-                                            .between = &partlyImported,
-                                            .readableAfterKill = &everyPriceFileInDateOrder});
+            const Tally t =
+                checkEveryStep({.name = title.c_str(),
+                                .run = [this] { import(); },
+                                .between = csv ? &partlyImportedWithStocks : &partlyImported,
+                                .readableAfterKill = &everyPriceFileInDateOrder});
             EXPECT_GT(t.steps, 5);
         }
     }
 
     ImportFormat format = ImportFormat::CompuServe;
+    bool csv = false;
     UserLayout layout;
     std::string quotes;
     bool tempLinkedOutside = false;
@@ -170,6 +214,17 @@ TEST_F(ImportEveryStep, AUserDefinedImportKeepsWholeRecordsInDateOrder) {
     quotes = JoinLines({"ZED,03/07/1995,10", "NEW,03/07/1995,1", "ZED,30/05/1995,8.5",
                         "ZED,05/07/1995,10.5", "ALP,05/07/1995,1.5"});
     checkImport("user-defined import");
+}
+
+// A CSV file with a ticker column: ZED on file, one of its days older than its file, and a
+// stock not on file added to the list before its records.
+TEST_F(ImportEveryStep, ACsvImportKeepsWholeRecordsInDateOrder) {
+    csv = true;
+    quotes = JoinLines({"Symbol,Date,High,Low,Close,Volume", "ZED,1995-07-03,10.5,9.5,10,1200",
+                        "NEW,1995-07-03,1,1,1,10", "ZED,1995-05-30,9,8,8.5,1100",
+                        "ZED,1995-07-05,11,10,10.5,1300", "ALP,1995-07-05,2,1,1.5,10"},
+                       "\n");
+    checkImport("CSV import");
 }
 
 // A mark left by an import cut short before its sort: the next start sorts the file and

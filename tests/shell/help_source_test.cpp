@@ -110,11 +110,11 @@ TEST(HelpSource, CompileStepsAndRefusals) {
         std::string source;
         const char* error;
     } cases[] = {
-        {"a topic missing", all.substr(0, all.rfind(".topic")), "no help for context 29"},
-        {"no code page 437 form", all + "\xE2\x82\xAC\n", "line 53"},  // the euro sign
+        {"a topic missing", all.substr(0, all.rfind(".topic")), "no help for context 31"},
+        {"no code page 437 form", all + "\xE2\x82\xAC\n", "line 57"},  // the euro sign
         {"cut UTF-8", all + "\xC2", "code page 437"},
         {"malformed topic line", ".topic x\n" + all, "malformed"},
-        {"a topic twice", all + ".topic 5\nAgain\n", "line 53: malformed or repeated"},
+        {"a topic twice", all + ".topic 5\nAgain\n", "line 57: malformed or repeated"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,6 +60,8 @@ const EntryRow kEntries[] = {
     {3, "~P~oint & Figure", "Alt-P", 0x1900, 26, 126, PointFigureChartCommand},
     {4, "~C~ompuServe", "Alt-3", 0x7A00, 28, 128, CompuServeImportCommand},
     {4, "~U~ser Defined", "Alt-4", 0x7B00, 29, 129, UserDefinedImportCommand},
+    {4, "C~S~V File", "Alt-5", 0x7C00, 30, 130, CsvFileImportCommand},
+    {4, "~F~etch Prices", "Alt-6", 0x7D00, 31, 131, FetchPricesCommand},
 };
 
 TEST(MenuTable, PulldownsInOrderWithTheirHelpContexts) {
@@ -114,9 +116,9 @@ TEST(MenuTable, StatusKeysContinueTheCounterAndCarryStandardCommands) {
         EXPECT_EQ(keys[i].key, rows[i].key);
         EXPECT_EQ(keys[i].command, rows[i].command);
     }
-    EXPECT_EQ(Framework().EntryCounter, 33);
-    // Only the program's own procedures are bound: 19 entries, no marker.
-    EXPECT_EQ(Framework().Commands.size(), 19u);
+    EXPECT_EQ(Framework().EntryCounter, 35);
+    // Only the program's own procedures are bound: 21 entries, no marker.
+    EXPECT_EQ(Framework().Commands.size(), 21u);
     for (const CommandBinding& b : Framework().Commands) EXPECT_GE(b.Command, 102);
 }
 
