@@ -1,7 +1,8 @@
 // Bytes the terminal is sent for each step of scrolling the stock history's screen list (F7) one
 // line at a time, at 80 x 25: the real list dialog over a 32,000-day history, drawn by the
 // toolkit into the headless screen, each frame turned into terminal bytes by the renderer. The
-// steps counted are those that move the list (Down on its last visible line).
+// steps counted are those that move the list (Down on its last visible line), on a terminal
+// with a whole-row scroll region and on one with left and right margins.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,8 +13,8 @@
 #include "paired_runs.h"
 #include "reports/history_format.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
-#include "ui/terminal/renderer.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/renderer.h"
 
 namespace vantrel::bench {
 namespace {
@@ -66,12 +67,17 @@ int changedRows(const ScreenBuffer& a, const ScreenBuffer& b) {
     return rows;
 }
 
+// Argument 1: the terminal has left and right margins (as xterm has), so that only the list's
+// columns move; 0: the scroll region spans whole rows (every VT100-like terminal).
 void BM_HistoryListScrollOneLine(benchmark::State& state) {
+    const bool margins = state.range(0) != 0;
     const std::vector<Frame> frames = scrollFrames(60);
-    TableLine line("scrolling the F7 list one line", "-",
-                   "<= 300 bytes a step (the terminal scrolls the rows)", "bytes");
+    TableLine line(margins ? "scrolling the F7 list one line, left and right margins (xterm)"
+                           : "scrolling the F7 list one line, whole-row scroll region",
+                   "-", "<= 300 bytes a step (the terminal scrolls the rows)", "bytes");
     for (auto _ : state) {
         terminal::Renderer r(terminal::ColourMode::Ansi16);
+        r.setLeftRightMargins(margins);
         r.render(frames[0].screen, frames[0].cursor);
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const std::string out = r.render(frames[i].screen, frames[i].cursor);
@@ -84,7 +90,7 @@ void BM_HistoryListScrollOneLine(benchmark::State& state) {
     if (line.now.empty()) state.SkipWithError("the list never scrolled");
     reportLine(state, std::move(line));
 }
-BENCHMARK(BM_HistoryListScrollOneLine)->Iterations(1);
+BENCHMARK(BM_HistoryListScrollOneLine)->Arg(0)->Arg(1)->ArgName("margins")->Iterations(1);
 
 }  // namespace
 }  // namespace vantrel::bench

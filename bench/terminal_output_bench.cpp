@@ -10,11 +10,11 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/list_box.h"
 #include "ui/scroll_bar.h"
 #include "ui/string_collection.h"
-#include "ui/terminal/renderer.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/renderer.h"
 
 using namespace vantrel::ui;
 

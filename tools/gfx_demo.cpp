@@ -31,8 +31,8 @@
 #include "ui/key_names.h"
 #include "ui/size_guard.h"
 #include "ui/static_text.h"
-#include "ui/terminal/terminal_backend.h"
 #include "ui/window.h"
+#include "ui_terminal/terminal_backend.h"
 
 using namespace vantrel;
 

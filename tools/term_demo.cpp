@@ -19,7 +19,7 @@
 #include "ui/scroll_bar.h"
 #include "ui/size_guard.h"
 #include "ui/string_collection.h"
-#include "ui/terminal/terminal_backend.h"
+#include "ui_terminal/terminal_backend.h"
 
 using namespace vantrel::ui;
 

@@ -17,13 +17,13 @@
 #include "db/io_error.h"
 #include "db/price_order.h"
 #include "db/program_state.h"
+#include "db/record_io.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
 #include "dialogs/wait_box.h"
 #include "platform/io_result.h"
 #include "platform/memory.h"
-#include "reports/price_records.h"
 
 namespace vantrel {
 

@@ -9,12 +9,12 @@
 #include "db/dates.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/number_text.h"
 #include "db/picked_again.h"
 #include "db/program_state.h"
 #include "db/real6.h"
 #include "db/writer_lock.h"
 #include "maintain/add_prices.h"
-#include "maintain/number_text.h"
 #include "platform/directory.h"
 #include "platform/io_result.h"
 

@@ -10,7 +10,6 @@
 #include "cli/date_range_options.h"
 #include "cli/stock_prices.h"
 #include "db/database.h"
-#include "gfx/headless_presenter.h"
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
 #include "platform/file_replace.h"

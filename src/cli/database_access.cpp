@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/price_order.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/start_repairs.h"
 #include "db/startup_location.h"
@@ -17,7 +18,6 @@
 #include "platform/directory.h"
 #include "platform/io_result.h"
 #include "platform/record_blocks.h"
-#include "reports/price_records.h"
 
 namespace vantrel::cli {
 namespace {
@@ -112,10 +112,7 @@ DatabaseOpening OpenDatabase() {
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
         return result;
     }
-    for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size) {
-        db.entries.push_back(StockEntry::decode(
-            std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size)));
-    }
+    db.entries = decodeAll<StockEntry>(bytes);
     result.database = std::move(db);
     return result;
 }
@@ -181,10 +178,8 @@ PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder) {
         if (file.code() == 0 && n == 0) return extent;
         if (file.code() == 0 && file.read(0, 1, first) == 1 && file.read(n - 1, 1, last) == 1) {
             extent.records = static_cast<std::size_t>(n);
-            extent.first = PriceRecord::decode(
-                std::span<const std::uint8_t, PriceRecord::Size>(first.data(), PriceRecord::Size));
-            extent.last = PriceRecord::decode(
-                std::span<const std::uint8_t, PriceRecord::Size>(last.data(), PriceRecord::Size));
+            extent.first = PriceRecord::decode(recordAt<PriceRecord>(first, 0));
+            extent.last = PriceRecord::decode(recordAt<PriceRecord>(last, 0));
             return extent;
         }
     }

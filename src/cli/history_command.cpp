@@ -12,6 +12,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/record_io.h"
 #include "platform/clock.h"
 #include "platform/record_blocks.h"
 #include "reports/history_format.h"
@@ -108,14 +109,10 @@ int runHistory(const Invocation& inv, CommandIo& io) {
         }
         return file.code() == 0;
     };
-    auto recordAt = [&block](std::size_t i) {
-        return std::span<const std::uint8_t, PriceRecord::Size>(
-            block.data() + i * PriceRecord::Size, PriceRecord::Size);
-    };
     double previous = std::numeric_limits<double>::lowest();
     const bool inOrder = file.code() == 0 && eachBlock([&](std::size_t got) {
                              for (std::size_t i = 0; i < got; ++i) {
-                                 const double serial = PriceRecord::decodeDateSerial(recordAt(i));
+                                 const double serial = PriceRecord::dateSerialAt(block, i);
                                  if (serial < previous) return false;
                                  previous = serial;
                              }
@@ -123,7 +120,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
                          });
     const bool written = inOrder && eachBlock([&](std::size_t got) {
                              for (std::size_t i = 0; i < got; ++i)
-                                 take(PriceFields::read(recordAt(i)));
+                                 take(PriceFields::read(recordAt<PriceRecord>(block, i)));
                              flush();
                              return true;
                          });

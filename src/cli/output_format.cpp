@@ -310,7 +310,23 @@ std::optional<Rounded> roundedTo(double value, int decimals) {
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const int shift = 1075 - biased;
     if (biased == 0 || shift <= 0 || shift >= 128) return std::nullopt;
-    const unsigned __int128 m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                    << 52;
+    if (decimals <= 3 && shift < 64) {
+        // Prices typed with up to three decimals: 64 bits hold the product (below 2^63).
+        const std::uint64_t product = significand * kTens[decimals];
+        std::uint64_t scaled = product >> shift;
+        const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+        if (scaled >= (std::uint64_t{1} << 53)) return std::nullopt;
+        Rounded r;
+        r.parts = scaled;
+        const double magnitude = static_cast<double>(scaled) / static_cast<double>(kTens[decimals]);
+        r.back = (bits >> 63) != 0 ? -magnitude : magnitude;
+        return r;
+    }
+    const unsigned __int128 m = significand;
     const unsigned __int128 product = m * kTens[decimals];
     unsigned __int128 scaled = product >> shift;
     const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
@@ -445,8 +461,16 @@ void RecordWriter::write(std::span<const Cell> row) {
         const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) pending_ += separator;
+            const Cell& cell = row[i];
+            // Numbers and dates hold no character that needs quoting or showing: written as
+            // they are made.
+            if (cell.type == FieldType::Price || cell.type == FieldType::Integer ||
+                (cell.type == FieldType::Date && !cell.missing)) {
+                appendValueText(pending_, cell);
+                continue;
+            }
             field_.clear();
-            appendValueText(field_, row[i]);
+            appendValueText(field_, cell);
             appendField(pending_, format_, field_);
         }
         pending_ += '\n';

@@ -38,23 +38,27 @@ int runPaths(const Invocation& inv, CommandIo& io) {
         WriteSummary(io.out, format.format, kPathFields, values);
         return kExitOk;
     }
+    // Names from the settings and the environment cannot act on the terminal.
+    const auto line = [&](const std::string& head, const std::string& text) {
+        io.out << head << EscapedControls(text) << "\n";
+    };
     if (reading.place) {
-        io.out << "startup.dat   " << reading.settingsFile << " (" << reading.place->name << ")\n";
+        line("startup.dat   ", reading.settingsFile + " (" + reading.place->name + ")");
     } else {
-        io.out << "startup.dat   none; looked in";
+        std::string looked = "none; looked in";
         for (const StartupPlace& p : reading.searched) {
-            io.out << (&p == &reading.searched.front() ? " " : ", ") << p.name << " (" << p.folder
-                   << ")";
+            looked +=
+                (&p == &reading.searched.front() ? " " : ", ") + p.name + " (" + p.folder + ")";
         }
-        io.out << "\n";
+        line("startup.dat   ", looked);
     }
-    if (!reading.settings && reading.place) io.out << "              " << reading.error << "\n";
-    io.out << "data folder   " << (dataDir.empty() ? "none" : dataDir)
-           << (!dataDir.empty() && !platform::directoryExists(dataDir) ? " (not there)" : "")
-           << "\n";
-    io.out << "help file     " << (helpFile.empty() ? "none found" : helpFile) << "\n";
-    io.out << "user.def      " << (userDef.empty() ? "none" : userDef)
-           << (!userDef.empty() && !userDefThere ? " (not there yet)" : "") << "\n";
+    if (!reading.settings && reading.place) line("              ", reading.error);
+    line("data folder   ",
+         dataDir.empty() ? "none"
+                         : dataDir + (platform::directoryExists(dataDir) ? "" : " (not there)"));
+    line("help file     ", helpFile.empty() ? "none found" : helpFile);
+    line("user.def      ",
+         userDef.empty() ? "none" : userDef + (userDefThere ? "" : " (not there yet)"));
     return kExitOk;
 }
 

@@ -2,7 +2,7 @@
 #include "cli/text_output.h"
 
 #include "cli/output_format.h"
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::cli {
 
@@ -14,7 +14,7 @@ std::string AsUtf8(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else {
-            ui::terminal::appendCp437AsUtf8(out, byte);
+            platform::appendCp437AsUtf8(out, byte);
         }
     }
     return out;

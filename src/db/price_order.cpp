@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
@@ -42,15 +43,15 @@ bool PricesInDateOrder(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> PricesSortedByDate(std::span<const std::uint8_t> bytes) {
     const std::size_t n = bytes.size() / PriceRecord::Size;
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    // Each date read once, beside its record's place; the sort compares those.
+    std::vector<std::pair<double, std::size_t>> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = {PriceRecord::dateSerialAt(bytes, i), i};
     // Stable: records of one date keep their order, as inserting after them would.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return PriceRecord::dateSerialAt(bytes, a) < PriceRecord::dateSerialAt(bytes, b);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::uint8_t> sorted;
     sorted.reserve(n * PriceRecord::Size);
-    for (std::size_t i : order) {
+    for (const auto& [serial, i] : order) {
         const auto* at = bytes.data() + i * PriceRecord::Size;
         sorted.insert(sorted.end(), at, at + PriceRecord::Size);
     }

@@ -67,4 +67,12 @@ double PriceRecord::decodeDateSerial(std::span<const std::uint8_t, Size> bytes) 
     return getReal6(bytes, kDateSerial);
 }
 
+double PriceRecord::decodeClose(std::span<const std::uint8_t, Size> bytes) {
+    return getReal6(bytes, kClose);
+}
+
+std::int32_t PriceRecord::decodeVolume(std::span<const std::uint8_t, Size> bytes) {
+    return readLong(bytes, kVolume);
+}
+
 }  // namespace vantrel

@@ -31,9 +31,19 @@ struct PriceRecord {
     static PriceRecord decode(std::span<const std::uint8_t, Size> bytes);
     // Only the DateSerial of an encoded record, for ordering records without decoding them.
     static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes);
-    // The DateSerial of record `record` of a block of encoded records.
+    // Only the Close, or the Volume, of an encoded record.
+    static double decodeClose(std::span<const std::uint8_t, Size> bytes);
+    static std::int32_t decodeVolume(std::span<const std::uint8_t, Size> bytes);
+    // The DateSerial, Close or Volume of record `record` of a block of encoded records, read in
+    // place: for the readers that go once through many records.
     static double dateSerialAt(std::span<const std::uint8_t> records, std::size_t record) {
         return decodeDateSerial(records.subspan(record * Size).first<Size>());
+    }
+    static double closeAt(std::span<const std::uint8_t> records, std::size_t record) {
+        return decodeClose(records.subspan(record * Size).first<Size>());
+    }
+    static std::int32_t volumeAt(std::span<const std::uint8_t> records, std::size_t record) {
+        return decodeVolume(records.subspan(record * Size).first<Size>());
     }
 
     bool operator==(const PriceRecord&) const = default;

@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/price_record.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
 #include "platform/io_result.h"
@@ -37,10 +38,10 @@ bool DeletePricesOfDate(const std::string& path, const std::string& dateText) {
     }
     std::vector<std::uint8_t> kept;
     kept.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size(); at += PriceRecord::Size) {
-        std::span<const std::uint8_t, PriceRecord::Size> one(bytes.data() + at, PriceRecord::Size);
+    for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {
+        const auto one = recordAt<PriceRecord>(bytes, i);
         // Only the date text decides; the record is copied byte for byte.
-        if (PriceRecord::decode(one).DateText == dateText) continue;
+        if (PriceFields::read(one).DateText == dateText) continue;
         kept.insert(kept.end(), one.begin(), one.end());
     }
     return replaceFileContents(path, kept);

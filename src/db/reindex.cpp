@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
 #include "platform/file_replace.h"
@@ -60,13 +61,7 @@ void ReindexStocks() {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
         } else if (RepairCutRecord(IndexFilePath(), StockEntry::Size) &&
                    readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
-            std::vector<StockEntry> entries;
-            entries.reserve(bytes.size() / StockEntry::Size);
-            for (std::size_t at = 0; at < bytes.size(); at += StockEntry::Size) {
-                entries.push_back(
-                    StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
-                        bytes.data() + at, StockEntry::Size)));
-            }
+            std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
             SortStockEntries(entries, State().Settings.SortOrder);
             std::vector<std::uint8_t> sorted;
             sorted.reserve(bytes.size());

@@ -111,7 +111,8 @@ namespace {
 
 // The steps of replaceFileContents; the new file goes on open in `keep` when one is given.
 bool replaceContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                     platform::RecordFile* keep, std::size_t recordSize) {
+                     platform::RecordFile* keep, std::size_t recordSize,
+                     std::set<std::string>* foldersToFlush = nullptr) {
     // The temporary file beside a name cut by a NUL would be renamed onto another file.
     if (platform::namesNoFile(target)) {
         platform::failIo(platform::io::PathNotFound);
@@ -133,12 +134,15 @@ bool replaceContents(const std::string& target, std::span<const std::uint8_t> by
         closeKept();
         return false;
     }
-    if (!platform::replaceFile(temp, real)) {
+    const bool renamed = foldersToFlush != nullptr ? platform::renameOver(temp, real).ok()
+                                                   : platform::replaceFile(temp, real).ok();
+    if (!renamed) {
         platform::KeepPendingCode keepCode;
         closeKept();
         (void)platform::eraseFile(temp);
         return false;
     }
+    if (foldersToFlush != nullptr) foldersToFlush->insert(platform::folderOf(real));
     return true;
 }
 
@@ -146,6 +150,11 @@ bool replaceContents(const std::string& target, std::span<const std::uint8_t> by
 
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
     return replaceContents(target, bytes, nullptr, 1);
+}
+
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                         std::set<std::string>& foldersToFlush) {
+    return replaceContents(target, bytes, nullptr, 1, &foldersToFlush);
 }
 
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,

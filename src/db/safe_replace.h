@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ bool isWorkingCopyName(std::string_view name);
 // renamed over `target`). On failure `target` is as it was, the temporary file is removed and
 // the pending code is set.
 bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
+
+// replaceFileContents for one of many files replaced together: the rename's folder is not flushed
+// but added to `foldersToFlush`, for the caller to flush each once (syncToDisk(folder, true))
+// before it reports the work done.
+bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                         std::set<std::string>& foldersToFlush);
 
 // replaceFileContents that leaves `file` (keeping its name) open on the new content, read-write
 // at record 0, as if it had been opened again after the rename, without opening it again. On

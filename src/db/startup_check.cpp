@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/sample_database.h"
 #include "db/start_repairs.h"
@@ -179,9 +180,7 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
         platform::failIo(code);
         return false;
     };
-    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-        const auto entry = StockEntry::decode(
-            std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size));
+    for (const StockEntry& entry : decodeAll<StockEntry>(bytes)) {
         if (!IsSafeTicker(entry.Ticker)) continue;
         if (!erase(PriceFileNameIn(dataDir, entry.Ticker))) return false;
     }

@@ -11,6 +11,7 @@
 #include "db/price_record.h"
 #include "db/prompts.h"
 #include "db/record_deletion.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
 #include "db/text_field.h"
@@ -28,11 +29,8 @@ namespace {
 bool indexTickers(std::vector<std::string>& tickers) {
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) return false;
-    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-        const auto entry = StockEntry::decode(
-            std::span<const std::uint8_t, StockEntry::Size>(bytes.data() + at, StockEntry::Size));
+    for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
         tickers.push_back(trimTrailingBlanks(entry.Ticker));
-    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/byte_order.h"
+
 namespace vantrel {
 
 std::string decodeTextField(std::span<const std::uint8_t> field, std::size_t capacity) {
@@ -32,26 +34,19 @@ std::string trimTrailingBlanks(std::string_view text) {
 }
 
 std::uint16_t readWord(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+    return platform::readLe16(bytes, offset);
 }
 
 void writeWord(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
-    bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+    platform::writeLe16(bytes, offset, value);
 }
 
 std::int32_t readLong(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | bytes[offset + static_cast<std::size_t>(i)];
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(platform::readLe32(bytes, offset));
 }
 
 void writeLong(std::span<std::uint8_t> bytes, std::size_t offset, std::int32_t value) {
-    auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[offset + i] = static_cast<std::uint8_t>(v & 0xFF);
-        v >>= 8;
-    }
+    platform::writeLe32(bytes, offset, static_cast<std::uint32_t>(value));
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dialogs/dialog_button.h"
+#include "platform/byte_order.h"
 #include "ui/application.h"
 #include "ui/check_boxes.h"
 #include "ui/palette.h"
@@ -11,15 +12,7 @@
 
 namespace vantrel {
 
-namespace {
-void putWord(std::uint8_t* at, std::uint16_t v) {
-    at[0] = static_cast<std::uint8_t>(v & 0xFF);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
-std::uint16_t getWord(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<ui::Dialog> MakeColourOptionsDialog() {
     auto d = std::make_unique<ui::Dialog>(ui::Rect(18, 4, 52, 19), "Color Options");
@@ -37,14 +30,14 @@ bool ColourOptions(std::uint8_t& paletteNumber, bool& useSymbols) {
     if (!app) return false;
     auto d = MakeColourOptionsDialog();
     std::array<std::uint8_t, 4> rec{};
-    putWord(&rec[0], paletteNumber < ui::kApplicationPaletteCount ? paletteNumber : 0);
-    putWord(&rec[2], useSymbols ? 1 : 0);
+    platform::writeLe16(rec, 0, paletteNumber < ui::kApplicationPaletteCount ? paletteNumber : 0);
+    platform::writeLe16(rec, 2, useSymbols ? 1 : 0);
     d->setDataRecord(rec);
     if (app->execDialog(*d) == ui::cm::Cancel) return false;
     std::vector<std::uint8_t> out = d->dataRecord();
     if (out.size() < rec.size()) return false;
-    paletteNumber = static_cast<std::uint8_t>(getWord(&out[0]));
-    useSymbols = (getWord(&out[2]) & 1) != 0;
+    paletteNumber = static_cast<std::uint8_t>(platform::readLe16(out, 0));
+    useSymbols = (platform::readLe16(out, 2) & 1) != 0;
     return true;
 }
 

@@ -17,10 +17,6 @@ void HeadlessPresenter::clear() {
     ++clears_;
 }
 
-IndexedImage asDisplayed(const IndexedImage& picture) {
-    return scalePicture(picture, picture.width, picture.width * 3 / 4);
-}
-
 bool HeadlessPresenter::writePng(const std::string& path, bool fourByThree) const {
     if (frames_.empty()) return false;
     return gfx::writePng(path, fourByThree ? asDisplayed(frames_.back()) : frames_.back());

@@ -32,7 +32,4 @@ class HeadlessPresenter : public Presenter {
     int shows_ = 0;
 };
 
-// The picture resampled to the 4:3 shape of the EGA screen it is drawn for, at its own width.
-IndexedImage asDisplayed(const IndexedImage& picture);
-
 }  // namespace vantrel::gfx

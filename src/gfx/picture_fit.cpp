@@ -27,6 +27,10 @@ void span(int i, int n, int size, int& first, int& last) {
 }
 }  // namespace
 
+IndexedImage asDisplayed(const IndexedImage& picture) {
+    return scalePicture(picture, picture.width, picture.width * 3 / 4);
+}
+
 IndexedImage scalePicture(const IndexedImage& image, int width, int height) {
     IndexedImage out;
     out.width = std::max(width, 0);

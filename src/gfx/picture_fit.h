@@ -20,6 +20,9 @@ Rect fitFourByThree(int width, int height, double unitAspect = 1.0);
 // source pixels fall on one, the most frequent colour other than 0 wins (0 only when all are 0),
 // so that one-pixel lines on a dark ground survive shrinking.
 IndexedImage scalePicture(const IndexedImage& image, int width, int height);
+// The picture resampled to the 4:3 shape of the EGA screen it is drawn for, at its own width:
+// as a person saw it (640 by 350 becomes 640 by 480).
+IndexedImage asDisplayed(const IndexedImage& picture);
 
 // The smallest rectangle holding every pixel in which two pictures of one size differ; empty
 // when they are alike (or differ in size).

@@ -8,6 +8,7 @@
 
 #include "db/database.h"
 #include "db/real6.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/stock_addition.h"
 #include "db/ticker_rules.h"
@@ -64,14 +65,9 @@ std::map<double, double> closesOf(const std::string& path, std::int64_t& records
     std::vector<std::uint8_t> bytes;
     records = 0;
     if (readWholeRecords(path, PriceRecord::Size, bytes)) {
-        records = static_cast<std::int64_t>(bytes.size() / PriceRecord::Size);
-        for (std::size_t at = 0; at + PriceRecord::Size <= bytes.size(); at += PriceRecord::Size) {
-            PriceRecord::Bytes b{};
-            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), PriceRecord::Size,
-                        b.begin());
-            const PriceRecord r = PriceRecord::decode(b);
-            closes[r.DateSerial] = r.Close;
-        }
+        records = static_cast<std::int64_t>(recordCount<PriceRecord>(bytes));
+        for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i)
+            closes[PriceRecord::dateSerialAt(bytes, i)] = PriceRecord::closeAt(bytes, i);
     }
     platform::takeIoResult();
     return closes;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "db/number_text.h"
 #include "db/real6.h"
-#include "maintain/number_text.h"
 #include "platform/clock.h"
 
 namespace vantrel {

@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/dates.h"
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "platform/captured_command.h"
 #include "platform/io_result.h"
@@ -18,7 +19,7 @@ std::string fromDate(const std::string& dataPath, const std::string& ticker) {
     std::vector<std::uint8_t> bytes;
     double newest = 0;
     if (readWholeRecords(PriceFileNameIn(dataPath, ticker), PriceRecord::Size, bytes)) {
-        for (std::size_t i = 0; i < bytes.size() / PriceRecord::Size; ++i)
+        for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i)
             newest = std::max(newest, PriceRecord::dateSerialAt(bytes, i));
     }
     platform::takeIoResult();

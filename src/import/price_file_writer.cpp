@@ -76,37 +76,69 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
     return true;
 }
 
+// The dates of a price file's records, read once per import: they decide what is new.
+void PriceFileWriter::learnDates(TickerFile& f, std::span<const std::uint8_t> bytes) {
+    const std::size_t n = bytes.size() / PriceRecord::Size;
+    std::vector<double> dates(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double serial = PriceRecord::dateSerialAt(bytes, i);
+        if (i > 0 && serial < f.newest) f.outOfOrder = true;
+        if (i == 0 || serial > f.newest) f.newest = serial;
+        dates[i] = serial;
+    }
+    f.dates.assign(std::move(dates));
+}
+
+// The file opened once for its dates and kept open for the records that follow: as readWholeFile
+// reads it (a plain file of whole records, not beyond the size limit), through the handle.
+bool PriceFileWriter::openAndLearn(TickerFile& f) {
+    if (!makeRoomToOpen()) return false;
+    f.file.assign(f.path);
+    if (!f.file.open(PriceRecord::Size)) return fail(f.path);
+    ++open_;
+    const std::int64_t length = f.file.byteLength();
+    if (length < 0) return fail(f.path);
+    if (!f.file.isRegular() || length % static_cast<std::int64_t>(PriceRecord::Size) != 0 ||
+        length > MaxWholeFileBytes) {
+        platform::failIo(DamagedFileCode);
+        return fail(f.path);
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    if (!f.file.readBytes(0, bytes)) return fail(f.path);
+    f.length = length;
+    learnDates(f, bytes);
+    return true;
+}
+
 PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker) {
     auto it = files_.find(ticker);
     if (it == files_.end()) {
         auto f = std::make_unique<TickerFile>();
         f->path = PriceFileNameIn(dataPath_, ticker);
-        std::vector<double> dates;
         if (platform::fileExists(f->path)) {
-            // The dates on file, read once per import: they decide what is new.
-            std::vector<std::uint8_t> bytes;
-            if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
-                fail(f->path);
+            if (dryRun_) {
+                std::vector<std::uint8_t> bytes;
+                if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
+                    fail(f->path);
+                    return nullptr;
+                }
+                learnDates(*f, bytes);
+            } else if (!openAndLearn(*f)) {
+                if (f->file.isOpen()) {
+                    --open_;
+                    (void)f->file.close();
+                }
                 return nullptr;
-            }
-            const std::size_t n = bytes.size() / PriceRecord::Size;
-            dates.resize(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const double serial = PriceRecord::dateSerialAt(bytes, i);
-                if (i > 0 && serial < f->newest) f->outOfOrder = true;
-                if (i == 0 || serial > f->newest) f->newest = serial;
-                dates[i] = serial;
             }
         }
         if (earlier_) {
             // A dry run's earlier files: their dates count as on file, as after a real run.
             for (double serial : (*earlier_)[ticker]) {
-                if (!dates.empty() && serial < f->newest) f->outOfOrder = true;
-                if (dates.empty() || serial > f->newest) f->newest = serial;
-                dates.push_back(serial);
+                if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+                if (f->dates.empty() || serial > f->newest) f->newest = serial;
+                f->dates.insert(serial);
             }
         }
-        if (!dates.empty()) f->dates.assign(std::move(dates));
         it = files_.emplace(ticker, std::move(f)).first;
     }
     it->second->lastUse = ++uses_;
@@ -145,12 +177,20 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
 
 bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(f.path, PriceRecord::Size) ||
-        !readWholeFile(f.path, PriceRecord::Size, bytes)) {
+    if (f.file.isOpen()) {
+        // What is on file is known through the handle: the whole records before the appends and
+        // the appends (a part record beyond them, which the repair would take back, is left out).
+        bytes.resize(static_cast<std::size_t>(f.length));
+        if (!f.file.readBytes(0, bytes)) return false;
+        --open_;
+        (void)f.file.close();  // the file is replaced whole next
+    } else if (!RepairCutRecord(f.path, PriceRecord::Size) ||
+               !readWholeFile(f.path, PriceRecord::Size, bytes)) {
         return false;
     }
     bytes.insert(bytes.end(), f.heldBack.begin(), f.heldBack.end());
-    if (!replaceFileContents(f.path, PricesSortedByDate(bytes))) return false;
+    // The folder is flushed once for every file rewritten, at the end of finish().
+    if (!replaceFileContents(f.path, PricesSortedByDate(bytes), foldersToFlush_)) return false;
     f.heldBack.clear();
     f.holding = false;
     // A mark an earlier run left is out of date now.
@@ -177,7 +217,6 @@ bool PriceFileWriter::finish(
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (f->holding) {
-            if (!closeFile(*f)) return false;
             if (!rewriteInOrder(*f)) return fail(f->path);
         } else if (f->outOfOrder) {
             if (!closeFile(*f)) return false;
@@ -193,8 +232,11 @@ bool PriceFileWriter::finish(
         tell();
     }
     if (!closeAll()) return false;
-    // New files' names must reach the disk as well; the records are in place already.
-    syncToDisk(dataPath_, true);
+    // New files' names and the rewritten files' renames must reach the disk as well, before the
+    // import reports that its records are there; the records are in place already.
+    foldersToFlush_.insert(dataPath_);
+    for (const std::string& folder : foldersToFlush_) syncToDisk(folder, true);
+    foldersToFlush_.clear();
     platform::takeIoResult();
     return true;
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ class PriceFileWriter {
         platform::RecordFile file;
     };
     TickerFile* fileFor(const std::string& ticker);
+    void learnDates(TickerFile& f, std::span<const std::uint8_t> bytes);
+    bool openAndLearn(TickerFile& f);
     bool openForAppend(TickerFile& f);
     // The file's records and the held-back ones, written whole in date order.
     bool rewriteInOrder(TickerFile& f);
@@ -79,6 +83,7 @@ class PriceFileWriter {
     std::uint64_t uses_ = 0;
     int errorCode_ = 0;
     std::string errorFile_;
+    std::set<std::string> foldersToFlush_;  // of the files rewritten, flushed once at the end
 };
 
 }  // namespace vantrel

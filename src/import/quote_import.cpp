@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
 #include "db/text_field.h"
@@ -198,11 +199,8 @@ std::set<std::string> StockListTickers(const std::string& dataPath) {
     std::set<std::string> out;
     std::vector<std::uint8_t> bytes;
     if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
-        for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size) {
-            const auto entry = StockEntry::decode(std::span<const std::uint8_t, StockEntry::Size>(
-                bytes.data() + at, StockEntry::Size));
+        for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
             out.insert(trimTrailingBlanks(entry.Ticker));
-        }
     }
     platform::takeIoResult();
     return out;

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "db/dates.h"
+#include "db/number_text.h"
 #include "db/real6.h"
 #include "db/stock_entry.h"
 #include "db/ticker_rules.h"
-#include "maintain/number_text.h"
 
 namespace vantrel {
 namespace {

@@ -5,6 +5,7 @@
 #include "db/countries.h"
 #include "db/database.h"
 #include "db/io_error.h"
+#include "db/number_text.h"
 #include "db/reindex.h"
 #include "db/stock_addition.h"
 #include "db/text_field.h"
@@ -15,7 +16,6 @@
 #include "dialogs/message_box.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/stock_picker.h"
-#include "maintain/number_text.h"
 #include "platform/io_result.h"
 #include "ui/static_text.h"
 

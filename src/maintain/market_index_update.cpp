@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
+#include "db/number_text.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
@@ -12,7 +13,6 @@
 #include "dialogs/labelled_input_line.h"
 #include "dialogs/message_box.h"
 #include "dialogs/modal_dialog.h"
-#include "maintain/number_text.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
 

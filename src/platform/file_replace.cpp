@@ -102,13 +102,18 @@ IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> byt
     return writeNewFileKeeping(path, bytes, &file, recordSize);
 }
 
-IoResult replaceFile(const std::string& from, const std::string& to) {
+IoResult renameOver(const std::string& from, const std::string& to) {
     if (namesNoFile(from) || namesNoFile(to)) {
         return ioFailed(from.empty() || to.empty() ? io::FileNotFound : io::PathNotFound, to);
     }
     if (fileOpFault(FileOp::Rename, to) != 0 || ::rename(from.c_str(), to.c_str()) != 0) {
         return ioFailedFromErrno(errno, to);
     }
+    return ioSucceeded(to);
+}
+
+IoResult replaceFile(const std::string& from, const std::string& to) {
+    if (IoResult renamed = renameOver(from, to); !renamed) return renamed;
     // The new name must reach the disk too, or a crash could bring the old file back. The
     // content is already in place, so a failure of this last step is not reported.
     KeepPendingCode keep;

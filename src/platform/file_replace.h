@@ -25,6 +25,9 @@ namespace vantrel::platform {
 // Renames `from` over `to`, replacing it in one step, then pushes the directory's change to
 // the disk (a directory that cannot be flushed is not an error: the rename is done).
 [[nodiscard]] IoResult replaceFile(const std::string& from, const std::string& to);
+// The rename alone: the caller flushes the folder (once for many renames, before it reports the
+// work done).
+[[nodiscard]] IoResult renameOver(const std::string& from, const std::string& to);
 
 // Whether a link under an output file's name may be replaced: only when the user typed that very
 // name (the link is then what they named); never written through either way.

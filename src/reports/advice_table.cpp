@@ -9,9 +9,9 @@
 
 #include "db/database.h"
 #include "db/price_order.h"
+#include "db/record_io.h"
 #include "db/text_field.h"
 #include "db/ticker_rules.h"
-#include "platform/record_blocks.h"
 #include "reports/history_format.h"
 
 namespace vantrel {
@@ -20,12 +20,9 @@ namespace {
 // Every whole record of a price file in one read into `buffer` (kept between files), in date
 // order as every reader sees them; 'H' when the file cannot be read.
 AdviceCode adviceForFile(const std::string& path, std::vector<std::uint8_t>& buffer) {
-    platform::RecordBlockReader file(path, PriceRecord::Size);
-    if (file.code() != 0) return 'H';
-    const auto records = static_cast<std::size_t>(file.records());
-    const std::size_t read = file.read(0, records, buffer);
-    if (read != records || file.code() != 0) return 'H';
-    const std::span<const std::uint8_t> bytes(buffer.data(), read * PriceRecord::Size);
+    const PriceBlockRead read = readPriceBlock(path, buffer);
+    if (read.code != 0 || !read.whole) return 'H';
+    const std::span<const std::uint8_t> bytes = read.records;
     if (!PricesInDateOrder(bytes)) return adviceForFileBytes(PricesSortedByDate(bytes));
     return adviceForFileBytes(bytes);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "db/record_io.h"
 #include "db/text_field.h"
 
 namespace vantrel {
@@ -50,9 +51,8 @@ PriceRecord HistoryLines::record(std::int64_t number) {
             return {};
         }
     }
-    const std::size_t at = static_cast<std::size_t>(number - cacheFirst_) * PriceRecord::Size;
     return PriceRecord::decode(
-        std::span<const std::uint8_t, PriceRecord::Size>(cache_.data() + at, PriceRecord::Size));
+        recordAt<PriceRecord>(cache_, static_cast<std::size_t>(number - cacheFirst_)));
 }
 
 std::string HistoryLines::line(std::size_t index) {

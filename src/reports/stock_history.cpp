@@ -8,6 +8,7 @@
 #include "db/io_error.h"
 #include "db/price_order.h"
 #include "db/program_state.h"
+#include "db/record_io.h"
 #include "db/text_field.h"
 #include "dialogs/date_range_dialog.h"
 #include "dialogs/long_list.h"
@@ -19,7 +20,6 @@
 #include "reports/history_file.h"
 #include "reports/history_lines.h"
 #include "reports/output_choice_dialog.h"
-#include "reports/price_records.h"
 #include "reports/print_job.h"
 
 namespace vantrel {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "db/real6.h"
+#include "db/record_io.h"
 
 namespace vantrel {
 namespace {
@@ -24,28 +24,19 @@ struct RecordSeries {
     }
 };
 
-// The fields at their offsets in a 39-byte price record.
+// The fields of the encoded records of a price file, read in place.
 struct ByteSeries {
     std::span<const std::uint8_t> bytes;
-    static constexpr std::size_t kSerialAt = 11, kCloseAt = 29, kVolumeAt = 35;
 
-    std::int64_t size() const {
-        return static_cast<std::int64_t>(bytes.size() / PriceRecord::Size);
-    }
-    const std::uint8_t* at(std::int64_t i, std::size_t offset) const {
-        return bytes.data() + static_cast<std::size_t>(i) * PriceRecord::Size + offset;
-    }
+    std::int64_t size() const { return static_cast<std::int64_t>(recordCount<PriceRecord>(bytes)); }
     double close(std::int64_t i) const {
-        return decodeReal6(std::span<const std::uint8_t, 6>(at(i, kCloseAt), 6));
+        return PriceRecord::closeAt(bytes, static_cast<std::size_t>(i));
     }
     double serial(std::int64_t i) const {
-        return decodeReal6(std::span<const std::uint8_t, 6>(at(i, kSerialAt), 6));
+        return PriceRecord::dateSerialAt(bytes, static_cast<std::size_t>(i));
     }
     std::int32_t volume(std::int64_t i) const {
-        const std::uint8_t* b = at(i, kVolumeAt);
-        const std::uint32_t v = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
-                                std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
-        return static_cast<std::int32_t>(v);
+        return PriceRecord::volumeAt(bytes, static_cast<std::size_t>(i));
     }
 };
 

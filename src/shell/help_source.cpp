@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel {
 
@@ -35,7 +35,7 @@ bool toCp437(std::string_view in, std::string& out, int& badLine) {
             }
             cp = (cp << 6) | (c & 0x3F);
         }
-        std::uint8_t c = ui::terminal::unicodeToCp437(cp);
+        std::uint8_t c = platform::unicodeToCp437(cp);
         if (c == 0) {
             badLine = line;
             return false;

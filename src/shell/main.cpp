@@ -11,7 +11,7 @@
 #include "shell/run_program.h"
 #include "shell/startup_read.h"
 #include "ui/size_guard.h"
-#include "ui/terminal/terminal_backend.h"
+#include "ui_terminal/terminal_backend.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The narrow interface between the toolkit and whatever shows its cells and gives it input:
-// the real terminal (ui/terminal) or memory (ui/headless).
+// the real terminal (ui_terminal) or memory (ui_headless).
 #pragma once
 
 #include <optional>

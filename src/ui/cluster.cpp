@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/byte_order.h"
 #include "ui/hot_key.h"
 #include "ui/keys.h"
 #include "ui/symbols.h"
@@ -70,13 +71,12 @@ void Cluster::setValue(std::uint16_t v) {
 
 void Cluster::getData(std::span<std::uint8_t> rec) const {
     if (rec.size() < 2) return;
-    rec[0] = static_cast<std::uint8_t>(value_ & 0xFF);
-    rec[1] = static_cast<std::uint8_t>(value_ >> 8);
+    platform::writeLe16(rec, 0, value_);
 }
 
 void Cluster::setData(std::span<const std::uint8_t> rec) {
     if (rec.size() < 2) return;
-    setValue(static_cast<std::uint16_t>(rec[0] | (rec[1] << 8)));
+    setValue(platform::readLe16(rec, 0));
 }
 
 Point Cluster::itemOrigin(int item) const {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/byte_order.h"
+
 namespace vantrel::ui {
 
 namespace {
@@ -25,23 +27,6 @@ std::array<std::uint32_t, 256> makeCrcTable() {
         t[i] = c;
     }
     return t;
-}
-
-void put16(std::string& s, std::size_t at, std::uint16_t v) {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>(v >> 8);
-}
-void put32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-std::uint16_t get16(std::string_view s, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) |
-                                      (static_cast<unsigned char>(s[at + 1]) << 8));
-}
-std::uint32_t get32(std::string_view s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-    return v;
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -89,19 +74,19 @@ HelpStatus encodeHelpFile(std::vector<HelpTopic> topics, std::string& out) {
     for (std::size_t i = 0; i < topics.size(); ++i) {
         std::string text = joinLines(topics[i].lines);
         std::size_t e = kHeaderBytes + kEntryBytes * i;
-        put16(file, e, topics[i].number);
-        put16(file, e + 2, 0);
-        put32(file, e + 4, static_cast<std::uint32_t>(body.size()));
-        put32(file, e + 8, static_cast<std::uint32_t>(text.size()));
+        platform::writeLe16(file, e, topics[i].number);
+        platform::writeLe16(file, e + 2, 0);
+        platform::writeLe32(file, e + 4, static_cast<std::uint32_t>(body.size()));
+        platform::writeLe32(file, e + 8, static_cast<std::uint32_t>(text.size()));
         body += text;
     }
     file += body;
     if (file.size() > MaxHelpFileBytes) return HelpStatus::CannotWrite;
     file.replace(0, kMagic.size(), kMagic);
-    put16(file, 6, kVersion);
-    put32(file, 8, static_cast<std::uint32_t>(topics.size()));
-    put32(file, 12, static_cast<std::uint32_t>(body.size()));
-    put32(file, 16, helpCrc32(std::string_view(file).substr(kHeaderBytes)));
+    platform::writeLe16(file, 6, kVersion);
+    platform::writeLe32(file, 8, static_cast<std::uint32_t>(topics.size()));
+    platform::writeLe32(file, 12, static_cast<std::uint32_t>(body.size()));
+    platform::writeLe32(file, 16, helpCrc32(std::string_view(file).substr(kHeaderBytes)));
     out = std::move(file);
     return HelpStatus::Ok;
 }
@@ -181,20 +166,22 @@ HelpStatus HelpFile::openBytes(std::string bytes) {
     close();
     std::string_view s(bytes);
     if (s.size() < kHeaderBytes || s.size() > MaxHelpFileBytes) return HelpStatus::CannotOpen;
-    if (s.substr(0, kMagic.size()) != kMagic || get16(s, 6) != kVersion)
+    if (s.substr(0, kMagic.size()) != kMagic || platform::readLe16(s, 6) != kVersion)
         return HelpStatus::CannotOpen;
-    std::uint64_t count = get32(s, 8);
-    std::uint64_t bodySize = get32(s, 12);
+    std::uint64_t count = platform::readLe32(s, 8);
+    std::uint64_t bodySize = platform::readLe32(s, 12);
     if (count > kMaxTopics) return HelpStatus::CannotOpen;
     if (kHeaderBytes + kEntryBytes * count + bodySize != s.size()) return HelpStatus::CannotOpen;
-    if (get32(s, 16) != helpCrc32(s.substr(kHeaderBytes))) return HelpStatus::CannotOpen;
+    if (platform::readLe32(s, 16) != helpCrc32(s.substr(kHeaderBytes)))
+        return HelpStatus::CannotOpen;
 
     std::vector<Entry> index;
     index.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         std::size_t e = kHeaderBytes + kEntryBytes * i;
-        Entry entry{get16(s, e), get32(s, e + 4), get32(s, e + 8)};
-        if (get16(s, e + 2) != 0) return HelpStatus::CannotOpen;
+        Entry entry{platform::readLe16(s, e), platform::readLe32(s, e + 4),
+                    platform::readLe32(s, e + 8)};
+        if (platform::readLe16(s, e + 2) != 0) return HelpStatus::CannotOpen;
         if (!index.empty() && entry.number <= index.back().number) return HelpStatus::CannotOpen;
         if (std::uint64_t{entry.offset} + entry.length > bodySize) return HelpStatus::CannotOpen;
         index.push_back(entry);

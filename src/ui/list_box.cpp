@@ -1,6 +1,8 @@
 // A list box: a list viewer over a string collection (which it does not own).
 #include "ui/list_box.h"
 
+#include "platform/byte_order.h"
+
 namespace vantrel::ui {
 
 ListBox::ListBox(const Rect& bounds, ScrollBar* vScrollBar) : ListViewer(bounds, vScrollBar) {}
@@ -23,13 +25,12 @@ std::string ListBox::getText(int item, int maxChars) const {
 
 void ListBox::getData(std::span<std::uint8_t> rec) const {
     if (rec.size() < 2) return;
-    rec[0] = static_cast<std::uint8_t>(focused() & 0xFF);
-    rec[1] = static_cast<std::uint8_t>((focused() >> 8) & 0xFF);
+    platform::writeLe16(rec, 0, static_cast<std::uint16_t>(focused()));
 }
 
 void ListBox::setData(std::span<const std::uint8_t> rec) {
     if (rec.size() < 2) return;
-    focusItemNum(rec[0] | (rec[1] << 8));
+    focusItemNum(platform::readLe16(rec, 0));
 }
 
 }  // namespace vantrel::ui

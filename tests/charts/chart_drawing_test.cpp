@@ -110,6 +110,10 @@ TEST_F(ChartDrawingTest, FewerThanThirtyPointsStopTheLineAtTheLastPoint) {
     EXPECT_EQ(at(94, row), 11);
 }
 
+// Values of a damaged price file (not a number, beyond any price, the extreme volumes) are drawn
+// as far as the screen goes: the scale stays a number, a line to a wild point runs to the
+// screen's edge and is cut there (it does not wrap round to the other side), the ordinary points
+// keep their places and the volume bars their 50-row limit.
 TEST_F(ChartDrawingTest, WildValuesStayOnTheScreen) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<PriceRecord> points = Closes({5, nan, 1e38, -1e30, 7});
@@ -117,12 +121,38 @@ TEST_F(ChartDrawingTest, WildValuesStayOnTheScreen) {
     points[3].Low = 1e38;
     points[4].Volume = std::numeric_limits<std::int32_t>::max();
     points[2].Volume = std::numeric_limits<std::int32_t>::min();
-    DrawLineChart(g, points, kTitle, true);
+    const auto columnHas = [&](int x, int top, int bottom, int colour) {
+        return count(x, top, x, bottom, colour) > 0;
+    };
+
+    const double lineTop = DrawLineChart(g, points, kTitle, true);
+    EXPECT_TRUE(std::isfinite(lineTop));
+    // The close of 5 lies on the base row of a scale that reaches 1e38.
+    EXPECT_TRUE(columnHas(54, 244, 250, 11));
+    // The segment to the point with no number goes up and is cut at the top edge.
+    EXPECT_EQ(at(74, 0), 11);
+    EXPECT_FALSE(columnHas(74, 251, 297, 11));
+    // The largest volume is a bar of 50 rows under its red top edge; the most negative a flat
+    // bar on the axis.
+    EXPECT_EQ(at(134, 251), 12);
+    EXPECT_EQ(at(134, 248), 4);
+    EXPECT_FALSE(columnHas(134, 200, 247, 12));
+    EXPECT_EQ(at(94, 300), 4);
+    EXPECT_FALSE(columnHas(94, 251, 299, 12));
+
     SetUp();
-    DrawBarChart(g, points, kTitle);
+    const double barTop = DrawBarChart(g, points, kTitle);
+    EXPECT_TRUE(std::isfinite(barTop));
+    EXPECT_EQ(at(54, 300), 11);
+    EXPECT_EQ(at(134, 300), 11);
+    EXPECT_EQ(at(74, 0), 11);   // the high with no number runs off the top edge
+    EXPECT_EQ(at(94, 50), 11);  // the close of 1e38 at the top of the scale
+
     SetUp();
-    DrawPointFigureChart(g, BuildPFColumns(points), kTitle);
-    SUCCEED();
+    const double pfTop = DrawPointFigureChart(g, BuildPFColumns(points), kTitle);
+    EXPECT_TRUE(std::isfinite(pfTop));
+    EXPECT_GT(count(51, 40, 639, 299, 11), 0);  // the columns are drawn
+    EXPECT_EQ(count(0, 301, 639, 349, 11), 0);  // and none of them below the axis
 }
 
 TEST_F(ChartDrawingTest, BarChartTicksAndBars) {

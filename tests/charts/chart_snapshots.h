@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gfx/headless_presenter.h"
+#include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
 
 namespace vantrel::test {

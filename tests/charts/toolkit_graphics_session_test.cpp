@@ -10,8 +10,8 @@
 #include "charts/chart_screen.h"
 #include "db/program_state.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/keys.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

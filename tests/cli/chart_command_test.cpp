@@ -12,6 +12,7 @@
 #include "cli_fixture.h"
 #include "db/database.h"
 #include "gfx/headless_presenter.h"
+#include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
 #include "support/file_bytes.h"
 #include "ui/keys.h"

@@ -26,7 +26,7 @@
 #include "shell/run_program.h"
 #include "support/data_folder.h"
 #include "support/writer_lock_probe.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "dialogs/calculator_window.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

@@ -8,7 +8,7 @@
 #include "dialogs/calendar_window.h"
 #include "platform/clock.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

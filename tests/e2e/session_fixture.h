@@ -13,7 +13,7 @@
 #include "shell/help_source.h"
 #include "shell/run_program.h"
 #include "support/temp_dir.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::test {
 

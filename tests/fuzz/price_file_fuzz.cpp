@@ -14,11 +14,11 @@
 #include "charts/price_scale.h"
 #include "db/price_order.h"
 #include "db/price_record.h"
+#include "db/record_io.h"
 #include "db/stock_entry.h"
 #include "fuzz_support.h"
 #include "reports/history_format.h"
 #include "reports/history_lines.h"
-#include "reports/price_records.h"
 #include "reports/trend_advice.h"
 
 namespace {

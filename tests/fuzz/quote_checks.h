@@ -25,14 +25,10 @@ inline unsigned digitsAt(const std::string& text, std::size_t at, std::size_t co
     return v;
 }
 
-// Answers the date the quote's text holds.
-inline DateParts CheckQuote(const Quote& q, std::uint16_t dateFormat) {
-    FUZZ_CHECK(!q.ticker.empty());
-    FUZZ_CHECK(q.ticker.size() <= StockEntry::TickerCapacity);
-    FUZZ_CHECK(IsSafeTicker(q.ticker));
-    FUZZ_CHECK(q.ticker.find(' ') == std::string::npos);
-
-    const PriceRecord& r = q.record;
+// A record read from an import line: its date text in the ten-character form of `dateFormat`
+// names a day of the calendar from 1900 on, its day number is that day's, and its numbers are
+// finite and stored as they stand. Answers the date.
+inline DateParts CheckRecord(const PriceRecord& r, std::uint16_t dateFormat) {
     FUZZ_CHECK(r.DateText.size() == PriceRecord::DateTextCapacity);
     FUZZ_CHECK(r.DateText[2] == '-' && r.DateText[5] == '-');
     const unsigned first = digitsAt(r.DateText, 0, 2), second = digitsAt(r.DateText, 3, 2);
@@ -40,17 +36,23 @@ inline DateParts CheckQuote(const Quote& q, std::uint16_t dateFormat) {
     const unsigned month = dateFormat == 1 ? first : second;
     const unsigned day = dateFormat == 1 ? second : first;
     FUZZ_CHECK(year >= 1900);
-    FUZZ_CHECK(platform::isCalendarDate(static_cast<std::uint16_t>(year),
-                                        static_cast<std::uint16_t>(month),
-                                        static_cast<std::uint16_t>(day)));
-    FUZZ_CHECK(r.DateSerial == MakeDateSerial(static_cast<std::uint16_t>(year),
-                                              static_cast<std::uint16_t>(month),
-                                              static_cast<std::uint16_t>(day)));
+    const DateParts date{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                         static_cast<std::uint16_t>(day)};
+    FUZZ_CHECK(platform::isCalendarDate(date.year, date.month, date.day));
+    FUZZ_CHECK(r.DateSerial == MakeDateSerial(date.year, date.month, date.day));
     FUZZ_CHECK(std::isfinite(r.High) && std::isfinite(r.Low) && std::isfinite(r.Close));
     // What the line gave is what the price file keeps.
     FUZZ_CHECK(PriceRecord::decode(r.encode()) == r);
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-            static_cast<std::uint16_t>(day)};
+    return date;
+}
+
+// A quote: a sound record, and a ticker that can name its price file. Answers the date.
+inline DateParts CheckQuote(const Quote& q, std::uint16_t dateFormat) {
+    FUZZ_CHECK(!q.ticker.empty());
+    FUZZ_CHECK(q.ticker.size() <= StockEntry::TickerCapacity);
+    FUZZ_CHECK(IsSafeTicker(q.ticker));
+    FUZZ_CHECK(q.ticker.find(' ') == std::string::npos);
+    return CheckRecord(q.record, dateFormat);
 }
 
 inline void CheckReading(const LineReading& reading, std::uint16_t dateFormat) {

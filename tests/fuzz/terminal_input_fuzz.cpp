@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "ui/terminal/input_decoder.h"
+#include "ui_terminal/input_decoder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "maintain/startup_details_dialog.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::test {
 namespace {

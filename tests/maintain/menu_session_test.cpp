@@ -7,7 +7,7 @@
 #include "session_fixture.h"
 #include "shell/run_program.h"
 #include "support/temp_dir.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::test {
 namespace {

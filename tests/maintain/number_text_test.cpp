@@ -1,5 +1,5 @@
 // The number syntax of the price and index dialogs.
-#include "maintain/number_text.h"
+#include "db/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "db/prompts.h"
 #include "support/data_folder.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::test {
 

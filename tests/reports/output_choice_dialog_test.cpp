@@ -5,8 +5,8 @@
 
 #include "dialogs/dialog_button.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/label.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

@@ -14,8 +14,8 @@
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/palette.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

@@ -13,8 +13,8 @@
 #include "shell/menu_framework.h"
 #include "shell/system_date_command.h"
 #include "shell_fixture.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/palette.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

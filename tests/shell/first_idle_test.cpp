@@ -11,7 +11,7 @@
 #include "shell/main_app.h"
 #include "shell/prompt_hooks.h"
 #include "shell_fixture.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

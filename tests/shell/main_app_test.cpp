@@ -12,7 +12,7 @@
 #include "shell/help_source.h"
 #include "shell/menu_framework.h"
 #include "shell_fixture.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

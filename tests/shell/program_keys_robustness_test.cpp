@@ -17,7 +17,7 @@
 #include "shell/run_program.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

@@ -8,7 +8,7 @@
 #include "db/prompts.h"
 #include "shell/main_app.h"
 #include "shell_fixture.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel {
 namespace {

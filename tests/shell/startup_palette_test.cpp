@@ -5,8 +5,8 @@
 
 #include "shell/mouse_button_filter.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
-#include "ui/terminal/terminal_backend.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/terminal_backend.h"
 
 namespace vantrel {
 namespace {

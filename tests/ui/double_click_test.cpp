@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/terminal/input_decoder.h"
+#include "ui_terminal/input_decoder.h"
 
 namespace vantrel::ui {
 namespace {

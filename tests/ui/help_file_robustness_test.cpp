@@ -15,9 +15,9 @@
 
 #include "support/temp_dir.h"
 #include "ui/application.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/help_file.h"
 #include "ui/help_viewer.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::ui {
 namespace {

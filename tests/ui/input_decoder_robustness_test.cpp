@@ -12,9 +12,9 @@
 
 #include "ui/application.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/input_line.h"
-#include "ui/terminal/input_decoder.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/input_decoder.h"
 
 namespace vantrel::ui::terminal {
 namespace {

@@ -1,7 +1,7 @@
 // What the terminal backend shows for a frame: fitted to the terminal, or the enlarge notice.
 #include <gtest/gtest.h>
 
-#include "ui/terminal/frame_layout.h"
+#include "ui_terminal/frame_layout.h"
 
 namespace vantrel::ui::terminal {
 namespace {

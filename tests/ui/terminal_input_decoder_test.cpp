@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/terminal/input_decoder.h"
+#include "ui_terminal/input_decoder.h"
 
 namespace vantrel::ui::terminal {
 namespace {
@@ -161,6 +161,7 @@ const std::vector<Case>& cases() {
         {"unknown final", "\x1b[5;5yq", {0x1071}},
         {"OSC reply with BEL", "\x1b]11;rgb:0000/0000/0000\x07q", {0x1071}},
         {"APC reply with ST", "\x1b_Gi=31;OK\x1b\\q", {0x1071}},
+        {"mode report reply", "\x1b[?69;1$yq", {0x1071}},
         {"DCS reply", "\x1bP1$r0m\x1b\\q", {0x1071}},
         {"keypad five", "\x1b[Eq", {0x1071}},
         // Several keys in one read.

@@ -5,19 +5,24 @@
 #include <random>
 #include <set>
 
+#include "platform/cp437.h"
 #include "terminal_screen_model.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/list_box.h"
 #include "ui/scroll_bar.h"
 #include "ui/string_collection.h"
-#include "ui/terminal/cp437.h"
-#include "ui/terminal/renderer.h"
-#include "ui/terminal/sgr.h"
+#include "ui_headless/headless_backend.h"
+#include "ui_terminal/renderer.h"
+#include "ui_terminal/sgr.h"
 
 namespace vantrel::ui::terminal {
 namespace {
+
+using platform::appendCp437AsUtf8;
+using platform::cp437ToUnicode;
+using platform::unicodeToCp437;
 
 std::string utf8(std::uint8_t ch) {
     std::string s;
@@ -357,6 +362,55 @@ TEST(TerminalRenderer, ScrollingAListMovesItsRowsInTheTerminal) {
         scrolled += steps[i].scrolls;
     }
     EXPECT_GE(scrolled, 14);  // 7 lines down past the last row shown, 7 back up past the first
+}
+
+// With left and right margins, only the list's columns move: the buttons beside it stay, and
+// a step of a list as wide as the stock history's sends little more than its new line.
+TEST(TerminalRenderer, WithLeftAndRightMarginsOnlyTheListsColumnsMove) {
+    HeadlessBackend term(80, 25);
+    Application app(term);
+    StringCollection items;
+    std::mt19937 rng(9);
+    for (int i = 0; i < 60; ++i) {
+        std::string line = std::to_string(100 + i) + " ";
+        for (int k = 0; k < 40; ++k) line.push_back(static_cast<char>('a' + rng() % 26));
+        items.insert(line);
+    }
+    Dialog d(Rect(2, 2, 78, 22), "List");
+    auto* bar = d.add<ScrollBar>(Rect(50, 2, 51, 17));
+    auto* list = d.add<ListBox>(Rect(3, 2, 50, 17), bar);
+    list->newList(&items);
+    d.add<Button>(Rect(55, 3, 67, 5), "~O~K", cm::OK, ButtonFlag::Default);
+    d.add<Button>(Rect(55, 6, 67, 8), "Cancel", cm::Cancel);
+    d.add<Button>(Rect(55, 9, 67, 11), "~H~elp", cm::Help);
+    Renderer plain, margins;
+    margins.setLeftRightMargins(true);
+    test::ScreenModel plainModel(80, 25), marginsModel(80, 25);
+    std::vector<std::size_t> plainBytes, marginBytes;
+    auto show = [&](HeadlessBackend& t) {
+        const std::string a = plain.render(t.screen(), t.cursor());
+        const std::string b = margins.render(t.screen(), t.cursor());
+        plainModel.apply(a);
+        marginsModel.apply(b);
+        plainBytes.push_back(a.size());
+        marginBytes.push_back(b.size());
+        expectShows(marginsModel, t.screen(),
+                    ("step " + std::to_string(marginBytes.size())).c_str());
+        expectShows(plainModel, t.screen(), "plain");
+    };
+    term.expect(show);
+    for (int i = 0; i < 25; ++i) term.keys("Down").expect(show);
+    for (int i = 0; i < 25; ++i) term.keys("Up").expect(show);
+    app.execDialog(d);
+    std::size_t plainScrolls = 0, marginScrolls = 0;
+    for (std::size_t i = 1; i < marginBytes.size(); ++i) {
+        EXPECT_LE(marginBytes[i], 300u) << "step " << i;
+        EXPECT_LE(marginBytes[i], plainBytes[i]) << "step " << i;
+        plainScrolls += plainBytes[i];
+        marginScrolls += marginBytes[i];
+    }
+    EXPECT_LT(marginScrolls, plainScrolls);
+    EXPECT_GT(marginsModel.scrolls(), 20);
 }
 
 TEST(TerminalRenderer, InvalidateAndNewSizeRepaintEverything) {

@@ -1,6 +1,7 @@
 // A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
 // renderer sends (cursor moves, CR, LF, clear, SGR colours, cursor mode, UTF-8 text, the scroll
-// region with index and reverse index) so a test can check what a real terminal would show.
+// region with index and reverse index, left and right margins) so a test can check what a real
+// terminal would show.
 #pragma once
 
 #include <string>
@@ -72,19 +73,20 @@ class ScreenModel {
         return i + 1 + extra;
     }
 
-    // Rows top..bottom moved up by `n` (down when negative); the rows opened are blank in the
-    // current background, as xterm makes them.
+    // Rows top..bottom moved up by `n` (down when negative), between the left and right
+    // margins; the rows opened are blank in the current background, as xterm makes them.
     void scroll(int top, int bottom, int n) {
         ++scrolls_;
         for (int k = 0; k < (n > 0 ? n : -n); ++k) {
             if (n > 0) {
                 for (int y = top; y < bottom; ++y)
-                    for (int x = 0; x < w_; ++x) cell(x, y) = cell(x, y + 1);
+                    for (int x = left_; x <= right_; ++x) cell(x, y) = cell(x, y + 1);
             } else {
                 for (int y = bottom; y > top; --y)
-                    for (int x = 0; x < w_; ++x) cell(x, y) = cell(x, y - 1);
+                    for (int x = left_; x <= right_; ++x) cell(x, y) = cell(x, y - 1);
             }
-            for (int x = 0; x < w_; ++x) cell(x, n > 0 ? bottom : top) = Cell{U' ', -1, bg_};
+            for (int x = left_; x <= right_; ++x)
+                cell(x, n > 0 ? bottom : top) = Cell{U' ', -1, bg_};
         }
     }
     Cell& cell(int x, int y) { return cells_[static_cast<std::size_t>(y * w_ + x)]; }
@@ -129,6 +131,15 @@ class ScreenModel {
         auto arg = [&](std::size_t k, int d) { return k < p.size() && p[k] ? p[k] : d; };
         if (priv && (final == 'h' || final == 'l')) {
             if (arg(0, 0) == 25) visible_ = final == 'h';
+            if (arg(0, 0) == 69) {
+                leftRight_ = final == 'h';
+                left_ = 0;
+                right_ = w_ - 1;
+            }
+        } else if (final == 's' && leftRight_) {
+            left_ = arg(0, 1) - 1;
+            right_ = arg(1, w_) - 1;
+            x_ = y_ = 0;
         } else if (inter == " " && final == 'q') {
             style_ = arg(0, 0);
         } else if (final == 'H') {
@@ -174,6 +185,8 @@ class ScreenModel {
     bool visible_ = true;
     int style_ = 0;
     int top_ = 0, bottom_ = h_ - 1;  // the scroll region
+    bool leftRight_ = false;         // DECLRMM: left and right margins may be set
+    int left_ = 0, right_ = w_ - 1;
     int scrolls_ = 0;
     std::string unknown_;
 };

@@ -6,9 +6,9 @@
 
 #include "ui/application.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
 #include "ui/key_names.h"
 #include "ui/view.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::ui::test {
 

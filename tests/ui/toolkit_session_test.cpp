@@ -4,7 +4,7 @@
 
 #include "ui/application.h"
 #include "ui/dialog.h"
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 namespace vantrel::ui {
 namespace {

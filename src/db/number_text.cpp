@@ -1,5 +1,5 @@
 // Number syntax checked by hand, then converted by from_chars (no locale, no "inf" or hex).
-#include "maintain/number_text.h"
+#include "db/number_text.h"
 
 #include <algorithm>
 #include <charconv>

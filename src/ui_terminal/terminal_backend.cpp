@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_backend.h"
+#include "ui_terminal/terminal_backend.h"
 
 #include <poll.h>
 
@@ -7,9 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/terminal/frame_layout.h"
+#include "ui_terminal/frame_layout.h"
 
 namespace vantrel::ui::terminal {
+
+namespace {
+// DECRQM for mode 69 (DECLRMM): answered "CSI ? 69 ; Ps $ y", Ps 1 or 2 when the terminal has it.
+constexpr const char* kAskForMargins = "\x1b[?69$p";
+}  // namespace
 
 namespace {
 
@@ -66,6 +71,9 @@ bool TerminalBackend::start() {
     tty_.watchSignals();
     tty_.takeSignals();
     takeModes();
+    // Whether the terminal has left and right margins (DECRQM of DECLRMM): its answer comes with
+    // the input, and a terminal that does not know the question passes it over.
+    tty_.writeAll(kAskForMargins);
     started_ = true;
     suspended_ = false;
     platform::TtySize s = tty_.size();
@@ -81,6 +89,20 @@ void TerminalBackend::stop() {
     if (!suspended_) tty_.restoreAll();
     started_ = false;
     suspended_ = false;
+}
+
+void TerminalBackend::noteMarginsAnswer(std::string_view bytes) {
+    if (marginsKnown_ || bytes.empty()) return;
+    // The answer may be split between two reads: the end of the last one is kept with this one.
+    const std::string seen = marginsTail_ + std::string(bytes);
+    for (const char* answer : {"\x1b[?69;1$y", "\x1b[?69;2$y"}) {
+        if (seen.find(answer) != std::string::npos) {
+            renderer_.setLeftRightMargins(true);
+            marginsKnown_ = true;
+        }
+    }
+    if (seen.find("\x1b[?69;0$y") != std::string::npos) marginsKnown_ = true;
+    marginsTail_ = seen.substr(seen.size() > 10 ? seen.size() - 10 : 0);
 }
 
 void TerminalBackend::takeModes() {
@@ -207,6 +229,7 @@ bool TerminalBackend::fill(int timeoutMs) {
             emptyReads_ = bytes.empty() ? emptyReads_ + 1 : 0;
             if (emptyReads_ >= 3) gone_ = true;
             if (tap_ && !bytes.empty()) tap_(bytes);
+            noteMarginsAnswer(bytes);
             decoder_.feed(bytes, nowMs());
         }
         decoder_.tick(nowMs());

@@ -1,10 +1,10 @@
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace vantrel::ui::terminal {
+namespace vantrel::platform {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::uint8_t unicodeToCp437(char32_t cp) {
     return (it != t.end() && it->cp == cp) ? it->ch : 0;
 }
 
-}  // namespace vantrel::ui::terminal
+}  // namespace vantrel::platform

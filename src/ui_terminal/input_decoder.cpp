@@ -1,8 +1,8 @@
-#include "ui/terminal/input_decoder.h"
+#include "ui_terminal/input_decoder.h"
 
 #include <vector>
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::ui::terminal {
 
@@ -317,7 +317,7 @@ void InputDecoder::feed(std::uint8_t b, std::int64_t nowMs) {
                 state_ = State::Ground;
                 static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
                 if (utf8Cp_ >= kMin[utf8Len_] && utf8Cp_ <= 0x10FFFF) {
-                    if (std::uint8_t ch = unicodeToCp437(utf8Cp_))
+                    if (std::uint8_t ch = platform::unicodeToCp437(utf8Cp_))
                         emitKey(static_cast<KeyCode>(ch));
                 }
             }

@@ -1,4 +1,4 @@
-#include "ui/terminal/sgr.h"
+#include "ui_terminal/sgr.h"
 
 #include <array>
 #include <cstdlib>

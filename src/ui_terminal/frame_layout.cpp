@@ -1,4 +1,4 @@
-#include "ui/terminal/frame_layout.h"
+#include "ui_terminal/frame_layout.h"
 
 namespace vantrel::ui::terminal {
 

@@ -1,10 +1,10 @@
-#include "ui/headless/headless_backend.h"
+#include "ui_headless/headless_backend.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cp437.h"
 #include "ui/key_names.h"
-#include "ui/terminal/cp437.h"
 
 namespace vantrel::ui {
 
@@ -240,7 +240,7 @@ std::string HeadlessBackend::dump() const {
         std::snprintf(num, sizeof num, "%2d|", y);
         out += num;
         for (int x = 0; x < shown_.width(); ++x)
-            terminal::appendCp437AsUtf8(out, shown_.at(x, y).ch);
+            platform::appendCp437AsUtf8(out, shown_.at(x, y).ch);
         out += "|\n";
     }
     return out;

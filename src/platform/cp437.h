@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vantrel::ui::terminal {
+namespace vantrel::platform {
 
 // The Unicode character shown for a code page 437 byte. 0x01..0x1F are the PC's glyphs
 // (smileys, arrows, triangles), 0x00 shows as a blank, 0x7F as the house.
@@ -20,4 +20,4 @@ std::uint8_t unicodeToCp437(char32_t cp);
 // Appends the UTF-8 encoding of a code point.
 void appendUtf8(std::string& out, char32_t cp);
 
-}  // namespace vantrel::ui::terminal
+}  // namespace vantrel::platform

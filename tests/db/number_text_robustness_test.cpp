@@ -10,8 +10,8 @@
 #include <regex>
 #include <string>
 
+#include "db/number_text.h"
 #include "db/real6.h"
-#include "maintain/number_text.h"
 
 namespace vantrel {
 namespace {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "ui/screen_buffer.h"
-#include "ui/terminal/sgr.h"
+#include "ui_terminal/sgr.h"
 
 namespace vantrel::ui::terminal {
 
@@ -28,6 +29,10 @@ class Renderer {
 
     ColourMode colourMode() const { return mode_; }
 
+    // The terminal has left and right margins (DECLRMM, as xterm does, found by asking it): a
+    // scroll then moves only the columns that moved, not what stands beside them.
+    void setLeftRightMargins(bool available) { margins_ = available; }
+
   private:
     void moveTo(std::string& out, int x, int y);
     void putCell(std::string& out, int x, int y, const Cell& cell, int width);
@@ -36,11 +41,15 @@ class Renderer {
     void placeCursor(std::string& out, const ScreenBuffer& screen, const CursorState& cursor);
     // The rows top..bottom moved by `shift` rows (up when positive) in the terminal and in
     // shown_; the rows left empty are marked as unlike anything, so that they are written.
-    void scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom, int shift);
+    void scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom, int shift,
+                    int left = 0, int right = -1);
+    std::pair<int, int> scrolledColumns(const ScreenBuffer& screen, int top, int bottom,
+                                        int shift) const;
     // sendChanges, after a scroll of the rows that moved together when that is shorter.
     void sendChangesScrolling(std::string& out, const ScreenBuffer& screen);
 
     ColourMode mode_;
+    bool margins_ = false;
     ScreenBuffer shown_;
     bool valid_ = false;
     int attr_ = -1;  // colours the terminal is set to, -1 unknown

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/tty.h"
 #include "ui/backend.h"
-#include "ui/terminal/frame_layout.h"
-#include "ui/terminal/input_decoder.h"
-#include "ui/terminal/renderer.h"
+#include "ui_terminal/frame_layout.h"
+#include "ui_terminal/input_decoder.h"
+#include "ui_terminal/renderer.h"
 
 namespace vantrel::ui::terminal {
 
@@ -65,6 +66,8 @@ class TerminalBackend : public Backend {
     void updateSize();
     void draw();
     void stopForCtrlZ();
+    // Looks in what was read for the terminal's answer about left and right margins.
+    void noteMarginsAnswer(std::string_view bytes);
 
     platform::Tty& tty_;
     Renderer renderer_;
@@ -80,6 +83,8 @@ class TerminalBackend : public Backend {
     bool suspended_ = false;
     bool gone_ = false;  // the terminal hung up
     std::function<void(std::string_view)> tap_;
+    bool marginsKnown_ = false;
+    std::string marginsTail_;
     int emptyReads_ = 0;  // reads that found nothing although poll said there was input
 };
 

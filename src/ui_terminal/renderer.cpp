@@ -1,8 +1,8 @@
-#include "ui/terminal/renderer.h"
+#include "ui_terminal/renderer.h"
 
 #include <vector>
 
-#include "ui/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace vantrel::ui::terminal {
 
@@ -13,9 +13,10 @@ constexpr int kMaxGap = 4;
 const char* const kHideCursor = "\x1b[?25l";
 const char* const kShowCursor = "\x1b[?25h";
 
-// The most rows a scroll moves at once, and the fewest cells it must bring into place to be tried.
+// The most rows a scroll moves at once. A band is tried when it brings any cell into place: the
+// bytes decide, since rows of like text (a price history) differ in few cells but in many places.
 constexpr int kMostScrolledRows = 3;
-constexpr int kLeastScrollGain = 40;
+constexpr int kLeastScrollGain = 1;
 
 int sameCells(const ScreenBuffer& a, int rowA, const ScreenBuffer& b, int rowB) {
     int same = 0;
@@ -37,13 +38,23 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
     for (int y = 0; y < h; ++y)
         inPlace[static_cast<std::size_t>(y)] = sameCells(screen, y, shown, y);
     std::vector<Scroll> out;
-    std::vector<int> moved(static_cast<std::size_t>(h));
+    // Running sums, so that each band's gain is two differences: sum(a, b) is rows a..b-1.
+    std::vector<int> movedSum(static_cast<std::size_t>(h) + 1), inPlaceSum(movedSum.size());
+    for (int y = 0; y < h; ++y)
+        inPlaceSum[static_cast<std::size_t>(y) + 1] =
+            inPlaceSum[static_cast<std::size_t>(y)] + inPlace[static_cast<std::size_t>(y)];
+    auto sum = [](const std::vector<int>& sums, int from, int to) {
+        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
+    };
     for (int shift = -kMostScrolledRows; shift <= kMostScrolledRows; ++shift) {
         if (shift == 0) continue;
         for (int y = 0; y < h; ++y) {
             const int from = y + shift;
-            moved[static_cast<std::size_t>(y)] =
-                from >= 0 && from < h ? sameCells(screen, y, shown, from) - inPlace[y] : 0;
+            const int moved = from >= 0 && from < h ? sameCells(screen, y, shown, from) -
+                                                          inPlace[static_cast<std::size_t>(y)]
+                                                    : 0;
+            movedSum[static_cast<std::size_t>(y) + 1] =
+                movedSum[static_cast<std::size_t>(y)] + moved;
         }
         const int n = shift > 0 ? shift : -shift;
         Scroll best;
@@ -51,12 +62,10 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
             for (int bottom = top + n; bottom < h; ++bottom) {
                 // Rows that receive moved content: top..bottom-shift going up, top-shift..bottom
                 // going down; the |shift| rows at the other end are left empty.
-                int gain = 0;
-                for (int y = top; y <= bottom; ++y) {
-                    const bool filled = shift > 0 ? y <= bottom - shift : y >= top - shift;
-                    gain += filled ? moved[static_cast<std::size_t>(y)]
-                                   : -inPlace[static_cast<std::size_t>(y)];
-                }
+                const int gain =
+                    shift > 0 ? sum(movedSum, top, bottom - n + 1) -
+                                    sum(inPlaceSum, bottom - n + 1, bottom + 1)
+                              : sum(movedSum, top + n, bottom + 1) - sum(inPlaceSum, top, top + n);
                 if (gain > best.gain) best = Scroll{top, bottom, shift, gain};
             }
         }
@@ -102,7 +111,7 @@ void Renderer::putCell(std::string& out, int x, int y, const Cell& cell, int wid
         appendSgr(out, attr_, cell.attr, mode_);
         attr_ = cell.attr;
     }
-    appendCp437AsUtf8(out, cell.ch);
+    platform::appendCp437AsUtf8(out, cell.ch);
     // Without automatic wrap the cursor stays on the last column, but terminals differ in
     // whether the next character overwrites it: treat the column as unknown there.
     curX_ = (x + 1 < width) ? x + 1 : -1;
@@ -145,35 +154,79 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
 }
 
 void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,
-                          int shift) {
-    out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+                          int shift, int left, int right) {
+    const int w = screen.width();
+    if (right < 0) right = w - 1;
+    const bool columns = left > 0 || right < w - 1;
+    if (columns) {
+        out += "\x1b[?69h";  // left and right margins on
+        out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+        out += "\x1b[" + std::to_string(left + 1) + ';' + std::to_string(right + 1) + 's';
+    } else {
+        out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+    }
     const int n = shift > 0 ? shift : -shift;
+    const std::string column = columns ? ';' + std::to_string(left + 1) : std::string();
     if (shift > 0) {
         // Index at the bottom margin moves the region up.
-        out += "\x1b[" + std::to_string(bottom + 1) + 'H';
+        out += "\x1b[" + std::to_string(bottom + 1) + column + 'H';
         out.append(static_cast<std::size_t>(n), '\n');
     } else {
-        out += "\x1b[" + std::to_string(top + 1) + 'H';
+        out += "\x1b[" + std::to_string(top + 1) + column + 'H';
         for (int i = 0; i < n; ++i) out += "\x1bM";
     }
-    out += "\x1b[r";  // the whole screen again; the cursor goes home
+    // The whole screen again (the cursor goes home); turning the margins' mode off takes the
+    // left and right ones back as well.
+    out += columns ? "\x1b[r\x1b[?69l" : "\x1b[r";
     curX_ = curY_ = 0;
-    const int w = screen.width();
     if (shift > 0) {
         for (int y = top; y <= bottom - n; ++y)
-            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y + n);
+            for (int x = left; x <= right; ++x) shown_.at(x, y) = shown_.at(x, y + n);
     } else {
         for (int y = bottom; y >= top + n; --y)
-            for (int x = 0; x < w; ++x) shown_.at(x, y) = shown_.at(x, y - n);
+            for (int x = left; x <= right; ++x) shown_.at(x, y) = shown_.at(x, y - n);
     }
     // The terminal blanks the rows it opens in colours of its choosing: unlike any cell here.
     const int emptyFrom = shift > 0 ? bottom - n + 1 : top;
     for (int y = emptyFrom; y < emptyFrom + n; ++y) {
-        for (int x = 0; x < w; ++x) {
+        for (int x = left; x <= right; ++x) {
             const Cell& want = screen.at(x, y);
             shown_.at(x, y) = Cell{static_cast<std::uint8_t>(want.ch ^ 0xFF), want.attr};
         }
     }
+}
+
+// The columns of a band worth moving: the widest run in which the scroll brings more cells into
+// place than it takes out of place (the rows it fills against those it empties).
+std::pair<int, int> Renderer::scrolledColumns(const ScreenBuffer& screen, int top, int bottom,
+                                              int shift) const {
+    const int w = screen.width();
+    const int n = shift > 0 ? shift : -shift;
+    int bestFrom = 0, bestTo = -1, bestGain = 0, from = 0, gain = 0;
+    for (int x = 0; x < w; ++x) {
+        int column = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const bool filled = shift > 0 ? y <= bottom - n : y >= top + n;
+            const bool inPlace = screen.at(x, y) == shown_.at(x, y);
+            if (filled) {
+                const bool moved = screen.at(x, y) == shown_.at(x, y + shift);
+                column += (moved ? 1 : 0) - (inPlace ? 1 : 0);
+            } else {
+                column -= inPlace ? 1 : 0;
+            }
+        }
+        if (gain <= 0) {
+            gain = 0;
+            from = x;
+        }
+        gain += column;
+        if (gain > bestGain) {
+            bestGain = gain;
+            bestFrom = from;
+            bestTo = x;
+        }
+    }
+    return {bestFrom, bestTo};
 }
 
 void Renderer::sendChangesScrolling(std::string& out, const ScreenBuffer& screen) {
@@ -188,19 +241,28 @@ void Renderer::sendChangesScrolling(std::string& out, const ScreenBuffer& screen
     std::string best;
     sendChanges(best, screen);
     int bestAttr = attr_, bestX = curX_, bestY = curY_;
-    for (const Scroll& scroll : candidates) {
+    auto tryScroll = [&](const Scroll& scroll, int left, int right) {
         shown_ = shown;
         attr_ = attr;
         curX_ = curX;
         curY_ = curY;
         std::string scrolled;
-        scrollRows(scrolled, screen, scroll.top, scroll.bottom, scroll.shift);
+        scrollRows(scrolled, screen, scroll.top, scroll.bottom, scroll.shift, left, right);
         sendChanges(scrolled, screen);
         if (scrolled.size() < best.size()) {
             best = std::move(scrolled);
             bestAttr = attr_;
             bestX = curX_;
             bestY = curY_;
+        }
+    };
+    for (const Scroll& scroll : candidates) {
+        tryScroll(scroll, 0, -1);
+        if (margins_) {
+            shown_ = shown;
+            const auto [left, right] =
+                scrolledColumns(screen, scroll.top, scroll.bottom, scroll.shift);
+            if (right >= left) tryScroll(scroll, left, right);
         }
     }
     shown_ = screen;  // every way ends with the terminal showing the frame
