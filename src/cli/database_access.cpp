@@ -137,11 +137,10 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
         lookup.isMarketIndex = true;
         return lookup;
     }
-    if (wanted.empty() || wanted.size() > StockEntry::TickerCapacity || !IsSafeTicker(wanted) ||
-        wanted.find(' ') != std::string::npos) {
+    if (wanted.find(' ') != std::string::npos || !ParseTicker(wanted)) {
         lookup.error = "\"" + std::string(text) + "\" is not a ticker code (at most " +
                        std::to_string(StockEntry::TickerCapacity) +
-                       " characters, no blanks, no / or \\)";
+                       " letters, digits and . - & (not first))";
         lookup.usageError = true;
         return lookup;
     }

@@ -1,6 +1,7 @@
 // Code page 437 to UTF-8 for the command line's output.
 #include "cli/text_output.h"
 
+#include "cli/output_format.h"
 #include "platform/cp437.h"
 
 namespace vantrel::cli {
@@ -17,6 +18,10 @@ std::string AsUtf8(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string ShownText(std::string_view text) {
+    return AsUtf8(EscapedControls(text));
 }
 
 }  // namespace vantrel::cli

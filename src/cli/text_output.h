@@ -10,4 +10,9 @@ namespace vantrel::cli {
 // `text` with every byte above 127 given as its UTF-8 character; ASCII stays as it is.
 std::string AsUtf8(std::string_view text);
 
+// A text of the database (a name, a ticker, a date text, a line of an import file), as the
+// command line prints it: its control characters shown as \xHH (EscapedControls of
+// output_format.h), then AsUtf8.
+std::string ShownText(std::string_view text);
+
 }  // namespace vantrel::cli

@@ -37,7 +37,7 @@ class Importer {
           progress_(progress),
           saving_(saving),
           rules_(RulesOf(options.layout)),
-          writer_(options.dataPath, options.dryRun),
+          writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
           in_(path) {
         in_.giveUpLinesLongerThan(kLongestLine);
     }
@@ -78,7 +78,7 @@ class Importer {
         result_.tickersAdded = writer_.tickersAdded();
         const std::set<std::string> listed = StockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
-            if (listed.count(t) == 0) result_.tickersNotInList.push_back(t);
+            if (listed.count(t) == 0) result_.tickersNotInList.push_back({t, writer_.addedTo(t)});
         return std::move(result_);
     }
 

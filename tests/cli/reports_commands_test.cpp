@@ -6,6 +6,7 @@
 #include "cli_fixture.h"
 #include "reports/advice_table.h"
 #include "reports/history_format.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::test {
 namespace {
@@ -60,6 +61,25 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsCsv) {
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.out, expected);
     }
+}
+
+TEST_F(ReportCommands, HalfwayPricesRoundAwayFromZero) {
+    StartupSettings settings;
+    settings.Country = 1;  // prices with decimals
+    settings.DataPath = dataDir;
+    settings.SortOrder = 'N';
+    const auto bytes = settings.encode();
+    writeFileBytes(dir.prefix() + "startup.dat", std::string(bytes.begin(), bytes.end()));
+    PriceRecord r = day(7, 10.125);
+    r.High = 10.375;
+    r.Low = 7.0625;
+    writePrices("FCO", {r});
+    // The machine forms write the stored values whole; the text rounds them as the screen does.
+    EXPECT_EQ(run({"history", "FCO", "--csv"}).out,
+              "date,high,low,close,volume\n1993-06-07,10.375,7.0625,10.125,100\n");
+    EXPECT_EQ(run({"history", "FCO"}).out, trimmed(historyScreenHeader(false)) +
+                                               "\n07-06-1993     10.375      7.063     10.125"
+                                               "          100\n");
 }
 
 TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
