@@ -137,20 +137,22 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
         lookup.isMarketIndex = true;
         return lookup;
     }
+    // A stock kept from before the ticker rule is still found by its own ticker.
+    for (std::size_t i = 1; i < database.entries.size() && wanted.find(' ') == std::string::npos;
+         ++i) {
+        const StockEntry& e = database.entries[i];
+        if (upper(TrimmedTicker(e.Ticker)) == wanted) {
+            if (!NamesFileInDataFolder(e.Ticker)) break;
+            lookup.entry = e;
+            return lookup;
+        }
+    }
     if (wanted.find(' ') != std::string::npos || !ParseTicker(wanted)) {
         lookup.error = "\"" + std::string(text) + "\" is not a ticker code (at most " +
                        std::to_string(StockEntry::TickerCapacity) +
                        " letters, digits and . - & (not first))";
         lookup.usageError = true;
         return lookup;
-    }
-    for (std::size_t i = 1; i < database.entries.size(); ++i) {
-        const StockEntry& e = database.entries[i];
-        if (upper(TrimmedTicker(e.Ticker)) == wanted) {
-            if (!IsSafeTicker(e.Ticker)) break;
-            lookup.entry = e;
-            return lookup;
-        }
     }
     lookup.error =
         "no stock with the ticker " + wanted + " in the stock list (vantrel stocks lists them)";

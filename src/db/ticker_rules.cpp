@@ -29,6 +29,15 @@ bool IsSafeTicker(std::string_view ticker) {
     return true;
 }
 
+bool NamesFileInDataFolder(std::string_view ticker) {
+    const std::string_view t = withoutTrailingBlanks(ticker);
+    if (t.empty() || t.front() == '.') return false;
+    for (char c : t) {
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ParseTicker(std::string_view text) {
     const std::string_view t = withoutTrailingBlanks(text);
     if (t.size() > StockEntry::TickerCapacity || !IsSafeTicker(t)) return std::nullopt;

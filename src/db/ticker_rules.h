@@ -21,6 +21,12 @@ inline constexpr std::string_view UnsafeTickerMessage =
 // empty ticker is not safe. The length is not checked here (ParseTicker does).
 bool IsSafeTicker(std::string_view ticker);
 
+// The older, wider rule that tickers already in a stock list were kept under: no "/", "\" or NUL
+// and no leading ".", so that the price file lies inside the data directory. A stock added
+// before the rule above keeps its prices readable and its advice, and can still be deleted;
+// only new tickers must pass IsSafeTicker.
+bool NamesFileInDataFolder(std::string_view ticker);
+
 // The ticker of `text` without its trailing blanks, when it is safe and has at most the six
 // characters of a ticker; nothing otherwise.
 std::optional<std::string> ParseTicker(std::string_view text);

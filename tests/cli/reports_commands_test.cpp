@@ -2,6 +2,8 @@
 // reports give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/output_format.h"
 #include "cli_fixture.h"
 #include "reports/advice_table.h"
@@ -127,6 +129,33 @@ TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "ticker,name,advice\nBHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A stock added before tickers were held to letters, digits and . - & keeps its prices, its
+// advice and its place on the command line; only a ticker that names a file outside the data
+// folder is passed over.
+TEST_F(ReportCommands, AStockKeptFromBeforeTheTickerRuleIsStillReadAndNamed) {
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"),
+                StockEntry::padded("Old Dollar Trust", "A$")});
+    std::vector<PriceRecord> days;
+    for (int d = 1; d <= 30; ++d) days.push_back(day(d, 20.0 + d % 7));
+    writePrices("A$", days);
+    const CliRun history = run({"history", "a$", "--format", "csv"});
+    EXPECT_EQ(history.exitCode, 0) << history.err;
+    EXPECT_EQ(std::count(history.out.begin(), history.out.end(), '\n'), 31);
+    const CliRun advice = run({"advice", "--format", "csv"});
+    EXPECT_EQ(advice.exitCode, 0) << advice.err;
+    EXPECT_EQ(advice.out, run({"advice", "--format", "csv"}).out);
+    EXPECT_NE(advice.out.find("A$,Old Dollar Trust,"), std::string::npos) << advice.out;
+    // A text that is no ticker and no stock's is still refused as one.
+    EXPECT_EQ(run({"history", "B$"}).exitCode, 2);
 }
 
 }  // namespace
