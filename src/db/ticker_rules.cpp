@@ -33,7 +33,8 @@ bool NamesFileInDataFolder(std::string_view ticker) {
     const std::string_view t = withoutTrailingBlanks(ticker);
     if (t.empty() || t.front() == '.') return false;
     for (char c : t) {
-        if (c == '/' || c == '\\' || c == '\0') return false;
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f) return false;
     }
     return true;
 }

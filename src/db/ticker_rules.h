@@ -21,8 +21,9 @@ inline constexpr std::string_view UnsafeTickerMessage =
 // empty ticker is not safe. The length is not checked here (ParseTicker does).
 bool IsSafeTicker(std::string_view ticker);
 
-// The older, wider rule that tickers already in a stock list were kept under: no "/", "\" or NUL
-// and no leading ".", so that the price file lies inside the data directory. A stock added
+// The older, wider rule that tickers already in a stock list were kept under: no "/", "\" or
+// control character and no leading ".", so that the price file lies inside the data directory
+// and its name cannot act on a terminal. A stock added
 // before the rule above keeps its prices readable and its advice, and can still be deleted;
 // only new tickers must pass IsSafeTicker.
 bool NamesFileInDataFolder(std::string_view ticker);
