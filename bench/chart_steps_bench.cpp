@@ -45,12 +45,12 @@ enum Chart { Line, Bar, PointFigure };
 
 // Draws a chart, handing the shown page to the presenter at every step as the chart screen
 // does, and reports the bytes of the steps (the first full frame left out).
-void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart) {
+void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart, bool pixels = true) {
     const std::vector<PriceRecord> records = history(chart == PointFigure ? 3000 : 30);
     const ChartTitle title{"Big Hill Mining Co.           ", 61};
     std::size_t steps = 0, total = 0, largest = 0, full = 0;
     for (auto _ : state) {
-        CountingLink link;
+        CountingLink link(pixels);
         gfx::TerminalPresenter presenter(link, mode, true);
         gfx::ChartDisplay g;
         g.setGraphicsMode();
@@ -79,10 +79,15 @@ void stepBytes(benchmark::State& state, gfx::GraphicsMode mode, Chart chart) {
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["bytes_per_step"] = steps ? static_cast<double>(total) / steps : 0;
     state.counters["largest_step_bytes"] = static_cast<double>(largest);
+    state.counters["all_bytes"] = static_cast<double>(full + total);
 }
 
 void BM_StepBytesKitty(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Kitty, Chart(s.range(0)));
+}
+// Kitty on a terminal that tells no pixel size in its window size.
+void BM_StepBytesKittyNoPixelSize(benchmark::State& s) {
+    stepBytes(s, gfx::GraphicsMode::Kitty, Chart(s.range(0)), false);
 }
 void BM_StepBytesSixel(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Sixel, Chart(s.range(0)));
@@ -91,6 +96,10 @@ void BM_StepBytesSymbols(benchmark::State& s) {
     stepBytes(s, gfx::GraphicsMode::Symbols, Chart(s.range(0)));
 }
 BENCHMARK(BM_StepBytesKitty)
+    ->ArgName("line0_bar1_pf2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepBytesKittyNoPixelSize)
     ->ArgName("line0_bar1_pf2")
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond);

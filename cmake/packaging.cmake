@@ -1,7 +1,8 @@
 # Installation (make install: PREFIX, default /usr/local, and DESTDIR) and the Debian package
 # (make package). Programs go to bin/, the help file to share/vantrel/, the manual pages
 # (compressed, as Debian keeps them) to share/man/man1/ and man5/, the bash, zsh and fish
-# completion where each shell looks for it.
+# completion where each shell looks for it, the copyright file and changelog to
+# share/doc/vantrel/.
 include(GNUInstallDirs)
 
 install(TARGETS vantrel vantshow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -43,10 +44,31 @@ install(CODE "
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${vantrel_zsh_dir}\")
 ")
 
+# Who the package names as its maintainer: set it when building a package for others
+# (cmake -DVANTREL_PACKAGE_MAINTAINER="Name <address>").
+set(VANTREL_PACKAGE_MAINTAINER "Vantrel Maintainers <maintainers@vantrel.example.org>"
+    CACHE STRING "The Maintainer field of the Debian package and its changelog")
+
+# The copyright file and the changelog that a Debian package keeps in share/doc/vantrel. The
+# changelog's date is the build's (or SOURCE_DATE_EPOCH's, for a reproducible build).
+string(TIMESTAMP VANTREL_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog
+               @ONLY)
+set(changelog_gz ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(
+  OUTPUT ${changelog_gz}
+  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_BINARY_DIR}/debian/changelog > ${changelog_gz}
+  DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog
+  COMMENT "Compressing the package changelog")
+add_custom_target(package_changelog ALL DEPENDS ${changelog_gz})
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${changelog_gz}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Vantrel maintainers <vantrel@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VANTREL_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VANTREL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stock-market record keeper and analyser for the terminal")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Keeps a list of stocks, their daily prices and a market index in the terminal,\n\

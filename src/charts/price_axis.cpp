@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "charts/price_scale.h"
+#include "db/price_text.h"
 
 namespace vantrel {
 
@@ -43,9 +43,7 @@ double roundAbove(double v) {
 
 // The value with at most `decimals` decimals, trailing zeros dropped: 19800 rather than 19800.0.
 std::string withDecimals(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
+    std::string text = FixedPriceText(value, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();

@@ -2,8 +2,8 @@
 #include "charts/price_scale.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "db/price_text.h"
 #include "db/real6.h"
 
 namespace vantrel {
@@ -23,9 +23,7 @@ int PriceRow(double price, double axisTop, int base, int span) {
 }
 
 std::string FormatAxisValue(double value, int country) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%9.3f", value);
-    std::string text(buffer);
+    std::string text = FixedPriceText(value, 3, 9);
     if (text.size() > 10) text.resize(10);
     if (!text.empty() && text.back() == '0') text.pop_back();
     if (country == UnitedKingdomCountry) {

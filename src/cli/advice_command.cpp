@@ -45,7 +45,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
         if (changed && rows.empty()) return;  // nothing to mail from cron
         io.out << kAdviceListHeader << "\n";
         for (const AdviceChange& row : rows) {
-            std::string line = AsUtf8(trimTrailingBlanks(AdviceLine(row.entry)));
+            std::string line = ShownText(trimTrailingBlanks(AdviceLine(row.entry)));
             if (changed) line += row.previous ? "  (was " + *row.previous + ")" : "  (new)";
             io.out << line << "\n";
         }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/output_format.h"
 #include "db/database.h"
 #include "db/prompts.h"
 #include "db/writer_lock.h"
@@ -28,7 +29,7 @@ const CommandSpec* findCommand(const std::string& name) {
 }
 
 int usageError(std::ostream& err, const std::string& text) {
-    err << kProgram << ": " << text << " (see " << kProgram << " --help)\n";
+    err << kProgram << ": " << EscapedControls(text) << " (see " << kProgram << " --help)\n";
     return kExitUsage;
 }
 
@@ -41,7 +42,7 @@ class MessagesToStream {
         prompts.showMessage = [&err](const std::string& text, const std::string&) {
             std::string line = text;
             std::replace(line.begin(), line.end(), '\r', ' ');
-            err << kProgram << ": " << line << "\n";
+            err << kProgram << ": " << EscapedControls(line) << "\n";
         };
         previous_ = setPrompts(std::move(prompts));
     }
@@ -83,7 +84,8 @@ int runCommand(const CommandSpec& command, std::span<const std::string> words, s
 }  // namespace
 
 int CommandIo::usage(const std::string& text) const {
-    err << kProgram << ": " << text << " (see " << kProgram << " " << command_ << " --help)\n";
+    err << kProgram << ": " << EscapedControls(text) << " (see " << kProgram << " " << command_
+        << " --help)\n";
     return kExitUsage;
 }
 
@@ -92,7 +94,7 @@ int CommandIo::failed(const std::string& text) const {
     std::replace(line.begin(), line.end(), '\r', ' ');
     // A box text's closing line break would leave a blank at the end of the line.
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    err << kProgram << ": " << line << "\n";
+    err << kProgram << ": " << EscapedControls(line) << "\n";
     return kExitFailed;
 }
 

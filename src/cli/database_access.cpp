@@ -106,13 +106,13 @@ DatabaseOpening OpenDatabase() {
                        "interrupted re-index)";
         return result;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(indexPath, StockEntry::Size, bytes) || bytes.empty()) {
+    std::optional<std::vector<StockEntry>> entries = readStockEntries(indexPath);
+    if (!entries || entries->empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
         return result;
     }
-    db.entries = decodeAll<StockEntry>(bytes);
+    db.entries = std::move(*entries);
     result.database = std::move(db);
     return result;
 }
@@ -137,21 +137,22 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
         lookup.isMarketIndex = true;
         return lookup;
     }
-    if (wanted.empty() || wanted.size() > StockEntry::TickerCapacity || !IsSafeTicker(wanted) ||
-        wanted.find(' ') != std::string::npos) {
-        lookup.error = "\"" + std::string(text) + "\" is not a ticker code (at most " +
-                       std::to_string(StockEntry::TickerCapacity) +
-                       " characters, no blanks, no / or \\)";
-        lookup.usageError = true;
-        return lookup;
-    }
-    for (std::size_t i = 1; i < database.entries.size(); ++i) {
+    // A stock kept from before the ticker rule is still found by its own ticker.
+    for (std::size_t i = 1; i < database.entries.size() && wanted.find(' ') == std::string::npos;
+         ++i) {
         const StockEntry& e = database.entries[i];
         if (upper(TrimmedTicker(e.Ticker)) == wanted) {
-            if (!IsSafeTicker(e.Ticker)) break;
+            if (!NamesFileInDataFolder(e.Ticker)) break;
             lookup.entry = e;
             return lookup;
         }
+    }
+    if (wanted.find(' ') != std::string::npos || !ParseTicker(wanted)) {
+        lookup.error = "\"" + std::string(text) + "\" is not a ticker code (at most " +
+                       std::to_string(StockEntry::TickerCapacity) +
+                       " letters, digits and . - & (not first))";
+        lookup.usageError = true;
+        return lookup;
     }
     lookup.error =
         "no stock with the ticker " + wanted + " in the stock list (vantrel stocks lists them)";

@@ -7,6 +7,7 @@
 #include "cli/date_range_options.h"
 #include "cli/output_format.h"
 #include "cli/stock_prices.h"
+#include "cli/text_output.h"
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/io_error.h"
@@ -87,7 +88,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
         }
         const PriceRecord record{
             std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
-        text += TrimmedTicker(historyScreenLine(record, index, whole));
+        text += ShownText(TrimmedTicker(historyScreenLine(record, index, whole)));
         text += '\n';
     };
     auto flush = [&] {

@@ -1,5 +1,7 @@
 // `vantrel import`: CompuServe quote files, or files laid out as user.def describes, added to
 // the price files under the same rules as the menu's imports; --dry-run only counts.
+#include <optional>
+
 #include "cli/commands.h"
 #include "cli/database_access.h"
 #include "cli/import_csv_command.h"
@@ -110,6 +112,9 @@ int runImport(const Invocation& inv, CommandIo& io) {
             return io.failed("Unable to open file! (" + file +
                              " is a device, a pipe or a folder, not a file)");
         }
+        if (const std::optional<std::string> why = platform::whyUnreadable(file)) {
+            return io.failed("Unable to open file! (" + file + ": " + *why + ")");
+        }
     }
 
     // The lock is taken once a file is read, for the writing only: reading a long file (or a
@@ -121,11 +126,17 @@ int runImport(const Invocation& inv, CommandIo& io) {
         return refused == kExitOk;
     };
     ImportReport report(io.out, io.err, format.format, dryRun);
+    // A dry run counts each file as the real run would, after the files before it.
+    DryRunDates earlier;
+    if (dryRun) options.earlierDryRuns = &earlier;
     for (const std::string& file : files) {
         const ImportResult r = importQuoteFile(file, options);
         lock.release();
         if (!r.locked) return refused;
-        if (!r.opened) return io.failed("Unable to open file! (" + file + ")");
+        if (!r.opened) {
+            const std::optional<std::string> why = platform::whyUnreadable(file);
+            return io.failed("Unable to open file! (" + file + (why ? ": " + *why : "") + ")");
+        }
         if (r.ioError != 0) return io.failed(ImportFailureText(r));
         report.add(file, r);
     }

@@ -37,7 +37,7 @@ ImportReport::ImportReport(std::ostream& out, std::ostream& err, OutputFormat fo
 
 void ImportReport::add(const std::string& file, const ImportResult& r) {
     if (!rows_) {
-        err_ << "vantrel: " << ImportSummaryLine(file, r, dryRun_) << "\n";
+        err_ << "vantrel: " << EscapedControls(ImportSummaryLine(file, r, dryRun_)) << "\n";
         return;
     }
     std::vector<Cell> row = {Cell::Text(file), Cell::Boolean(dryRun_), Cell::Integer(r.added),
@@ -45,7 +45,9 @@ void ImportReport::add(const std::string& file, const ImportResult& r) {
     for (std::size_t i = 0; i < SkipReasonCount; ++i) {
         row.push_back(Cell::Integer(r.skippedFor(static_cast<SkipReason>(i))));
     }
-    row.push_back(Cell::TextList(r.tickersNotInList));
+    std::vector<std::string> notInList;
+    for (const TickerLines& t : r.tickersNotInList) notInList.push_back(t.ticker);
+    row.push_back(Cell::TextList(std::move(notInList)));
     rows_->write(row);
 }
 
@@ -65,7 +67,12 @@ std::string ImportSummaryLine(const std::string& file, const ImportResult& r, bo
     if (!reasons.empty()) line << " (" << reasons << ")";
     if (!r.tickersNotInList.empty()) {
         line << "; not in the stock list:";
-        for (const std::string& t : r.tickersNotInList) line << " " << t;
+        const char* separator = " ";
+        for (const TickerLines& t : r.tickersNotInList) {
+            line << separator << t.ticker << " (" << t.lines
+                 << (t.lines == 1 ? " line)" : " lines)");
+            separator = ", ";
+        }
     }
     return line.str();
 }

@@ -30,8 +30,8 @@ class ImportReport {
     std::optional<RecordWriter> rows_;
 };
 
-// "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and the tickers
-// that are not in the stock list.
+// "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and every ticker
+// that is not in the stock list with the lines it took: "; not in the stock list: XYZ (1 line)".
 std::string ImportSummaryLine(const std::string& file, const ImportResult& result, bool dryRun);
 
 }  // namespace vantrel::cli

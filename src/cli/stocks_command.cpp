@@ -43,10 +43,10 @@ int runStocks(const Invocation& inv, CommandIo& io) {
             continue;
         }
         char line[128];
-        std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s\n",
+        std::snprintf(line, sizeof line, "%-6s  %-30s  %6zu  %-10s  %s",
                       TrimmedTicker(e.Ticker).c_str(), e.Name.substr(0, 30).c_str(), prices.records,
                       first ? first->DateText.c_str() : "-", last ? last->DateText.c_str() : "-");
-        io.out << AsUtf8(line);
+        io.out << ShownText(line) << "\n";
     }
     return kExitOk;
 }

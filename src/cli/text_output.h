@@ -15,4 +15,9 @@ std::string AsUtf8(std::string_view text);
 // it holds a character that code page 437 has not, or is no valid UTF-8.
 std::optional<std::string> FromUtf8(std::string_view text);
 
+// A text of the database (a name, a ticker, a date text, a line of an import file), as the
+// command line prints it: its control characters shown as \xHH (EscapedControls of
+// output_format.h), then AsUtf8.
+std::string ShownText(std::string_view text);
+
 }  // namespace vantrel::cli

@@ -138,7 +138,7 @@ class Checker {
             }
             if (ticker.empty()) {
                 add("stock.idx", n, "has no ticker");
-            } else if (!IsSafeTicker(ticker)) {
+            } else if (!NamesFileInDataFolder(ticker)) {
                 add("stock.idx", n,
                     "the ticker " + ticker + " would name a file outside the data folder");
             } else if (ticker.find(' ') != std::string::npos) {
@@ -216,7 +216,7 @@ class Checker {
     void checkPriceFiles(const std::string& dir, const std::vector<StockEntry>& entries) {
         std::set<std::string> named;
         for (const StockEntry& e : entries) {
-            if (!IsSafeTicker(e.Ticker)) continue;
+            if (!NamesFileInDataFolder(e.Ticker)) continue;
             const std::string ticker = trimTrailingBlanks(e.Ticker);
             if (!named.insert(ticker).second) continue;
             checkPriceFile(dir, e.Ticker);
@@ -292,7 +292,7 @@ void RepairDatabase() {
     if (readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
         for (const StockEntry& e : decodeAll<StockEntry>(bytes)) {
             const std::string prices = PriceFileNameFor(e.Ticker);
-            if (IsSafeTicker(e.Ticker) &&
+            if (NamesFileInDataFolder(e.Ticker) &&
                 platform::fileKind(prices) == platform::FileKind::Regular) {
                 (void)SortPriceFile(prices);
             }

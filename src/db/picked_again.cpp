@@ -14,13 +14,12 @@
 namespace vantrel {
 
 std::optional<FoundStock> FindStock(std::string_view ticker) {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(IndexFilePath(), StockEntry::Size, bytes)) return std::nullopt;
+    const std::optional<std::vector<StockEntry>> entries = readStockEntries(IndexFilePath());
+    if (!entries) return std::nullopt;
     const std::string wanted = trimTrailingBlanks(std::string(ticker));
-    const std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (trimTrailingBlanks(entries[i].Ticker) == wanted) {
-            return FoundStock{static_cast<std::int64_t>(i), entries[i]};
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        if (trimTrailingBlanks((*entries)[i].Ticker) == wanted) {
+            return FoundStock{static_cast<std::int64_t>(i), (*entries)[i]};
         }
     }
     return std::nullopt;

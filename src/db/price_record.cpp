@@ -8,12 +8,12 @@
 
 namespace vantrel {
 namespace {
-constexpr std::size_t kDateText = 0;
-constexpr std::size_t kDateSerial = 11;
-constexpr std::size_t kHigh = 17;
-constexpr std::size_t kLow = 23;
-constexpr std::size_t kClose = 29;
-constexpr std::size_t kVolume = 35;
+constexpr std::size_t kDateText = PriceRecord::kDateTextAt;
+constexpr std::size_t kDateSerial = PriceRecord::kDateSerialAt;
+constexpr std::size_t kHigh = PriceRecord::kHighAt;
+constexpr std::size_t kLow = PriceRecord::kLowAt;
+constexpr std::size_t kClose = PriceRecord::kCloseAt;
+constexpr std::size_t kVolume = PriceRecord::kVolumeAt;
 
 void putReal6(std::span<std::uint8_t> b, std::size_t offset, double value) {
     Real6Bytes r = encodeReal6(value);
@@ -39,14 +39,8 @@ PriceRecord::Bytes PriceRecord::encode() const {
 }
 
 PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
-    PriceRecord r;
-    r.DateText = decodeTextField(bytes.subspan(kDateText, DateTextCapacity + 1), DateTextCapacity);
-    r.DateSerial = getReal6(bytes, kDateSerial);
-    r.High = getReal6(bytes, kHigh);
-    r.Low = getReal6(bytes, kLow);
-    r.Close = getReal6(bytes, kClose);
-    r.Volume = readLong(bytes, kVolume);
-    return r;
+    const PriceFields f = PriceFields::read(bytes);
+    return PriceRecord{std::string(f.DateText), f.DateSerial, f.High, f.Low, f.Close, f.Volume};
 }
 
 PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
@@ -61,18 +55,6 @@ PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> b
     f.Close = getReal6(bytes, kClose);
     f.Volume = readLong(bytes, kVolume);
     return f;
-}
-
-double PriceRecord::decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
-    return getReal6(bytes, kDateSerial);
-}
-
-double PriceRecord::decodeClose(std::span<const std::uint8_t, Size> bytes) {
-    return getReal6(bytes, kClose);
-}
-
-std::int32_t PriceRecord::decodeVolume(std::span<const std::uint8_t, Size> bytes) {
-    return readLong(bytes, kVolume);
 }
 
 }  // namespace vantrel

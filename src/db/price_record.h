@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "db/real6.h"
+#include "platform/byte_order.h"
+
 namespace vantrel {
 
 // The most records price entry lets a price file hold (imports may add beyond it, and say so).
@@ -29,11 +32,21 @@ struct PriceRecord {
     // The numbers go to the nearest Real6.
     Bytes encode() const;
     static PriceRecord decode(std::span<const std::uint8_t, Size> bytes);
+    // Where the fields lie in the encoded record.
+    static constexpr std::size_t kDateTextAt = 0, kDateSerialAt = 11, kHighAt = 17, kLowAt = 23,
+                                 kCloseAt = 29, kVolumeAt = 35;
+
     // Only the DateSerial of an encoded record, for ordering records without decoding them.
-    static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes);
+    static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
+        return decodeReal6(bytes.subspan<kDateSerialAt, 6>());
+    }
     // Only the Close, or the Volume, of an encoded record.
-    static double decodeClose(std::span<const std::uint8_t, Size> bytes);
-    static std::int32_t decodeVolume(std::span<const std::uint8_t, Size> bytes);
+    static double decodeClose(std::span<const std::uint8_t, Size> bytes) {
+        return decodeReal6(bytes.subspan<kCloseAt, 6>());
+    }
+    static std::int32_t decodeVolume(std::span<const std::uint8_t, Size> bytes) {
+        return static_cast<std::int32_t>(platform::readLe32(bytes, kVolumeAt));
+    }
     // The DateSerial, Close or Volume of record `record` of a block of encoded records, read in
     // place: for the readers that go once through many records.
     static double dateSerialAt(std::span<const std::uint8_t> records, std::size_t record) {

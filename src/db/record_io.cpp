@@ -2,9 +2,16 @@
 #include "db/record_io.h"
 
 #include "db/price_order.h"
+#include "db/safe_replace.h"
 #include "platform/record_blocks.h"
 
 namespace vantrel {
+
+std::optional<std::vector<StockEntry>> readStockEntries(const std::string& indexPath) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeRecords(indexPath, StockEntry::Size, bytes)) return std::nullopt;
+    return decodeAll<StockEntry>(bytes);
+}
 
 PriceBlockRead readPriceBlock(const std::string& path, std::vector<std::uint8_t>& buffer) {
     PriceBlockRead out;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ struct PriceBlockRead {
     int code = 0;        // the file code of a failed open or read (records empty)
 };
 PriceBlockRead readPriceBlock(const std::string& path, std::vector<std::uint8_t>& buffer);
+
+// The entries of a stock list, as a reader reads it (readWholeRecords: a record cut short at
+// the end is left out); nothing, with the pending code set, when it cannot be read.
+std::optional<std::vector<StockEntry>> readStockEntries(const std::string& indexPath);
 
 struct PriceRecordsRead {
     // The whole records (a record cut short at the end is no record), in date order: a file

@@ -181,7 +181,7 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
         return false;
     };
     for (const StockEntry& entry : decodeAll<StockEntry>(bytes)) {
-        if (!IsSafeTicker(entry.Ticker)) continue;
+        if (!NamesFileInDataFolder(entry.Ticker)) continue;
         if (!erase(PriceFileNameIn(dataDir, entry.Ticker))) return false;
     }
     return erase(index);

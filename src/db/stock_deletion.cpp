@@ -101,7 +101,7 @@ std::string DeletedPriceFileNameFor(std::string_view ticker) {
 }
 
 bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
-    if (!IsSafeTicker(ticker)) return DeleteIndexRecord(record);
+    if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(record);
     const std::string prices = PriceFileNameFor(ticker);
     const std::string aside = DeletedPriceFileNameFor(ticker);
     // An index or a price file that is no file of records (a device, a folder under the name)
@@ -178,7 +178,7 @@ void RepairCutRecords(const platform::FolderListing& folder) {
         // needs nothing; a linked one, or one cut short, is looked at and repaired in full.
         const std::vector<bool> whole = wholePriceFiles(folder, tickers);
         for (std::size_t i = 0; i < tickers.size(); ++i) {
-            if (whole[i] || !IsSafeTicker(tickers[i])) continue;
+            if (whole[i] || !NamesFileInDataFolder(tickers[i])) continue;
             removeWorkingCopyBeside(PriceFileNameFor(tickers[i]));
             (void)RepairCutRecord(PriceFileNameFor(tickers[i]), PriceRecord::Size);
         }

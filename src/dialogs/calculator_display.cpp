@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
+#include "db/price_text.h"
 #include "db/real6.h"
 #include "ui/button.h"
 #include "ui/draw_buffer.h"
@@ -64,9 +64,7 @@ double CalcDisplay::GetDisplay() const {
 
 void CalcDisplay::SetDisplay(double value) {
     value = roundToReal6(value);
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.10f", value);
-    std::string text = buffer;
+    std::string text = FixedPriceText(value, 10);
     if (!text.empty() && text[0] == '-') {
         Sign = '-';
         text.erase(0, 1);

@@ -31,11 +31,13 @@ std::unique_ptr<ui::Dialog> makeListDialog(const std::string& text, const std::s
 }
 
 std::int16_t runListDialog(const std::string& text, const std::string& title,
-                           const std::string& header, const ListItemFunc& itemFunc, bool tall) {
+                           const std::string& header, const ListItemFunc& itemFunc, bool tall,
+                           int leastLineWidth = 0) {
     ui::Application* app = ui::Application::instance();
     if (!app) return 0;
     int maxLen = 0;
     std::unique_ptr<ui::StringCollection> items = BuildItemList(itemFunc, &maxLen);
+    maxLen = std::max(maxLen, leastLineWidth);
     auto d = tall ? MakeViewListDialog(text, title, header, items.get(), maxLen)
                   : MakePickListDialog(text, title, header, items.get(), maxLen);
     LabelledListBox* list = nullptr;
@@ -84,8 +86,8 @@ std::int16_t PickFromList(const std::string& text, const std::string& title,
 }
 
 std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
-                      const ListItemFunc& itemFunc) {
-    return runListDialog(text, title, header, itemFunc, true);
+                      const ListItemFunc& itemFunc, int leastLineWidth) {
+    return runListDialog(text, title, header, itemFunc, true, leastLineWidth);
 }
 
 }  // namespace vantrel

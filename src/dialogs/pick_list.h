@@ -19,9 +19,10 @@ using ListItemFunc = std::function<std::string(std::int16_t index)>;
 // position of the chosen line, or 0 when the user cancelled.
 std::int16_t PickFromList(const std::string& text, const std::string& title,
                           const std::string& header, const ListItemFunc& itemFunc);
-// The same dialog, taller (15 lines at a time), for reading a report.
+// The same dialog, taller (15 lines at a time), for reading a report. `leastLineWidth` keeps
+// the box as wide as lines of that length would make it, also when there are fewer or none.
 std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
-                      const ListItemFunc& itemFunc);
+                      const ListItemFunc& itemFunc, int leastLineWidth = 0);
 
 // The lines of itemFunc in order (at most the collection's limit); *maxLen is set to the
 // longest line's length when given.

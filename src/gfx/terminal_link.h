@@ -12,6 +12,13 @@ namespace vantrel::gfx {
 // Cells and, when the terminal says, pixels.
 using TerminalSize = platform::TtySize;
 
+// True when the size tells the pixels of the window (at least one a cell), so that a cell's
+// pixels follow from it; many terminals leave them 0, over ssh above all.
+inline bool tellsCellPixels(const TerminalSize& size) {
+    return size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
+           size.pixelHeight >= size.rows;
+}
+
 class TerminalLink {
   public:
     virtual ~TerminalLink() = default;

@@ -12,17 +12,6 @@ namespace vantrel::gfx {
 
 namespace {
 
-// Cell size in pixels; terminals that do not report it are taken to have 10 by 20 cells.
-void cellPixels(const TerminalSize& size, int& width, int& height) {
-    width = 10;
-    height = 20;
-    if (size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
-        size.pixelHeight >= size.rows) {
-        width = size.pixelWidth / size.columns;
-        height = size.pixelHeight / size.rows;
-    }
-}
-
 std::string moveTo(int column, int row) {
     return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
@@ -30,11 +19,6 @@ std::string moveTo(int column, int row) {
 // xterm draws no sixel image wider or taller than its maxGraphicSize, 1000 by 1000 by default:
 // a larger frame would leave the screen black.
 constexpr int kMaxSixelSide = 1000;
-
-bool cellSizeKnown(const TerminalSize& size) {
-    return size.columns > 0 && size.rows > 0 && size.pixelWidth >= size.columns &&
-           size.pixelHeight >= size.rows;
-}
 
 bool sameSize(const TerminalSize& a, const TerminalSize& b) {
     return a.columns == b.columns && a.rows == b.rows && a.pixelWidth == b.pixelWidth &&
@@ -104,14 +88,32 @@ std::string TerminalPresenter::placed(int column, int row, const std::string& im
     return forOuterTerminal(moveTo(column + origin_.column, row + origin_.row) + image);
 }
 
+// Cell size in pixels: from the window size, else as the terminal answered the question, else
+// 10 by 20.
+void TerminalPresenter::cellPixels(const TerminalSize& size, int& width, int& height) const {
+    width = toldCell_ ? toldCell_->width : 10;
+    height = toldCell_ ? toldCell_->height : 20;
+    if (tellsCellPixels(size)) {
+        width = size.pixelWidth / size.columns;
+        height = size.pixelHeight / size.rows;
+    }
+}
+
 std::optional<TerminalPresenter::PixelPlacement> TerminalPresenter::pixelPlacement(
     const TerminalSize& size) const {
     if (mode_ != GraphicsMode::Sixel && mode_ != GraphicsMode::Kitty) return std::nullopt;
-    // Kitty scales a picture onto cells itself; it is scaled here, to be sent in parts, only
-    // when the terminal tells how many pixels a cell has.
-    if (mode_ == GraphicsMode::Kitty && !cellSizeKnown(size)) return std::nullopt;
     PixelPlacement p;
     cellPixels(size, p.cellWidth, p.cellHeight);
+    if (mode_ == GraphicsMode::Kitty && !tellsCellPixels(size)) {
+        // Whole cells, each image naming its own: kitty fits them to the cells as they are.
+        const Rect cells = fitFourByThree(size.columns, size.rows,
+                                          static_cast<double>(p.cellWidth) / p.cellHeight);
+        p.column = cells.x;
+        p.row = cells.y;
+        p.fit = {0, 0, cells.width * p.cellWidth, cells.height * p.cellHeight};
+        p.wholeCells = true;
+        return p;
+    }
     int areaW = size.columns * p.cellWidth;
     int areaH = size.rows * p.cellHeight;
     if (mode_ == GraphicsMode::Sixel) {
@@ -150,7 +152,10 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             out += placed(p->column, p->row, encodeSixel(lastScaled_));
         } else {
             const int id = nextKittyId_++;
-            out += placed(p->column, p->row, encodeKittyImage(lastScaled_, id, 0, 0));
+            out += placed(
+                p->column, p->row,
+                encodeKittyImage(lastScaled_, id, p->wholeCells ? p->fit.width / p->cellWidth : 0,
+                                 p->wholeCells ? p->fit.height / p->cellHeight : 0));
             // The new image is up before the old ones go, so the screen never shows neither.
             out += deleteKittyImages();
             kittyIds_.push_back(id);
@@ -159,16 +164,6 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
         return out;
     }
     switch (mode_) {
-        case GraphicsMode::Kitty: {
-            Rect cells =
-                fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
-            const int id = nextKittyId_++;
-            out +=
-                placed(cells.x, cells.y, encodeKittyImage(picture, id, cells.width, cells.height));
-            out += deleteKittyImages();
-            kittyIds_.push_back(id);
-            break;
-        }
         case GraphicsMode::Symbols: {
             lastCells_ =
                 fitFourByThree(size.columns, size.rows, static_cast<double>(cellW) / cellH);
@@ -179,6 +174,7 @@ std::string TerminalPresenter::frame(const IndexedImage& picture, const Terminal
             partsPossible_ = true;
             break;
         }
+        case GraphicsMode::Kitty:  // placed by pixels above
         case GraphicsMode::Sixel:
         case GraphicsMode::None:
             break;
@@ -206,8 +202,13 @@ std::string TerminalPresenter::update(const IndexedImage& picture, const Termina
         // A picture placed at a cell starts at the cell's top-left pixel.
         const int x0 = changed.x / p->cellWidth * p->cellWidth;
         const int y0 = changed.y / p->cellHeight * p->cellHeight;
-        const IndexedImage part = cropPicture(
-            scaled, {x0, y0, changed.x + changed.width - x0, changed.y + changed.height - y0});
+        int x1 = changed.x + changed.width, y1 = changed.y + changed.height;
+        if (p->wholeCells) {
+            // Whole cells on every side, so that the part can name the cells it covers.
+            x1 = std::min((x1 + p->cellWidth - 1) / p->cellWidth * p->cellWidth, scaled.width);
+            y1 = std::min((y1 + p->cellHeight - 1) / p->cellHeight * p->cellHeight, scaled.height);
+        }
+        const IndexedImage part = cropPicture(scaled, {x0, y0, x1 - x0, y1 - y0});
         const int column = p->column + x0 / p->cellWidth;
         const int row = p->row + y0 / p->cellHeight;
         if (mode_ == GraphicsMode::Sixel) {
@@ -215,7 +216,9 @@ std::string TerminalPresenter::update(const IndexedImage& picture, const Termina
         } else {
             // Later images lie over earlier ones (a higher id is drawn above a lower one).
             const int id = nextKittyId_++;
-            out += placed(column, row, encodeKittyImage(part, id, 0, 0));
+            out += placed(column, row,
+                          encodeKittyImage(part, id, p->wholeCells ? (x1 - x0) / p->cellWidth : 0,
+                                           p->wholeCells ? (y1 - y0) / p->cellHeight : 0));
             kittyIds_.push_back(id);
         }
     }

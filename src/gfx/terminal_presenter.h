@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "gfx/cell_size_query.h"
 #include "gfx/graphics_mode.h"
 #include "gfx/indexed_image.h"
 #include "gfx/picture_fit.h"
@@ -39,11 +40,17 @@ class TerminalPresenter : public Presenter {
         TerminalLink& link, GraphicsMode mode, bool trueColour, bool passthrough = false,
         std::function<CellOrigin()> paneOrigin = [] { return CellOrigin{}; });
 
+    // The cell size the terminal answered when its window size tells no pixels (see
+    // cell_size_query.h); without it such a terminal's cells are taken as 10 by 20 pixels.
+    void useCellPixels(const CellPixels& cell) { toldCell_ = cell; }
+
     // Sends a frame only when the picture or the terminal's size changed since the last one.
     // A picture that differs from the one shown in a part only (a chart growing) is sent as
-    // that part where the mode allows: with sixels, and with kitty graphics when the terminal
-    // tells its cell size, the changed rectangle (widened to whole cells at its top-left)
-    // placed at its cell; with symbols, the changed cells of each row.
+    // that part where the mode allows: with sixels and kitty graphics, the changed rectangle
+    // (widened to whole cells at its top-left) placed at its cell; with symbols, the changed
+    // cells of each row. When the window size tells no pixels, kitty pictures are scaled to
+    // whole cells of the answered (or assumed) size, and each image, the parts too, names the
+    // cells it covers, so that the terminal fits it to them whatever its cells measure.
     void show(const IndexedImage& picture) override;
     // Removes the picture and clears the screen; the toolkit repaints afterwards.
     void clear() override;
@@ -63,7 +70,9 @@ class TerminalPresenter : public Presenter {
     struct PixelPlacement {
         int column = 0, row = 0, cellWidth = 0, cellHeight = 0;
         Rect fit;
+        bool wholeCells = false;  // kitty images name their cells (the fit is whole cells)
     };
+    void cellPixels(const TerminalSize& size, int& width, int& height) const;
     std::optional<PixelPlacement> pixelPlacement(const TerminalSize& size) const;
     std::string deleteKittyImages();
     // An image's sequences placed at a cell of the pane: the cursor moved there first, and
@@ -74,6 +83,7 @@ class TerminalPresenter : public Presenter {
     TerminalLink& link_;
     GraphicsMode mode_;
     bool trueColour_;
+    std::optional<CellPixels> toldCell_;
     bool passthrough_;
     std::function<CellOrigin()> paneOrigin_;
     CellOrigin origin_;

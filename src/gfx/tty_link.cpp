@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "gfx/cell_size_query.h"
 #include "gfx/terminal_link.h"
 #include "gfx/terminal_presenter.h"
 #include "platform/tty.h"
@@ -52,8 +53,14 @@ std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
     GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
     const GraphicsRoute route = chooseGraphicsRoute(link, env);
     if (route.mode == GraphicsMode::None) return nullptr;
-    return std::make_unique<TerminalPresenter>(link, route.mode, hasTrueColour(env),
-                                               route.passthrough, tmuxPaneOrigin);
+    auto presenter = std::make_unique<TerminalPresenter>(link, route.mode, hasTrueColour(env),
+                                                         route.passthrough, tmuxPaneOrigin);
+    // Pictures are scaled to the cells' pixels: ask for them where the window size has none.
+    if ((route.mode == GraphicsMode::Kitty || route.mode == GraphicsMode::Sixel) &&
+        !tellsCellPixels(link.size())) {
+        if (std::optional<CellPixels> cell = askCellPixels(link)) presenter->useCellPixels(*cell);
+    }
+    return presenter;
 }
 
 }  // namespace vantrel::gfx

@@ -79,14 +79,27 @@ void importAndReport(const std::string& file, const ImportOptions& options,
         return;
     }
     const std::string text = ImportSummaryText(r, stockName);
-    if (r.skippedTotal() == 0) {
+    const bool skipped = r.skippedTotal() > 0;
+    const bool moreTickers = !NamesEveryUnlistedTicker(r);
+    if (!skipped && !moreTickers) {
         ShowMessage(text, "Information");
         return;
     }
-    if (!AskYesNo(text + "\rView the skipped lines?", "Information")) return;
-    ViewList("Lines skipped", "Skipped Lines", SkippedListHeader, [&r](std::int16_t i) {
-        return i < 1 ? std::string() : SkippedLineItem(r, static_cast<std::size_t>(i));
-    });
+    if (skipped && AskYesNo(text + "\rView the skipped lines?", "Information")) {
+        ViewList("Lines skipped", "Skipped Lines", SkippedListHeader, [&r](std::int16_t i) {
+            return i < 1 ? std::string() : SkippedLineItem(r, static_cast<std::size_t>(i));
+        });
+    }
+    // The box names six of them: the list shows every one, with the lines it took.
+    const std::string count = std::to_string(r.tickersNotInList.size());
+    if (moreTickers &&
+        AskYesNo((skipped ? count + " tickers are not in the stock list.\r" : text + "\r") +
+                     "View all " + count + " of them?",
+                 "Information")) {
+        ViewList("", "New Tickers", UnlistedTickersHeader, [&r](std::int16_t i) {
+            return i < 1 ? std::string() : UnlistedTickerItem(r, static_cast<std::size_t>(i));
+        });
+    }
 }
 
 }  // namespace

@@ -35,11 +35,24 @@ std::string ImportSummaryText(const ImportResult& r, const std::string& stockNam
                        "ticker not in the stock list:", "tickers not in the stock list:") +
                 "\r ";
         for (std::size_t i = 0; i < r.tickersNotInList.size() && i < kTickersShown; ++i)
-            text += " " + r.tickersNotInList[i];
+            text += " " + r.tickersNotInList[i].ticker;
         if (r.tickersNotInList.size() > kTickersShown) text += " ...";
         text += "\r";
     }
     return text;
+}
+
+bool NamesEveryUnlistedTicker(const ImportResult& r) {
+    return r.tickersNotInList.size() <= kTickersShown;
+}
+
+std::string UnlistedTickerItem(const ImportResult& r, std::size_t index) {
+    if (index < 1 || index > r.tickersNotInList.size()) return {};
+    const TickerLines& t = r.tickersNotInList[index - 1];
+    char line[40];
+    std::snprintf(line, sizeof line, "%-6s %9lld", t.ticker.c_str(),
+                  static_cast<long long>(t.lines));
+    return line;
 }
 
 std::string ImportFailureText(const ImportResult& r) {

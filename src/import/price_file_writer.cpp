@@ -15,8 +15,9 @@
 
 namespace vantrel {
 
-PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun)
-    : dataPath_(std::move(dataPath)), dryRun_(dryRun) {
+PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
+                                 std::map<std::string, std::vector<double>>* earlier)
+    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {
     // Room for the quote file, the standard streams and what the rest of the program holds.
     constexpr std::size_t kKeptFree = 64;
     const std::size_t limit = platform::raiseOpenFileLimit(std::size_t{1} << 16);
@@ -130,6 +131,14 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
                 return nullptr;
             }
         }
+        if (earlier_) {
+            // A dry run's earlier files: their dates count as on file, as after a real run.
+            for (double serial : (*earlier_)[ticker]) {
+                if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+                if (f->dates.empty() || serial > f->newest) f->newest = serial;
+                f->dates.insert(serial);
+            }
+        }
         it = files_.emplace(ticker, std::move(f)).first;
     }
     it->second->lastUse = ++uses_;
@@ -161,6 +170,7 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
     }
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
+    if (earlier_) (*earlier_)[ticker].push_back(serial);
     ++f->added;
     return Outcome::Added;
 }
@@ -229,6 +239,11 @@ bool PriceFileWriter::finish(
     foldersToFlush_.clear();
     platform::takeIoResult();
     return true;
+}
+
+std::int64_t PriceFileWriter::addedTo(const std::string& ticker) const {
+    const auto it = files_.find(ticker);
+    return it == files_.end() ? 0 : it->second->added;
 }
 
 std::vector<std::string> PriceFileWriter::tickersAdded() const {

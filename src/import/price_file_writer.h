@@ -28,8 +28,11 @@ class PriceFileWriter {
   public:
     enum class Outcome { Added, AlreadyOnFile, Failed };
 
-    // dryRun: nothing is written; the answers are what a real run would give.
-    PriceFileWriter(std::string dataPath, bool dryRun);
+    // dryRun: nothing is written; the answers are what a real run would give. `earlier` (dry
+    // runs only, may be null) holds the dates that the files before this one would have added;
+    // the dates this one would add are put there too.
+    PriceFileWriter(std::string dataPath, bool dryRun,
+                    std::map<std::string, std::vector<double>>* earlier = nullptr);
     ~PriceFileWriter();
 
     Outcome add(const std::string& ticker, const PriceRecord& record);
@@ -43,6 +46,8 @@ class PriceFileWriter {
     const std::string& errorFile() const { return errorFile_; }
     // The tickers that received records, in byte order.
     std::vector<std::string> tickersAdded() const;
+    // The records added to the ticker's file.
+    std::int64_t addedTo(const std::string& ticker) const;
 
   private:
     struct TickerFile {
@@ -71,6 +76,7 @@ class PriceFileWriter {
 
     std::string dataPath_;
     bool dryRun_;
+    std::map<std::string, std::vector<double>>* earlier_;
     std::map<std::string, std::unique_ptr<TickerFile>> files_;
     std::size_t open_ = 0;      // files open now
     std::size_t mostOpen_ = 0;  // files that may be open at once

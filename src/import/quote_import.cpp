@@ -37,7 +37,7 @@ class Importer {
           progress_(progress),
           saving_(saving),
           rules_(RulesOf(options.layout)),
-          writer_(options.dataPath, options.dryRun),
+          writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
           in_(path) {
         in_.giveUpLinesLongerThan(kLongestLine);
     }
@@ -78,7 +78,7 @@ class Importer {
         result_.tickersAdded = writer_.tickersAdded();
         const std::set<std::string> listed = StockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
-            if (listed.count(t) == 0) result_.tickersNotInList.push_back(t);
+            if (listed.count(t) == 0) result_.tickersNotInList.push_back({t, writer_.addedTo(t)});
         return std::move(result_);
     }
 
@@ -197,10 +197,8 @@ class Importer {
 
 std::set<std::string> StockListTickers(const std::string& dataPath) {
     std::set<std::string> out;
-    std::vector<std::uint8_t> bytes;
-    if (readWholeRecords(dataPath + "stock.idx", StockEntry::Size, bytes)) {
-        for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
-            out.insert(trimTrailingBlanks(entry.Ticker));
+    if (const auto entries = readStockEntries(dataPath + "stock.idx")) {
+        for (const StockEntry& entry : *entries) out.insert(trimTrailingBlanks(entry.Ticker));
     }
     platform::takeIoResult();
     return out;

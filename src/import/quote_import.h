@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ enum class ImportFormat {
     UserLayout,  // every line a price line, laid out as a UserLayout describes
 };
 
+// What the files before this one of a dry run over several files would have added: the dates
+// each ticker would have received. A real run writes them, so the next file finds them on file.
+using DryRunDates = std::map<std::string, std::vector<double>>;
+
 struct ImportOptions {
     ImportFormat format = ImportFormat::CompuServe;
     UserLayout layout;             // for ImportFormat::UserLayout
@@ -29,6 +34,8 @@ struct ImportOptions {
     std::uint16_t dateFormat = 0;  // of the date texts written
     platform::CalendarDate today;  // gives the CompuServe quotes their year
     bool dryRun = false;           // read and count, write nothing
+    // For a dry run over several files: read as on file, and given what this file would add.
+    DryRunDates* earlierDryRuns = nullptr;
     // Called once the file is read, before the first record is written (not for a dry run):
     // takes the writers' lock, so that it is held while records are written and not while a
     // slow or long input is read. False: nothing is written (the caller has told the user why).
@@ -39,6 +46,13 @@ struct SkippedLine {
     std::int64_t lineNumber = 0;  // from 1
     SkipReason reason = SkipReason::NoTicker;
     std::string text;  // the line as read (at most 255 characters)
+};
+
+// A ticker that received records, and how many lines of the file gave them.
+struct TickerLines {
+    std::string ticker;
+    std::int64_t lines = 0;
+    bool operator==(const TickerLines&) const = default;
 };
 
 struct ImportResult {
@@ -52,7 +66,7 @@ struct ImportResult {
     std::array<std::int64_t, SkipReasonCount> skipped{};
     std::vector<SkippedLine> skippedLines;
     std::vector<std::string> tickersAdded;      // in byte order
-    std::vector<std::string> tickersNotInList;  // of those, the ones stock.idx does not hold
+    std::vector<TickerLines> tickersNotInList;  // of those, the ones stock.idx does not hold
     // When a file error stopped the import: its code and the file it concerned. Every record
     // added before it stays.
     int ioError = 0;

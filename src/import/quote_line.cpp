@@ -118,10 +118,9 @@ bool volume(std::string_view text, std::int32_t& value) {
     return true;
 }
 
-// The checks every ticker passes before anything else of its line is read.
+// The check every ticker passes before anything else of its line is read.
 std::optional<SkipReason> tickerFault(const std::string& ticker) {
     if (ticker.empty()) return SkipReason::NoTicker;
-    if (!IsSafeTicker(ticker)) return SkipReason::UnsafeTicker;
     return std::nullopt;
 }
 
@@ -134,11 +133,13 @@ struct FieldTexts {
     std::string high, low, close, volume;
 };
 
-// Makes the record from checked texts: an empty close is a bad number; the others empty are
-// 0 unless the layout leaves them out, when high and low take the close.
+// Makes the record from checked texts: an empty close is a bad number; an empty high or low,
+// or one the layout leaves out, takes the close (as a price typed without them does); an empty
+// volume is 0.
 LineReading makeQuote(std::string ticker, const DateParts& date, const FieldTexts& t,
                       std::uint16_t dateFormat, bool hasHigh, bool hasLow) {
-    // Checked after the date, so that a header line reads as one.
+    // Checked after the date, so that a header line ("<TICKER>", "Symbol") reads as one.
+    if (!IsSafeTicker(ticker)) return skip(SkipReason::UnsafeTicker);
     if (ticker.size() > StockEntry::TickerCapacity) return skip(SkipReason::TickerTooLong);
     Quote q;
     q.ticker = std::move(ticker);
@@ -146,13 +147,13 @@ LineReading makeQuote(std::string ticker, const DateParts& date, const FieldText
     r.DateText = DateTextOf(date, dateFormat);
     r.DateSerial = MakeDateSerial(date.year, date.month, date.day);
     if (t.close.empty() || !price(t.close, r.Close)) return skip(SkipReason::BadNumber);
-    if (!hasHigh)
+    if (!hasHigh || t.high.empty())
         r.High = r.Close;
-    else if (!t.high.empty() && !price(t.high, r.High))
+    else if (!price(t.high, r.High))
         return skip(SkipReason::BadNumber);
-    if (!hasLow)
+    if (!hasLow || t.low.empty())
         r.Low = r.Close;
-    else if (!t.low.empty() && !price(t.low, r.Low))
+    else if (!price(t.low, r.Low))
         return skip(SkipReason::BadNumber);
     if (!t.volume.empty() && !volume(t.volume, r.Volume)) return skip(SkipReason::BadNumber);
     return LineReading{std::move(q), SkipReason::NoTicker};

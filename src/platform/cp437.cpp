@@ -126,4 +126,34 @@ std::uint8_t unicodeToCp437(char32_t cp) {
     return (it != t.end() && it->cp == cp) ? it->ch : 0;
 }
 
+std::optional<std::string> utf8ToCp437(std::string_view in, std::size_t* badAt) {
+    std::string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const auto bad = [&] {
+            if (badAt != nullptr) *badAt = i;
+            return std::nullopt;
+        };
+        const int extra = b >= 0xF8 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= in.size()) return bad();
+        char32_t cp = b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) return bad();
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        const std::uint8_t c = unicodeToCp437(cp);
+        if (c == 0) return bad();
+        out += static_cast<char>(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
 }  // namespace vantrel::platform

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantrel::platform {
 
@@ -16,6 +18,10 @@ void appendCp437AsUtf8(std::string& out, std::uint8_t ch);
 // The code page 437 byte typed as a Unicode character, for characters that are not ASCII:
 // returns 0 when the character has no code page 437 form (or is ASCII or a control glyph).
 std::uint8_t unicodeToCp437(char32_t cp);
+
+// Decodes UTF-8 into code page 437 (ASCII as it is). Nothing when a character has no code page
+// 437 form or a sequence is malformed; `badAt` (when given) is then the offset of its first byte.
+std::optional<std::string> utf8ToCp437(std::string_view utf8, std::size_t* badAt = nullptr);
 
 // Appends the UTF-8 encoding of a code point.
 void appendUtf8(std::string& out, char32_t cp);

@@ -2,6 +2,7 @@
 #include "platform/directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/file_seam.h"
 #include "platform/io_result.h"
@@ -63,6 +65,14 @@ std::string withHomeFolder(const std::string& path) {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return !namesNoFile(path) && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> whyUnreadable(const std::string& path) {
+    if (const int fault = fileOpFault(FileOp::Open, path); fault != 0) return std::strerror(fault);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return std::nullopt;
 }
 
 bool directoryExists(const std::string& path) {

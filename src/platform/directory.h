@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ bool makeDirectory(const std::string& path);
 
 // True when `path` names an existing file (not a directory). Touches no pending code.
 bool fileExists(const std::string& path);
+// The system's reason ("Permission denied") why `path` cannot be opened for reading, or nothing
+// when it can. A FIFO is not waited for. Passes the file seam; touches no pending code.
+std::optional<std::string> whyUnreadable(const std::string& path);
 // True when `path` names an existing directory. Touches no pending code.
 bool directoryExists(const std::string& path);
 

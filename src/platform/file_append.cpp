@@ -22,7 +22,8 @@ IoResult appendToFile(const std::string& path, std::string_view text) {
     struct stat st {};
     // A write cut short is taken back, so that the file never ends in half a piece.
     auto fail = [&](int err) {
-        if (S_ISREG(st.st_mode)) (void)::ftruncate(fd, st.st_size);
+        // When the cut fails too, the write's own error is still the one reported.
+        if (S_ISREG(st.st_mode) && ::ftruncate(fd, st.st_size) != 0 && err == 0) err = errno;
         ::close(fd);
         return ioFailedFromErrno(err, path);
     };

@@ -31,11 +31,13 @@ Printer::~Printer() {
 void Printer::ensureOpen() {
     if (out_ != nullptr || failed_) return;
     destination_ = destination();
+    const char* setting = std::getenv("VANTREL_PRINTER");
+    byDefault_ = setting == nullptr || *setting == '\0';
     if (!destination_.empty() && destination_[0] == '|') {
         // A spooler that ends early must not end the program with SIGPIPE.
         ::signal(SIGPIPE, SIG_IGN);
         std::string command = destination_.substr(1);
-        if (destination_ == "|lp") command = "lp -s";
+        if (destination_ == "|lp") command = kDefaultPrintCommand;
         what_ = "the command \"" + command + "\"";
         // The command's own output would land on the program's screen: send it away.
         std::string shell = "(" + command + ") >/dev/null 2>&1";
@@ -91,10 +93,11 @@ PrintOutcome Printer::endJob() {
             problem_ = what_ + " could not be written (" + std::strerror(errno) + ")";
         }
     }
-    PrintOutcome outcome{destination_, problem_};
+    PrintOutcome outcome{destination_, problem_, byDefault_ && !problem_.empty()};
     out_ = nullptr;
     failed_ = false;
     destination_.clear();
+    byDefault_ = false;
     what_.clear();
     problem_.clear();
     return outcome;

@@ -16,8 +16,13 @@ namespace vantrel::platform {
 struct PrintOutcome {
     std::string destination;  // as VANTREL_PRINTER gives it ("|lp" by default)
     std::string problem;
+    bool byDefault = false;  // VANTREL_PRINTER is not set: kDefaultPrintCommand was tried
     bool ok() const { return problem.empty(); }
 };
+
+// The spooler command used when VANTREL_PRINTER is not set (its "|lp"); -s keeps lp from
+// writing the job's number over the program's screen.
+inline constexpr const char* kDefaultPrintCommand = "lp -s";
 
 class Printer {
   public:
@@ -46,6 +51,7 @@ class Printer {
     bool piped_ = false;
     bool failed_ = false;  // the destination could not be opened: drop the job's output
     std::string destination_;
+    bool byDefault_ = false;
     std::string what_;  // the destination as the problem texts name it
     std::string problem_;
 };

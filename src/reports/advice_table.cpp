@@ -29,7 +29,7 @@ AdviceCode adviceForFile(const std::string& path, std::vector<std::uint8_t>& buf
 
 AdviceCode adviceForStock(const std::string& dataPath, const StockEntry& stock,
                           std::vector<std::uint8_t>& buffer) {
-    if (!IsSafeTicker(stock.Ticker)) return 'H';
+    if (!NamesFileInDataFolder(stock.Ticker)) return 'H';
     return adviceForFile(PriceFileNameIn(dataPath, stock.Ticker), buffer);
 }
 

@@ -71,10 +71,16 @@ void runAnalysis() {
     if (!stocks) return;
     const AdviceTable table = analyseStocks(DataPath(), *stocks, showProgress);
 
-    ViewList("", "Buy/Sell Analysis", kAdviceListHeader, [&table](std::int16_t line) {
-        if (line < 1 || static_cast<std::size_t>(line) > table.size()) return std::string();
-        return AdviceLine(table[static_cast<std::size_t>(line) - 1]);
-    });
+    // As wide as its lines would make it when there are none (a database of the market index
+    // alone), so that the title is not cut.
+    const int lineWidth = static_cast<int>(AdviceLine(AdviceEntry{"", "", 'H'}).size());
+    ViewList(
+        "", "Buy/Sell Analysis", kAdviceListHeader,
+        [&table](std::int16_t line) {
+            if (line < 1 || static_cast<std::size_t>(line) > table.size()) return std::string();
+            return AdviceLine(table[static_cast<std::size_t>(line) - 1]);
+        },
+        lineWidth);
     if (!AskYesNo("Output to printer?", "Question")) return;
     if (!AskYesNo("Is paper ready and printer on-line?", "Question")) {
         ShowMessage("Print aborted by user...", "Printer not ready");

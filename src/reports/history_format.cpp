@@ -2,88 +2,20 @@
 #include "reports/history_format.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 
 #include "db/database.h"
+#include "db/price_text.h"
 #include "db/text_field.h"
 
 namespace vantrel {
 namespace {
 
-// `value` with `decimals` (0 to 3) decimals written at `text` (room for kFixedMost characters),
-// answering its length: the text printf's "%.*f" gives, rounded half to even on the exact binary
-// value as printf rounds, without its cost, which a history of 32,000 lines pays three times a
-// line. The value is its 53-bit significand times 2^-shift, so value * 10^decimals rounds with
-// integer arithmetic alone.
-constexpr std::size_t kFixedMost = 400;  // the longest double in fixed form with three decimals
-std::size_t fixedText(char* text, double value, int decimals) {
-    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000};
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
-    const int shift = 1075 - biased;
-    if (biased == 0x7FF || shift <= 0 || decimals < 0 || decimals > 3) {
-        // Not a number, infinite or beyond 2^52: never a price, but shown all the same.
-        const std::to_chars_result r =
-            std::to_chars(text, text + kFixedMost, value, std::chars_format::fixed, decimals);
-        return r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - text) : 0;
-    }
-    const std::uint64_t scale = kScale[decimals];
-    // A subnormal has no hidden bit; the product stays below 2^63.
-    const std::uint64_t m =
-        (bits & ((std::uint64_t{1} << 52) - 1)) | (biased == 0 ? 0 : std::uint64_t{1} << 52);
-    const std::uint64_t product = m * scale;
-    std::uint64_t scaled = 0;
-    if (shift < 64) {
-        scaled = product >> shift;
-        const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
-    }  // else below half of the last decimal: 0
-    // The digits from the last, two at a time from a table of pairs, by constant divisions (the
-    // compiler's multiplications).
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char digits[32];
-    char* end = digits + sizeof digits;
-    char* at = end;
-    if (decimals == 2) {
-        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
-        scaled /= 100;
-        *--at = kPairs[pair + 1];
-        *--at = kPairs[pair];
-    } else {
-        for (int i = 0; i < decimals; ++i, scaled /= 10)
-            *--at = static_cast<char>('0' + scaled % 10);
-    }
-    if (decimals > 0) *--at = '.';
-    while (scaled >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(scaled % 100) * 2;
-        scaled /= 100;
-        *--at = kPairs[pair + 1];
-        *--at = kPairs[pair];
-    }
-    if (scaled >= 10) {
-        *--at = kPairs[scaled * 2 + 1];
-        *--at = kPairs[scaled * 2];
-    } else {
-        *--at = static_cast<char>('0' + scaled);
-    }
-    if ((bits >> 63) != 0) *--at = '-';
-    // A few bytes: copied one by one, cheaper than a call of memcpy.
-    const auto length = static_cast<std::size_t>(end - at);
-    for (std::size_t i = 0; i < length; ++i) text[i] = at[i];
-    return length;
-}
-
-// The same text appended to `out`, right-aligned in `width`.
+// A price text (FixedPriceText) appended to `out`, right-aligned in `width`.
 void appendFixed(std::string& out, double value, int decimals, int width = 0) {
-    char text[kFixedMost];
-    const std::size_t length = fixedText(text, value, decimals);
+    char text[kFixedPriceTextMost];
+    const std::size_t length = WriteFixedPriceText(text, value, decimals);
     if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
     out.append(text, length);
 }
@@ -163,8 +95,8 @@ namespace {
 
 // filePrice and fileVolume written at `at`, answering where they end.
 char* putFilePrice(char* at, double value, bool whole) {
-    char text[kFixedMost];
-    std::size_t length = std::min<std::size_t>(fixedText(text, value, 2), 8);
+    char text[kFixedPriceTextMost];
+    std::size_t length = std::min<std::size_t>(WriteFixedPriceText(text, value, 2), 8);
     if (whole) {
         // Without the point and the (at most two) decimals behind it.
         const char* point = std::find(text, text + length, '.');

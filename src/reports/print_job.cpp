@@ -43,12 +43,20 @@ platform::PrintOutcome printLines(const std::vector<std::string>& lines) {
 }
 
 std::string printProblemText(const platform::PrintOutcome& outcome) {
+    const std::string head =
+        "Vantrel could not print the report:\r" + wrappedLines(outcome.problem + ".") + "\r";
+    if (outcome.byDefault) {
+        // The problem names the command tried: say that it is the default and how to change it.
+        return head +
+               wrappedLines("VANTREL_PRINTER is not set: \"" +
+                            std::string(platform::kDefaultPrintCommand) + "\" is the default.") +
+               "Set it to a file path, or |command.\r";
+    }
     // A box shows at most 255 characters: a path the problem already names is not repeated.
     const bool named = outcome.problem.find(outcome.destination) != std::string::npos;
     const std::string setting =
         "The printer setting is VANTREL_PRINTER" + (named ? "" : "=" + outcome.destination);
-    return "Vantrel could not print the report:\r" + wrappedLines(outcome.problem + ".") + "\r" +
-           wrappedLines(setting) + "(a file path, or |command).\r";
+    return head + wrappedLines(setting) + "(a file path, or |command).\r";
 }
 
 }  // namespace vantrel

@@ -12,37 +12,14 @@ namespace {
 // Decodes UTF-8 into code page 437; false (with the line number) at a character it lacks or
 // at a malformed sequence.
 bool toCp437(std::string_view in, std::string& out, int& badLine) {
-    int line = 1;
-    for (std::size_t i = 0; i < in.size();) {
-        auto b = static_cast<unsigned char>(in[i]);
-        if (b == '\n') ++line;
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int extra = b >= 0xF8 ? -1 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= in.size()) {
-            badLine = line;
-            return false;
-        }
-        char32_t cp = b & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(in[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) {
-                badLine = line;
-                return false;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        std::uint8_t c = platform::unicodeToCp437(cp);
-        if (c == 0) {
-            badLine = line;
-            return false;
-        }
-        out += static_cast<char>(c);
-        i += static_cast<std::size_t>(extra) + 1;
+    std::size_t badAt = 0;
+    std::optional<std::string> text = platform::utf8ToCp437(in, &badAt);
+    if (!text) {
+        badLine = 1 + static_cast<int>(std::count(
+                          in.begin(), in.begin() + static_cast<std::ptrdiff_t>(badAt), '\n'));
+        return false;
     }
+    out += *text;
     return true;
 }
 

@@ -44,7 +44,12 @@ gfx::Presenter* TerminalGraphics::start() {
 }
 
 void TerminalGraphics::close() {
-    if (presenter_) presenter_->clear();
+    if (!presenter_) return;
+    // Back to text, with the screen cleared for a message at its top: the undo that would take
+    // the cursor below the picture at the end is given now, before the clearing, so that it
+    // cannot scroll that message off the screen.
+    platform::Tty::instance().restoreAll();
+    presenter_->clear();
 }
 
 }  // namespace vantrel

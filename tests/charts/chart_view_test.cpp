@@ -199,7 +199,7 @@ TEST_F(ChartViewTest, ShortLabelsStayAsTheChartsAlwaysWroteThem) {
         EXPECT_EQ(label.x, LabelX);
     }
     EXPECT_EQ(FitLabel(g, "19600.00", 19600).text, "19600");
-    EXPECT_EQ(FitLabel(g, "19643.25", 19643.25).text, "19643.2");
+    EXPECT_EQ(FitLabel(g, "19643.25", 19643.25).text, "19643.3");  // halfway: away from zero
     EXPECT_EQ(FitLabel(g, "1234567.0", 1234567).text, "1234.6k");
     EXPECT_EQ(FitLabel(g, "   19600", 19600).text, "   19600");  // whole numbers (country 27)
 }

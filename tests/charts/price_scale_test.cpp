@@ -49,6 +49,9 @@ TEST(PriceScaleTest, FormatAxisValue) {
         {1234567.125, 27, " 1234567"},
         {1234567891.5, 27, "1234567891"},  // cut before its point: every digit stays
         {0, 1, "    0.00"},
+        {7.0625, 1, "    7.063"},  // halfway: away from zero
+        {0.5625, 1, "    0.563"},
+        {-0.0001, 1, "    0.00"},  // no minus sign on zero
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatAxisValue(c.value, c.country), c.text) << c.value << " " << c.country;

@@ -46,7 +46,7 @@ TEST_F(ImportCommand, ALayoutFileAddsItsRecordsAndSummarisesOnStderr) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "vantrel: " + quotes +
                          ": 3 records added, 2 lines skipped (1 bad date, 1 already on file); "
-                         "not in the stock list: XYZ\n");
+                         "not in the stock list: XYZ (1 line)\n");
     ASSERT_EQ(readPrices("BHM").size(), 4u);
     EXPECT_EQ(readPrices("BHM")[3].DateText, "07-06-1993");
     ASSERT_EQ(readPrices("FCO").size(), 1u);
@@ -70,8 +70,83 @@ TEST_F(ImportCommand, DryRunCountsTheSameAndWritesNothing) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "vantrel: " + quotes +
                          ": 3 records would be added, 2 lines would be skipped (1 bad date, 1 "
-                         "already on file); not in the stock list: XYZ\n");
+                         "already on file); not in the stock list: XYZ (1 line)\n");
     EXPECT_EQ(folderBytes(dataDir), before);
+}
+
+TEST_F(ImportCommand, ADryRunOverSeveralFilesCountsAsTheRealRunDoes) {
+    // The second file repeats a date of the first and adds one of its own.
+    const std::string second = dir.write("second.csv",
+                                         "BHM,1993-06-07,23,22,22.5,1000\n"
+                                         "BHM,1993-06-08,24,23,23.5,1000\n"
+                                         "XYZ,1993-06-07,5,4,4.5,10\n");
+    const auto before = folderBytes(dataDir);
+    const CliRun dry = run({"import", "layout", "--dry-run", quotes, second});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(folderBytes(dataDir), before);
+    const CliRun real = run({"import", "layout", quotes, second});
+    EXPECT_EQ(real.exitCode, 0) << real.err;
+    auto asDry = [](std::string text) {
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{" added", " would be added"},
+              {" skipped", " would be skipped"}}) {
+            for (std::size_t at = text.find(from); at != std::string::npos;
+                 at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    EXPECT_EQ(dry.err, asDry(real.err));
+    EXPECT_NE(real.err.find(second + ": 1 record added, 2 lines skipped (2 already on file)"),
+              std::string::npos)
+        << real.err;
+}
+
+TEST_F(ImportCommand, EveryTickerNotInTheStockListIsNamedWithItsLines) {
+    std::string lines;
+    for (int i = 1; i <= 40; ++i) {
+        for (int day = 1; day <= (i == 7 ? 2 : 1); ++day)
+            lines += "N" + std::to_string(i) + ",1993-06-0" + std::to_string(day) + ",1,1,1,1\n";
+    }
+    const CliRun r = run({"import", "layout", dir.write("new.csv", lines)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string named = " N" + std::to_string(i) + (i == 7 ? " (2 lines)" : " (1 line)");
+        EXPECT_NE(r.err.find(named), std::string::npos) << named;
+    }
+}
+
+TEST_F(ImportCommand, TextFromFilesIsShownWithItsControlCharactersEscaped) {
+    // A damaged index with an escape sequence in a name and a ticker made of one; and an import
+    // file with hostile tickers, which are skipped and name no file.
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big\x1b[2J Hill", "BHM"),
+                StockEntry::padded("Bell\a", "\x1b[2J")});
+    const std::string hostile = dir.write("hostile.csv",
+                                          "\x1b[2J,1993-06-07,1,1,1,1\n"
+                                          "-RF,1993-06-07,1,1,1,1\n"
+                                          "A*,1993-06-07,1,1,1,1\n");
+    const CliRun imported = run({"import", "layout", hostile});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.err.find("3 lines skipped (3 unsafe ticker)"), std::string::npos)
+        << imported.err;
+    EXPECT_FALSE(fs::exists(dataDir + "-RF.pce"));
+    EXPECT_FALSE(fs::exists(dataDir + "\x1b[2J.pce"));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"stocks"}, {"advice"}, {"advice", "--csv"}}) {
+        const CliRun r = run(command);
+        SCOPED_TRACE(command.back());
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\a'), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Big\\x1b[2J Hill"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Bell\\x07"), std::string::npos) << r.out;
+    }
+    // A ticker typed on the command line follows the same rule.
+    const CliRun refused = run({"history", "\x1b[2J"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.find('\x1b'), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("\\x1b[2J\" is not a ticker code"), std::string::npos)
+        << refused.err;
 }
 
 TEST_F(ImportCommand, CompuServeQuotesFromCronWithNoTerminalAndNoSettings) {

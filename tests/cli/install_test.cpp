@@ -66,7 +66,8 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
          {"bin/vantrel", "bin/vantshow", "share/vantrel/stock.hlp", "share/man/man1/vantrel.1.gz",
           "share/man/man1/vantshow.1.gz", "share/man/man5/vantrel.5.gz",
           "share/bash-completion/completions/vantrel", "share/zsh/site-functions/_vantrel",
-          "share/fish/vendor_completions.d/vantrel.fish"}) {
+          "share/fish/vendor_completions.d/vantrel.fish", "share/doc/vantrel/copyright",
+          "share/doc/vantrel/changelog.gz"}) {
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     }
     EXPECT_EQ(readFileBytes((root / "share/vantrel/stock.hlp").string()),

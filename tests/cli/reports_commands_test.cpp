@@ -2,10 +2,13 @@
 // reports give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/output_format.h"
 #include "cli_fixture.h"
 #include "reports/advice_table.h"
 #include "reports/history_format.h"
+#include "support/file_bytes.h"
 
 namespace vantrel::test {
 namespace {
@@ -62,6 +65,25 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsCsv) {
     }
 }
 
+TEST_F(ReportCommands, HalfwayPricesRoundAwayFromZero) {
+    StartupSettings settings;
+    settings.Country = 1;  // prices with decimals
+    settings.DataPath = dataDir;
+    settings.SortOrder = 'N';
+    const auto bytes = settings.encode();
+    writeFileBytes(dir.prefix() + "startup.dat", std::string(bytes.begin(), bytes.end()));
+    PriceRecord r = day(7, 10.125);
+    r.High = 10.375;
+    r.Low = 7.0625;
+    writePrices("FCO", {r});
+    // The machine forms write the stored values whole; the text rounds them as the screen does.
+    EXPECT_EQ(run({"history", "FCO", "--csv"}).out,
+              "date,high,low,close,volume\n1993-06-07,10.375,7.0625,10.125,100\n");
+    EXPECT_EQ(run({"history", "FCO"}).out, trimmed(historyScreenHeader(false)) +
+                                               "\n07-06-1993     10.375      7.063     10.125"
+                                               "          100\n");
+}
+
 TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
     writePrices("######", {day(1, 3100), day(2, 3120)});
     CliRun r = run({"history", "index"});
@@ -107,6 +129,33 @@ TEST_F(ReportCommands, AdviceListsEveryStockWithTheMenusAdvice) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "ticker,name,advice\nBHM,Big Hill Mining Co.,HOLD\nFCO,Flounder Corporation,HOLD\n");
+}
+
+}  // namespace
+}  // namespace vantrel::test
+
+namespace vantrel::test {
+namespace {
+
+// A stock added before tickers were held to letters, digits and . - & keeps its prices, its
+// advice and its place on the command line; only a ticker that names a file outside the data
+// folder is passed over.
+TEST_F(ReportCommands, AStockKeptFromBeforeTheTickerRuleIsStillReadAndNamed) {
+    writeIndex({StockEntry::padded("FTSE 100", "######"),
+                StockEntry::padded("Big Hill Mining Co.", "BHM"),
+                StockEntry::padded("Old Dollar Trust", "A$")});
+    std::vector<PriceRecord> days;
+    for (int d = 1; d <= 30; ++d) days.push_back(day(d, 20.0 + d % 7));
+    writePrices("A$", days);
+    const CliRun history = run({"history", "a$", "--format", "csv"});
+    EXPECT_EQ(history.exitCode, 0) << history.err;
+    EXPECT_EQ(std::count(history.out.begin(), history.out.end(), '\n'), 31);
+    const CliRun advice = run({"advice", "--format", "csv"});
+    EXPECT_EQ(advice.exitCode, 0) << advice.err;
+    EXPECT_EQ(advice.out, run({"advice", "--format", "csv"}).out);
+    EXPECT_NE(advice.out.find("A$,Old Dollar Trust,"), std::string::npos) << advice.out;
+    // A text that is no ticker and no stock's is still refused as one.
+    EXPECT_EQ(run({"history", "B$"}).exitCode, 2);
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(WriterCommands, AddStockDeleteStockAndSortOrder) {
          {"add-stock", "../GLD", "Gold"},
          2,
          "",
-         "Ticker codes may not contain / or \\"},
+         "Ticker codes may hold only letters, digits"},
         {"add-stock of a long name",
          {"add-stock", "GLD", std::string(31, 'x')},
          2,

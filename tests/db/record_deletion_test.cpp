@@ -80,13 +80,19 @@ TEST_F(RecordDeletionTest, AFailedPriceRewriteLeavesTheFileWhole) {
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
 }
 
-TEST(IsSafeTicker, RefusesNamesThatLeaveTheDataDirectory) {
+TEST(IsSafeTicker, TakesLettersDigitsAndDotDashAmpersandAfterTheFirst) {
     const std::pair<const char*, bool> cases[] = {
-        {"BHM   ", true}, {"######", true}, {"A.B", true},   {"../x", false},
-        {"a/b", false},   {"a\\b", false},  {".hid", false}, {"..", false},
+        {"BHM   ", true}, {"######", true}, {"A.B", true},   {"AT&T", true}, {"BRK-B", true},
+        {"9984", true},   {"bhm", true},    {"../x", false}, {"a/b", false}, {"a\\b", false},
+        {".hid", false},  {"..", false},    {"-RF", false},  {"&A", false},  {"A*", false},
+        {"A?", false},    {"A:B", false},   {"~A", false},   {"A B", false}, {"\x1b[2J", false},
+        {"A\x7f", false}, {"A\xe9", false}, {"", false},     {"   ", false}, {"#####", false},
     };
     for (const auto& [ticker, safe] : cases) EXPECT_EQ(IsSafeTicker(ticker), safe) << ticker;
     EXPECT_FALSE(IsSafeTicker(std::string("A\0B", 3)));
+    EXPECT_EQ(ParseTicker("BHM   "), std::string("BHM"));
+    EXPECT_EQ(ParseTicker("ABCDEFG"), std::nullopt);
+    EXPECT_EQ(ParseTicker("A*"), std::nullopt);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ TEST(CalculatorKeys, SequencesShowTheirResults) {
         {"'2+2=xyz'", "4"},
         {"'0-.00000000001='", "0"},  // rounds to zero: no "-0"
         {"'0*5_='", "0"},
+        {"'1/2048='", "0.0004882813"},  // 0.00048828125 lies halfway: away from zero
+        {"'0-1/2048='", "-0.0004882813"},
     };
     for (const KeyCase& c : cases) {
         HeadlessBackend t{80, 25};

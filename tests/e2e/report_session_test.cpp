@@ -2,6 +2,8 @@
 // its file and printed into a file through VANTREL_PRINTER, back to the desktop each time;
 // the buy/sell analysis listed and printed; and the messages for a file that cannot be
 // written and a printer command that cannot be started.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -234,6 +236,23 @@ TEST_F(ReportSession, BuySellAnalysisListedAndPrinted) {
               std::string::npos);
 }
 
+TEST_F(ReportSession, TheAnalysisOfTheMarketIndexAloneKeepsItsFullTitle) {
+    dir.write("DATA/stock.idx", entryBytes("Market Index", "######"));
+    term.keys("F8");
+    see("Buy/Sell Analysis");
+    term.expect([](HeadlessBackend& t) {
+        // The box is as wide as with stocks: 55 characters of a line and 21 of frame and buttons,
+        // from column 2 to 77, its title whole.
+        const auto title = t.find(" Buy/Sell Analysis ");
+        ASSERT_TRUE(title.has_value()) << t.dump();
+        EXPECT_EQ(t.charAt(2, title->y), 0xC9) << t.dump();  // the frame's corners
+        EXPECT_EQ(t.charAt(77, title->y), 0xBB) << t.dump();
+        EXPECT_TRUE(t.contains("Stock Name                         Ticker     Advice")) << t.dump();
+    });
+    term.keys("Enter n Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+}
+
 // The counter of the wait box counts each stock as it is analysed, right after the words,
 // also on a wide terminal where the box stands centred.
 TEST_F(ReportSession, TheAnalysisCountsTheStocksInItsWaitBox) {
@@ -298,6 +317,27 @@ TEST_F(ReportSession, APrinterCommandThatCannotStartIsToldOnce) {
     notSee("Printer Error");
     term.keys("Alt+X");
     EXPECT_EQ(RunVantrel(term), 0);
+}
+
+TEST_F(ReportSession, WithoutTheSettingTheBoxNamesTheDefaultCommandTried) {
+    writePrices("BHM", 3);
+    ::unsetenv("VANTREL_PRINTER");
+    // A spooler of our own that refuses the job, found first on the path: nothing is printed.
+    std::filesystem::create_directory(dir.path() / "bin");
+    dir.write("bin/lp", "#!/bin/sh\ncat >/dev/null\nexit 3\n");
+    ::chmod((dir.prefix() + "bin/lp").c_str(), 0755);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.prefix() + "bin:" + path).c_str(), 1);
+    historyOf(2);
+    term.keys("Down Down Enter y");
+    see("Printer Error");
+    see("the command \"lp -s\" ended with exit status 3.");
+    see("VANTREL_PRINTER is not set: \"lp -s\" is the default.");
+    see("Set it to a file path, or |command.");
+    notSee("VANTREL_PRINTER=|lp");
+    term.keys("Enter Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Choosing the graphics mode, fitting the picture, and what the presenters send or keep.
 #include <gtest/gtest.h>
 
+#include "gfx/cell_size_query.h"
 #include "gfx/chart_display.h"
 #include "gfx/graphics_mode.h"
 #include "gfx/graphics_probe.h"
@@ -374,21 +375,60 @@ TEST(TmuxPaneTest, TheOriginComesFromThePaneAndATopStatusLine) {
     for (const Case& c : cases) EXPECT_EQ(paneOriginFromFormat(c.text), c.origin) << c.text;
 }
 
-TEST(TerminalPresenterTest, KittyWithoutCellPixelsLetsTheTerminalScaleWholeFrames) {
+TEST(TerminalPresenterTest, KittyWithoutCellPixelsSendsWholeCellsThatNameTheirCells) {
     FakeLink link;
     link.terminalSize = {80, 24, 0, 0};
     TerminalPresenter presenter(link, GraphicsMode::Kitty, false);
     ChartDisplay g;
     presenter.show(g.shownImage());
-    // Cells taken as 10 x 20: 64 x 24 cells from column 9.
+    // Cells taken as 10 x 20: 64 x 24 cells from column 9, scaled here to 640 x 480 pixels.
     EXPECT_NE(link.writes[0].find("\x1b[1;9H\x1b_Ga=T,"), std::string::npos);
-    EXPECT_NE(link.writes[0].find("i=1,s=640,v=350,c=64,r=24"), std::string::npos);
-    g.putPixel(1, 1, 3);
+    EXPECT_NE(link.writes[0].find("i=1,s=640,v=480,c=64,r=24"), std::string::npos);
+    g.putPixel(320, 175, 3);  // shown at (320..321, 240..241): the cell (32, 12) alone
     presenter.show(g.shownImage());
-    EXPECT_NE(link.writes[1].find("i=2,s=640,v=350,"), std::string::npos);
-    EXPECT_NE(link.writes[1].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\"), std::string::npos);
+    ASSERT_EQ(link.writes.size(), 2u);
+    EXPECT_EQ(link.writes[1].find("\x1b[13;41H\x1b_Ga=T,"), 0u) << link.writes[1];
+    EXPECT_NE(link.writes[1].find("i=2,s=10,v=20,c=1,r=1"), std::string::npos);
+    EXPECT_EQ(link.writes[1].find("a=d"), std::string::npos);  // the first image stays under it
+    EXPECT_LT(link.writes[1].size(), 300u);
+
+    // The cell size the terminal answered gives the pixels: 8 x 16 cells of the same shape.
+    FakeLink told;
+    told.terminalSize = {80, 24, 0, 0};
+    TerminalPresenter answered(told, GraphicsMode::Kitty, false);
+    answered.useCellPixels({8, 16});
+    answered.show(ChartDisplay().shownImage());
+    EXPECT_NE(told.writes[0].find("i=1,s=512,v=384,c=64,r=24"), std::string::npos);
     presenter.clear();
-    EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+    EXPECT_EQ(link.writes[2].find("\x1b_Ga=d,d=I,q=2,i=1\x1b\\\x1b_Ga=d,d=I,q=2,i=2\x1b\\"), 0u);
+}
+
+TEST(CellSizeQuery, AsksBothSizesThenTheAttributesAndReadsTheAnswers) {
+    EXPECT_EQ(cellSizeQuery(), "\x1b[16t\x1b[14t\x1b[c");
+    const TerminalSize cells{120, 40, 0, 0};
+    const struct {
+        const char* answer;
+        std::optional<CellPixels> cell;
+    } cases[] = {
+        {"\x1b[6;18;9t\x1b[4;720;1080t\x1b[?62;22c", CellPixels{9, 18}},
+        {"\x1b[4;800;1200t\x1b[?62c", CellPixels{10, 20}},   // the text area among the cells
+        {"\x1b[?62;4c", std::nullopt},                       // neither report
+        {"\x1b[6;0;0t\x1b[4;0;0t\x1b[?1;2c", std::nullopt},  // as some terminals answer
+        {"\x1b[6;20000;9t", std::nullopt},
+        {"\x1b[6;18;t\x1b[6;18;9t", CellPixels{9, 18}},  // the first sound one
+        {"\x1b[6;99999999999999999999;9t", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.answer)));
+        EXPECT_EQ(parseCellSizeAnswer(c.answer, cells), c.cell);
+    }
+    FakeLink link;
+    link.terminalSize = cells;
+    link.reply = "\x1b[6;16;8t\x1b[?62c";
+    EXPECT_EQ(askCellPixels(link), (CellPixels{8, 16}));
+    EXPECT_EQ(link.questions, std::vector<std::string>{cellSizeQuery()});
+    EXPECT_LE(link.lastTimeout, 200);
+    EXPECT_TRUE(link.completeAnswer);
 }
 
 TEST(TerminalPresenterTest, SixelsSendTheChangedRectangleFromItsCell) {

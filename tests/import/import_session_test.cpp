@@ -75,6 +75,30 @@ TEST_F(ImportSession, UserDefinedLayoutFromTheDialogImportsAYahooStyleFile) {
               (UserLayout{"YYYY-MM-DD", "2", "1", "4", "5", "6", "8", 1}));
 }
 
+TEST_F(ImportSession, FortyTickersNotInTheStockListAreAllListedWithTheirLines) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string t = "N" + std::to_string(i);
+        lines.push_back(CompuServeLine(t, "100", "2", "1", "1.5", "7/3"));
+        if (i == 40) lines.push_back(CompuServeLine(t, "100", "2", "1", "1.5", "7/4"));
+    }
+    lines.insert(lines.begin(), {" Ticker", "------"});
+    platform::fixRealToday(1995, 7, 10);
+    dir.write("cis.txt", JoinLines(lines));
+    term.keys("Alt+3");
+    see("Select Stock Data File").keys("'cis.txt' Enter");
+    see("41 records added");
+    see("40 tickers not in the stock list:");
+    see("View all 40 of them?").keys("y");
+    see("New Tickers");
+    see("N1             1");
+    term.keys("End");
+    see("N40            2").keys("Esc Alt+X");
+    EXPECT_EQ(RunVantrel(term), 0);
+    platform::clearFixedToday();
+    EXPECT_EQ(prices("N40").size(), 2u);
+}
+
 TEST_F(ImportSession, CancellingTheDialogKeepsUserDefAndTheFileDialogImportsNothing) {
     const UserLayout saved{"DD/MM/YY", "1", "10", "", "", "17", "", 0};
     const auto b = saved.encode();

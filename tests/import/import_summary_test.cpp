@@ -18,7 +18,7 @@ TEST(ImportSummary, CountsFollowTheMessageAndFailuresNameTheFile) {
     r.added = 12;
     r.skipped[static_cast<std::size_t>(SkipReason::BadDate)] = 1;
     r.skipped[static_cast<std::size_t>(SkipReason::AlreadyOnFile)] = 2;
-    r.tickersNotInList = {"A", "B", "C", "D", "E", "F", "G"};
+    for (const char* t : {"A", "B", "C", "D", "E", "F", "G"}) r.tickersNotInList.push_back({t, 1});
     EXPECT_EQ(ImportSummaryText(r),
               "New price(s) successfully added.\r\r12 records added\r3 lines skipped:\r"
               "  1 bad date\r  2 already on file\r"
@@ -28,6 +28,20 @@ TEST(ImportSummary, CountsFollowTheMessageAndFailuresNameTheFile) {
     r.ioErrorFile = "/data/BHM.pce";
     EXPECT_EQ(ImportFailureText(r),
               "*** I/O Error #101 : Disk Full\r/data/BHM.pce\r12 records were added before it.\r");
+}
+
+TEST(ImportSummary, EveryTickerNotInTheStockListIsListedWithItsLines) {
+    ImportResult r;
+    r.opened = true;
+    for (int i = 1; i <= 40; ++i) r.tickersNotInList.push_back({"N" + std::to_string(i), i * 10});
+    EXPECT_FALSE(NamesEveryUnlistedTicker(r));
+    EXPECT_EQ(UnlistedTickerItem(r, 1), "N1            10");
+    EXPECT_EQ(UnlistedTickerItem(r, 40), "N40          400");
+    EXPECT_EQ(UnlistedTickerItem(r, 41), "");
+    EXPECT_EQ(UnlistedTickerItem(r, 0), "");
+    r.tickersNotInList.resize(6);
+    EXPECT_TRUE(NamesEveryUnlistedTicker(r));
+    EXPECT_NE(ImportSummaryText(r).find("  N1 N2 N3 N4 N5 N6\r"), std::string::npos);
 }
 
 TEST(ImportSummary, SkippedLinesListTheirNumberReasonAndText) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "db/dates.h"
@@ -64,7 +65,7 @@ TEST_F(QuoteImport, CompuServeBlocksAddOneRecordPerQuoteToEachTickersFile) {
     EXPECT_EQ(datesOf("BHM"), (std::vector<std::string>{"03-07-1995", "05-07-1995"}));
     EXPECT_EQ(datesOf("FCO"), (std::vector<std::string>{"03-07-1995"}));
     EXPECT_EQ(r.tickersAdded, (std::vector<std::string>{"BHM", "FCO", "NEW"}));
-    EXPECT_EQ(r.tickersNotInList, (std::vector<std::string>{"NEW"}));
+    EXPECT_EQ(r.tickersNotInList, (std::vector<TickerLines>{{"NEW", 1}}));
     const PriceRecord first = readPrices("BHM")[0];
     EXPECT_EQ(first.DateSerial, MakeDateSerial(1995, 7, 3));
     EXPECT_EQ(first.High, 10.5);
@@ -165,17 +166,27 @@ TEST_F(QuoteImport, YahooAndStooqFilesImportWithTheirHeaderSkippedAsABadDate) {
     EXPECT_EQ(datesOf("FCO"), (std::vector<std::string>{"27-02-2003"}));
 }
 
-TEST_F(QuoteImport, UnsafeTickersNeverNameAFileOutsideTheDataFolder) {
+TEST_F(QuoteImport, UnsafeTickersAreSkippedAndNameNoFile) {
     useLayout("YYYY-MM-DD", "2", "1", "", "", "3", "", true);
-    ImportResult r = import(JoinLines({"../x,2003-02-27,1", "..,2003-02-27,1", "/tmp,2003-02-27,1",
-                                       ".hid,2003-02-27,1", "a\\b,2003-02-27,1"}));
-    EXPECT_EQ(r.added, 0);
-    EXPECT_EQ(r.skippedFor(SkipReason::UnsafeTicker), 5);
+    const std::vector<std::string> unsafe = {"../x", "..",    "/tmp", ".hid", "a\\b", "\x1b[2J",
+                                             "A\aB", "A\x7f", "A*",   "?",    "A:B",  "~X",
+                                             "-RF",  "-",     "&T",   "A$",   "A;B",  "A|B"};
+    std::vector<std::string> lines;
+    for (const std::string& t : unsafe) lines.push_back(t + ",2003-02-27,1");
+    lines.push_back("BRK.B,2003-02-27,1");  // letters, digits and . - & after the first
+    lines.push_back("at&t,2003-02-27,1");
+    lines.push_back("A-1,2003-02-27,1");
+    ImportResult r = import(JoinLines(lines));
+    EXPECT_EQ(r.added, 3);
+    EXPECT_EQ(r.skippedFor(SkipReason::UnsafeTicker), static_cast<std::int64_t>(unsafe.size()));
+    EXPECT_EQ(r.tickersAdded, (std::vector<std::string>{"A-1", "AT&T", "BRK.B"}));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "X.pce"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.pce"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "data"),
-                            std::filesystem::directory_iterator()),
-              1);  // stock.idx alone
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "data"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A-1.pce", "AT&T.pce", "BRK.B.pce", "stock.idx"}));
 }
 
 TEST_F(QuoteImport, AWriteFailureStopsTheImportNamingTheFileAndKeepsWhatWasWritten) {
@@ -246,7 +257,7 @@ TEST_F(QuoteImport, ADryRunCountsWhatWouldBeAddedAndWritesNothing) {
         import(JoinLines({"BHM,2003-02-27,1", "BHM,2003-02-27,2", "NEW,2003-02-28,3"}));
     EXPECT_EQ(r.added, 2);
     EXPECT_EQ(r.skippedFor(SkipReason::AlreadyOnFile), 1);
-    EXPECT_EQ(r.tickersNotInList, (std::vector<std::string>{"NEW"}));
+    EXPECT_EQ(r.tickersNotInList, (std::vector<TickerLines>{{"NEW", 1}}));
     EXPECT_FALSE(std::filesystem::exists(priceFile("BHM")));
     EXPECT_FALSE(std::filesystem::exists(priceFile("NEW")));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "db/dates.h"
 #include "db/real6.h"
 #include "import_support.h"
@@ -80,12 +82,13 @@ TEST(CompuServeLine, LinesWithoutASoundRecordSayWhy) {
         EXPECT_FALSE(r.quote.has_value());
         EXPECT_EQ(r.reason, c.reason);
     }
-    // An empty volume, high or low reads as 0; an exponent is a number.
+    // An empty high or low is the close and an empty volume 0; an exponent is a number.
     LineReading r =
         ReadCompuServeLine(CompuServeLine("IBM", "", "", "", "1.5e1", "6/5"), day(1995, 7, 1), 0);
     ASSERT_TRUE(r.quote.has_value());
     EXPECT_EQ(r.quote->record.Close, 15.0);
-    EXPECT_EQ(r.quote->record.High, 0.0);
+    EXPECT_EQ(r.quote->record.High, 15.0);
+    EXPECT_EQ(r.quote->record.Low, 15.0);
     EXPECT_EQ(r.quote->record.Volume, 0);
 }
 
@@ -165,6 +168,35 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
     ASSERT_TRUE(r.quote.has_value());
     EXPECT_EQ(r.quote->record.DateText, "06-05-1995");
     EXPECT_EQ(r.quote->record.DateSerial, MakeDateSerial(1995, 6, 5));
+}
+
+TEST(LayoutLine, AnEmptyHighOrLowIsTheCloseAndAnEmptyCloseSkipsTheLine) {
+    const UserLayout oneStock = layout("YYYY-MM-DD", "1", "", "3", "4", "5", "6", true);
+    const struct {
+        const char* line;
+        std::optional<double> high, low;  // nothing: skipped as a bad number
+    } cases[] = {
+        {"2026-01-27,,,,150.2,,", 150.2, 150.2},
+        {"2026-01-27,,151,,150.2,,", 151, 150.2},
+        {"2026-01-27,,,149,150.2,,", 150.2, 149},
+        {"2026-01-27,, , ,150.2,,", 150.2, 150.2},
+        {"2026-01-27,,abc,,150.2,,", std::nullopt, std::nullopt},
+        {"2026-01-27,,151,149,,,", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineReading r = ReadLayoutLine(c.line, RulesOf(oneStock), 0, "BHM");
+        if (!c.high) {
+            EXPECT_FALSE(r.quote.has_value());
+            EXPECT_EQ(r.reason, SkipReason::BadNumber);
+            continue;
+        }
+        ASSERT_TRUE(r.quote.has_value()) << SkipReasonText(r.reason);
+        EXPECT_EQ(r.quote->record.High, roundToReal6(*c.high));
+        EXPECT_EQ(r.quote->record.Low, roundToReal6(*c.low));
+        EXPECT_EQ(r.quote->record.Close, roundToReal6(150.2));
+        EXPECT_EQ(r.quote->record.Volume, 0);
+    }
 }
 
 TEST(LayoutLine, HeadersFootersAndBadFieldsAreSkippedWithTheirReason) {

@@ -109,13 +109,13 @@ TEST_F(StockCommands, AnEmptyNameOrCancelAddsNothingAndSaysNothing) {
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 }
 
-TEST_F(StockCommands, ATickerThatWouldNameAFileOutsideTheDataDirectoryIsRefused) {
+TEST_F(StockCommands, ATickerOutsideTheTickerRuleIsRefused) {
     writeSampleIndex();
     const std::string before = readFileBytes(data() + "stock.idx");
-    for (const char* typed : {"../x", "a\\b", ".hid"}) {
+    for (const char* typed : {"../x", "a\\b", ".hid", "-rf", "a*", "a?b", "~x", "a:b"}) {
         SCOPED_TRACE(typed);
         term.keys("'Sneaky' Tab '" + std::string(typed) + "' Enter");
-        seeAndClose("Ticker codes may not contain / or \\ or start with a dot", "Error");
+        seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
         see("Sneaky");
         term.keys("Esc");
         AddStockCommand();

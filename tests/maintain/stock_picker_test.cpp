@@ -69,10 +69,10 @@ TEST_F(StockPicker, CancelAnswersNothing) {
 TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllowed) {
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
     term.keys("Enter");
-    seeAndClose("Ticker codes may not contain / or \\ or start with a dot", "Error");
+    seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
     EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
     term.keys("Enter");
-    notSee("Ticker codes may not contain");
+    notSee("Ticker codes may hold only");
     const auto picked = pickStock(1, "Choose one", "Picking", "", UnsafeTicker::Allow);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Entry.Ticker, "../x  ");

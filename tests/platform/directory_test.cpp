@@ -2,7 +2,11 @@
 #include "platform/directory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +43,19 @@ TEST_F(DirectoryTest, FileExistsOnlyForFiles) {
     EXPECT_TRUE(fileExists(dir.prefix() + "a.pce"));
     EXPECT_FALSE(fileExists(dir.prefix() + "b.pce"));
     EXPECT_FALSE(fileExists(dir.path().string()));
+    EXPECT_EQ(pendingIoResult(), 0);
+}
+
+TEST_F(DirectoryTest, WhyUnreadableGivesTheSystemsReason) {
+    const std::string file = dir.write("quotes.txt", "x");
+    EXPECT_EQ(whyUnreadable(file), std::nullopt);
+    EXPECT_EQ(whyUnreadable(dir.prefix() + "missing"), std::string("No such file or directory"));
+    ASSERT_EQ(::mkfifo((dir.prefix() + "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(whyUnreadable(dir.prefix() + "pipe"), std::nullopt);  // not waited for
+    // As the system answers a file its user may not read (root reads every file).
+    setFileOpHook([](FileOp op, const std::string&) { return op == FileOp::Open ? EACCES : 0; });
+    EXPECT_EQ(whyUnreadable(file), std::string("Permission denied"));
+    setFileOpHook({});
     EXPECT_EQ(pendingIoResult(), 0);
 }
 

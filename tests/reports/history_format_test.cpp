@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "db/real6.h"
@@ -41,6 +43,14 @@ TEST(HistoryFormat, PricesInEachOutput) {
         {0.004, false, "   0.004", "0.00", "    0.00"},
         {2.999, true, "       2", "3", "    3   "},  // whole screen digits come from 3 decimals
         {-1.5, false, "  -1.500", "-1.50", "   -1.50"},
+        // Halfway values round away from zero in every output, and zero has no minus sign.
+        {10.125, false, "  10.125", "10.13", "   10.13"},
+        {10.375, false, "  10.375", "10.38", "   10.38"},
+        {7.0625, false, "   7.063", "7.06", "    7.06"},
+        {-10.125, false, " -10.125", "-10.13", "  -10.13"},
+        {-0.001, false, "  -0.001", "0.00", "    0.00"},
+        {-0.0002, false, "   0.000", "0.00", "    0.00"},
+        {10.125, true, "      10", "10", "   10   "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(screenPrice(c.value, c.whole), c.screen) << c.value << " " << c.whole;
@@ -57,11 +67,25 @@ TEST(HistoryFormat, PricesInEachOutput) {
 // The prices are rounded as printf rounds the exact value: half to even only on a true tie, and
 // the near-ties that a decimal text hides (2.675 is stored below it) fall the way the binary
 // value lies. Checked against printf itself over ties, signs, sizes and random Real6 prices.
-TEST(HistoryFormat, PricesRoundAsPrintfRoundsTheStoredValue) {
+// The texts are printf's digits of the stored value, except that an exact halfway value goes
+// away from zero (as printf does with the value one step further out) and zero has no sign.
+TEST(HistoryFormat, PricesRoundAsPrintfRoundsTheStoredValueButHalvesAwayFromZero) {
     auto printf = [](const char* format, double v) {
+        const int decimals = format[std::strlen(format) - 2] - '0';
+        const double halves = std::ldexp(v, decimals + 1);
+        if (std::isfinite(halves) && halves == std::trunc(halves) && std::fmod(halves, 2) != 0)
+            v = std::nextafter(v, v < 0 ? -INFINITY : INFINITY);
         char text[400];
         std::snprintf(text, sizeof text, format, v);
-        return std::string(text);
+        std::string out(text);
+        const std::size_t minus = out.find('-');
+        if (minus != std::string::npos && out.find_first_of("123456789") == std::string::npos) {
+            if (format[1] == '.')
+                out.erase(minus, 1);  // no width: "0.00"
+            else
+                out[minus] = ' ';  // right-aligned: "    0.00"
+        }
+        return out;
     };
     std::vector<double> values = {0,      -0.0,    0.125,  0.375,  2.675,    1.0005,  -0.0005,
                                   -0.001, 0.0625,  1.5,    2.5,    999.9995, 1e-300,  5e-324,

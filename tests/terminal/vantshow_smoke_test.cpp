@@ -1,5 +1,6 @@
 // vantshow in tmux: the picture stays on the terminal, and what the shell writes next starts on
-// a line of its own below it, with the cursor shown and the colours given back.
+// a line of its own below it, with the cursor shown and the colours given back; a missing
+// picture's message stays on the cleared screen with the shell below it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -60,6 +61,25 @@ TEST(VantshowSmoke, InsideTmuxWithoutAnAnswerThePictureIsSymbols) {
     EXPECT_EQ(out.find("\x1bP0;1;0q"), std::string::npos) << "no sixels";
     EXPECT_EQ(out.find("a=T,"), std::string::npos) << "no kitty image";
     EXPECT_NE(out.find("\x1b[2J", probe), std::string::npos) << "a symbol frame was drawn";
+}
+
+TEST(VantshowSmoke, TheMissingFileMessageStaysOnTheScreenAboveTheShell) {
+    if (!TmuxSession::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    struct stat st;
+    if (::stat(kVantshow.c_str(), &st) != 0) GTEST_SKIP() << kVantshow << " was not built";
+    TempDir dir;
+    TmuxSession tmux{80, 25};
+    ASSERT_TRUE(tmux.start("VANTREL_GRAPHICS=symbols VANTSHOW_TOKEN=t " + kVantshow +
+                               " TITLE t; echo EXIT=$?; exec sleep 30",
+                           dir.path().string()));
+    ASSERT_TRUE(tmux.waitFor("EXIT=0", 10000)) << tmux.describe();
+    std::istringstream rows(tmux.capture());
+    std::string first, second;
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_TRUE(first.starts_with("File ")) << tmux.describe();
+    EXPECT_NE(first.find("TITLE.PCX not found."), std::string::npos) << tmux.describe();
+    EXPECT_TRUE(second.starts_with("EXIT=0")) << tmux.describe();
 }
 
 }  // namespace
