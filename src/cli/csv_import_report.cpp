@@ -85,7 +85,8 @@ void CsvImportReport::imported(const std::string& file, const CsvReading& readin
     ++files_;
     added_ += r.added;
     skipped_ += r.skippedTotal() - r.onFileTotal();
-    for (const CsvStockCount& s : r.stocks) stocks_.insert(s.ticker);
+    for (const CsvStockCount& s : r.stocks)
+        if (s.added > 0) stocks_.insert(s.ticker);  // the stocks that receive records
     const bool failedHere = !r.error.empty() || r.ioError != 0;
     if (failedHere) ++failures_;
     const std::string name = EscapedControls(file);

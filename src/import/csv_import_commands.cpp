@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kTitle = "CSV File";
 constexpr const char* kFetchTitle = "Fetch Prices";
 constexpr std::size_t kNotesShown = 5;
+constexpr const char* kNothingImportedText = "Nothing was imported.";
 
 std::string baseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -62,9 +63,10 @@ class Totals {
         std::vector<std::string> stocks = stocks_;
         std::sort(stocks.begin(), stocks.end());
         stocks.erase(std::unique(stocks.begin(), stocks.end()), stocks.end());
-        std::string t = std::string(ImportDoneText) + "\r\r" + std::to_string(added_) +
-                        (added_ == 1 ? " record" : " records") + " added to " +
-                        std::to_string(stocks.size()) +
+        // With every file cancelled or refused nothing was written: no "successfully added".
+        std::string t = std::string(files_ > 0 ? ImportDoneText : kNothingImportedText) + "\r\r" +
+                        std::to_string(added_) + (added_ == 1 ? " record" : " records") +
+                        " added to " + std::to_string(stocks.size()) +
                         (stocks.size() == 1 ? " stock" : " stocks") + " from " +
                         std::to_string(files_) + (files_ == 1 ? " file" : " files") + "\r";
         if (onFile_ > 0) t += std::to_string(onFile_) + " already on file\r";

@@ -26,7 +26,7 @@ std::string fromDate(const std::string& dataPath, const std::string& ticker) {
     return IsoDateOfSerial(newest > 0 ? newest + 1 : 1);
 }
 
-// "exit status 3: curl: (6) Could not resolve host", "timed out after 60 s", ...
+// "ended with exit status 3: curl: (6) Could not resolve host", "timed out after 60 s", ...
 std::string howItEnded(const platform::CapturedRun& run, std::chrono::milliseconds limit) {
     std::string text;
     if (!run.started) {
@@ -40,7 +40,7 @@ std::string howItEnded(const platform::CapturedRun& run, std::chrono::millisecon
     } else if (run.signal != 0) {
         text = "ended by signal " + std::to_string(run.signal);
     } else {
-        text = "exit status " + std::to_string(run.exitStatus);
+        text = "ended with exit status " + std::to_string(run.exitStatus);
     }
     if (!run.errorLine.empty()) text += ": " + run.errorLine;
     return text;

@@ -51,7 +51,8 @@ TEST_F(FetchCommand, FailuresAreReportedPerStockAndTheOthersGoOn) {
         std::string report;
     } cases[] = {
         {"echo 'curl: (6) Could not resolve host' >&2; exit 6",
-         "FCO (sources line 2): not imported: the command exit status 6: curl: (6) Could not "
+         "FCO (sources line 2): not imported: the command ended with exit status 6: curl: (6) "
+         "Could not "
          "resolve host\n"},
         {"sleep 30", "FCO (sources line 2): not imported: the command timed out after 0.5 s\n"},
         {"echo '<html><body>Too many requests</body></html>'",

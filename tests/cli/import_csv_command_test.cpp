@@ -101,6 +101,12 @@ TEST_F(ImportCsvCommand, FoldersAndStandardInputInOneRun) {
     EXPECT_EQ(datesOf("FCO"), (std::vector<std::string>{"07-06-1993", "08-06-1993"}));
     EXPECT_EQ(readPrices("FCO")[1].Close, 41.25);
     EXPECT_EQ(datesOf("BHM").back(), "07-06-1993");
+    // Again: every date is on file, so no stock receives a record.
+    options.stdinFile = piped;
+    const CliRun again = RunVantrel({"import", "csv", (dir.path() / "in").string(), "-"}, options);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(again.err.ends_with("vantrel: 3 files: 0 records added to 0 stocks\n"))
+        << again.err;
 }
 
 // --stock names the stock of a file without a ticker column, before its name does.

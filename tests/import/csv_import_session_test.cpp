@@ -59,6 +59,9 @@ TEST_F(CsvImportSession, ThePreviewShowsWhatWillBeStoredAndOkWritesIt) {
 TEST_F(CsvImportSession, CancelInThePreviewWritesNothing) {
     term.keys("Alt+5 'BHM.csv' Enter");
     see("To add: 2").keys("Tab Enter");  // Cancel, pressed
+    see("Nothing was imported.");
+    term.expect(
+        [](HeadlessBackend& t) { EXPECT_FALSE(t.contains("successfully added")) << t.dump(); });
     see("0 records added to 0 stocks from 0 files").keys("Enter Alt+X");
     EXPECT_EQ(RunVantrel(term), 0);
     EXPECT_TRUE(prices().empty());
