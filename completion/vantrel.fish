@@ -15,7 +15,7 @@ end
 # What a word of the kind may be, for the program and the folder of -C.
 function __vantrel_offer --argument-names kind program dir cur
     switch $kind
-        case file files
+        case file
             __fish_complete_path $cur
         case dir
             __fish_complete_directories $cur
@@ -85,10 +85,11 @@ function __vantrel_complete
     set -l kind ''
     if test (math $operands + 1) -le (count $kinds)
         set kind $kinds[(math $operands + 1)]
-    else if test "$kinds[-1]" = files
-        set kind files
+    else if string match -q -- '*...' "$kinds[-1]"
+        # A last kind with "..." takes one word or more.
+        set kind $kinds[-1]
     end
-    __vantrel_offer "$kind" $program "$dir" "$cur"
+    __vantrel_offer (string replace -r '\.\.\.$' '' -- "$kind") $program "$dir" "$cur"
 end
 
 complete -c vantrel -f -a '(__vantrel_complete)'

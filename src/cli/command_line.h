@@ -24,7 +24,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
 // What the completion scripts of bash, zsh and fish offer, read from the command table
 // (`vantrel --completion-table`): one line per command, tab-separated: its name; its operands,
 // blank-separated, each "-" (nothing to offer), "a,b,c" (these words), "ticker",
-// "ticker+index", "file", "files" (one or more), "dir"; its options, blank-separated, each
+// "ticker+index", "file" or "dir", with "..." after it for one or more; its options, each
 // "--name" for a flag or "--name=KIND" with KIND "-", "file", "dir", "ticker" or "form". A first
 // line with the name "-" gives the options before a command.
 std::string CompletionTable();

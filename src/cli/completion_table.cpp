@@ -29,24 +29,38 @@ std::string operandKind(const CommandSpec& command, std::string word) {
         }
         return word;
     }
-    if (word == "TICKER") return command.marketIndexOperand ? "ticker+index" : "ticker";
-    if (word == "FILE...") return "files";
-    if (word == "FILE") return "file";
-    if (word == "DIR") return "dir";
-    return "-";
+    // "TICKER..." and "FILE..." take one or more.
+    const bool more = word.size() > 3 && word.ends_with("...");
+    if (more) word.resize(word.size() - 3);
+    std::string kind = "-";
+    if (word == "TICKER") {
+        kind = command.marketIndexOperand ? "ticker+index" : "ticker";
+    } else if (word == "FILE" || word.starts_with("FILE.")) {
+        kind = "file";
+    } else if (word == "DIR") {
+        kind = "dir";
+    }
+    return more ? kind + "..." : kind;
 }
 
-// The operands of the synopsis: its words outside brackets that are no option and no option's
-// value ("line|bar|pf TICKER [--from DATE] --png FILE" gives line|bar|pf and TICKER).
+// The operands of the synopsis: its words that are no option and no option's value, up to a
+// "|" that begins another form ("line|bar|pf TICKER [--from DATE] --png FILE" gives line|bar|pf
+// and TICKER; an optional "[TICKER...]" counts as well).
 std::vector<std::string> operandWords(const CommandSpec& command) {
     std::vector<std::string> operands;
     int depth = 0;
     bool valueNext = false;
     for (const std::string& w : wordsOf(command.synopsis)) {
+        if (w == "|" && depth == 0) break;
         const int opened = static_cast<int>(std::count(w.begin(), w.end(), '['));
         const int closed = static_cast<int>(std::count(w.begin(), w.end(), ']'));
         const bool outside = depth == 0 && opened == 0;
         depth += opened - closed;
+        // "[TICKER...]" alone: an operand that may be left out.
+        if (opened == 1 && closed == 1 && w.size() > 2 && w[1] != '-') {
+            operands.push_back(w.substr(1, w.size() - 2));
+            continue;
+        }
         if (!outside) continue;
         if (valueNext) {
             valueNext = false;

@@ -168,6 +168,7 @@ TEST_F(ZshCompletion, OffersTheSameWordsAsBash) {
     EXPECT_EQ(complete("import layout q.csv \"\""), "files\n");
     EXPECT_EQ(complete("-C " + start() + " add-price F"), "BHM FCO\n");
     EXPECT_EQ(complete("chart line BHM --png \"\""), "files\n");
+    EXPECT_EQ(complete("fetch BHM \"\""), "BHM FCO\n");
 }
 
 TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
@@ -179,6 +180,7 @@ TEST_F(FishCompletion, OffersTheSameWordsAsBash) {
     EXPECT_EQ(complete("vantrel import layout q.csv --stock F"), "FCO\n");
     EXPECT_EQ(complete("vantrel -C " + start() + " history B"), "BHM\n");
     EXPECT_EQ(complete("vantrel advice --ch"), "--changed\n");
+    EXPECT_EQ(complete("vantrel fetch BHM F"), "FCO\n");
 }
 
 TEST(CompletionTable, DescribesEachCommandFromItsSynopsisAndOptions) {
@@ -212,6 +214,7 @@ TEST_F(Completion, OffersCommandsOptionsAndTheTickersOfTheDatabase) {
     EXPECT_EQ(complete("history BHM --format \"\""), "text csv tsv json\n");
     EXPECT_EQ(complete("advice --c"), "--changed --csv\n");
     EXPECT_EQ(complete("stocks --format = j"), "json\n");  // --format=j as bash splits it
+    EXPECT_EQ(complete("fetch BHM F"), "FCO\n");           // [TICKER...]: one or more
     EXPECT_EQ(complete("chart line BHM --from 1993-06-01 \"\""), "\n");
 }
 
