@@ -194,7 +194,8 @@ void drawTurningPoint(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& 
     g.outTextXY(x - g.textWidth(name) / 2, peak ? y - 12 : y + 5, name);
 }
 
-void drawStrength(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& chart) {
+// False when no day shown has an index value: nothing is drawn.
+bool drawStrength(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& chart) {
     double lowest = 0, highest = 0;
     bool any = false;
     l.eachPoint([&](std::size_t i) {
@@ -204,7 +205,7 @@ void drawStrength(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& char
         highest = any ? std::max(highest, v) : v;
         any = true;
     });
-    if (!any) return;
+    if (!any) return false;
     const PriceAxis axis = MakePriceAxis(AxisMode::Fit, lowest, highest);
     drawPolyline(
         g, l, StrengthColour, [&](std::size_t i) { return chart.strength[l.first + i]; }, l.area,
@@ -218,6 +219,7 @@ void drawStrength(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& char
         g.line(l.clipRight - 2, label.row, l.clipRight, label.row);
         g.outTextXY(l.clipRight - 4 - g.textWidth(buffer), label.row - 3, buffer);
     }
+    return true;
 }
 
 }  // namespace
@@ -360,10 +362,10 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
             legend.push_back({"No relative strength for the index itself", StrengthColour});
         else if (!chart.indexHasPrices)
             legend.push_back({"Relative strength: the index has no prices", StrengthColour});
-        else {
-            drawStrength(g, l, chart);
+        else if (!drawStrength(g, l, chart))
+            legend.push_back({"Relative strength: no index value on these dates", StrengthColour});
+        else
             legend.push_back({"Relative to the index (right scale)", StrengthColour});
-        }
     }
     if (view.averages >= 1) {
         drawPolyline(

@@ -288,6 +288,7 @@ std::int64_t CsvImportResult::onFileTotal() const {
 std::string StockSourceText(const CsvImportResult& r) {
     if (r.stockFrom == "ticker column") return "stocks from the ticker column";
     if (r.stockFrom == "file name") return "stock " + r.stock + ", from the file name";
+    if (r.stock.empty()) return "no stock";  // neither a ticker column, --stock nor the name
     return "stock " + r.stock + ", as chosen";
 }
 

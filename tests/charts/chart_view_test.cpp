@@ -18,6 +18,7 @@
 #include "charts/price_axis.h"
 #include "charts/price_scale.h"
 #include "charts/series_view.h"
+#include "charts/view_decorations.h"
 #include "db/real6.h"
 #include "reports/trend_advice.h"
 #include "support/file_bytes.h"
@@ -489,6 +490,31 @@ TEST_F(ChartViewTest, RelativeStrengthDrawsItsLineAndRightScale) {
     // No index prices, or the index itself: no line (the legend says why).
     EXPECT_EQ(strengthInk(PrepareSeriesChart(ChartKind::Line, records, {}, kTitle, false)), 0);
     EXPECT_EQ(strengthInk(PrepareSeriesChart(ChartKind::Line, records, index, kTitle, true)), 0);
+}
+
+// An index whose dates all lie outside the stock's: no line, and the legend does not name one.
+TEST_F(ChartViewTest, RelativeStrengthWithoutACommonDateSaysSo) {
+    const std::vector<PriceRecord> records = wave(100, 50, 10, 20);
+    const std::vector<PriceRecord> index{DayRecord(records.back().DateSerial + 10, 1000)};
+    const SeriesChart chart = PrepareSeriesChart(ChartKind::Line, records, index, kTitle, false);
+    ChartView view = changedView();
+    view.relativeStrength = true;
+    view.window = WindowForDates(chart, -1e9, 1e9);
+    const auto legendRow = [&] {
+        std::vector<bool> row;
+        for (int y = LegendY - 2; y <= LegendY + 10; ++y)
+            for (int x = 0; x < 640; ++x) row.push_back(at(x, y) == StrengthColour);
+        return row;
+    };
+    DrawChartLegend(g, {{"Relative to the index (right scale)", StrengthColour}});
+    const std::vector<bool> claimed = legendRow();
+    g.clearDevice();
+    DrawSeriesView(g, chart, view);
+    EXPECT_NE(legendRow(), claimed);
+    int ink = 0;
+    for (int y = 40; y <= 250; ++y)
+        for (int x = 51; x < 640; ++x) ink += at(x, y) == StrengthColour;
+    EXPECT_EQ(ink, 0);
 }
 
 // --- point and figure options ---------------------------------------------------------------

@@ -216,6 +216,10 @@ TEST_F(ImportCsvCommand, FilesThatCannotBeImportedAreNamedAndTheOthersGoOn) {
     EXPECT_NE(r.err.find(empty + ": not imported: the file is empty\n"), std::string::npos);
     EXPECT_EQ(readPrices("FCO").size(), 1u);
     EXPECT_EQ(readPrices("BHM").size(), 3u);
+    // The dry run's description of the nameless file names no empty stock.
+    const CliRun dry = run({"import", "csv", "--dry-run", nameless});
+    EXPECT_EQ(dry.exitCode, 1);
+    EXPECT_NE(dry.out.find("; no stock\n"), std::string::npos) << dry.out;
 }
 
 TEST_F(ImportCsvCommand, AMissingNameOrAWrongOptionChangesNothing) {
