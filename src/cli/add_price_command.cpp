@@ -84,10 +84,10 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec AddPriceCommandSpec() {
-    std::vector<OptionSpec> options = DayPriceOptions();
+CommandInfo AddPriceCommandInfo() {
+    std::vector<OptionInfo> options = DayPriceOptions();
     options.push_back(DryRunOption());
-    return CommandSpec{
+    return CommandInfo{
         .name = "add-price",
         .synopsis = "TICKER DATE CLOSE [--high H] [--low L] [--volume V] [--dry-run]",
         .summary = "add one day's prices of a stock",

@@ -58,8 +58,8 @@ int runAddStock(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec AddStockCommandSpec() {
-    return CommandSpec{
+CommandInfo AddStockCommandInfo() {
+    return CommandInfo{
         .name = "add-stock",
         .synopsis = "TICKER NAME [--dry-run]",
         .summary = "add a stock to the stock list",

@@ -106,8 +106,8 @@ int runAdvice(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec AdviceCommandSpec() {
-    return CommandSpec{
+CommandInfo AdviceCommandInfo() {
+    return CommandInfo{
         .name = "advice",
         .synopsis = "[--changed] [--format FORM]",
         .summary = "show the buy/sell analysis of every stock",

@@ -12,9 +12,9 @@ bool looksLikeNumber(const std::string& word) {
            (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
 }
 
-const OptionSpec* findOption(std::span<const OptionSpec> options, const std::string& name) {
+const OptionInfo* findOption(std::span<const OptionInfo> options, const std::string& name) {
     auto it = std::find_if(options.begin(), options.end(),
-                           [&](const OptionSpec& o) { return o.name == name; });
+                           [&](const OptionInfo& o) { return o.name == name; });
     return it == options.end() ? nullptr : &*it;
 }
 
@@ -26,7 +26,7 @@ std::optional<std::string> Invocation::value(const std::string& option) const {
     return it->second;
 }
 
-ParsedWords ParseWords(std::span<const std::string> words, std::span<const OptionSpec> options) {
+ParsedWords ParseWords(std::span<const std::string> words, std::span<const OptionInfo> options) {
     ParsedWords parsed;
     Invocation& inv = parsed.invocation;
     bool operandsOnly = false;
@@ -47,7 +47,7 @@ ParsedWords ParseWords(std::span<const std::string> words, std::span<const Optio
         }
         const std::size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
-        const OptionSpec* spec = findOption(options, name);
+        const OptionInfo* spec = findOption(options, name);
         if (spec == nullptr) {
             parsed.error = "unknown option " + name;
             return parsed;

@@ -12,7 +12,7 @@
 namespace vantrel::cli {
 
 // One option a command accepts: "--from DATE" takes a value, "--csv" does not.
-struct OptionSpec {
+struct OptionInfo {
     std::string name;       // with its dashes: "--from"
     std::string valueName;  // "DATE"; empty for a flag
     std::string meaning;    // one line for the help text
@@ -40,6 +40,6 @@ struct ParsedWords {
 // "--name=VALUE", flags, "--" before operands that start with a dash. A word that starts with
 // a dash and a digit or a point is an operand (a negative price). Unknown options, a missing
 // value, a value given to a flag and an option given twice are errors.
-ParsedWords ParseWords(std::span<const std::string> words, std::span<const OptionSpec> options);
+ParsedWords ParseWords(std::span<const std::string> words, std::span<const OptionInfo> options);
 
 }  // namespace vantrel::cli

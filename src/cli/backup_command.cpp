@@ -106,8 +106,8 @@ int runBackup(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec BackupCommandSpec() {
-    return CommandSpec{
+CommandInfo BackupCommandInfo() {
+    return CommandInfo{
         .name = "backup",
         .synopsis = "FILE.tar",
         .summary = "copy the database into a tar file",

@@ -184,8 +184,8 @@ int runChart(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec ChartCommandSpec() {
-    return CommandSpec{
+CommandInfo ChartCommandInfo() {
+    return CommandInfo{
         .name = "chart",
         .synopsis = "line|bar|pf TICKER [--from DATE] [--to DATE] [view options] --png FILE",
         .summary = "draw a chart of a stock into a PNG picture",

@@ -84,8 +84,8 @@ int runCheck(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec CheckCommandSpec() {
-    return CommandSpec{
+CommandInfo CheckCommandInfo() {
+    return CommandInfo{
         .name = "check",
         .synopsis = "[--repair] [--format F]",
         .summary = "check every file of the database, and mend what a crash left",

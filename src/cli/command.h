@@ -45,12 +45,12 @@ class CommandIo {
     std::string command_;
 };
 
-struct CommandSpec {
+struct CommandInfo {
     std::string name;                  // "add-price"
     std::string synopsis;              // what follows the name in the usage line
     std::string summary;               // one line for the command list
     std::vector<std::string> details;  // further lines of COMMAND --help
-    std::vector<OptionSpec> options;
+    std::vector<OptionInfo> options;
     std::size_t leastOperands = 0;
     std::size_t mostOperands = 0;
     int (*run)(const Invocation& invocation, CommandIo& io) = nullptr;

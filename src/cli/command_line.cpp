@@ -21,10 +21,10 @@ namespace {
 
 constexpr const char* kProgram = "vantrel";
 
-const CommandSpec* findCommand(const std::string& name) {
+const CommandInfo* findCommand(const std::string& name) {
     const auto& all = Commands();
     auto it =
-        std::find_if(all.begin(), all.end(), [&](const CommandSpec& c) { return c.name == name; });
+        std::find_if(all.begin(), all.end(), [&](const CommandInfo& c) { return c.name == name; });
     return it == all.end() ? nullptr : &*it;
 }
 
@@ -63,7 +63,7 @@ bool asksForHelp(std::span<const std::string> words) {
     return false;
 }
 
-int runCommand(const CommandSpec& command, std::span<const std::string> words, std::ostream& out,
+int runCommand(const CommandInfo& command, std::span<const std::string> words, std::ostream& out,
                std::ostream& err) {
     CommandIo io(out, err, command.name);
     if (asksForHelp(words)) {
@@ -107,29 +107,29 @@ int CommandIo::busy(const std::string& text) const {
     return kExitBusy;
 }
 
-const std::vector<CommandSpec>& Commands() {
+const std::vector<CommandInfo>& Commands() {
     // A new command joins here (and in commands.h); the help, the manual's list and the
     // completion scripts take the names and options from this table.
-    static const std::vector<CommandSpec> commands = {
-        StocksCommandSpec(),
-        HistoryCommandSpec(),
-        AdviceCommandSpec(),
-        AddPriceCommandSpec(),
-        ImportCommandSpec(),
-        FetchCommandSpec(),
-        ChartCommandSpec(),
-        PathsCommandSpec(),
+    static const std::vector<CommandInfo> commands = {
+        StocksCommandInfo(),
+        HistoryCommandInfo(),
+        AdviceCommandInfo(),
+        AddPriceCommandInfo(),
+        ImportCommandInfo(),
+        FetchCommandInfo(),
+        ChartCommandInfo(),
+        PathsCommandInfo(),
         // Changes to the data, beyond adding prices.
-        SetPriceCommandSpec(),
-        DeletePriceCommandSpec(),
-        SetIndexCommandSpec(),
-        AddStockCommandSpec(),
-        DeleteStockCommandSpec(),
-        SortOrderCommandSpec(),
-        SplitCommandSpec(),
-        CheckCommandSpec(),
-        ExportCommandSpec(),
-        BackupCommandSpec(),
+        SetPriceCommandInfo(),
+        DeletePriceCommandInfo(),
+        SetIndexCommandInfo(),
+        AddStockCommandInfo(),
+        DeleteStockCommandInfo(),
+        SortOrderCommandInfo(),
+        SplitCommandInfo(),
+        CheckCommandInfo(),
+        ExportCommandInfo(),
+        BackupCommandInfo(),
     };
     return commands;
 }
@@ -141,7 +141,7 @@ std::string ProgramHelp() {
             "       vantrel COMMAND --help | --help | --version\n"
             "\n"
             "Commands:\n";
-    for (const CommandSpec& c : Commands()) {
+    for (const CommandInfo& c : Commands()) {
         std::string head = "  " + c.name;
         head.resize(std::max<std::size_t>(head.size() + 2, 14), ' ');
         text << head << c.summary << "\n";
@@ -163,7 +163,7 @@ std::string ProgramHelp() {
     return text.str();
 }
 
-std::string CommandHelp(const CommandSpec& command) {
+std::string CommandHelp(const CommandInfo& command) {
     std::ostringstream text;
     text << "Usage: vantrel [-C DIR] " << command.name;
     if (!command.synopsis.empty()) text << " " << command.synopsis;
@@ -173,7 +173,7 @@ std::string CommandHelp(const CommandSpec& command) {
     for (const std::string& line : command.details) text << line << "\n";
     if (!command.options.empty()) {
         text << "\nOptions:\n";
-        for (const OptionSpec& o : command.options) {
+        for (const OptionInfo& o : command.options) {
             std::string head = "  " + o.name;
             if (!o.valueName.empty()) head += " " + o.valueName;
             head.resize(std::max<std::size_t>(head.size() + 2, 18), ' ');
@@ -220,7 +220,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         break;
     }
     if (at >= arguments.size()) return usageError(err, "no command given");
-    const CommandSpec* command = findCommand(arguments[at]);
+    const CommandInfo* command = findCommand(arguments[at]);
     if (command == nullptr) return usageError(err, "unknown command " + arguments[at]);
 
     const std::span<const std::string> words = arguments.subspan(at + 1);

@@ -15,7 +15,7 @@ namespace vantrel::cli {
 inline constexpr const char* kVersionText = "2.00";
 
 // Every command the command line offers, in the order the help lists them.
-const std::vector<CommandSpec>& Commands();
+const std::vector<CommandInfo>& Commands();
 
 // Runs the command line `arguments` (the words after the program name, at least one); results
 // go to `out`, messages to `err`. Answers the exit code (command.h: kExitOk ... kExitBusy).
@@ -31,6 +31,6 @@ std::string CompletionTable();
 
 // The text of `vantrel --help` and of `vantrel COMMAND --help`.
 std::string ProgramHelp();
-std::string CommandHelp(const CommandSpec& command);
+std::string CommandHelp(const CommandInfo& command);
 
 }  // namespace vantrel::cli

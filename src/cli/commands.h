@@ -5,23 +5,23 @@
 
 namespace vantrel::cli {
 
-CommandSpec StocksCommandSpec();
-CommandSpec AddPriceCommandSpec();
-CommandSpec HistoryCommandSpec();
-CommandSpec AdviceCommandSpec();
-CommandSpec ChartCommandSpec();
-CommandSpec ImportCommandSpec();
-CommandSpec FetchCommandSpec();
-CommandSpec PathsCommandSpec();
-CommandSpec SplitCommandSpec();
-CommandSpec SetPriceCommandSpec();
-CommandSpec DeletePriceCommandSpec();
-CommandSpec SetIndexCommandSpec();
-CommandSpec AddStockCommandSpec();
-CommandSpec DeleteStockCommandSpec();
-CommandSpec SortOrderCommandSpec();
-CommandSpec CheckCommandSpec();
-CommandSpec ExportCommandSpec();
-CommandSpec BackupCommandSpec();
+CommandInfo StocksCommandInfo();
+CommandInfo AddPriceCommandInfo();
+CommandInfo HistoryCommandInfo();
+CommandInfo AdviceCommandInfo();
+CommandInfo ChartCommandInfo();
+CommandInfo ImportCommandInfo();
+CommandInfo FetchCommandInfo();
+CommandInfo PathsCommandInfo();
+CommandInfo SplitCommandInfo();
+CommandInfo SetPriceCommandInfo();
+CommandInfo DeletePriceCommandInfo();
+CommandInfo SetIndexCommandInfo();
+CommandInfo AddStockCommandInfo();
+CommandInfo DeleteStockCommandInfo();
+CommandInfo SortOrderCommandInfo();
+CommandInfo CheckCommandInfo();
+CommandInfo ExportCommandInfo();
+CommandInfo BackupCommandInfo();
 
 }  // namespace vantrel::cli

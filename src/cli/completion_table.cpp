@@ -22,7 +22,7 @@ std::string valueKind(const std::string& valueName) {
     return "-";
 }
 
-std::string operandKind(const CommandSpec& command, std::string word) {
+std::string operandKind(const CommandInfo& command, std::string word) {
     if (word.find('|') != std::string::npos) {
         for (char& c : word) {
             if (c == '|') c = ',';
@@ -46,7 +46,7 @@ std::string operandKind(const CommandSpec& command, std::string word) {
 // The operands of the synopsis: its words that are no option and no option's value, up to a
 // "|" that begins another form ("line|bar|pf TICKER [--from DATE] --png FILE" gives line|bar|pf
 // and TICKER; an optional "[TICKER...]" counts as well).
-std::vector<std::string> operandWords(const CommandSpec& command) {
+std::vector<std::string> operandWords(const CommandInfo& command) {
     std::vector<std::string> operands;
     int depth = 0;
     bool valueNext = false;
@@ -67,7 +67,7 @@ std::vector<std::string> operandWords(const CommandSpec& command) {
             continue;
         }
         if (w.rfind("--", 0) == 0) {
-            for (const OptionSpec& o : command.options) {
+            for (const OptionInfo& o : command.options) {
                 if (o.name == w) valueNext = !o.valueName.empty();
             }
             continue;
@@ -82,7 +82,7 @@ std::vector<std::string> operandWords(const CommandSpec& command) {
 std::string CompletionTable() {
     std::ostringstream table;
     table << "-\t-\t-C=dir --help --version\n";
-    for (const CommandSpec& c : Commands()) {
+    for (const CommandInfo& c : Commands()) {
         table << c.name << '\t';
         const std::vector<std::string> operands = operandWords(c);
         if (operands.empty()) table << '-';
@@ -91,7 +91,7 @@ std::string CompletionTable() {
         }
         table << '\t';
         for (std::size_t i = 0; i < c.options.size(); ++i) {
-            const OptionSpec& o = c.options[i];
+            const OptionInfo& o = c.options[i];
             table << (i > 0 ? " " : "") << o.name;
             if (!o.valueName.empty()) table << '=' << valueKind(o.valueName);
         }

@@ -51,7 +51,7 @@ DayPricesReading ReadDayPrices(const Invocation& inv, CommandIo& io) {
     return reading;
 }
 
-std::vector<OptionSpec> DayPriceOptions() {
+std::vector<OptionInfo> DayPriceOptions() {
     return {{"--high", "H", "the day's high price"},
             {"--low", "L", "the day's low price"},
             {"--volume", "V", "the number of shares traded"}};

@@ -26,6 +26,6 @@ struct DayPricesReading {
 DayPricesReading ReadDayPrices(const Invocation& invocation, CommandIo& io);
 
 // The options of the day's numbers.
-std::vector<OptionSpec> DayPriceOptions();
+std::vector<OptionInfo> DayPriceOptions();
 
 }  // namespace vantrel::cli

@@ -46,8 +46,8 @@ int runDeletePrice(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec DeletePriceCommandSpec() {
-    return CommandSpec{
+CommandInfo DeletePriceCommandInfo() {
+    return CommandInfo{
         .name = "delete-price",
         .synopsis = "TICKER DATE [--dry-run]",
         .summary = "delete the prices of one day of a stock or of the market index",

@@ -44,8 +44,8 @@ int runDeleteStock(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec DeleteStockCommandSpec() {
-    return CommandSpec{
+CommandInfo DeleteStockCommandInfo() {
+    return CommandInfo{
         .name = "delete-stock",
         .synopsis = "TICKER [--yes] [--dry-run]",
         .summary = "delete a stock and all its prices",

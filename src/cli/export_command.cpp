@@ -88,8 +88,8 @@ int runExport(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec ExportCommandSpec() {
-    return CommandSpec{
+CommandInfo ExportCommandInfo() {
+    return CommandInfo{
         .name = "export",
         .synopsis = "[TICKER...] --format csv|tsv|json [--dir DIR]",
         .summary = "write each stock's history to a file of its own",

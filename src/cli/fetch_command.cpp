@@ -56,8 +56,8 @@ int runFetch(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec FetchCommandSpec() {
-    return CommandSpec{
+CommandInfo FetchCommandInfo() {
+    return CommandInfo{
         .name = "fetch",
         .synopsis = "[TICKER...] [--dry-run] [--format FORM]",
         .summary = "get the named stocks' (or all stocks') prices through the sources file",

@@ -140,8 +140,8 @@ int runHistory(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec HistoryCommandSpec() {
-    return CommandSpec{
+CommandInfo HistoryCommandInfo() {
+    return CommandInfo{
         .name = "history",
         .synopsis = "TICKER [--from DATE] [--to DATE] [--format FORM]",
         .summary = "show the price history of a stock or of the market index",

@@ -145,8 +145,8 @@ int runImport(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec ImportCommandSpec() {
-    return CommandSpec{
+CommandInfo ImportCommandInfo() {
+    return CommandInfo{
         .name = "import",
         .synopsis =
             "csv|compuserve|layout FILE... [--dry-run] [--stock TICKER] [--add-missing] "

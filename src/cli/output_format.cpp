@@ -217,11 +217,11 @@ FormatChoice ChosenFormat(const Invocation& invocation) {
     return choice;
 }
 
-OptionSpec FormatOption() {
+OptionInfo FormatOption() {
     return {"--format", "FORM", "text (the default), csv, tsv or json"};
 }
 
-OptionSpec CsvOption() {
+OptionInfo CsvOption() {
     return {"--csv", "", "the same as --format csv"};
 }
 

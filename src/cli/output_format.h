@@ -23,8 +23,8 @@ struct FormatChoice {
 // `--format text|csv|tsv|json`, with `--csv` as another way to say `--format csv`.
 FormatChoice ChosenFormat(const Invocation& invocation);
 // The options above, for a command's option list.
-OptionSpec FormatOption();
-OptionSpec CsvOption();
+OptionInfo FormatOption();
+OptionInfo CsvOption();
 
 enum class FieldType {
     Text,     // a string (names in UTF-8)

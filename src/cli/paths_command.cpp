@@ -64,8 +64,8 @@ int runPaths(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec PathsCommandSpec() {
-    return CommandSpec{
+CommandInfo PathsCommandInfo() {
+    return CommandInfo{
         .name = "paths",
         .synopsis = "[--format FORM]",
         .summary = "show which startup.dat, data folder, help file and user.def are in use",

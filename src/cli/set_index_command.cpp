@@ -40,8 +40,8 @@ int runSetIndex(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec SetIndexCommandSpec() {
-    return CommandSpec{
+CommandInfo SetIndexCommandInfo() {
+    return CommandInfo{
         .name = "set-index",
         .synopsis = "DATE VALUE [--dry-run]",
         .summary = "record the market index's value of a day",

@@ -42,10 +42,10 @@ int runSetPrice(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec SetPriceCommandSpec() {
-    std::vector<OptionSpec> options = DayPriceOptions();
+CommandInfo SetPriceCommandInfo() {
+    std::vector<OptionInfo> options = DayPriceOptions();
     options.push_back(DryRunOption());
-    return CommandSpec{
+    return CommandInfo{
         .name = "set-price",
         .synopsis = "TICKER DATE CLOSE [--high H] [--low L] [--volume V] [--dry-run]",
         .summary = "replace the prices of a day already on file",

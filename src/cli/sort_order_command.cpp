@@ -28,8 +28,8 @@ int runSortOrder(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec SortOrderCommandSpec() {
-    return CommandSpec{
+CommandInfo SortOrderCommandInfo() {
+    return CommandInfo{
         .name = "sort-order",
         .synopsis = "name|ticker [--dry-run]",
         .summary = "order the stock list by name or by ticker",

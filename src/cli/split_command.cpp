@@ -100,8 +100,8 @@ int runSplit(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec SplitCommandSpec() {
-    return CommandSpec{
+CommandInfo SplitCommandInfo() {
+    return CommandInfo{
         .name = "split",
         .synopsis = "TICKER DATE RATIO [--dry-run] | --list [--format F]",
         .summary = "adjust a stock's prices before a split, or list the adjustments",

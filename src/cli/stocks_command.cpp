@@ -53,8 +53,8 @@ int runStocks(const Invocation& inv, CommandIo& io) {
 
 }  // namespace
 
-CommandSpec StocksCommandSpec() {
-    return CommandSpec{
+CommandInfo StocksCommandInfo() {
+    return CommandInfo{
         .name = "stocks",
         .synopsis = "[--format FORM]",
         .summary = "list the stocks: ticker, name, number of prices, first and last date",

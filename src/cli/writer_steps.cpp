@@ -25,7 +25,7 @@ int FailedWithPendingCode(CommandIo&) {
     return kExitFailed;
 }
 
-OptionSpec DryRunOption() {
+OptionInfo DryRunOption() {
     return {"--dry-run", "", "say what would change, and change nothing"};
 }
 

@@ -22,6 +22,6 @@ std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandI
 int FailedWithPendingCode(CommandIo& io);
 
 // The "--dry-run" flag of every writer.
-OptionSpec DryRunOption();
+OptionInfo DryRunOption();
 
 }  // namespace vantrel::cli

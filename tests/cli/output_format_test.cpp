@@ -131,7 +131,7 @@ TEST(ChosenFormat, ReadsFormatAndTheCsvShortForm) {
         {{"--format", "json", "--csv"}, OutputFormat::Text, true},
         {{"--format", "xml"}, OutputFormat::Text, true},
     };
-    const OptionSpec options[] = {FormatOption(), CsvOption()};
+    const OptionInfo options[] = {FormatOption(), CsvOption()};
     for (const Case& c : cases) {
         const ParsedWords parsed = ParseWords(c.words, options);
         ASSERT_EQ(parsed.error, "");

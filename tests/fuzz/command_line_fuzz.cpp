@@ -105,7 +105,7 @@ void checkDate(const cli::DateReading& reading) {
 }
 
 // What a writing command reads of its words before it touches the database.
-void readAsWriterWould(const cli::CommandSpec& command, std::span<const std::string> words) {
+void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::string> words) {
     const cli::ParsedWords parsed = cli::ParseWords(words, command.options);
     if (!parsed.error.empty()) return;
     const cli::Invocation& inv = parsed.invocation;
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     [](const std::string& w) { return w.empty() || w[0] != '-'; });
     static const std::set<std::string> readers = {"stocks", "history", "advice", "paths"};
     if (first != words.end() && readers.count(*first) == 0) {
-        for (const cli::CommandSpec& c : cli::Commands()) {
+        for (const cli::CommandInfo& c : cli::Commands()) {
             if (c.name == *first) {
                 readAsWriterWould(c, std::span(words).subspan(first - words.begin() + 1));
                 return 0;
