@@ -21,7 +21,7 @@ std::string withoutFinalSeparator(std::string folder) {
     return folder;
 }
 
-// The base directory specification ignores a relative value.
+// XDG_CONFIG_HOME counts only as an absolute path; a relative value is ignored.
 bool xdgConfigSet() {
     const std::string config = setting("XDG_CONFIG_HOME");
     return !config.empty() && config[0] == '/';

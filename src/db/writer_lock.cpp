@@ -14,6 +14,7 @@
 #include "db/database.h"
 #include "db/prompts.h"
 #include "platform/file_seam.h"
+#include "platform/seconds_setting.h"
 
 namespace vantrel {
 namespace {
@@ -37,14 +38,8 @@ ProcessHold& processHold() {
 }  // namespace
 
 std::chrono::milliseconds WriterLockWait() {
-    const char* text = std::getenv("VANTREL_LOCK_WAIT");
-    if (text == nullptr || *text == '\0') return kDefaultWait;
-    char* end = nullptr;
-    const double seconds = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !(seconds >= 0) || seconds > kMostWaitSeconds) {
-        return kDefaultWait;
-    }
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    return platform::SecondsSetting("VANTREL_LOCK_WAIT", kDefaultWait, kMostWaitSeconds,
+                                    platform::ZeroSeconds::Allowed);
 }
 
 WriterLock::~WriterLock() {

@@ -9,6 +9,7 @@
 
 #include "import/csv_fields.h"
 #include "import/csv_input.h"
+#include "platform/seconds_setting.h"
 
 namespace vantrel {
 namespace {
@@ -167,14 +168,8 @@ SourceRun SourceCommand(std::string_view command, std::string_view ticker, std::
 }
 
 std::chrono::milliseconds FetchTimeLimit() {
-    const char* text = std::getenv("VANTREL_FETCH_TIMEOUT");
-    if (text == nullptr || *text == '\0') return kDefaultTimeLimit;
-    char* end = nullptr;
-    const double seconds = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !(seconds > 0) || seconds > kMostTimeLimitSeconds) {
-        return kDefaultTimeLimit;
-    }
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    return platform::SecondsSetting("VANTREL_FETCH_TIMEOUT", kDefaultTimeLimit,
+                                    kMostTimeLimitSeconds, platform::ZeroSeconds::Refused);
 }
 
 }  // namespace vantrel
