@@ -10,6 +10,7 @@
 #include "charts/price_axis.h"
 #include "charts/view_decorations.h"
 #include "db/database.h"
+#include "db/text_field.h"
 #include "reports/advice_table.h"
 
 namespace vantrel {
@@ -26,12 +27,6 @@ std::optional<std::size_t> positionOf(const SoundSeries& s, std::int64_t fileInd
                                static_cast<std::size_t>(fileIndex));
     if (it == s.fileIndex.end() || *it != static_cast<std::size_t>(fileIndex)) return std::nullopt;
     return static_cast<std::size_t>(it - s.fileIndex.begin());
-}
-
-std::string trimmed(std::string_view text) {
-    std::string t(text);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
 }
 
 // The drawing of one view: the window, where its records stand and the axis.
@@ -241,7 +236,7 @@ SeriesChart PrepareSeriesChart(ChartKind kind, std::span<const PriceRecord> file
 
     const std::vector<PriceRecord> whole(file.begin(), file.end());
     c.advice = adviceForRecords(whole);
-    const std::string word = trimmed(AdviceText(c.advice));
+    const std::string word = trimTrailingBlanks(AdviceText(c.advice));
     bool finite = true;
     for (const PriceRecord& r : whole)
         finite = finite && std::isfinite(r.Close) && std::isfinite(r.DateSerial);

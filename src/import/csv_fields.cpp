@@ -6,12 +6,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return std::string(s);
-}
-
 }  // namespace
 
 std::vector<std::string_view> CsvLines(std::string_view text) {
@@ -28,6 +22,12 @@ std::vector<std::string_view> CsvLines(std::string_view text) {
     return lines;
 }
 
+std::string TrimmedField(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return std::string(s);
+}
+
 std::vector<std::string> CsvFields(std::string_view line, char separator) {
     std::vector<std::string> fields;
     std::string field;
@@ -35,7 +35,7 @@ std::vector<std::string> CsvFields(std::string_view line, char separator) {
     bool wasQuoted = false;  // the field opened with a quote: its blanks are its own
     std::size_t i = 0;
     auto end = [&] {
-        fields.push_back(wasQuoted ? field : trimmed(field));
+        fields.push_back(wasQuoted ? field : TrimmedField(field));
         field.clear();
         wasQuoted = false;
     };
@@ -50,7 +50,7 @@ std::vector<std::string> CsvFields(std::string_view line, char separator) {
             } else {
                 quoted = false;
             }
-        } else if (c == '"' && trimmed(field).empty()) {
+        } else if (c == '"' && TrimmedField(field).empty()) {
             quoted = true;
             wasQuoted = true;
             field.clear();

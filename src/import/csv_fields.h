@@ -12,6 +12,9 @@ namespace vantrel {
 // start left out. A last line without an end counts; an empty text has no lines.
 std::vector<std::string_view> CsvLines(std::string_view text);
 
+// `text` without the blanks and tabs before and after it.
+std::string TrimmedField(std::string_view text);
+
 // The fields of `line` split at `separator`, each without the quotes around it and without the
 // blanks before and after it.
 std::vector<std::string> CsvFields(std::string_view line, char separator);

@@ -36,12 +36,6 @@ std::string unsafeBy(const struct stat& st, const std::string& what, const std::
     return {};
 }
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return std::string(s);
-}
-
 // The variable that carries a value, written for where it stands: in double quotes outside
 // quotes; as it is inside double quotes; inside single quotes, those closed around it. The
 // shell expands a variable without reading its value as commands, so no value can change the
@@ -88,7 +82,7 @@ SourcesReading ReadSources(const std::string& path) {
     int number = 0;
     for (std::string_view line : CsvLines(in.text)) {
         ++number;
-        const std::string text = trimmed(line);
+        const std::string text = TrimmedField(line);
         if (text.empty() || text[0] == '#') continue;
         const std::size_t blank = text.find_first_of(" \t");
         if (blank == std::string::npos) {
@@ -96,7 +90,7 @@ SourcesReading ReadSources(const std::string& path) {
                 path + " line " + std::to_string(number) + ": a pattern with no command after it";
             return r;
         }
-        r.lines.push_back({number, text.substr(0, blank), trimmed(text.substr(blank + 1))});
+        r.lines.push_back({number, text.substr(0, blank), TrimmedField(text.substr(blank + 1))});
     }
     return r;
 }
