@@ -41,7 +41,7 @@ const std::string* field(const std::vector<std::string>& fields, int column) {
 
 }  // namespace
 
-CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
+CsvReading ReadCsvText(std::string_view text, DateOrder databaseOrder) {
     CsvReading r;
     const std::vector<std::string_view> lines = CsvLines(text);
     std::size_t headerAt = 0;
@@ -80,9 +80,9 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
         if (date->first > 12) ++firstIsDay;
         if (date->second > 12) ++secondIsDay;
     }
-    DayMonthOrder order = dateFormat == 1 ? DayMonthOrder::MonthFirst : DayMonthOrder::DayFirst;
+    DateOrder order = databaseOrder;
     if (firstIsDay != secondIsDay)
-        order = firstIsDay > secondIsDay ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
+        order = firstIsDay > secondIsDay ? DateOrder::DayFirst : DateOrder::MonthFirst;
     else if (firstDate && firstDate->form == CsvDateReading::Form::Numeric)
         r.dateOrderFromFile = false;
     if (firstDate) r.dateForm = CsvDateFormName(*firstDate, order);
@@ -115,7 +115,7 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
             continue;
         }
         PriceRecord& rec = row.record;
-        rec.DateText = DateTextOf(*date, dateFormat);
+        rec.DateText = FormatDate(databaseOrder, date->year, date->month, date->day);
         rec.DateSerial = MakeDateSerial(date->year, date->month, date->day);
         const std::string* c = field(fields, l.close);
         const auto close = c ? CsvPrice(*c, l.decimalComma) : std::nullopt;

@@ -50,7 +50,7 @@ std::string chooseQuoteFile() {
 ImportOptions baseOptions() {
     ImportOptions o;
     o.dataPath = DataPath();
-    o.dateFormat = State().Settings.DateFormat;
+    o.dateOrder = DateOrderOf(State().Settings.DateFormat);
     o.today = platform::today();
     return o;
 }

@@ -137,14 +137,14 @@ struct FieldTexts {
 // or one the layout leaves out, takes the close (as a price typed without them does); an empty
 // volume is 0.
 LineReading makeQuote(std::string ticker, const DateParts& date, const FieldTexts& t,
-                      std::uint16_t dateFormat, bool hasHigh, bool hasLow) {
+                      DateOrder order, bool hasHigh, bool hasLow) {
     // Checked after the date, so that a header line ("<TICKER>", "Symbol") reads as one.
     if (!IsSafeTicker(ticker)) return skip(SkipReason::UnsafeTicker);
     if (ticker.size() > StockEntry::TickerCapacity) return skip(SkipReason::TickerTooLong);
     Quote q;
     q.ticker = std::move(ticker);
     PriceRecord& r = q.record;
-    r.DateText = DateTextOf(date, dateFormat);
+    r.DateText = FormatDate(order, date.year, date.month, date.day);
     r.DateSerial = MakeDateSerial(date.year, date.month, date.day);
     if (t.close.empty() || !price(t.close, r.Close)) return skip(SkipReason::BadNumber);
     if (!hasHigh || t.high.empty())
@@ -184,13 +184,6 @@ std::optional<unsigned> TwoDigitYear(std::string_view s) {
     return *y <= 50 ? 2000 + *y : 1900 + *y;
 }
 
-std::string DateTextOf(const DateParts& p, std::uint16_t dateFormat) {
-    std::string day = std::to_string(p.day), month = std::to_string(p.month);
-    PadTwo(day, month);
-    std::string year = std::to_string(p.year);
-    return (dateFormat == 1 ? month + "-" + day : day + "-" + month) + "-" + year;
-}
-
 std::string_view SkipReasonText(SkipReason reason) {
     switch (reason) {
         case SkipReason::NoTicker:
@@ -214,7 +207,7 @@ std::string_view SkipReasonText(SkipReason reason) {
 }
 
 LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,
-                               std::uint16_t dateFormat) {
+                               DateOrder order) {
     std::string ticker = upper(withoutBlanks(columns(line, 2, 6)));
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 
@@ -235,7 +228,7 @@ LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDa
 
     FieldTexts t{withoutBlanks(columns(line, 19, 8)), withoutBlanks(columns(line, 29, 8)),
                  withoutBlanks(columns(line, 39, 8)), withoutBlanks(columns(line, 10, 7))};
-    return makeQuote(std::move(ticker), *parts, t, dateFormat, true, true);
+    return makeQuote(std::move(ticker), *parts, t, order, true, true);
 }
 
 namespace {
@@ -308,7 +301,7 @@ std::optional<DateParts> ReadFieldDate(std::string_view field, const LayoutRules
     return placedDate(field, rules);
 }
 
-LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uint16_t dateFormat,
+LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, DateOrder order,
                            std::string_view oneStockTicker) {
     std::string ticker;
     if (r.oneStock) {
@@ -348,7 +341,7 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uin
     }
     if (!date) return skip(SkipReason::BadDate);
     if (!r.hasVolume) t.volume.clear();
-    return makeQuote(std::move(ticker), *date, t, dateFormat, r.hasHigh, r.hasLow);
+    return makeQuote(std::move(ticker), *date, t, order, r.hasHigh, r.hasLow);
 }
 
 }  // namespace vantrel

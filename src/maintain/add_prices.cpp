@@ -39,13 +39,13 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
                         "Reached Limit");
             return false;
         }
+        const DateOrder order = DateOrderOf(State().Settings.DateFormat);
         const platform::CalendarDate today = platform::today();
         std::string answer = InputBox(
-            "Please enter trading date", FormatDate(today.year, today.month, today.day),
-            "Add New Stock Prices",
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+            "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
+            "Add New Stock Prices", "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return false;
-        if (ParsePastDate(answer, y, m, d)) return true;
+        if (ParsePastDate(order, answer, y, m, d)) return true;
     }
 }
 
@@ -100,7 +100,7 @@ Outcome addOnce() {
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
     if (!askDate(y, m, d)) return Outcome::Done;
-    const std::string dateText = FormatDate(y, m, d);
+    const std::string dateText = FormatDate(DateOrderOf(State().Settings.DateFormat), y, m, d);
 
     PriceEntryTexts& t = State().PriceEntryData;
     t.VolumeText.clear();
