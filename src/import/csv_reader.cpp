@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "db/dates.h"
+#include "db/ticker_rules.h"
 #include "import/csv_fields.h"
 
 namespace vantrel {
@@ -15,15 +16,6 @@ constexpr std::size_t kShownLine = 255;  // of a skipped line, as the other impo
 
 bool blank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string tickerText(std::string_view field) {
-    std::string out;
-    for (char c : field) {
-        if (c == ' ') continue;
-        out.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    return out;
 }
 
 void skip(CsvReading& r, std::int64_t lineNumber, SkipReason reason, std::string_view line) {
@@ -101,7 +93,7 @@ CsvReading ReadCsvText(std::string_view text, DateOrder databaseOrder) {
         row.lineNumber = lineNumber;
         if (l.ticker != CsvLayout::None) {
             const std::string* t = field(fields, l.ticker);
-            row.ticker = t ? tickerText(*t) : std::string();
+            row.ticker = t ? TickerText(*t) : std::string();
             if (row.ticker.empty()) {
                 skip(r, lineNumber, SkipReason::NoTicker, line);
                 continue;

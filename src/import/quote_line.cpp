@@ -37,12 +37,6 @@ std::string withoutBlanks(std::string_view s) {
     return out;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::optional<DateParts> calendarDate(std::optional<unsigned> y, std::optional<unsigned> m,
                                       std::optional<unsigned> d) {
     if (!y || !m || !d || *y < 1900 || *y > 9999 || *m > 12 || *d > 31) return std::nullopt;
@@ -139,8 +133,10 @@ struct FieldTexts {
 LineReading makeQuote(std::string ticker, const DateParts& date, const FieldTexts& t,
                       DateOrder order, bool hasHigh, bool hasLow) {
     // Checked after the date, so that a header line ("<TICKER>", "Symbol") reads as one.
-    if (!IsSafeTicker(ticker)) return skip(SkipReason::UnsafeTicker);
-    if (ticker.size() > StockEntry::TickerCapacity) return skip(SkipReason::TickerTooLong);
+    if (const auto fault = TickerFaultOf(ticker)) {
+        return skip(*fault == TickerFault::TooLong ? SkipReason::TickerTooLong
+                                                   : SkipReason::UnsafeTicker);
+    }
     Quote q;
     q.ticker = std::move(ticker);
     PriceRecord& r = q.record;
@@ -208,7 +204,7 @@ std::string_view SkipReasonText(SkipReason reason) {
 
 LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,
                                DateOrder order) {
-    std::string ticker = upper(withoutBlanks(columns(line, 2, 6)));
+    std::string ticker = TickerText(columns(line, 2, 6));
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 
     const std::string date = withoutBlanks(columns(line, 58, 16));
@@ -308,9 +304,9 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, DateOrde
         ticker = std::string(oneStockTicker);
     } else if (r.comma) {
         // A position of 0 (or one that is not a number) is the first field, as for the others.
-        ticker = upper(withoutBlanks(LayoutField(line, r.tickerPos)));
+        ticker = TickerText(LayoutField(line, r.tickerPos));
     } else if (r.tickerPos != 0) {
-        ticker = upper(withoutBlanks(toBlank(line, r.tickerPos, 6)));
+        ticker = TickerText(toBlank(line, r.tickerPos, 6));
     }
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 
