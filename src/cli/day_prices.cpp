@@ -3,8 +3,8 @@
 
 #include "cli/command_dates.h"
 #include "db/dates.h"
+#include "db/price_entry_check.h"
 #include "db/price_entry_texts.h"
-#include "maintain/price_entry_check.h"
 
 namespace vantrel::cli {
 
