@@ -34,7 +34,9 @@ class Renderer {
     void setLeftRightMargins(bool available) { margins_ = available; }
 
   private:
+    std::string movement(int x, int y) const;
     void moveTo(std::string& out, int x, int y);
+    std::size_t writtenSize(const Cell* cells, int count, int& attr) const;
     void putCell(std::string& out, int x, int y, const Cell& cell, int width);
     void repaintAll(std::string& out, const ScreenBuffer& screen);
     void sendChanges(std::string& out, const ScreenBuffer& screen);

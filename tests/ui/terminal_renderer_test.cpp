@@ -230,8 +230,8 @@ TEST(TerminalRenderer, CursorOnlyWhereTheCursorStateSays) {
     EXPECT_EQ(model.cursorY(), 2);
     EXPECT_EQ(model.cursorStyle(), 3);  // blinking underline
 
-    // Moving the cursor sends only the move; a new shape sends only the shape.
-    EXPECT_EQ(r.render(s, CursorState{{4, 2}, CursorShape::Underline}), "\x1b[3;5H");
+    // Moving the cursor sends only the move, the shortest one; a new shape sends only the shape.
+    EXPECT_EQ(r.render(s, CursorState{{4, 2}, CursorShape::Underline}), "\x1b[C");
     std::string block = r.render(s, CursorState{{4, 2}, CursorShape::Block});
     EXPECT_EQ(block, "\x1b[1 q");
 
