@@ -1,5 +1,6 @@
 #include "ui_terminal/renderer.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -78,21 +79,11 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
     return out;
 }
 
-}  // namespace
-
-void Renderer::invalidate() {
-    valid_ = false;
-    attr_ = -1;
-    curX_ = curY_ = -1;
-    visible_ = -1;
-    shape_ = CursorShape::Hidden;
-}
-
-// The shortest of the ways to the cell: the absolute position; from where the cursor is, down
-// by line feeds (the terminal takes them as plain moves down) or CUD, up by CUU, across by CUF,
-// CUB or backspaces; or from the start of the row after a carriage return. Each of them is a
-// VT100 sequence.
-std::string Renderer::movement(int x, int y) const {
+// The shortest of the ways from one cell to another (the first unknown when negative): the absolute
+// position; from where the cursor is, down by line feeds (the terminal takes them as plain moves
+// down) or CUD, up by CUU, across by CUF, CUB or backspaces; or from the start of the row after a
+// carriage return. Each of them is a VT100 sequence.
+std::string movementBetween(int fromX, int fromY, int x, int y) {
     std::string best = "\x1b[";
     if (y != 0 || x != 0) {
         best += std::to_string(y + 1);
@@ -102,9 +93,9 @@ std::string Renderer::movement(int x, int y) const {
         }
     }
     best.push_back('H');
-    if (curY_ < 0) return best;
+    if (fromY < 0) return best;
     std::string vertical;
-    const int dy = y - curY_;
+    const int dy = y - fromY;
     if (dy > 0 && dy <= 3)
         vertical.assign(static_cast<std::size_t>(dy), '\n');
     else if (dy != 0)
@@ -112,9 +103,9 @@ std::string Renderer::movement(int x, int y) const {
     auto consider = [&best](std::string way) {
         if (way.size() < best.size()) best = std::move(way);
     };
-    if (curX_ >= 0) {
+    if (fromX >= 0) {
         std::string way = vertical;
-        const int dx = x - curX_;
+        const int dx = x - fromX;
         if (dx < 0 && dx >= -3)
             way.append(static_cast<std::size_t>(-dx), '\b');
         else if (dx != 0)
@@ -125,6 +116,20 @@ std::string Renderer::movement(int x, int y) const {
     if (x > 0) appendSteps(way, x, 'C');
     consider(std::move(way));
     return best;
+}
+
+}  // namespace
+
+void Renderer::invalidate() {
+    valid_ = false;
+    attr_ = -1;
+    curX_ = curY_ = -1;
+    visible_ = -1;
+    shape_ = CursorShape::Hidden;
+}
+
+std::string Renderer::movement(int x, int y) const {
+    return movementBetween(curX_, curY_, x, y);
 }
 
 void Renderer::moveTo(std::string& out, int x, int y) {
@@ -177,9 +182,14 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
         int x = 0;
         while (x < w && !changed(x, y)) ++x;
         while (x < w) {
-            putCell(out, x, y, screen.at(x, y), w);
-            shown_.at(x, y) = screen.at(x, y);
             int next = x + 1;
+            const int erased = erasedRun(out, screen, x, y);
+            if (erased > 0) {
+                next = x + erased;
+            } else {
+                putCell(out, x, y, screen.at(x, y), w);
+                shown_.at(x, y) = screen.at(x, y);
+            }
             while (next < w && !changed(next, y)) ++next;
             if (next == w) break;
             // Unchanged cells up to the next change are written again when that is shorter
@@ -196,6 +206,35 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
             x = next;
         }
     }
+}
+
+int Renderer::erasedRun(std::string& out, const ScreenBuffer& screen, int x, int y) {
+    const Cell blank = screen.at(x, y);
+    if (!backgroundErase_ || blank.ch != ' ') return 0;
+    const int w = screen.width();
+    int end = x + 1;
+    while (end < w && screen.at(end, y) == blank) ++end;
+    int next = end;
+    while (next < w && screen.at(next, y) == shown_.at(next, y)) ++next;
+    // Against writing the blanks: the erase leaves the cursor where it was, and the way on to
+    // the next change starts from there.
+    std::string erase;
+    appendSteps(erase, end - x, 'X');
+    const int cursorAfterSpaces = end < w ? end : -1;
+    std::size_t eraseCost = erase.size(), spacesCost = static_cast<std::size_t>(end - x);
+    if (next < w) {
+        eraseCost += movementBetween(x, y, next, y).size();
+        spacesCost += movementBetween(cursorAfterSpaces, y, next, y).size();
+    }
+    if (eraseCost >= spacesCost) return 0;
+    moveTo(out, x, y);
+    if (attr_ != blank.attr) {
+        appendSgr(out, attr_, blank.attr, mode_);
+        attr_ = blank.attr;
+    }
+    out += erase;
+    for (int i = x; i < end; ++i) shown_.at(i, y) = blank;
+    return end - x;
 }
 
 void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,
@@ -360,6 +399,20 @@ std::string Renderer::render(const ScreenBuffer& screen, const CursorState& curs
     }
     placeCursor(out, screen, cursor);
     return out;
+}
+
+bool backgroundEraseFor(std::string_view term, bool insideTmux, bool insideScreen) {
+    if (insideScreen) return false;
+    return insideTmux || !term.starts_with("screen");
+}
+
+bool backgroundEraseFromEnvironment() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const char* term = std::getenv("TERM");
+    return backgroundEraseFor(term ? term : "", set("TMUX"), set("STY"));
 }
 
 }  // namespace vantrel::ui::terminal

@@ -1,7 +1,7 @@
 // A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
-// renderer sends (cursor moves absolute and relative, CR, LF, backspace, clear, SGR colours, cursor
-// mode, UTF-8 text, the scroll region with index and reverse index, left and right margins) so a
-// test can check what a real terminal would show.
+// renderer sends (cursor moves absolute and relative, CR, LF, backspace, clear, erase characters,
+// SGR colours, cursor mode, UTF-8 text, the scroll region with index and reverse index, left and
+// right margins) so a test can check what a real terminal would show.
 #pragma once
 
 #include <algorithm>
@@ -157,6 +157,9 @@ class ScreenModel {
             if (final == 'B') y_ = std::min(h_ - 1, y_ + n);
             if (final == 'C') x_ = std::min(w_ - 1, x_ + n);
             if (final == 'D') x_ = std::max(0, x_ - n);
+        } else if (final == 'X') {  // erase characters, in the current colours
+            for (int k = 0; k < arg(0, 1) && x_ + k < w_; ++k)
+                cell(x_ + k, y_) = Cell{U' ', fg_, bg_};
         } else if (final == 'r') {
             top_ = arg(0, 1) - 1;
             bottom_ = arg(1, h_) - 1;
