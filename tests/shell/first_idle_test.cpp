@@ -100,7 +100,8 @@ TEST_F(FirstIdleTest, ShowsTheFirstScreenBeforeThePriceFilesAreRepairedAndReadsK
     std::vector<std::string> namesAtFirstScreen;
     term.onPresent([&](ui::HeadlessBackend& t) {
         const platform::CalendarDate today = platform::today();
-        const std::string date = FormatDate(today.year, today.month, today.day);
+        const std::string date = FormatDate(DateOrderOf(State().Settings.DateFormat), today.year,
+                                            today.month, today.day);
         if (sizeAtFirstScreen || t.row(0).find(date) == std::string::npos) return;
         sizeAtFirstScreen = std::filesystem::file_size(prices);
         namesAtFirstScreen = namesInIndex();
