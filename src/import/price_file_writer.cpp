@@ -87,6 +87,8 @@ void PriceFileWriter::learnDates(TickerFile& f, std::span<const std::uint8_t> by
         dates[i] = serial;
     }
     f.dates.assign(std::move(dates));
+    f.holdsRecords = n > 0;
+    f.newestOnFile = f.newest;
 }
 
 // The file opened once for its dates and kept open for the records that follow: as readWholeFile
@@ -145,28 +147,33 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
     return it->second.get();
 }
 
-PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
-                                              const PriceRecord& record) {
+bool PriceFileWriter::append(TickerFile& f, std::span<const std::uint8_t> record, double serial) {
+    // The file is opened only for a record that goes into it.
+    if (!f.file.isOpen() && !openForAppend(f)) return false;
+    if (!f.file.appendAt(f.length, record)) return fail(f.path);
+    f.length += static_cast<std::int64_t>(PriceRecord::Size);
+    if (!f.holdsRecords || serial > f.newestOnFile) f.newestOnFile = serial;
+    f.holdsRecords = true;
+    return true;
+}
+
+PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker, const PriceRecord& record,
+                                              bool olderFollows) {
     TickerFile* f = fileFor(ticker);
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
     if (f->dates.contains(serial)) return Outcome::AlreadyOnFile;
     // A record that would leave the file out of date order, and every one after it, waits for
-    // the rewrite at the end: appended, it would be read out of order meanwhile.
-    if (!f->dates.empty() && serial < f->newest) f->holding = true;
+    // the end: appended, it would be read out of order meanwhile. So does one that an older
+    // record follows, which could not be appended after it.
+    if ((!f->dates.empty() && serial < f->newest) || olderFollows) f->holding = true;
     if (f->holding) {
         if (!dryRun_) {
             const auto bytes = record.encode();
             f->heldBack.insert(f->heldBack.end(), bytes.begin(), bytes.end());
         }
-    } else if (!dryRun_) {
-        // The file is opened only for a record that goes into it.
-        if (!f->file.isOpen() && !openForAppend(*f)) return Outcome::Failed;
-        if (!f->file.appendAt(f->length, record.encode())) {
-            fail(f->path);
-            return Outcome::Failed;
-        }
-        f->length += static_cast<std::int64_t>(PriceRecord::Size);
+    } else if (!dryRun_ && !append(*f, record.encode(), serial)) {
+        return Outcome::Failed;
     }
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
@@ -199,6 +206,24 @@ bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
            platform::eraseFile(mark).ok();
 }
 
+bool PriceFileWriter::saveHeldBack(TickerFile& f) {
+    const std::vector<std::uint8_t> held = PricesSortedByDate(f.heldBack);
+    const bool after = !f.outOfOrder && (held.empty() || !f.holdsRecords ||
+                                         PriceRecord::dateSerialAt(held, 0) > f.newestOnFile);
+    if (!after) return rewriteInOrder(f) || fail(f.path);
+    // Each record one write, in date order: the file is in date order after every one of them.
+    for (std::size_t at = 0; at < held.size(); at += PriceRecord::Size) {
+        const std::span<const std::uint8_t> record(held.data() + at, PriceRecord::Size);
+        if (!append(f, record, PriceRecord::dateSerialAt(held, at / PriceRecord::Size)))
+            return false;
+    }
+    f.heldBack.clear();
+    f.holding = false;
+    const bool synced = f.file.isOpen() ? f.file.sync().ok() : syncToDisk(f.path);
+    if (!synced) return fail(f.path);
+    return closeFile(f);
+}
+
 bool PriceFileWriter::finish(
     const std::function<void(std::size_t done, std::size_t files)>& saved) {
     if (dryRun_) return true;
@@ -217,7 +242,7 @@ bool PriceFileWriter::finish(
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (f->holding) {
-            if (!rewriteInOrder(*f)) return fail(f->path);
+            if (!saveHeldBack(*f)) return false;
         } else if (f->outOfOrder) {
             if (!closeFile(*f)) return false;
             if (!SortPriceFile(f->path)) return fail(f->path);

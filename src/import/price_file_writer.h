@@ -5,7 +5,10 @@
 // of open files is near), so that a file listing a day of every stock at a time opens each file
 // once. From the first record older than a file's newest, that file's records are held back and
 // the file is written whole, in date order, through the safe rewrite at the end: no reader ever
-// sees it out of date order.
+// sees it out of date order. A caller that knows an older record of the ticker is still to come
+// (a file listing the newest day first) says so, and the record is held back at once: when
+// every record held back is newer than the file's records, they are appended at the end in date
+// order, one write each, and the file is not rewritten.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +38,8 @@ class PriceFileWriter {
                     std::map<std::string, std::vector<double>>* earlier = nullptr);
     ~PriceFileWriter();
 
-    Outcome add(const std::string& ticker, const PriceRecord& record);
+    // olderFollows: a record of the ticker older than this one is still to be added.
+    Outcome add(const std::string& ticker, const PriceRecord& record, bool olderFollows = false);
     // Puts the files that took records out of date order back in order and flushes every file
     // written to the disk, telling `saved` as the count of files done grows (for a large
     // database this takes seconds). False on the first failure.
@@ -54,8 +58,10 @@ class PriceFileWriter {
         std::int64_t length = 0;  // bytes, while `file` is open
         std::uint64_t lastUse = 0;
         std::string path;
-        KnownDates dates;  // every DateSerial on file
-        double newest = 0;
+        KnownDates dates;                    // every DateSerial on file
+        double newest = 0;                   // of the dates known, held-back ones included
+        double newestOnFile = 0;             // of the records in the file, when it holds any
+        bool holdsRecords = false;           // the file holds a record
         bool outOfOrder = false;             // the file's records were not in date order before
         std::vector<std::uint8_t> heldBack;  // records for the rewrite at the end, encoded
         bool holding = false;                // a record older than the newest has come
@@ -68,6 +74,10 @@ class PriceFileWriter {
     bool openForAppend(TickerFile& f);
     // The file's records and the held-back ones, written whole in date order.
     bool rewriteInOrder(TickerFile& f);
+    // The held-back records appended in date order, when all are newer than the file's records;
+    // otherwise the file is rewritten in order.
+    bool saveHeldBack(TickerFile& f);
+    bool append(TickerFile& f, std::span<const std::uint8_t> record, double serial);
     bool fail(const std::string& path);
     bool closeFile(TickerFile& f);
     bool closeAll();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <numeric>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "db/record_io.h"
 #include "db/safe_replace.h"
@@ -116,11 +118,29 @@ class Importer {
         quotes_.push_back({result_.linesRead, line, std::move(*reading.quote)});
     }
 
+    // For each sound line: whether a later line brings an older date of its ticker. Such a
+    // record waits for the end, where the ticker's new records go in in date order (a file
+    // listing the newest day first is appended to then, not rewritten).
+    std::vector<bool> olderFollowing() const {
+        std::vector<bool> out(quotes_.size());
+        std::unordered_map<std::string_view, double> oldestLater;
+        for (std::size_t i = quotes_.size(); i-- > 0;) {
+            const Quote& q = quotes_[i].quote;
+            const auto [it, first] = oldestLater.try_emplace(q.ticker, q.record.DateSerial);
+            if (first) continue;
+            out[i] = it->second < q.record.DateSerial;
+            it->second = std::min(it->second, q.record.DateSerial);
+        }
+        return out;
+    }
+
     // Every sound line's record to its file, in the order of the lines.
     void writeQuotes() {
         const std::size_t readingSkips = result_.skippedLines.size();
-        for (const Pending& q : quotes_) {
-            switch (writer_.add(q.quote.ticker, q.quote.record)) {
+        const std::vector<bool> olderFollows = olderFollowing();
+        for (std::size_t i = 0; i < quotes_.size(); ++i) {
+            const Pending& q = quotes_[i];
+            switch (writer_.add(q.quote.ticker, q.quote.record, olderFollows[i])) {
                 case PriceFileWriter::Outcome::Added:
                     ++result_.added;
                     break;
