@@ -113,38 +113,40 @@ bool PriceFileWriter::openAndLearn(TickerFile& f) {
 }
 
 PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker) {
-    auto it = files_.find(ticker);
-    if (it == files_.end()) {
-        auto f = std::make_unique<TickerFile>();
-        f->path = PriceFileNameIn(dataPath_, ticker);
-        if (platform::fileExists(f->path)) {
-            if (dryRun_) {
-                std::vector<std::uint8_t> bytes;
-                if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
-                    fail(f->path);
-                    return nullptr;
-                }
-                learnDates(*f, bytes);
-            } else if (!openAndLearn(*f)) {
-                if (f->file.isOpen()) {
-                    --open_;
-                    (void)f->file.close();
-                }
+    if (const auto known = lookup_.find(ticker); known != lookup_.end()) {
+        known->second->lastUse = ++uses_;
+        return known->second;
+    }
+    auto f = std::make_unique<TickerFile>();
+    f->path = PriceFileNameIn(dataPath_, ticker);
+    if (platform::fileExists(f->path)) {
+        if (dryRun_) {
+            std::vector<std::uint8_t> bytes;
+            if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
+                fail(f->path);
                 return nullptr;
             }
-        }
-        if (earlier_) {
-            // A dry run's earlier files: their dates count as on file, as after a real run.
-            for (double serial : (*earlier_)[ticker]) {
-                if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
-                if (f->dates.empty() || serial > f->newest) f->newest = serial;
-                f->dates.insert(serial);
+            learnDates(*f, bytes);
+        } else if (!openAndLearn(*f)) {
+            if (f->file.isOpen()) {
+                --open_;
+                (void)f->file.close();
             }
+            return nullptr;
         }
-        it = files_.emplace(ticker, std::move(f)).first;
     }
-    it->second->lastUse = ++uses_;
-    return it->second.get();
+    if (earlier_) {
+        // A dry run's earlier files: their dates count as on file, as after a real run.
+        for (double serial : (*earlier_)[ticker]) {
+            if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+            if (f->dates.empty() || serial > f->newest) f->newest = serial;
+            f->dates.insert(serial);
+        }
+    }
+    TickerFile* added = files_.emplace(ticker, std::move(f)).first->second.get();
+    lookup_.emplace(ticker, added);
+    added->lastUse = ++uses_;
+    return added;
 }
 
 bool PriceFileWriter::append(TickerFile& f, std::span<const std::uint8_t> record, double serial) {

@@ -19,6 +19,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "db/price_record.h"
@@ -87,9 +88,10 @@ class PriceFileWriter {
     std::string dataPath_;
     bool dryRun_;
     std::map<std::string, std::vector<double>>* earlier_;
-    std::map<std::string, std::unique_ptr<TickerFile>> files_;
-    std::size_t open_ = 0;      // files open now
-    std::size_t mostOpen_ = 0;  // files that may be open at once
+    std::map<std::string, std::unique_ptr<TickerFile>> files_;  // in byte order, for the saving
+    std::unordered_map<std::string, TickerFile*> lookup_;       // the same, found per line
+    std::size_t open_ = 0;                                      // files open now
+    std::size_t mostOpen_ = 0;                                  // files that may be open at once
     std::uint64_t uses_ = 0;
     int errorCode_ = 0;
     std::string errorFile_;
