@@ -34,9 +34,10 @@ void KnownDates::insert(double date) {
     if (at != recent_.end() && *at == date) return;
     recent_.insert(at, date);
     // Each insertion moves up to recent_.size() dates and each merge all of them: both cost
-    // about the square root of the count per date this way.
+    // about the square root of the count per date this way, and a few KB moved at most for the
+    // files of a usual database, whose days an import brings seldom need a merge.
     const auto most = static_cast<std::size_t>(std::sqrt(static_cast<double>(sorted_.size())));
-    if (recent_.size() > std::max<std::size_t>(64, most)) mergeRecent();
+    if (recent_.size() > std::max<std::size_t>(512, most)) mergeRecent();
 }
 
 void KnownDates::mergeRecent() {

@@ -2,8 +2,8 @@
 // new. The dates on file are kept in one sorted array (8 bytes a date; a tree of every date of
 // a full database took some 160 MB and most of the time before the first line was handled);
 // dates added after the newest are appended to it, and those added out of order go into a
-// short sorted array of their own, merged into the first whenever it grows to about the square
-// root of its length (no allocation per date, and a lookup stays two binary searches).
+// short sorted array of their own, merged into the first whenever it grows past a few hundred
+// or the square root of its length (no allocation per date; a lookup is two binary searches).
 #pragma once
 
 #include <vector>

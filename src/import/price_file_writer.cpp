@@ -69,6 +69,7 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
         }
     }
     ++open_;
+    f.onDisk = true;
     // Records go after the last whole one: a record cut short at the end is written over.
     const std::int64_t records = f.file.size();
     if (platform::pendingIoResult() != 0) return fail(f.path);
@@ -134,6 +135,7 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
             }
             return nullptr;
         }
+        f->onDisk = true;
     }
     if (earlier_) {
         // A dry run's earlier files: their dates count as on file, as after a real run.
@@ -171,6 +173,10 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker, const P
     if ((!f->dates.empty() && serial < f->newest) || olderFollows) f->holding = true;
     if (f->holding) {
         if (!dryRun_) {
+            // A new file is made with its first record all the same, as an appended one would
+            // make it: with the other new files of the first lines (much quicker for some file
+            // systems than one at a time among the writing at the end).
+            if (!f->onDisk && !openForAppend(*f)) return Outcome::Failed;
             const auto bytes = record.encode();
             f->heldBack.insert(f->heldBack.end(), bytes.begin(), bytes.end());
         }

@@ -63,9 +63,10 @@ class PriceFileWriter {
         double newest = 0;                   // of the dates known, held-back ones included
         double newestOnFile = 0;             // of the records in the file, when it holds any
         bool holdsRecords = false;           // the file holds a record
+        bool onDisk = false;                 // the file exists (found, or made by this import)
         bool outOfOrder = false;             // the file's records were not in date order before
-        std::vector<std::uint8_t> heldBack;  // records for the rewrite at the end, encoded
-        bool holding = false;                // a record older than the newest has come
+        std::vector<std::uint8_t> heldBack;  // records written at the end, encoded
+        bool holding = false;                // records are held back for the end
         std::int64_t added = 0;
         platform::RecordFile file;
     };
