@@ -106,10 +106,11 @@ bool PriceFileWriter::openAndLearn(TickerFile& f) {
         platform::failIo(DamagedFileCode);
         return fail(f.path);
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    if (!f.file.readBytes(0, bytes)) return fail(f.path);
+    // One buffer for every file read: only a longer file than those before makes it grow.
+    readRoom_.resize(static_cast<std::size_t>(length));
+    if (!f.file.readBytes(0, readRoom_)) return fail(f.path);
     f.length = length;
-    learnDates(f, bytes);
+    learnDates(f, readRoom_);
     return true;
 }
 

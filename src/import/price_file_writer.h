@@ -96,6 +96,7 @@ class PriceFileWriter {
     std::uint64_t uses_ = 0;
     int errorCode_ = 0;
     std::string errorFile_;
+    std::vector<std::uint8_t> readRoom_;    // a price file's bytes, while its dates are learnt
     std::set<std::string> foldersToFlush_;  // of the files rewritten, flushed once at the end
 };
 

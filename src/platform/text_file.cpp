@@ -106,16 +106,22 @@ bool TextFile::fill() {
 }
 
 std::string TextFile::readLine() {
-    if (pendingIoResult() != 0) return {};
+    std::string line;
+    readLine(line);
+    return line;
+}
+
+void TextFile::readLine(std::string& line) {
+    line.clear();
+    if (pendingIoResult() != 0) return;
     if (fd_ < 0) {
         failIo(io::FileNotOpen);
-        return {};
+        return;
     }
     if (mode_ != Mode::Reading) {
         failIo(io::NotOpenForInput);
-        return {};
+        return;
     }
-    std::string line;
     givenUp_ = false;
     // The characters up to the line end, a buffer's run at a time.
     for (std::size_t length = 0;;) {
@@ -139,7 +145,6 @@ std::string TextFile::readLine() {
         }
         break;
     }
-    return line;
 }
 
 bool TextFile::eof() {
