@@ -48,13 +48,12 @@ void AppendStockEntry(const StockEntry& entry) {
     (void)index.close();
 }
 
-StockAddition AddStockToIndex(const std::string& name, const std::string& ticker) {
+StockAddition AddStockToIndex(const std::string& name, const Ticker& ticker) {
     std::int64_t count = 0;
     if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(ticker)) return StockAddition::AlreadyOnFile;
-    if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    AppendStockEntry(StockEntry::padded(name, ticker));
+    if (TickerOnFile(ticker.padded())) return StockAddition::AlreadyOnFile;
+    AppendStockEntry(StockEntry::padded(name, ticker.text()));
     if (platform::pendingIoResult() != 0) return StockAddition::Failed;
     ReindexStocks();
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;

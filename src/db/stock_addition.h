@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/stock_entry.h"
+#include "db/ticker_rules.h"
 
 namespace vantrel {
 
@@ -20,11 +21,10 @@ bool TickerOnFile(const std::string& paddedTicker);
 // entry, so a stock never takes record 0. A failure leaves its code pending.
 void AppendStockEntry(const StockEntry& entry);
 
-enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, UnsafeTicker, Failed };
+enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, Failed };
 
-// Adds a stock named `name` with the normalised ticker (upper case, filled to 6) and re-indexes,
-// as Add Stock does once its dialog is confirmed. The caller holds the writers' lock. Failed
-// leaves the file code pending.
-StockAddition AddStockToIndex(const std::string& name, const std::string& paddedTicker);
+// Adds a stock named `name` with a new `ticker` and re-indexes, as Add Stock does once its
+// dialog is confirmed. The caller holds the writers' lock. Failed leaves the file code pending.
+StockAddition AddStockToIndex(const std::string& name, const Ticker& ticker);
 
 }  // namespace vantrel
