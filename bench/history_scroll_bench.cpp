@@ -25,7 +25,7 @@ class GeneratedLines : public LineSource {
   public:
     GeneratedLines() {
         for (const PriceRecord& r : generatedPrices(kLongFileRecords, 7))
-            lines_.push_back(historyScreenLine(r, false, false));
+            lines_.push_back(historyScreenLine(r, HistoryColumns::Stock, PriceDigits::Decimals));
     }
     std::size_t known() const override { return lines_.size(); }
     bool complete() const override { return true; }
@@ -51,8 +51,9 @@ std::vector<Frame> scrollFrames(int downs) {
     term.expect(keep);
     for (int i = 0; i < downs; ++i) term.keys("Down").expect(keep);
     term.keys("Esc");
-    std::unique_ptr<Dialog> d = MakeLongListDialog("", "Stock History", historyScreenHeader(false),
-                                                   source, static_cast<int>(source.line(0).size()));
+    std::unique_ptr<Dialog> d =
+        MakeLongListDialog("", "Stock History", historyScreenHeader(HistoryColumns::Stock), source,
+                           static_cast<int>(source.line(0).size()));
     app.execDialog(*d);
     return frames;
 }
