@@ -16,6 +16,23 @@
 
 namespace vantrel {
 
+std::vector<bool> OlderRecordFollows(
+    std::size_t count,
+    const std::function<std::optional<std::pair<std::string_view, double>>(std::size_t)>&
+        recordAt) {
+    std::vector<bool> out(count);
+    std::unordered_map<std::string_view, double> oldestLater;
+    for (std::size_t i = count; i-- > 0;) {
+        const auto record = recordAt(i);
+        if (!record) continue;
+        const auto [it, first] = oldestLater.try_emplace(record->first, record->second);
+        if (first) continue;
+        out[i] = it->second < record->second;
+        it->second = std::min(it->second, record->second);
+    }
+    return out;
+}
+
 PriceFileWriter::PriceFileWriter(std::string dataPath, WriteMode mode,
                                  std::map<std::string, std::vector<double>>* earlier)
     : dataPath_(std::move(dataPath)),

@@ -16,10 +16,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/price_record.h"
@@ -28,6 +31,13 @@
 #include "platform/record_file.h"
 
 namespace vantrel {
+
+// For records about to be added in this order, each given by `recordAt(i)` as its ticker and
+// DateSerial (nothing for one that will not be added): whether a later one of the same ticker is
+// older, which PriceFileWriter::add is told.
+std::vector<bool> OlderRecordFollows(
+    std::size_t count,
+    const std::function<std::optional<std::pair<std::string_view, double>>(std::size_t)>& recordAt);
 
 class PriceFileWriter {
   public:
