@@ -4,6 +4,7 @@
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
+#include "db/open_or_create.h"
 #include "db/program_state.h"
 #include "db/reindex.h"
 #include "db/text_field.h"
@@ -35,15 +36,7 @@ bool TickerOnFile(const std::string& ticker) {
 void AppendStockEntry(const StockEntry& entry) {
     BindIndexFile();
     StockIndexFile& index = State().IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made anew: one that is there but cannot be opened keeps its
-        // entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        platform::failIo(code);
-        if (code != platform::io::FileNotFound) return;
-        platform::takeIoResult();
-        if (!index.rewrite()) return;
-    }
+    if (!OpenOrCreate(index)) return;
     // A failed step leaves its code pending for the caller's check; the later steps are not tried.
     const bool indexed =
         index.size() > 0 || index.write(StockEntry::padded(

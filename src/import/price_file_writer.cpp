@@ -5,7 +5,7 @@
 #include <span>
 
 #include "db/database.h"
-#include "db/price_addition.h"
+#include "db/open_or_create.h"
 #include "db/price_order.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
@@ -80,8 +80,8 @@ bool PriceFileWriter::makeRoomToOpen() {
 bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
-    if (!OpenOrCreatePriceFile([&f] { return f.file.open(PriceRecord::Size); },
-                               [&f] { return f.file.rewrite(PriceRecord::Size); })) {
+    if (!OpenOrCreate([&f] { return f.file.open(PriceRecord::Size); },
+                      [&f] { return f.file.rewrite(PriceRecord::Size); })) {
         return fail(f.path);
     }
     ++open_;

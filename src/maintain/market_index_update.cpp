@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/number_text.h"
+#include "db/open_or_create.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
@@ -53,12 +54,8 @@ void updateOnce() {
         CheckIO();
         return;
     }
-    // Only a missing file is created: one that is there but cannot be opened keeps its
-    // records, and the cause is reported.
-    if (!State().PriceFile.open() && platform::pendingIoResult() == platform::io::FileNotFound) {
-        platform::takeIoResult();
-        (void)State().PriceFile.rewrite();
-    }
+    // The cause of a failure is reported.
+    (void)OpenOrCreate(State().PriceFile);
     if (!CheckIO()) return;
 
     State().CurrentPrice = *record;
