@@ -59,8 +59,7 @@ void ReindexStocks() {
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (RepairCutRecord(IndexFilePath(), StockEntry::Size) &&
-                   readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        } else if (readRepairedFile(IndexFilePath(), StockEntry::Size, bytes)) {
             std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
             SortStockEntries(entries, State().Settings.SortOrder);
             std::vector<std::uint8_t> sorted;

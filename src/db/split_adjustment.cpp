@@ -84,8 +84,7 @@ bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ra
     const std::string path = PriceFileNameFor(ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
-        if (!RepairCutRecord(path, PriceRecord::Size) ||
-            !readWholeFile(path, PriceRecord::Size, bytes)) {
+        if (!readRepairedFile(path, PriceRecord::Size, bytes)) {
             plan = SplitPlan{};
             return false;
         }

@@ -169,9 +169,8 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
     const std::string index = dataDir + std::string(IndexFileName);
     if (platform::fileKind(index) == platform::FileKind::Missing) return true;
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(index, StockEntry::Size) ||
-        !readWholeFile(index, StockEntry::Size, bytes)) {
-        return false;
+    if (platform::IoResult read = readRepairedFile(index, StockEntry::Size, bytes); !read) {
+        return read;
     }
     const auto erase = [](const std::string& name) {
         if (platform::eraseFile(name)) return true;

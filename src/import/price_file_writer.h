@@ -67,8 +67,9 @@ class PriceFileWriter {
     bool openAndLearn(TickerFile& f);
     bool openForAppend(TickerFile& f);
     // The file's records and the held-back ones, written whole in date order.
-    bool rewriteInOrder(TickerFile& f);
-    bool fail(const std::string& path);
+    platform::IoResult rewriteInOrder(TickerFile& f);
+    // Keeps `result`'s code (31 for a success given as a failure) and `path` as the error.
+    bool fail(const std::string& path, const platform::IoResult& result);
     bool closeFile(TickerFile& f);
     bool closeAll();
     // Closes the least recently used open file when as many are open as may be.

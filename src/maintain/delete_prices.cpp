@@ -76,10 +76,10 @@ void deleteOnce() {
         return;
     }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
-    DeletePricesOfDate(path, chosen.DateText);
+    const platform::IoResult deleted = DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock price has been deleted.", "Success");
+    if (CheckIO(deleted)) ShowMessage("The stock price has been deleted.", "Success");
 }
 
 }  // namespace
