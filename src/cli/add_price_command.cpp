@@ -25,21 +25,14 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
     state.NewPriceRecord = record;
     BindPriceFile();
     const std::string path = PriceFileNameFor(stock.Ticker);
-    if (!state.PriceFile.open()) {
-        const int code = platform::takeIoResult();
+    if (platform::IoResult opened = state.PriceFile.open(); !opened) {
+        platform::takeIoResult();  // this command's own message, or the creation's, tells
         if (platform::fileExists(path)) {
             return io.failed(path + " cannot be read or is damaged (not whole records)");
         }
         // Only a missing file is created: one that cannot be opened keeps its records.
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            CheckIO();
-            return kExitFailed;
-        }
-        if (!state.PriceFile.rewrite()) {
-            CheckIO();
-            return kExitFailed;
-        }
+        if (opened.code == platform::io::FileNotFound) opened = state.PriceFile.rewrite();
+        if (!CheckIO(opened)) return kExitFailed;
     }
     if (state.PriceFile.size() >= MaxPriceRecords) {
         state.PriceFile.close();

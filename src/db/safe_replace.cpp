@@ -25,8 +25,9 @@ platform::IoResult openPlainFile(platform::RecordFile& file, const std::string& 
     return platform::ioFailed(DamagedFileCode, path);
 }
 
-// The length in bytes of the plain file `path`, in `length`.
-platform::IoResult byteLengthOf(const std::string& path, std::int64_t& length) {
+}  // namespace
+
+platform::IoResult fileByteLength(const std::string& path, std::int64_t& length) {
     length = -1;
     platform::RecordFile file;
     if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
@@ -36,11 +37,9 @@ platform::IoResult byteLengthOf(const std::string& path, std::int64_t& length) {
     return platform::ioSucceeded(path);
 }
 
-}  // namespace
-
 std::int64_t fileByteLength(const std::string& path) {
     std::int64_t length = -1;
-    (void)byteLengthOf(path, length);  // a failure is pending, as the answer -1 tells
+    (void)fileByteLength(path, length);  // a failure is pending, as the answer -1 tells
     return length;
 }
 
@@ -63,7 +62,7 @@ platform::IoResult RepairCutRecord(const std::string& path, std::size_t recordSi
 platform::IoResult hasWholeRecords(const std::string& path, std::size_t recordSize) {
     if (platform::IoResult repaired = RepairCutRecord(path, recordSize); !repaired) return repaired;
     std::int64_t length = -1;
-    return byteLengthOf(path, length);
+    return fileByteLength(path, length);
 }
 
 namespace {
@@ -72,7 +71,7 @@ platform::IoResult readRecords(const std::string& path, std::size_t recordSize,
                                std::vector<std::uint8_t>& bytes, bool cutTailAllowed) {
     bytes.clear();
     std::int64_t length = -1;
-    if (platform::IoResult measured = byteLengthOf(path, length); !measured) return measured;
+    if (platform::IoResult measured = fileByteLength(path, length); !measured) return measured;
     const auto size = static_cast<std::int64_t>(recordSize);
     if (cutTailAllowed) length -= length % size;
     if (length % size != 0 || length > MaxWholeFileBytes) {

@@ -26,6 +26,8 @@ inline constexpr int DamagedFileCode = 154;
 
 // The length of a file in bytes; -1 (pending code set) when it cannot be opened.
 std::int64_t fileByteLength(const std::string& path);
+// The same as a result: the length in `length` (-1 on failure).
+[[nodiscard]] platform::IoResult fileByteLength(const std::string& path, std::int64_t& length);
 
 // Takes back a record cut short at the end of a data file (a write a crash interrupted), so
 // that every whole record before it stays and the file is whole records again. True when the

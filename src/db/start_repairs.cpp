@@ -9,15 +9,14 @@
 
 namespace vantrel {
 
-bool RepairDatabaseAtStart() {
+void RepairDatabaseAtStart() {
     WriterLock lock;
-    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
+    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return;
     // The data folder's names are read once for all three.
     const platform::FolderListing folder(DataPath());
     RepairCutRecords(folder);
     FinishStockDeletions(folder);
     SortMarkedPriceFiles(folder);
-    return true;
 }
 
 }  // namespace vantrel

@@ -9,8 +9,8 @@ namespace vantrel {
 // record cut short at the end of stock.idx or a price file is taken back, a stock deletion cut
 // short is finished and a price file marked out of order is sorted. When another program holds
 // the lock (or the folder cannot be locked) nothing is done: the next start does it, and
-// readers meanwhile read around what is left (whole records, in date order). True when the
-// repairs ran.
-bool RepairDatabaseAtStart();
+// readers meanwhile read around what is left (whole records, in date order). The repairs' own
+// errors are dropped: what they leave is met again by the next start or the next command.
+void RepairDatabaseAtStart();
 
 }  // namespace vantrel

@@ -18,8 +18,8 @@ std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view 
                                      std::string_view title, std::string_view emptyMessage,
                                      UnsafeTicker unsafe) {
     std::int64_t count = 0;
-    if (!OpenIndexForList(firstRecord, count)) {
-        CheckIO();
+    if (platform::IoResult opened = OpenIndexForList(firstRecord, count); !opened) {
+        CheckIO(opened);
         return std::nullopt;
     }
     StockIndexFile& index = State().IndexFile;

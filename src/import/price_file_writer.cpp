@@ -70,8 +70,11 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
     platform::IoResult opened = f.file.open(PriceRecord::Size);
-    // A missing file is created; any other refusal is the error.
-    if (opened.code == platform::io::FileNotFound) opened = f.file.rewrite(PriceRecord::Size);
+    // A missing file is created, which is no failure; any other refusal is the error.
+    if (opened.code == platform::io::FileNotFound) {
+        platform::takeIoResult();
+        opened = f.file.rewrite(PriceRecord::Size);
+    }
     if (!opened) return fail(f.path, opened);
     ++open_;
     // Records go after the last whole one: a record cut short at the end is written over.

@@ -30,8 +30,10 @@ enum class Outcome { Done, StartOver };
 bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (!CountPriceRecords(PriceFileNameFor(State().CurrentStock.Ticker), count)) {
-            CheckIO();
+        if (platform::IoResult counted =
+                CountPriceRecords(PriceFileNameFor(State().CurrentStock.Ticker), count);
+            !counted) {
+            CheckIO(counted);
             return false;
         }
         if (count >= MaxPriceRecords) {
@@ -73,21 +75,15 @@ Written writeRecord(bool replace) {
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;
-    if (!State().PriceFile.open()) {
-        // Only a missing file is created: one that is there but cannot be opened keeps its
-        // records, and the cause is reported. A file that cannot be created either is reported
-        // by that cause, not by the "file not open" of the insertion's first step.
-        const int code = platform::takeIoResult();
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            CheckIO();
-            return Written::Failed;
-        }
-        if (!State().PriceFile.rewrite()) {
-            CheckIO();
-            return Written::Failed;
-        }
+    // Only a missing file is created: one that is there but cannot be opened keeps its records,
+    // and the cause is reported. A file that cannot be created either is reported by that cause,
+    // not by the "file not open" of the insertion's first step.
+    platform::IoResult opened = State().PriceFile.open();
+    if (opened.code == platform::io::FileNotFound) {
+        platform::takeIoResult();  // a missing file is no failure: it is made now
+        opened = State().PriceFile.rewrite();
     }
+    if (!CheckIO(opened)) return Written::Failed;
     const bool inserted = InsertPriceRecord();
     State().PriceFile.close();
     return inserted ? Written::Done : Written::Failed;

@@ -42,8 +42,9 @@ std::string priceText(double value) {
 std::optional<PriceRecord> pickDay() {
     BindPriceFile();
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
-        CheckIO();  // a damaged file is reported and left alone
+    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);  // a damaged file is reported and left alone
         return {};
     }
     if (records == 0 || !State().PriceFile.open()) {

@@ -30,8 +30,8 @@ void deleteOnce() {
     const std::string path = State().PriceFile.name();
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
-    if (!CountPriceRecords(path, records)) {
-        CheckIO();  // a damaged file is reported and left alone
+    if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
+        CheckIO(counted);  // a damaged file is reported and left alone
         return;
     }
     if (records == 0) {

@@ -49,8 +49,9 @@ void updateOnce() {
     State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
-        CheckIO();
+    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);
         return;
     }
     // Only a missing file is created: one that is there but cannot be opened keeps its
