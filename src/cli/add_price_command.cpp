@@ -22,7 +22,6 @@ namespace {
 int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& io) {
     ProgramState& state = State();
     state.CurrentStock = stock;
-    state.NewPriceRecord = record;
     BindPriceFile();
     const std::string path = PriceFileNameFor(stock.Ticker);
     if (platform::IoResult opened = state.PriceFile.open(); !opened) {
@@ -39,7 +38,7 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
         platform::takeIoResult();
         return io.failed("There are too many prices on file - no more may be added...");
     }
-    const bool inserted = InsertPriceRecord();
+    const bool inserted = InsertPriceRecord(state.PriceFile, record).ok();
     state.PriceFile.close();
     platform::takeIoResult();
     if (!inserted) return kExitFailed;

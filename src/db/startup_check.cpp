@@ -39,11 +39,10 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 StartupOutcome checkExistingSetup() {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
-    const bool read = State().StartupFile.read(State().Settings);
-    const int readCode = platform::takeIoResult();
-    State().StartupFile.close();
-    platform::takeIoResult();
-    if (!read) ShowIOError(readCode);
+    const platform::IoResult read = State().StartupFile.read(State().Settings);
+    // Only the read can cost the settings: a closing that fails after it changes nothing.
+    if (!State().StartupFile.close()) platform::takeIoResult();
+    CheckIO(read);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
     const std::string settingsDir = SettingsFolder();
@@ -52,19 +51,20 @@ StartupOutcome checkExistingSetup() {
         State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, settingsDir);
     }
     BindIndexFile();
-    if (State().IndexFile.open()) {
+    const platform::IoResult opened = State().IndexFile.open();
+    if (opened) {
         State().IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
         // to the next start while another program is changing the database.
         RepairDatabaseAtStart();
         return StartupOutcome::Ready;
     }
-    const int openCode = platform::takeIoResult();
+    platform::takeIoResult();  // told below when the index is there; else "OLD.IDX" is sought
     const std::string index = IndexFilePath();
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
         // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
-        ShowIOError(openCode);
+        ShowIOError(opened.code);
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
@@ -192,13 +192,14 @@ StartupOutcome RunStartupCheck() {
     for (;;) {
         const std::string settingsFile = StartupFilePath();
         State().StartupFile.assign(settingsFile);
-        if (State().StartupFile.open()) return checkExistingSetup();
-        const int openCode = platform::takeIoResult();
+        const platform::IoResult opened = State().StartupFile.open();
+        if (opened) return checkExistingSetup();
+        platform::takeIoResult();  // told below when the settings are there; else a first run
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
             // missing, so the first run, which destroys the database in the path typed, is
             // not offered: the cause is named and the program ends.
-            ShowIOError(openCode);
+            ShowIOError(opened.code);
             prompt::ShowMessage(kTerminating, "Terminating");
             return StartupOutcome::Terminate;
         }

@@ -84,7 +84,7 @@ Written writeRecord(bool replace) {
         opened = State().PriceFile.rewrite();
     }
     if (!CheckIO(opened)) return Written::Failed;
-    const bool inserted = InsertPriceRecord();
+    const bool inserted = InsertPriceRecord(State().PriceFile, record).ok();
     State().PriceFile.close();
     return inserted ? Written::Done : Written::Failed;
 }
