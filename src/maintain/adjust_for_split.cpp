@@ -70,8 +70,8 @@ void adjustOnce() {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(ticker, *day, *ratio, true, plan)) {
-        CheckIO();
+    if (platform::IoResult planned = AdjustForSplit(ticker, *day, *ratio, true, plan); !planned) {
+        CheckIO(planned);
         return;
     }
     if (!plan.refusal.empty()) {
@@ -97,10 +97,10 @@ void adjustOnce() {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
+    const platform::IoResult done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO() || !done) return;
+    if (!CheckIO(done)) return;
     if (!plan.refusal.empty()) {
         ShowMessage(plan.refusal, "Error");
     } else {
