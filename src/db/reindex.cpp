@@ -52,8 +52,7 @@ void ReindexStocks() {
     if (!LockForChange(lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
-    (void)State().IndexFile.open();  // CheckIO reports a failure
-    if (CheckIO()) {
+    if (CheckIO(State().IndexFile.open())) {
         State().IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;

@@ -44,12 +44,10 @@ std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view 
         return std::nullopt;
     }
     PickedStock picked{record, StockEntry{}};
-    const bool read = index.seek(record) && index.read(picked.Entry);
+    platform::IoResult read = index.seek(record);
+    if (read) read = index.read(picked.Entry);
     index.close();
-    if (!read) {
-        CheckIO();
-        return std::nullopt;
-    }
+    if (!CheckIO(read)) return std::nullopt;
     if (unsafe == UnsafeTicker::Refuse && !NamesFileInDataFolder(picked.Entry.Ticker)) {
         ShowUnsafeTicker();
         return std::nullopt;

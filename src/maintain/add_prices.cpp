@@ -69,9 +69,7 @@ Written writeRecord(bool replace) {
     const std::string path = State().PriceFile.name();
     const PriceRecord& record = State().NewPriceRecord;
     if (replace) {
-        if (PutPriceDay(path, record)) return Written::Done;
-        CheckIO();
-        return Written::Failed;
+        return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;

@@ -57,10 +57,10 @@ std::optional<PriceRecord> pickDay() {
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (answer <= 0 || answer > State().PriceFile.size()) return {};
     PriceRecord chosen;
-    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
+    platform::IoResult read = State().PriceFile.seek(answer - 1);
+    if (read) read = State().PriceFile.read(chosen);
     State().PriceFile.close();
-    if (!read) {
-        CheckIO();
+    if (!CheckIO(read)) {
         return {};
     }
     return chosen;
@@ -102,9 +102,9 @@ void changeOnce() {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
-    (void)PutPriceDay(path, record);
+    const platform::IoResult put = PutPriceDay(path, record);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock prices have been changed.", "Success");
+    if (CheckIO(put)) ShowMessage("The stock prices have been changed.", "Success");
 }
 
 }  // namespace

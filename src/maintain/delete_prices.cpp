@@ -38,10 +38,8 @@ void deleteOnce() {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
-    if (!State().PriceFile.open()) {
-        CheckIO();  // the file is there with prices: the cause is named
-        return;
-    }
+    if (!CheckIO(State().PriceFile.open()))
+        return;  // the file is there with prices: the cause is named
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
     PriceDateSource dates;
     const std::int32_t answer =
@@ -55,12 +53,10 @@ void deleteOnce() {
     }
     if (answer <= 0 || answer > State().PriceFile.size()) return;
     PriceRecord chosen;
-    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
+    platform::IoResult read = State().PriceFile.seek(answer - 1);
+    if (read) read = State().PriceFile.read(chosen);
     State().PriceFile.close();
-    if (!read) {
-        CheckIO();
-        return;
-    }
+    if (!CheckIO(read)) return;
     if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
         return;
     }
