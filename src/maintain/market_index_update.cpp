@@ -56,23 +56,31 @@ void updateOnce() {
     }
     // Only a missing file is created: one that is there but cannot be opened keeps its
     // records, and the cause is reported.
-    if (!State().PriceFile.open() && platform::pendingIoResult() == platform::io::FileNotFound) {
-        platform::takeIoResult();
-        (void)State().PriceFile.rewrite();
+    platform::IoResult opened = State().PriceFile.open();
+    if (opened.code == platform::io::FileNotFound) {
+        platform::takeIoResult();  // a missing file is no failure: it is made now
+        opened = State().PriceFile.rewrite();
     }
-    if (!CheckIO()) return;
+    if (!CheckIO(opened)) return;
 
     State().CurrentPrice = *record;
-    const bool first = State().PriceFile.size() == 0;
+    // The end of the file as it is now; a length that cannot be learnt is reported and nothing
+    // is written (at record 0, over the first value).
+    const std::int64_t length = State().PriceFile.raw().byteLength();
+    platform::IoResult step =
+        length < 0 ? platform::ioFailed(platform::pendingIoResult(), State().PriceFile.name())
+                   : platform::ioSucceeded(State().PriceFile.name());
+    const std::int64_t size = length / static_cast<std::int64_t>(PriceRecord::Size);
+    const bool first = size == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
-    if (State().PriceFile.seek(State().PriceFile.size()) &&
-        State().PriceFile.write(State().CurrentPrice) && State().PriceFile.sync() && first) {
-        (void)syncToDisk(DataPath(), true);
-    }
-    (void)State().PriceFile.close();
+    if (step) step = State().PriceFile.seek(size);
+    if (step) step = State().PriceFile.write(State().CurrentPrice);
+    if (step) step = State().PriceFile.sync();
+    if (step && first) step = syncToDisk(DataPath(), true);
+    if (platform::IoResult closed = State().PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
+    if (CheckIO(step)) ShowMessage("Market index has been updated.", "Success");
 }
 
 }  // namespace
