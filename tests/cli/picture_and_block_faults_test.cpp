@@ -5,35 +5,19 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <sstream>
 
 #include "cli/command.h"
-#include "cli/command_line.h"
 #include "cli_fixture.h"
-#include "db/program_state.h"
 #include "platform/file_seam.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
 
 namespace vantrel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The command line run in this process, so that the seam reaches it.
-class FileStepFaults : public CliDatabase {
+class FileStepFaults : public InProcessCli {
   protected:
-    void TearDown() override {
-        platform::setFileOpHook({});
-        State().reset();
-    }
-    int runHere(const std::vector<std::string>& words, std::string& err) const {
-        ScopedCwd in(dir.path());
-        std::ostringstream out, errors;
-        const int code = cli::RunCommandLine(words, out, errors);
-        err = errors.str();
-        return code;
-    }
     // Fails `op` with `err` for any name that ends with `ending`.
     static void failOn(platform::FileOp op, std::string ending, int err) {
         platform::setFileOpHook([=](platform::FileOp at, const std::string& path) {
