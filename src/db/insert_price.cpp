@@ -22,8 +22,8 @@ namespace {
 // after its rewrite.
 platform::IoResult insertIntoOpenFile(StockPriceFile& file, const PriceRecord& added) {
     platform::RecordFile& handle = file.raw();
-    const std::int64_t length = handle.byteLength();
-    if (length < 0) return platform::ioFailed(platform::pendingIoResult(), file.name());
+    std::int64_t length = -1;
+    if (platform::IoResult measured = handle.byteLength(length); !measured) return measured;
     // A record cut short at the end (an append a crash interrupted) is taken back first.
     const auto size = static_cast<std::int64_t>(PriceRecord::Size);
     if (length % size != 0) {

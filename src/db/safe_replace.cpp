@@ -31,10 +31,9 @@ platform::IoResult fileByteLength(const std::string& path, std::int64_t& length)
     length = -1;
     platform::RecordFile file;
     if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
-    length = file.byteLength();
+    platform::IoResult measured = file.byteLength(length);
     (void)file.close();
-    if (length < 0) return platform::ioFailed(platform::pendingIoResult(), path);
-    return platform::ioSucceeded(path);
+    return measured;
 }
 
 std::int64_t fileByteLength(const std::string& path) {
@@ -47,10 +46,9 @@ platform::IoResult RepairCutRecord(const std::string& path, std::size_t recordSi
     if (platform::fileKind(path) == platform::FileKind::Missing) return platform::ioSucceeded(path);
     platform::RecordFile file;
     if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
-    const std::int64_t length = file.byteLength();
+    std::int64_t length = -1;
+    platform::IoResult whole = file.byteLength(length);
     const auto size = static_cast<std::int64_t>(recordSize);
-    platform::IoResult whole = length >= 0 ? platform::ioSucceeded(path)
-                                           : platform::ioFailed(platform::pendingIoResult(), path);
     if (whole && length % size != 0) {
         whole = file.truncateBytes(length - length % size);
         if (whole) whole = file.sync();

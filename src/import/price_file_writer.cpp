@@ -14,15 +14,6 @@
 #include "platform/open_file_limit.h"
 
 namespace vantrel {
-namespace {
-
-// The failure of a file's length (-1): the code the file layer left pending for it.
-platform::IoResult lengthFailure(const std::string& path) {
-    return platform::ioFailed(platform::pendingIoResult(), path);
-}
-
-}  // namespace
-
 PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
                                  std::map<std::string, std::vector<double>>* earlier)
     : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {
@@ -78,8 +69,10 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!opened) return fail(f.path, opened);
     ++open_;
     // Records go after the last whole one: a record cut short at the end is written over.
-    const std::int64_t length = f.file.byteLength();
-    if (length < 0) return fail(f.path, lengthFailure(f.path));
+    std::int64_t length = -1;
+    if (platform::IoResult measured = f.file.byteLength(length); !measured) {
+        return fail(f.path, measured);
+    }
     f.length = length - length % static_cast<std::int64_t>(PriceRecord::Size);
     return true;
 }
@@ -106,8 +99,10 @@ bool PriceFileWriter::openAndLearn(TickerFile& f) {
         return fail(f.path, opened);
     }
     ++open_;
-    const std::int64_t length = f.file.byteLength();
-    if (length < 0) return fail(f.path, lengthFailure(f.path));
+    std::int64_t length = -1;
+    if (platform::IoResult measured = f.file.byteLength(length); !measured) {
+        return fail(f.path, measured);
+    }
     if (!f.file.isRegular() || length % static_cast<std::int64_t>(PriceRecord::Size) != 0 ||
         length > MaxWholeFileBytes) {
         return fail(f.path, platform::ioFailed(DamagedFileCode, f.path));

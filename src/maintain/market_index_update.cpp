@@ -66,10 +66,8 @@ void updateOnce() {
     State().CurrentPrice = *record;
     // The end of the file as it is now; a length that cannot be learnt is reported and nothing
     // is written (at record 0, over the first value).
-    const std::int64_t length = State().PriceFile.raw().byteLength();
-    platform::IoResult step =
-        length < 0 ? platform::ioFailed(platform::pendingIoResult(), State().PriceFile.name())
-                   : platform::ioSucceeded(State().PriceFile.name());
+    std::int64_t length = -1;
+    platform::IoResult step = State().PriceFile.raw().byteLength(length);
     const std::int64_t size = length / static_cast<std::int64_t>(PriceRecord::Size);
     const bool first = size == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
