@@ -9,8 +9,17 @@ namespace vantrel {
 // record cut short at the end of stock.idx or a price file is taken back, a stock deletion cut
 // short is finished and a price file marked out of order is sorted. When another program holds
 // the lock (or the folder cannot be locked) nothing is done: the next start does it, and
-// readers meanwhile read around what is left (whole records, in date order). The repairs' own
-// errors are dropped: what they leave is met again by the next start or the next command.
-void RepairDatabaseAtStart();
+// readers meanwhile read around what is left (whole records, in date order). True when the
+// repairs ran.
+bool RepairDatabaseAtStart();
+
+// RepairDatabaseAtStart in two steps, each under the lock as above, for the menu program: its
+// first screen waits only for the first, which is what the re-index of stock.idx needs (the
+// working copies beside startup.dat and stock.idx, a record cut short at the end of stock.idx).
+// The second reads the data folder and looks at every price file: the working copies there,
+// the price records cut short, the deletions and sorts cut short. It is made once the first
+// screen is drawn, before the first key is read, so that no command reads a price file first.
+bool RepairIndexAtStart();
+bool RepairDataFolderAtStart();
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "db/database.h"
+#include "db/price_addition.h"
 #include "db/price_order.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
@@ -60,13 +61,12 @@ bool PriceFileWriter::makeRoomToOpen() {
 bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
-    platform::IoResult opened = f.file.open(PriceRecord::Size);
-    // A missing file is created, which is no failure; any other refusal is the error.
-    if (opened.code == platform::io::FileNotFound) {
-        platform::takeIoResult();
-        opened = f.file.rewrite(PriceRecord::Size);
+    if (platform::IoResult opened =
+            OpenOrCreatePriceFile([&f] { return f.file.open(PriceRecord::Size); },
+                                  [&f] { return f.file.rewrite(PriceRecord::Size); });
+        !opened) {
+        return fail(f.path, opened);
     }
-    if (!opened) return fail(f.path, opened);
     ++open_;
     // Records go after the last whole one: a record cut short at the end is written over.
     std::int64_t length = -1;
