@@ -80,7 +80,7 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
 }
 
 platform::IoResult AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio,
-                                  bool dryRun, SplitPlan& plan) {
+                                  WriteMode mode, SplitPlan& plan) {
     const std::string path = PriceFileNameFor(ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
@@ -90,7 +90,9 @@ platform::IoResult AdjustForSplit(const std::string& ticker, double splitSerial,
         }
     }
     plan = PlanSplit(bytes, splitSerial, ratio);
-    if (dryRun || !plan.refusal.empty() || plan.changed == 0) return platform::ioSucceeded(path);
+    if (mode == WriteMode::DryRun || !plan.refusal.empty() || plan.changed == 0) {
+        return platform::ioSucceeded(path);
+    }
     if (platform::IoResult written = replaceFileContents(path, plan.bytes); !written)
         return written;
     const platform::CalendarDate today = platform::today();

@@ -181,7 +181,7 @@ class CsvImporter {
     }
 
     void write(const std::vector<Target>& targets) {
-        PriceFileWriter writer(options_.dataPath, options_.dryRun);
+        PriceFileWriter writer(options_.dataPath, WriteModeOf(options_.dryRun));
         std::set<std::string> notOnFile;
         for (std::size_t i = 0; i < targets.size() && result_.ioError == 0; ++i) {
             const Target& t = targets[i];

@@ -80,7 +80,7 @@ void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, 
 
 void runHistory() {
     const std::optional<PickedStock> picked =
-        pickStock(0, "Stock to view history for", kTitle, kNoPrices);
+        pickStock(MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     ProgramState& state = State();
