@@ -85,7 +85,7 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
         }
     }
     (void)file.close();
-    reading.code = platform::takeIoResult();
+    reading.code = platform::takeIoResult();  // a line that could not be read, or the closing
     return reading;
 }
 
