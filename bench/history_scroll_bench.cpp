@@ -68,17 +68,16 @@ int changedRows(const ScreenBuffer& a, const ScreenBuffer& b) {
     return rows;
 }
 
-// Argument 1: the terminal has left and right margins (as xterm has), so that only the list's
-// columns move; 0: the scroll region spans whole rows (every VT100-like terminal).
-void BM_HistoryListScrollOneLine(benchmark::State& state) {
-    const bool margins = state.range(0) != 0;
+void scrollOneLine(benchmark::State& state, bool margins, bool repeat) {
     const std::vector<Frame> frames = scrollFrames(60);
-    TableLine line(margins ? "scrolling the F7 list one line, left and right margins (xterm)"
-                           : "scrolling the F7 list one line, whole-row scroll region",
+    TableLine line(margins  ? "scrolling the F7 list one line, left and right margins (xterm)"
+                   : repeat ? "scrolling the F7 list one line, whole-row scroll region and REP"
+                            : "scrolling the F7 list one line, whole-row scroll region",
                    "-", "<= 300 bytes a step (the terminal scrolls the rows)", "bytes");
     for (auto _ : state) {
         terminal::Renderer r(terminal::ColourMode::Ansi16);
         r.setLeftRightMargins(margins);
+        r.setRepeat(repeat);
         r.render(frames[0].screen, frames[0].cursor);
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const std::string out = r.render(frames[i].screen, frames[i].cursor);
@@ -91,7 +90,20 @@ void BM_HistoryListScrollOneLine(benchmark::State& state) {
     if (line.now.empty()) state.SkipWithError("the list never scrolled");
     reportLine(state, std::move(line));
 }
+
+// Argument 1: the terminal has left and right margins (as xterm has), so that only the list's
+// columns move; 0: the scroll region spans whole rows (every VT100-like terminal; tmux, which
+// repeats no line-drawing characters).
+void BM_HistoryListScrollOneLine(benchmark::State& state) {
+    scrollOneLine(state, state.range(0) != 0, false);
+}
 BENCHMARK(BM_HistoryListScrollOneLine)->Arg(0)->Arg(1)->ArgName("margins")->Iterations(1);
+
+// Whole rows, on a terminal that repeats line-drawing characters (REP).
+void BM_HistoryListScrollOneLineRepeating(benchmark::State& state) {
+    scrollOneLine(state, false, true);
+}
+BENCHMARK(BM_HistoryListScrollOneLineRepeating)->Iterations(1);
 
 }  // namespace
 }  // namespace vantrel::bench

@@ -3,16 +3,14 @@
 
 namespace vantrel {
 
-bool OpenOrCreate(const std::function<platform::IoResult()>& open,
-                  const std::function<platform::IoResult()>& create) {
-    if (open()) return true;
-    const int code = platform::takeIoResult();
-    if (code != platform::io::FileNotFound) {
-        platform::failIo(code);
-        return false;
-    }
-    // A file that cannot be created either is reported by that cause.
-    return static_cast<bool>(create());
+platform::IoResult OpenOrCreate(const std::function<platform::IoResult()>& open,
+                                const std::function<platform::IoResult()>& create) {
+    platform::IoResult opened = open();
+    if (opened.code != platform::io::FileNotFound) return opened;
+    // A missing file is no failure: it is made now. One that cannot be created either is
+    // reported by that cause.
+    platform::takeIoResult();
+    return create();
 }
 
 }  // namespace vantrel

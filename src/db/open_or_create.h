@@ -10,13 +10,13 @@
 
 namespace vantrel {
 
-// Opens with `open`, and on a refusal for a missing file creates with `create`. False on
-// failure, with the cause pending (the opening's, or the creation's) for the caller to report.
-bool OpenOrCreate(const std::function<platform::IoResult()>& open,
-                  const std::function<platform::IoResult()>& create);
+// Opens with `open`, and on a refusal for a missing file creates with `create`. The failure's
+// result (the opening's, or the creation's) for the caller to report.
+[[nodiscard]] platform::IoResult OpenOrCreate(const std::function<platform::IoResult()>& open,
+                                              const std::function<platform::IoResult()>& create);
 
 template <typename Record>
-bool OpenOrCreate(TypedRecordFile<Record>& file) {
+[[nodiscard]] platform::IoResult OpenOrCreate(TypedRecordFile<Record>& file) {
     return OpenOrCreate([&file] { return file.open(); }, [&file] { return file.rewrite(); });
 }
 

@@ -11,9 +11,9 @@ namespace vantrel {
 
 PriceAddition AddPriceRecord() {
     StockPriceFile& file = State().PriceFile;
-    if (!OpenOrCreate(file)) {
+    if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
-        CheckIO();
+        CheckIO(opened);
         return PriceAddition::Failed;
     }
     if (file.size() >= MaxPriceRecords) {
@@ -21,7 +21,7 @@ PriceAddition AddPriceRecord() {
         platform::takeIoResult();
         return PriceAddition::Full;
     }
-    const bool inserted = InsertPriceRecord();
+    const bool inserted = InsertPriceRecord(file, State().NewPriceRecord).ok();
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     return inserted ? PriceAddition::Added : PriceAddition::Failed;

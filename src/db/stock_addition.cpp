@@ -31,21 +31,24 @@ bool TickerOnFile(const std::string& ticker) {
     return found;
 }
 
-// An index that can be neither opened nor created leaves the code of the creation pending: the
-// steps after it would only replace the cause with "file not open".
-void AppendStockEntry(const StockEntry& entry) {
+// An index that can be neither opened nor created answers the creation's failure: the steps
+// after it would only replace the cause with "file not open".
+platform::IoResult AppendStockEntry(const StockEntry& entry) {
     BindIndexFile();
     StockIndexFile& index = State().IndexFile;
-    if (!OpenOrCreate(index)) return;
-    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
-    const bool indexed =
-        index.size() > 0 || index.write(StockEntry::padded(
-                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    State().CurrentStock = entry;
-    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
-        (void)index.sync();  // the new stock survives a power cut after its success message
+    platform::IoResult step = OpenOrCreate(index);
+    if (!step) return step;
+    // The first failed step is the answer; the later steps are not tried.
+    if (index.size() == 0) {
+        step = index.write(
+            StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
     }
-    (void)index.close();
+    State().CurrentStock = entry;
+    if (step) step = index.seek(index.size());
+    if (step) step = index.write(State().CurrentStock);
+    if (step) step = index.sync();  // the new stock survives a power cut after its success message
+    (void)index.close();            // clean-up: the steps before tell what was done
+    return step;
 }
 
 StockAddition AddStockToIndex(const std::string& name, const Ticker& ticker) {
@@ -53,8 +56,7 @@ StockAddition AddStockToIndex(const std::string& name, const Ticker& ticker) {
     if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
     if (TickerOnFile(ticker.padded())) return StockAddition::AlreadyOnFile;
-    AppendStockEntry(StockEntry::padded(name, ticker.text()));
-    if (platform::pendingIoResult() != 0) return StockAddition::Failed;
+    if (!AppendStockEntry(StockEntry::padded(name, ticker.text()))) return StockAddition::Failed;
     ReindexStocks();
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
 }

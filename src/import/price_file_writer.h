@@ -16,10 +16,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/price_record.h"
@@ -28,6 +31,13 @@
 #include "platform/record_file.h"
 
 namespace vantrel {
+
+// For records about to be added in this order, each given by `recordAt(i)` as its ticker and
+// DateSerial (nothing for one that will not be added): whether a later one of the same ticker is
+// older, which PriceFileWriter::add is told.
+std::vector<bool> OlderRecordFollows(
+    std::size_t count,
+    const std::function<std::optional<std::pair<std::string_view, double>>(std::size_t)>& recordAt);
 
 class PriceFileWriter {
   public:
@@ -76,12 +86,13 @@ class PriceFileWriter {
     bool openAndLearn(TickerFile& f);
     bool openForAppend(TickerFile& f);
     // The file's records and the held-back ones, written whole in date order.
-    bool rewriteInOrder(TickerFile& f);
+    platform::IoResult rewriteInOrder(TickerFile& f);
     // The held-back records appended in date order, when all are newer than the file's records;
     // otherwise the file is rewritten in order.
     bool saveHeldBack(TickerFile& f);
     bool append(TickerFile& f, std::span<const std::uint8_t> record, double serial);
-    bool fail(const std::string& path);
+    // Keeps `result`'s code (31 for a success given as a failure) and `path` as the error.
+    bool fail(const std::string& path, const platform::IoResult& result);
     bool closeFile(TickerFile& f);
     bool closeAll();
     // Closes the least recently used open file when as many are open as may be.

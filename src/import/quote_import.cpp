@@ -6,7 +6,6 @@
 #include <numeric>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 
 #include "db/record_io.h"
 #include "db/safe_replace.h"
@@ -120,26 +119,18 @@ class Importer {
         texts_ += line;
     }
 
-    // For each sound line: whether a later line brings an older date of its ticker. Such a
-    // record waits for the end, where the ticker's new records go in in date order (a file
-    // listing the newest day first is appended to then, not rewritten).
-    std::vector<bool> olderFollowing() const {
-        std::vector<bool> out(quotes_.size());
-        std::unordered_map<std::string_view, double> oldestLater;
-        for (std::size_t i = quotes_.size(); i-- > 0;) {
-            const Quote& q = quotes_[i].quote;
-            const auto [it, first] = oldestLater.try_emplace(q.ticker, q.record.DateSerial);
-            if (first) continue;
-            out[i] = it->second < q.record.DateSerial;
-            it->second = std::min(it->second, q.record.DateSerial);
-        }
-        return out;
-    }
-
     // Every sound line's record to its file, in the order of the lines.
     void writeQuotes() {
         const std::size_t readingSkips = result_.skippedLines.size();
-        const std::vector<bool> olderFollows = olderFollowing();
+        // A record that an older one of its ticker follows waits for the end, where the ticker's
+        // new records go in in date order (a file listing the newest day first is then
+        // appended to, not rewritten).
+        const std::vector<bool> olderFollows = OlderRecordFollows(
+            quotes_.size(),
+            [this](std::size_t i) -> std::optional<std::pair<std::string_view, double>> {
+                const Quote& q = quotes_[i].quote;
+                return std::pair<std::string_view, double>(q.ticker, q.record.DateSerial);
+            });
         for (std::size_t i = 0; i < quotes_.size(); ++i) {
             const Pending& q = quotes_[i];
             switch (writer_.add(q.quote.ticker, q.quote.record, olderFollows[i])) {
