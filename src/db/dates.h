@@ -24,6 +24,22 @@ struct CalendarDay {
 std::optional<CalendarDay> DateOfSerial(double serial);
 // The day number as YYYY-MM-DD, the form other programs read; empty when it is no day.
 std::string IsoDateOfSerial(double serial);
+// The same ten characters written at `out`, for a writer of many; false, with nothing
+// written, when it is no day.
+bool WriteIsoDate(double serial, char* out);
+
+// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day later in
+// the same month as the one before, as most days of a price file are, is made from that one's
+// text.
+class IsoDateSequence {
+  public:
+    bool write(double serial, char* out);
+
+  private:
+    double serial_ = 0;  // the day written last, when day_ is not 0
+    unsigned day_ = 0;   // its day of the month; 0 when the next is made afresh
+    char text_[10] = {};
+};
 
 // The digits of `number`, with a "0" in front of a single digit.
 std::string TwoDigits(unsigned number);

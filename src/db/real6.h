@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -19,8 +20,40 @@ inline constexpr double Real6MinPositive = 0x1p-128;
 // the smallest give 0; NaN gives 0. Every result is a well-formed Real6.
 Real6Bytes encodeReal6(double value);
 // The exact value of six bytes. An exponent byte of 0 reads as 0 whatever the rest holds.
-double decodeReal6(std::span<const std::uint8_t, 6> bytes);
+// In line: the readers of whole files pay it for every number.
+inline double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
+    if (bytes[0] == 0) return 0.0;
+    constexpr int kBias = 129;
+    constexpr int kFractionBits = 39;
+    // Bytes 1 to 5, least significant first; the sign bit is not part of the fraction.
+    const std::uint64_t fraction =
+        (std::uint64_t{bytes[1]} | std::uint64_t{bytes[2]} << 8 | std::uint64_t{bytes[3]} << 16 |
+         std::uint64_t{bytes[4]} << 24 | std::uint64_t{bytes[5]} << 32) &
+        ((std::uint64_t{1} << kFractionBits) - 1);
+    // Every Real6 is a normal double: its bits are put together directly (exactly the value of
+    // the fraction scaled by the power of two).
+    const std::uint64_t sign = (bytes[5] & 0x80) != 0 ? 1 : 0;
+    const std::uint64_t exponent = static_cast<std::uint64_t>(bytes[0] - kBias + 1023);
+    return std::bit_cast<double>(sign << 63 | exponent << 52 | fraction << (52 - kFractionBits));
+}
 // `value` rounded to what storing it as a Real6 keeps.
 double roundToReal6(double value);
+
+// roundToReal6 where the value lies well inside the range (as every price does), in line for
+// the writers that round several numbers a record: the double's significand rounded to 40 bits
+// (to nearest, ties to even, a carry stepping the exponent up); the edges go to roundToReal6.
+inline double roundToReal6Inline(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+    // 2^-127 <= |value| < 2^125, inside 2 * Real6MinPositive .. Real6Max / 2 by the exponent alone.
+    if (biased < 1023 - 127 || biased > 1023 + 124) return roundToReal6(value);
+    constexpr int kDropped = 13;  // 52 fraction bits of a double, 39 of a Real6
+    constexpr std::uint64_t kLow = (std::uint64_t{1} << kDropped) - 1;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+    const std::uint64_t rest = bits & kLow;
+    std::uint64_t kept = bits & ~kLow;
+    if (rest > kHalf || (rest == kHalf && (kept & (kLow + 1)) != 0)) kept += kLow + 1;
+    return std::bit_cast<double>(kept);
+}
 
 }  // namespace vantrel

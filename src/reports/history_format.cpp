@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 
 #include "db/database.h"
 #include "db/price_text.h"
@@ -235,10 +236,29 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
         }
         return value;
     };
-    const int first = part(0, 2);
-    const int second = part(3, 2);
+    int first = 0, second = 0;
     DateKey key;
-    key.year = part(6, 4);
+    if (text.size() >= 10) {
+        // The whole ten-character form, as every record holds it: its digits read directly.
+        auto digit = [text](std::size_t at) {
+            return static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
+        };
+        auto number = [](std::initializer_list<unsigned> digits) {
+            unsigned value = 0;
+            for (unsigned d : digits) {
+                if (d > 9) return 0;
+                value = value * 10 + d;
+            }
+            return static_cast<int>(value);
+        };
+        first = number({digit(0), digit(1)});
+        second = number({digit(3), digit(4)});
+        key.year = number({digit(6), digit(7), digit(8), digit(9)});
+    } else {
+        first = part(0, 2);
+        second = part(3, 2);
+        key.year = part(6, 4);
+    }
     key.day = dateFormat == 1 ? second : first;
     key.month = dateFormat == 1 ? first : second;
     return key;
