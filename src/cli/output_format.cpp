@@ -45,15 +45,46 @@ constexpr std::uint64_t kPowersOfTen[] = {1,
 
 // The number of decimal digits of `value` (1 for 0): from its bits, log10(2) being close to
 // 1233 / 4096, then one comparison.
-int decimalDigits(std::uint64_t value) {
+[[gnu::always_inline]] inline int decimalDigits(std::uint64_t value) {
     const std::uint64_t odd = value | 1;  // the same digits; 0 has one
     const int estimate = (std::bit_width(odd) * 1233) >> 12;
     return estimate + 1 - (odd < kPowersOfTen[estimate] ? 1 : 0);
 }
 
+// The texts of 0 to 999 as a whole part ("7", "42", "999") and as thousandths after a point
+// without their trailing zeros (".5", ".05", ".125"; nothing for 0), 4 bytes each.
+struct ThreeDigitTexts {
+    char whole[1000][4] = {};
+    char decimals[1000][4] = {};
+    std::uint8_t wholeLength[1000] = {};
+    std::uint8_t decimalsLength[1000] = {};
+};
+
+constexpr ThreeDigitTexts threeDigitTexts() {
+    ThreeDigitTexts t;
+    for (unsigned n = 0; n < 1000; ++n) {
+        const char digits[3] = {static_cast<char>('0' + n / 100),
+                                static_cast<char>('0' + n / 10 % 10),
+                                static_cast<char>('0' + n % 10)};
+        const unsigned first = n >= 100 ? 0 : n >= 10 ? 1 : 2;
+        for (unsigned i = first; i < 3; ++i) t.whole[n][i - first] = digits[i];
+        t.wholeLength[n] = static_cast<std::uint8_t>(3 - first);
+        const unsigned last = n % 10 != 0 ? 3 : n % 100 != 0 ? 2 : n != 0 ? 1 : 0;
+        if (last > 0) t.decimals[n][0] = '.';
+        for (unsigned i = 0; i < last; ++i) t.decimals[n][i + 1] = digits[i];
+        t.decimalsLength[n] = static_cast<std::uint8_t>(last > 0 ? last + 1 : 0);
+    }
+    return t;
+}
+
+constexpr ThreeDigitTexts kThreeDigits = threeDigitTexts();
+
+// The writers of single fields below are made in line into the row writer (the attribute): the
+// calls would cost as much as their work.
+
 // `value` in decimal at `out`, its length first, then its digits from the end, two at a time;
 // the end of the text.
-char* writeUnsigned(std::uint64_t value, char* out) {
+[[gnu::always_inline]] inline char* writeUnsigned(std::uint64_t value, char* out) {
     char* const end = out + decimalDigits(value);
     char* at = end;
     for (; value >= 100; value /= 100) {
@@ -444,8 +475,9 @@ std::string searchedPriceText(double value, double stored, bool tryThree) {
 // A value that is a Real6 itself, as the values of the files are, is decided by the distance
 // alone, unless it lies within a double's rounding of half a Real6 step: then, like any other
 // value, by reading the text back.
-bool threeDecimalsReadBack(double value, std::uint64_t significand, std::uint64_t distance,
-                           std::uint64_t parts, bool negative) {
+[[gnu::always_inline]] inline bool threeDecimalsReadBack(double value, std::uint64_t significand,
+                                                         std::uint64_t distance,
+                                                         std::uint64_t parts, bool negative) {
     constexpr std::uint64_t kReal6Bits = (std::uint64_t{1} << 13) - 1;  // dropped by a Real6
     // Half a Real6 step is 2^12 of the double's last places; half of one of those, 500 units.
     constexpr std::uint64_t kHalfStep = 1000 << 12;
@@ -463,7 +495,7 @@ bool threeDecimalsReadBack(double value, std::uint64_t significand, std::uint64_
 // decimals or fewer read back and the value is in the reach of 64-bit arithmetic, as the
 // prices of a file are: the end of the text, or nullptr with nothing written when the text must
 // be searched for. A writer of many prices pays this rather than the general way.
-char* writeThreeDecimalPrice(double value, char* out) {
+[[gnu::always_inline]] inline char* writeThreeDecimalPrice(double value, char* out) {
     if (value == 0) {
         *out = '0';
         return out + 1;
@@ -488,30 +520,18 @@ char* writeThreeDecimalPrice(double value, char* out) {
         return nullptr;
     char* at = out;
     if (negative && parts != 0) *at++ = '-';  // "-0" is 0
-    // The whole part, its length first, then its digits from the end, two at a time.
-    std::uint64_t whole = parts / 1000;
-    char* digit = at + decimalDigits(whole);
-    at = digit;
-    for (; whole >= 100; whole /= 100) {
-        digit -= 2;
-        std::memcpy(digit, kDigitPairs + 2 * (whole % 100), 2);
-    }
-    if (whole >= 10) {
-        std::memcpy(digit - 2, kDigitPairs + 2 * whole, 2);
+    // The whole part and the decimals without their trailing zeros. The texts of the parts
+    // below 1000 are taken whole from the table (4 bytes written, the text's length kept).
+    const std::uint64_t whole = parts / 1000;
+    if (whole < 1000) {
+        std::memcpy(at, kThreeDigits.whole[whole], 4);
+        at += kThreeDigits.wholeLength[whole];
     } else {
-        digit[-1] = static_cast<char>('0' + whole);
+        at = writeUnsigned(whole, at);
     }
-    // The decimals without their trailing zeros.
-    const auto thousandths = static_cast<unsigned>(parts % 1000);
-    if (thousandths != 0) {
-        *at++ = '.';
-        *at++ = static_cast<char>('0' + thousandths / 100);
-        const unsigned hundredths = thousandths % 100;
-        if (hundredths != 0) {
-            *at++ = static_cast<char>('0' + hundredths / 10);
-            if (hundredths % 10 != 0) *at++ = static_cast<char>('0' + hundredths % 10);
-        }
-    }
+    const auto thousandths = static_cast<std::size_t>(parts % 1000);
+    std::memcpy(at, kThreeDigits.decimals[thousandths], 4);
+    at += kThreeDigits.decimalsLength[thousandths];
     return at;
 }
 
@@ -560,7 +580,7 @@ constexpr std::size_t kBufferRoom = 1024;
 constexpr std::size_t kFieldMost = 32;
 
 // `value` in decimal at `out`, its digits made two at a time; the end of the text.
-char* writeInteger(std::int64_t value, char* out) {
+[[gnu::always_inline]] inline char* writeInteger(std::int64_t value, char* out) {
     if (value < 0) {
         *out++ = '-';
         // The magnitude as unsigned, which also holds that of the lowest value.

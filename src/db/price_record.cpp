@@ -20,10 +20,6 @@ void putReal6(std::span<std::uint8_t> b, std::size_t offset, double value) {
     std::copy(r.begin(), r.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-double getReal6(std::span<const std::uint8_t> b, std::size_t offset) {
-    return decodeReal6(b.subspan(offset).first<6>());
-}
-
 }  // namespace
 
 PriceRecord::Bytes PriceRecord::encode() const {
@@ -49,10 +45,12 @@ PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> b
         std::min<std::size_t>(bytes[kDateText], PriceRecord::DateTextCapacity);
     f.DateText =
         std::string_view(reinterpret_cast<const char*>(bytes.data()) + kDateText + 1, length);
-    f.DateSerial = getReal6(bytes, kDateSerial);
-    f.High = getReal6(bytes, kHigh);
-    f.Low = getReal6(bytes, kLow);
-    f.Close = getReal6(bytes, kClose);
+    // Each number is followed by at least the volume's bytes: read with one load each.
+    static_assert(kClose + 8 <= PriceRecord::Size);
+    f.DateSerial = decodeReal6Before2More(bytes.data() + kDateSerial);
+    f.High = decodeReal6Before2More(bytes.data() + kHigh);
+    f.Low = decodeReal6Before2More(bytes.data() + kLow);
+    f.Close = decodeReal6Before2More(bytes.data() + kClose);
     f.Volume = readLong(bytes, kVolume);
     return f;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <initializer_list>
 
 #include "db/database.h"
 #include "db/price_text.h"
@@ -240,20 +239,19 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
     DateKey key;
     if (text.size() >= 10) {
         // The whole ten-character form, as every record holds it: its digits read directly.
-        auto digit = [text](std::size_t at) {
+        const auto digit = [text](std::size_t at) {
             return static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
         };
-        auto number = [](std::initializer_list<unsigned> digits) {
-            unsigned value = 0;
-            for (unsigned d : digits) {
-                if (d > 9) return 0;
-                value = value * 10 + d;
-            }
-            return static_cast<int>(value);
+        const auto two = [](unsigned a, unsigned b) {
+            return a <= 9 && b <= 9 ? static_cast<int>(a * 10 + b) : 0;
         };
-        first = number({digit(0), digit(1)});
-        second = number({digit(3), digit(4)});
-        key.year = number({digit(6), digit(7), digit(8), digit(9)});
+        first = two(digit(0), digit(1));
+        second = two(digit(3), digit(4));
+        const int century = two(digit(6), digit(7)), year = two(digit(8), digit(9));
+        // Both halves must be digits: a "0" made of a non-digit would make a wrong year.
+        key.year = digit(6) <= 9 && digit(7) <= 9 && digit(8) <= 9 && digit(9) <= 9
+                       ? century * 100 + year
+                       : 0;
     } else {
         first = part(0, 2);
         second = part(3, 2);
