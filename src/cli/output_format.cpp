@@ -496,14 +496,14 @@ std::string searchedPriceText(double value, double stored, bool tryThree) {
 // prices of a file are: the end of the text, or nullptr with nothing written when the text must
 // be searched for. A writer of many prices pays this rather than the general way.
 [[gnu::always_inline]] inline char* writeThreeDecimalPrice(double value, char* out) {
-    if (value == 0) {
-        *out = '0';
-        return out + 1;
-    }
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const int shift = 1075 - biased;
-    if (biased == 0 || shift <= 0 || shift >= 64) return nullptr;
+    if (shift <= 0 || shift >= 64) {
+        if (value != 0) return nullptr;
+        *out = '0';
+        return out + 1;
+    }
     // roundedTo's 64-bit way for three decimals: the product stays below 2^63.
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
                                                                                     << 52;
@@ -529,7 +529,7 @@ std::string searchedPriceText(double value, double stored, bool tryThree) {
     } else {
         at = writeUnsigned(whole, at);
     }
-    const auto thousandths = static_cast<std::size_t>(parts % 1000);
+    const auto thousandths = static_cast<std::size_t>(parts - whole * 1000);
     std::memcpy(at, kThreeDigits.decimals[thousandths], 4);
     at += kThreeDigits.decimalsLength[thousandths];
     return at;

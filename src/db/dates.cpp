@@ -185,26 +185,15 @@ bool WriteIsoDate(double serial, char* out) {
     return true;
 }
 
-bool IsoDateSequence::write(double serial, char* out) {
-    // Up to the 28th every month has its days: nothing else needs to be known.
-    if (day_ != 0 && serial >= serial_ && serial <= serial_ + 27) {
-        const auto later = static_cast<unsigned>(serial - serial_);
-        if (static_cast<double>(later) == serial - serial_ && day_ + later <= 28) {
-            day_ += later;
-            text_[8] = static_cast<char>('0' + day_ / 10);
-            text_[9] = static_cast<char>('0' + day_ % 10);
-            serial_ = serial;
-            std::memcpy(out, text_, sizeof text_);
-            return true;
-        }
-    }
-    day_ = 0;
+bool IsoDateSequence::writeAfresh(double serial, char* out) {
+    monthStart_ = std::numeric_limits<double>::quiet_NaN();
     if (!WriteIsoDate(serial, out)) return false;
-    std::memcpy(text_, out, sizeof text_);
-    serial_ = serial;
-    // Before the Gregorian calendar the next day may lie beyond the change of calendars.
-    if (serial >= kFirstGregorian)
-        day_ = static_cast<unsigned>((out[8] - '0') * 10 + (out[9] - '0'));
+    const double start = serial - ((out[8] - '0') * 10 + (out[9] - '0'));
+    // Before the Gregorian calendar a month may hold the change of calendars.
+    if (start + 1 >= kFirstGregorian) {
+        monthStart_ = start;
+        std::memcpy(month_, out, sizeof month_);
+    }
     return true;
 }
 

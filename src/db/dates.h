@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -28,17 +30,32 @@ std::string IsoDateOfSerial(double serial);
 // written, when it is no day.
 bool WriteIsoDate(double serial, char* out);
 
-// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day later in
-// the same month as the one before, as most days of a price file are, is made from that one's
-// text.
+// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day up to
+// the 28th of the same month as the one before (every month has those days), as most days of
+// a price file are, is made in line from that one's text.
 class IsoDateSequence {
   public:
-    bool write(double serial, char* out);
+    bool write(double serial, char* out) {
+        const double day = serial - monthStart_;
+        if (day >= 1 && day <= 28) {
+            const auto whole = static_cast<unsigned>(day);
+            if (static_cast<double>(whole) == day) {
+                std::memcpy(out, month_, sizeof month_);
+                out[8] = static_cast<char>('0' + whole / 10);
+                out[9] = static_cast<char>('0' + whole % 10);
+                return true;
+            }
+        }
+        return writeAfresh(serial, out);
+    }
 
   private:
-    double serial_ = 0;  // the day written last, when day_ is not 0
-    unsigned day_ = 0;   // its day of the month; 0 when the next is made afresh
-    char text_[10] = {};
+    bool writeAfresh(double serial, char* out);
+
+    // The day number before the 1st of the month written last, when it is a Gregorian month
+    // (else no number: nothing is made from it), and its "YYYY-MM-".
+    double monthStart_ = std::numeric_limits<double>::quiet_NaN();
+    char month_[8] = {};
 };
 
 // The digits of `number`, with a "0" in front of a single digit.

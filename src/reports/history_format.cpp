@@ -272,9 +272,4 @@ HistoryBounds::HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat
       to_(dateKeyOf(range.RangeTo, dateFormat)),
       dateFormat_(dateFormat) {}
 
-bool HistoryBounds::contain(std::string_view dateText) const {
-    const DateKey date = dateKeyOf(dateText, dateFormat_);
-    return date >= from_ && date <= to_;
-}
-
 }  // namespace vantrel

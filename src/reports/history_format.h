@@ -86,7 +86,10 @@ bool inHistoryRange(std::string_view dateText, const HistoryRange& range, std::u
 class HistoryBounds {
   public:
     HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat);
-    bool contain(std::string_view dateText) const;
+    bool contain(std::string_view dateText) const {
+        const DateKey date = dateKeyOf(dateText, dateFormat_);
+        return date >= from_ && date <= to_;
+    }
 
   private:
     DateKey from_, to_;
