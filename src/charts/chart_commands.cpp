@@ -44,7 +44,7 @@ bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
 // The day number of a date text; `fallback` when the text is not a date.
 double boundOf(std::string& text, double fallback) {
     std::uint16_t y = 0, m = 0, d = 0;
-    if (!ParseDate(text, y, m, d)) return fallback;
+    if (!ParseDate(DateOrderOf(State().Settings.DateFormat), text, y, m, d)) return fallback;
     return MakeDateSerial(y, m, d);
 }
 

@@ -25,10 +25,6 @@ bool afterToday(const CommandDate& d) {
     return d.day > t.day;
 }
 
-std::string formatName() {
-    return State().Settings.DateFormat == 1 ? "MM-DD-YYYY" : "DD-MM-YYYY";
-}
-
 }  // namespace
 
 DateReading ReadCommandDate(const std::string& text, FutureDates future) {
@@ -43,10 +39,11 @@ DateReading ReadCommandDate(const std::string& text, FutureDates future) {
             return reading;
         }
     } else {
+        const DateOrder order = DateOrderOf(State().Settings.DateFormat);
         std::string typed = text.substr(0, 10);
-        if (text.size() > 10 || !ParseDate(typed, date.year, date.month, date.day)) {
-            reading.error =
-                "\"" + text + "\" is not a date (type YYYY-MM-DD or " + formatName() + ")";
+        if (text.size() > 10 || !ParseDate(order, typed, date.year, date.month, date.day)) {
+            reading.error = "\"" + text + "\" is not a date (type YYYY-MM-DD or " +
+                            std::string(DatePattern(order)) + ")";
             return reading;
         }
     }

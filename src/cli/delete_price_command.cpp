@@ -31,8 +31,10 @@ int runDeletePrice(const Invocation& inv, CommandIo& io) {
     const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
     if (!old) {
         if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
-        return io.failed("no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
-                         FormatDate(d.year, d.month, d.day) + " on file");
+        return io.failed(
+            "no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
+            FormatDate(DateOrderOf(State().Settings.DateFormat), d.year, d.month, d.day) +
+            " on file");
     }
     if (inv.has("--dry-run")) {
         io.out << "Would delete the prices on " << old->DateText << ".\n";

@@ -85,7 +85,8 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);
     const std::string ticker = TrimmedTicker(found->Entry.Ticker);
-    const std::string day = FormatDate(d.year, d.month, d.day);
+    const std::string day =
+        FormatDate(DateOrderOf(State().Settings.DateFormat), d.year, d.month, d.day);
     if (plan.changed == 0) {
         io.out << ticker << " has no prices before " << day << ": nothing to adjust.\n";
         return kExitOk;

@@ -1,4 +1,4 @@
-// RepairDatabaseAtStart.
+// RepairDatabaseAtStart and its two steps.
 #include "db/start_repairs.h"
 
 #include "db/database.h"
@@ -10,11 +10,25 @@
 namespace vantrel {
 
 bool RepairDatabaseAtStart() {
+    // One hold for both steps: the lock nests within the program.
+    WriterLock lock;
+    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
+    return RepairIndexAtStart() && RepairDataFolderAtStart();
+}
+
+bool RepairIndexAtStart() {
+    WriterLock lock;
+    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
+    RepairCutIndex();
+    return true;
+}
+
+bool RepairDataFolderAtStart() {
     WriterLock lock;
     if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
     // The data folder's names are read once for all three.
     const platform::FolderListing folder(DataPath());
-    RepairCutRecords(folder);
+    RepairCutPriceFiles(folder);
     FinishStockDeletions(folder);
     SortMarkedPriceFiles(folder);
     return true;

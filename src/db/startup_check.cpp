@@ -36,7 +36,7 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 }
 
 // Normal start: the settings are there; make sure the index is.
-StartupOutcome checkExistingSetup() {
+StartupCheckResult checkExistingSetup() {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
     const bool read = State().StartupFile.read(State().Settings);
@@ -55,9 +55,10 @@ StartupOutcome checkExistingSetup() {
     if (State().IndexFile.open()) {
         State().IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
-        // to the next start while another program is changing the database.
-        (void)RepairDatabaseAtStart();
-        return StartupOutcome::Ready;
+        // to the next start while another program is changing the database. The data folder's
+        // part is the caller's.
+        (void)RepairIndexAtStart();
+        return {StartupOutcome::Ready, true};
     }
     const int openCode = platform::takeIoResult();
     const std::string index = IndexFilePath();
@@ -188,6 +189,12 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
 }
 
 StartupOutcome RunStartupCheck() {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen();
+    if (result.dataFolderRepairsDue) (void)RepairDataFolderAtStart();
+    return result.outcome;
+}
+
+StartupCheckResult RunStartupCheckBeforeFirstScreen() {
     for (;;) {
         const std::string settingsFile = StartupFilePath();
         State().StartupFile.assign(settingsFile);
@@ -247,8 +254,10 @@ StartupOutcome RunStartupCheck() {
     }
 }
 
-void StartupCheck() {
-    if (RunStartupCheck() == StartupOutcome::Terminate) Terminate();
+bool StartupCheck() {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen();
+    if (result.outcome == StartupOutcome::Terminate) Terminate();
+    return result.dataFolderRepairsDue;
 }
 
 }  // namespace vantrel

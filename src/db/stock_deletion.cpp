@@ -167,10 +167,19 @@ void RepairCutRecords() {
 }
 
 void RepairCutRecords(const platform::FolderListing& folder) {
-    removeWorkingCopiesIn(DataPath(), folder);
+    RepairCutIndex();
+    RepairCutPriceFiles(folder);
+}
+
+void RepairCutIndex() {
     removeWorkingCopyBeside(StartupFilePath());
     removeWorkingCopyBeside(IndexFilePath());
     (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
+    platform::takeIoResult();
+}
+
+void RepairCutPriceFiles(const platform::FolderListing& folder) {
+    removeWorkingCopiesIn(DataPath(), folder);
     std::vector<std::string> tickers;
     if (indexTickers(tickers)) {
         // The data folder is read once; a price file that is a plain file there and holds whole

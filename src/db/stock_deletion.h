@@ -40,5 +40,10 @@ void FinishStockDeletions(const platform::FolderListing& folder);
 // lock (RepairDatabaseAtStart).
 void RepairCutRecords();
 void RepairCutRecords(const platform::FolderListing& folder);
+// RepairCutRecords in its two parts: the working copies beside startup.dat and stock.idx and a
+// record cut short at the end of stock.idx; then every working copy in the data folder and a
+// record cut short at the end of a price file (`folder` lists DataPath()).
+void RepairCutIndex();
+void RepairCutPriceFiles(const platform::FolderListing& folder);
 
 }  // namespace vantrel

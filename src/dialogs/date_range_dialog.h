@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "db/date_range.h"
+#include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
 #include "ui/dialog.h"
 
@@ -20,9 +21,9 @@ std::optional<DateRange> DateRangeDialog(const DateRange& range);
 // From 01-01-1900 to today (the program's clock), in the user's DateFormat.
 DateRange defaultDateRange();
 
-// The dialog as built for `dateFormat` (0 day first, 1 month first), not yet run, with the
-// texts of `range` in its lines. `from` and `to` are set to the two lines when given.
-std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uint16_t dateFormat,
+// The dialog as built for `order`, not yet run, with the texts of `range` in its lines. `from`
+// and `to` are set to the two lines when given.
+std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, DateOrder order,
                                                 LabelledInputLine** from = nullptr,
                                                 LabelledInputLine** to = nullptr);
 

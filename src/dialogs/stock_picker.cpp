@@ -50,7 +50,7 @@ std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view 
         CheckIO();
         return std::nullopt;
     }
-    if (unsafe == UnsafeTicker::Refuse && !NamesFileInDataFolder(picked.Entry.Ticker)) {
+    if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
         ShowUnsafeTicker();
         return std::nullopt;
     }

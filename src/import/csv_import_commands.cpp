@@ -126,7 +126,7 @@ void CsvFileImportCommand() {
             totals.note(baseName(file) + ": " + in.error);
             continue;
         }
-        const CsvReading reading = ReadCsvText(in.text, State().Settings.DateFormat);
+        const CsvReading reading = ReadCsvText(in.text, DateOrderOf(State().Settings.DateFormat));
         if (!reading.layout) {
             totals.note(baseName(file) + ": " + reading.error);
             continue;
@@ -196,7 +196,7 @@ void FetchPricesCommand() {
         if (ticker == MarketIndexTicker) continue;
         OpenWaitBox("Fetching prices - please wait...\r" + ticker, kFetchTitle);
         const FetchedPrices fetched =
-            FetchStockPrices(sources, DataPath(), ticker, State().Settings.DateFormat);
+            FetchStockPrices(sources, DataPath(), ticker, DateOrderOf(State().Settings.DateFormat));
         CloseWaitBox();
         if (fetched.noSource) continue;
         if (!fetched.reading) {

@@ -8,6 +8,7 @@
 #include "db/program_state.h"
 #include "db/prompts.h"
 #include "db/text_field.h"
+#include "db/ticker_rules.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
 #include "dialogs/file_dialog.h"
@@ -50,7 +51,7 @@ std::string chooseQuoteFile() {
 ImportOptions baseOptions() {
     ImportOptions o;
     o.dataPath = DataPath();
-    o.dateFormat = State().Settings.DateFormat;
+    o.dateOrder = DateOrderOf(State().Settings.DateFormat);
     o.today = platform::today();
     return o;
 }
@@ -149,7 +150,7 @@ void UserDefinedImportCommand() {
                 platform::takeIoResult();
                 return;
             }
-            o.oneStockTicker = trimTrailingBlanks(picked->Entry.Ticker);
+            o.oneStockTicker = TrimmedTicker(picked->Entry.Ticker);
             stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
         }
         importAndReport(file, o, stockName);

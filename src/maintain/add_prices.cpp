@@ -4,18 +4,18 @@
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
-#include "db/insert_price.h"
 #include "db/io_error.h"
 #include "db/number_text.h"
 #include "db/picked_again.h"
+#include "db/price_addition.h"
 #include "db/price_day.h"
+#include "db/price_entry_check.h"
 #include "db/real6.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
-#include "maintain/price_entry_check.h"
 #include "maintain/price_entry_dialog.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
@@ -35,17 +35,16 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
             return false;
         }
         if (count >= MaxPriceRecords) {
-            ShowMessage("There are too many prices on file - no more may be added...",
-                        "Reached Limit");
+            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
             return false;
         }
+        const DateOrder order = DateOrderOf(State().Settings.DateFormat);
         const platform::CalendarDate today = platform::today();
         std::string answer = InputBox(
-            "Please enter trading date", FormatDate(today.year, today.month, today.day),
-            "Add New Stock Prices",
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+            "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
+            "Add New Stock Prices", "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return false;
-        if (ParsePastDate(answer, y, m, d)) return true;
+        if (ParsePastDate(order, answer, y, m, d)) return true;
     }
 }
 
@@ -73,24 +72,20 @@ Written writeRecord(bool replace) {
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;
-    if (!State().PriceFile.open()) {
-        // Only a missing file is created: one that is there but cannot be opened keeps its
-        // records, and the cause is reported. A file that cannot be created either is reported
-        // by that cause, not by the "file not open" of the insertion's first step.
-        const int code = platform::takeIoResult();
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            CheckIO();
-            return Written::Failed;
-        }
-        if (!State().PriceFile.rewrite()) {
-            CheckIO();
-            return Written::Failed;
-        }
+    switch (AddPriceRecord()) {
+        case PriceAddition::Added:
+            return Written::Done;
+        case PriceAddition::Unreadable:
+            CheckIO();  // the cause of the refusal: the file keeps its records
+            break;
+        case PriceAddition::Full:
+            // Another program filled the file since the count was taken.
+            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
+            break;
+        case PriceAddition::Failed:
+            break;
     }
-    const bool inserted = InsertPriceRecord();
-    State().PriceFile.close();
-    return inserted ? Written::Done : Written::Failed;
+    return Written::Failed;
 }
 
 Outcome addOnce() {
@@ -100,7 +95,7 @@ Outcome addOnce() {
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
     if (!askDate(y, m, d)) return Outcome::Done;
-    const std::string dateText = FormatDate(y, m, d);
+    const std::string dateText = FormatDate(DateOrderOf(State().Settings.DateFormat), y, m, d);
 
     PriceEntryTexts& t = State().PriceEntryData;
     t.VolumeText.clear();
@@ -132,7 +127,7 @@ Outcome addOnce() {
             written = writeRecord(true);
         }
         if (written == Written::Done) {
-            ShowMessage("The new stock prices have been added.", "Successful");
+            ShowMessage(std::string(PricesAddedMessage), "Successful");
         }
         return Outcome::Done;
     }

@@ -31,16 +31,16 @@ std::string priceText(double value) {
 // The split day, asked until a valid one not after today is typed; nothing when the user gave
 // none.
 std::optional<double> askSplitDay(std::string& dayText) {
+    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
     for (;;) {
         const platform::CalendarDate today = platform::today();
-        std::string answer = InputBox(
-            "Please enter the first day of trading in the new shares",
-            FormatDate(today.year, today.month, today.day), kTitle,
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+        std::string answer = InputBox("Please enter the first day of trading in the new shares",
+                                      FormatDate(order, today.year, today.month, today.day), kTitle,
+                                      "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return {};
         std::uint16_t y = 0, m = 0, d = 0;
-        if (ParsePastDate(answer, y, m, d)) {
-            dayText = FormatDate(y, m, d);
+        if (ParsePastDate(order, answer, y, m, d)) {
+            dayText = FormatDate(order, y, m, d);
             return MakeDateSerial(y, m, d);
         }
     }

@@ -94,7 +94,7 @@ std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint
     double value = 0.0;
     if (!ConvertReal(TrimIndexValue(typed), value)) return {};
     PriceRecord record;
-    record.DateText = FormatDate(y, m, d);
+    record.DateText = FormatDate(DateOrderOf(State().Settings.DateFormat), y, m, d);
     record.DateSerial = MakeDateSerial(y, m, d);
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;

@@ -43,8 +43,8 @@ class HistoryLineSource : public LineSource {
 
 void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole) {
     const bool index = isMarketIndex(stock);
-    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, State().Settings.DateFormat, index,
-                       whole);
+    HistoryLines lines(PriceFileNameFor(stock.Ticker), range,
+                       DateOrderOf(State().Settings.DateFormat), index, whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -122,9 +122,11 @@ void runHistory() {
 
 HistoryRange historyRangeOf(const DateRange& range) {
     HistoryRange out;
+    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
     std::uint16_t y = 0, m = 0, d = 0;
-    if (ParsePastDateExact(range.FromText, y, m, d)) out.RangeFrom = FormatDate(y, m, d);
-    if (ParsePastDateExact(range.ToText, y, m, d)) out.RangeTo = FormatDate(y, m, d);
+    if (ParsePastDateExact(order, range.FromText, y, m, d))
+        out.RangeFrom = FormatDate(order, y, m, d);
+    if (ParsePastDateExact(order, range.ToText, y, m, d)) out.RangeTo = FormatDate(order, y, m, d);
     return out;
 }
 

@@ -15,13 +15,13 @@ DateView::DateView(const ui::Rect& bounds) : View(bounds) {
 }
 
 std::string DateView::FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) const {
-    return vantrel::FormatDate(year, month, day);
+    return vantrel::FormatDate(DateOrderOf(State().Settings.DateFormat), year, month, day);
 }
 
 void DateView::Update() {
     const platform::CalendarDate today = platform::today();
     double key = MakeDateSerial(today.year, today.month, today.day);
-    if (State().Settings.DateFormat == 1) key += 0.1;
+    if (DateOrderOf(State().Settings.DateFormat) == DateOrder::MonthFirst) key += 0.1;
     if (key == LastKey) return;
     LastDate[0] = today.year;
     LastDate[1] = today.month;

@@ -24,15 +24,15 @@ class DateRangeDialogTest : public DialogsTest {
 
 TEST_F(DateRangeDialogTest, LayoutAndCaptionsInBothDateOrders) {
     struct Case {
-        std::uint16_t format;
+        DateOrder order;
         std::string formatText, toCaption;
     };
-    const Case cases[] = {{0, "Date Format is DD-MM-YYYY", " Date TO    "},
-                          {1, "Date Format is MM-DD-YYYY", " Date TO    "}};
+    const Case cases[] = {{DateOrder::DayFirst, "Date Format is DD-MM-YYYY", " Date TO    "},
+                          {DateOrder::MonthFirst, "Date Format is MM-DD-YYYY", " Date TO    "}};
     for (const Case& c : cases) {
         LabelledInputLine* from = nullptr;
         LabelledInputLine* to = nullptr;
-        auto d = MakeDateRangeDialog({"01-01-1900", "31-12-1999"}, c.format, &from, &to);
+        auto d = MakeDateRangeDialog({"01-01-1900", "31-12-1999"}, c.order, &from, &to);
         app.desktop().insertView(*d);
         app.flush();
         EXPECT_EQ(d->bounds(), ui::Rect(21, 5, 55, 17));
@@ -51,7 +51,8 @@ TEST_F(DateRangeDialogTest, LayoutAndCaptionsInBothDateOrders) {
         EXPECT_EQ(to->inputLine().maxLen(), 10);
         EXPECT_EQ(rowOf(from->captionLabel()), " Date FROM  ");
         EXPECT_EQ(rowOf(to->captionLabel()), c.toCaption);
-        EXPECT_EQ(to->captionLabel().text(), c.format == 1 ? "Date TO  " : "Date TO");
+        EXPECT_EQ(to->captionLabel().text(),
+                  c.order == DateOrder::MonthFirst ? "Date TO  " : "Date TO");
         auto* ok = dynamic_cast<DialogButton*>(kids[3]);
         auto* cancel = dynamic_cast<DialogButton*>(kids[4]);
         ASSERT_TRUE(ok && cancel);

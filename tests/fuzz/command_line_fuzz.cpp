@@ -53,7 +53,7 @@ std::uintmax_t makeDatabase() {
         for (std::uint16_t day = 1; day <= 40; ++day) {
             vantrel::PriceRecord r;
             const std::uint16_t month = day <= 30 ? 6 : 7, d = day <= 30 ? day : day - 30;
-            r.DateText = vantrel::FormatDate(1993, month, d);
+            r.DateText = vantrel::FormatDate(vantrel::DateOrder::MonthFirst, 1993, month, d);
             r.DateSerial = vantrel::MakeDateSerial(1993, month, d);
             r.Close = 10 + (day * 7) % 5;
             r.High = r.Close + 1;
