@@ -52,10 +52,12 @@ constexpr std::uint64_t kPowersOfTen[] = {1,
     return estimate + 1 - (odd < kPowersOfTen[estimate] ? 1 : 0);
 }
 
-// The texts of 0 to 999 as a whole part ("7", "42", "999") and as thousandths after a point
-// without their trailing zeros (".5", ".05", ".125"; nothing for 0), 4 bytes each.
+// The texts of 0 to 999 as a whole part ("7", "42", "999"), as three digits after others
+// ("007"), and as thousandths after a point without their trailing zeros (".5", ".05", ".125";
+// nothing for 0), 4 bytes each.
 struct ThreeDigitTexts {
     char whole[1000][4] = {};
+    char padded[1000][4] = {};
     char decimals[1000][4] = {};
     std::uint8_t wholeLength[1000] = {};
     std::uint8_t decimalsLength[1000] = {};
@@ -69,6 +71,7 @@ constexpr ThreeDigitTexts threeDigitTexts() {
                                 static_cast<char>('0' + n % 10)};
         const unsigned first = n >= 100 ? 0 : n >= 10 ? 1 : 2;
         for (unsigned i = first; i < 3; ++i) t.whole[n][i - first] = digits[i];
+        for (unsigned i = 0; i < 3; ++i) t.padded[n][i] = digits[i];
         t.wholeLength[n] = static_cast<std::uint8_t>(3 - first);
         const unsigned last = n % 10 != 0 ? 3 : n % 100 != 0 ? 2 : n != 0 ? 1 : 0;
         if (last > 0) t.decimals[n][0] = '.';
@@ -86,6 +89,30 @@ constexpr ThreeDigitTexts kThreeDigits = threeDigitTexts();
 // `value` in decimal at `out`, its length first, then its digits from the end, two at a time;
 // the end of the text.
 [[gnu::always_inline]] inline char* writeUnsigned(std::uint64_t value, char* out) {
+    // Below a thousand million (volumes, whole parts of prices) in groups of three from the
+    // table: 4 bytes written for each, the first group's length kept.
+    auto group = [&out](const char(&text)[4], std::size_t length) {
+        std::memcpy(out, text, 4);
+        out += length;
+    };
+    if (value < 1000) {
+        group(kThreeDigits.whole[value], kThreeDigits.wholeLength[value]);
+        return out;
+    }
+    if (value < 1000000) {
+        const std::uint64_t high = value / 1000;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[value - high * 1000], 3);
+        return out;
+    }
+    if (value < 1000000000) {
+        const std::uint64_t high = value / 1000000, rest = value - high * 1000000;
+        const std::uint64_t middle = rest / 1000;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[middle], 3);
+        group(kThreeDigits.padded[rest - middle * 1000], 3);
+        return out;
+    }
     char* const end = out + decimalDigits(value);
     char* at = end;
     for (; value >= 100; value /= 100) {
@@ -639,12 +666,6 @@ void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
         const Cell& cell = row[i];
         if (cell.missing) continue;
         switch (cell.type) {
-            case FieldType::Date:
-                if (dates_.write(cell.number, at)) at += 10;
-                continue;
-            case FieldType::Integer:
-                at = writeInteger(cell.integer, at);
-                continue;
             case FieldType::Price:
                 if (char* end = writeThreeDecimalPrice(cell.number, at)) {
                     at = end;
@@ -653,6 +674,12 @@ void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
                 field_.clear();
                 AppendShortestPriceText(field_, cell.number);
                 break;
+            case FieldType::Date:
+                if (dates_.write(cell.number, at)) at += 10;
+                continue;
+            case FieldType::Integer:
+                at = writeInteger(cell.integer, at);
+                continue;
             default:
                 text_.clear();
                 appendValueText(text_, cell);

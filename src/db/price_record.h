@@ -37,12 +37,13 @@ struct PriceRecord {
                                  kCloseAt = 29, kVolumeAt = 35;
 
     // Only the DateSerial of an encoded record, for ordering records without decoding them.
+    // (Each number is followed by at least the volume's bytes: read with one load.)
     static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
-        return decodeReal6(bytes.subspan<kDateSerialAt, 6>());
+        return decodeReal6Before2More(bytes.data() + kDateSerialAt);
     }
     // Only the Close, or the Volume, of an encoded record.
     static double decodeClose(std::span<const std::uint8_t, Size> bytes) {
-        return decodeReal6(bytes.subspan<kCloseAt, 6>());
+        return decodeReal6Before2More(bytes.data() + kCloseAt);
     }
     static std::int32_t decodeVolume(std::span<const std::uint8_t, Size> bytes) {
         return static_cast<std::int32_t>(platform::readLe32(bytes, kVolumeAt));
