@@ -637,19 +637,8 @@ RecordWriter::~RecordWriter() {
     finish();
 }
 
-void RecordWriter::write(std::span<const Cell> row) {
-    if (format_ == OutputFormat::Json) {
-        field_.assign(rows_ == 0 ? "\n" : ",\n");
-        appendObject(field_, fields_, row);
-        put(field_);
-    } else {
-        writeSeparatedRow(row);
-    }
-    ++rows_;
-    if (used_ >= kPendingMost) flush();
-}
-
-void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
+// Made in line into write: a long table pays the call for every row.
+[[gnu::always_inline]] inline void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
     const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
     // Numbers and dates hold no character that needs quoting or showing: they are made in
     // place at the buffer's end. A history of thousands of rows is mostly these, and this way
@@ -692,6 +681,18 @@ void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
     }
     *at++ = '\n';
     used_ = static_cast<std::size_t>(at - buffer);
+}
+
+void RecordWriter::write(std::span<const Cell> row) {
+    if (format_ == OutputFormat::Json) {
+        field_.assign(rows_ == 0 ? "\n" : ",\n");
+        appendObject(field_, fields_, row);
+        put(field_);
+    } else {
+        writeSeparatedRow(row);
+    }
+    ++rows_;
+    if (used_ >= kPendingMost) flush();
 }
 
 void RecordWriter::put(std::string_view text) {

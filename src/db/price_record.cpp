@@ -39,20 +39,4 @@ PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
     return PriceRecord{std::string(f.DateText), f.DateSerial, f.High, f.Low, f.Close, f.Volume};
 }
 
-PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
-    PriceFields f;
-    const std::size_t length =
-        std::min<std::size_t>(bytes[kDateText], PriceRecord::DateTextCapacity);
-    f.DateText =
-        std::string_view(reinterpret_cast<const char*>(bytes.data()) + kDateText + 1, length);
-    // Each number is followed by at least the volume's bytes: read with one load each.
-    static_assert(kClose + 8 <= PriceRecord::Size);
-    f.DateSerial = decodeReal6Before2More(bytes.data() + kDateSerial);
-    f.High = decodeReal6Before2More(bytes.data() + kHigh);
-    f.Low = decodeReal6Before2More(bytes.data() + kLow);
-    f.Close = decodeReal6Before2More(bytes.data() + kClose);
-    f.Volume = readLong(bytes, kVolume);
-    return f;
-}
-
 }  // namespace vantrel
