@@ -89,29 +89,19 @@ constexpr ThreeDigitTexts kThreeDigits = threeDigitTexts();
 // `value` in decimal at `out`, its length first, then its digits from the end, two at a time;
 // the end of the text.
 [[gnu::always_inline]] inline char* writeUnsigned(std::uint64_t value, char* out) {
-    // Below a thousand million (volumes, whole parts of prices) in groups of three from the
-    // table: 4 bytes written for each, the first group's length kept.
-    auto group = [&out](const char(&text)[4], std::size_t length) {
-        std::memcpy(out, text, 4);
-        out += length;
-    };
-    if (value < 1000) {
-        group(kThreeDigits.whole[value], kThreeDigits.wholeLength[value]);
-        return out;
-    }
-    if (value < 1000000) {
-        const std::uint64_t high = value / 1000;
-        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
-        group(kThreeDigits.padded[value - high * 1000], 3);
-        return out;
-    }
+    // Below a thousand million (volumes, whole parts of prices): the nine digits in groups of
+    // three from the table, then those after the leading zeros copied to `out`, without a
+    // branch on the length (the volumes of a file straddle a power of ten).
     if (value < 1000000000) {
         const std::uint64_t high = value / 1000000, rest = value - high * 1000000;
         const std::uint64_t middle = rest / 1000;
-        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
-        group(kThreeDigits.padded[middle], 3);
-        group(kThreeDigits.padded[rest - middle * 1000], 3);
-        return out;
+        char nine[24] = {};
+        std::memcpy(nine, kThreeDigits.padded[high], 4);
+        std::memcpy(nine + 3, kThreeDigits.padded[middle], 4);
+        std::memcpy(nine + 6, kThreeDigits.padded[rest - middle * 1000], 4);
+        const int digits = decimalDigits(value);
+        std::memcpy(out, nine + 9 - digits, 9);
+        return out + digits;
     }
     char* const end = out + decimalDigits(value);
     char* at = end;
@@ -539,8 +529,9 @@ std::string searchedPriceText(double value, double stored, bool tryThree) {
     std::uint64_t parts = product >> shift;
     const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const bool up = rest > half || (rest == half && (parts & 1) != 0);
-    if (up) ++parts;
+    // To nearest, ties to even, without a branch: the prices of a file go either way.
+    const bool up = (rest > half) | ((rest == half) & ((parts & 1) != 0));
+    parts += up ? 1 : 0;
     if (parts >= (std::uint64_t{1} << 53)) return nullptr;
     const bool negative = (bits >> 63) != 0;
     if (!threeDecimalsReadBack(value, significand, up ? (std::uint64_t{1} << shift) - rest : rest,
@@ -645,12 +636,21 @@ RecordWriter::~RecordWriter() {
     // costs no string operation per field.
     char* const buffer = buffer_.get();
     char* at = buffer + used_;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (at + kFieldMost + 2 > buffer + kPendingMost + kBufferRoom) {
+    // The room is made sure of for a whole row of such fields at once where the buffer's room
+    // beyond kPendingMost holds one (a field of another kind puts its text in through put,
+    // which makes its own room); for wider rows, for each field.
+    const std::size_t rowMost = row.size() * (kFieldMost + 1) + 1;
+    const bool eachField = rowMost > kBufferRoom;
+    auto makeRoom = [&](std::size_t bytes) {
+        if (at + bytes > buffer + kPendingMost + kBufferRoom) {
             used_ = static_cast<std::size_t>(at - buffer);
             flush();
             at = buffer;
         }
+    };
+    if (!eachField) makeRoom(rowMost);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (eachField) makeRoom(kFieldMost + 2);
         if (i > 0) *at++ = separator;
         const Cell& cell = row[i];
         if (cell.missing) continue;
@@ -678,6 +678,7 @@ RecordWriter::~RecordWriter() {
         used_ = static_cast<std::size_t>(at - buffer);
         put(field_);
         at = buffer + used_;
+        if (!eachField) makeRoom(rowMost);
     }
     *at++ = '\n';
     used_ = static_cast<std::size_t>(at - buffer);

@@ -200,10 +200,17 @@ bool WriteIsoDate(double serial, char* out) {
 bool IsoDateSequence::writeAfresh(double serial, char* out) {
     monthStart_ = std::numeric_limits<double>::quiet_NaN();
     if (!WriteIsoDate(serial, out)) return false;
-    const double start = serial - ((out[8] - '0') * 10 + (out[9] - '0'));
+    const auto digit = [out](int at) { return static_cast<unsigned>(out[at] - '0'); };
+    const unsigned year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    const unsigned month = digit(5) * 10 + digit(6);
+    const double start = serial - (digit(8) * 10 + digit(9));
     // Before the Gregorian calendar a month may hold the change of calendars.
     if (start + 1 >= kFirstGregorian) {
         monthStart_ = start;
+        // The length of the month: the day number of the next month's 1st after this one's.
+        monthDays_ = MakeDateSerial(static_cast<std::uint16_t>(month == 12 ? year + 1 : year),
+                                    static_cast<std::uint16_t>(month == 12 ? 1 : month + 1), 1) -
+                     (start + 1);
         std::memcpy(month_, out, sizeof month_);
     }
     return true;

@@ -42,14 +42,14 @@ std::string IsoDateOfSerial(double serial);
 // written, when it is no day.
 bool WriteIsoDate(double serial, char* out);
 
-// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day up to
-// the 28th of the same month as the one before (every month has those days), as most days of
-// a price file are, is made in line from that one's text.
+// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day of the
+// same month as the one before, as most days of a price file are, is made in line from that
+// one's text.
 class IsoDateSequence {
   public:
     bool write(double serial, char* out) {
         const double day = serial - monthStart_;
-        if (day >= 1 && day <= 28) {
+        if (day >= 1 && day <= monthDays_) {
             const auto whole = static_cast<unsigned>(day);
             if (static_cast<double>(whole) == day) {
                 std::memcpy(out, month_, sizeof month_);
@@ -65,8 +65,9 @@ class IsoDateSequence {
     bool writeAfresh(double serial, char* out);
 
     // The day number before the 1st of the month written last, when it is a Gregorian month
-    // (else no number: nothing is made from it), and its "YYYY-MM-".
+    // (else no number: nothing is made from it), its number of days and its "YYYY-MM-".
     double monthStart_ = std::numeric_limits<double>::quiet_NaN();
+    double monthDays_ = 0;
     char month_[8] = {};
 };
 

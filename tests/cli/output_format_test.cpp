@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "db/dates.h"
 #include "db/real6.h"
@@ -142,11 +144,31 @@ TEST(RecordWriter, WritesLongTablesAsTheSingleValueTexts) {
                 MakeDateSerial(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
                                static_cast<std::uint16_t>(d));
             for (double s = first; s < first + 45; ++s) write(s);
-            for (double s = first; s < first + 400; s += 3) write(s);
+            for (double s = first; s < first + 4000; s += 3) write(s);
             write(first + 0.5);  // no day: an empty field
         }
     }
     EXPECT_EQ(out.str(), expected);
+
+    // A row wider than one piece of the writer's room.
+    std::ostringstream wide;
+    std::vector<Field> fields(100, Field{"n", FieldType::Integer});
+    std::vector<Cell> cells;
+    std::string wideExpected;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        cells.push_back(Cell::Integer(INT64_MIN + static_cast<std::int64_t>(i)));
+        wideExpected +=
+            (i > 0 ? "," : "") + std::to_string(INT64_MIN + static_cast<std::int64_t>(i));
+    }
+    {
+        RecordWriter writer(wide, OutputFormat::Csv, fields);
+        for (int i = 0; i < 100; ++i) writer.write(cells);
+    }
+    std::string header;
+    for (std::size_t i = 0; i < fields.size(); ++i) header += i > 0 ? ",n" : "n";
+    std::string all = header + "\n";
+    for (int i = 0; i < 100; ++i) all += wideExpected + "\n";
+    EXPECT_EQ(wide.str(), all);
 }
 
 TEST(RecordWriter, ASummaryIsOneObjectOrOneRow) {
