@@ -89,19 +89,30 @@ constexpr ThreeDigitTexts kThreeDigits = threeDigitTexts();
 // `value` in decimal at `out`, its length first, then its digits from the end, two at a time;
 // the end of the text.
 [[gnu::always_inline]] inline char* writeUnsigned(std::uint64_t value, char* out) {
-    // Below a thousand million (volumes, whole parts of prices): the nine digits in groups of
-    // three from the table, then those after the leading zeros copied to `out`, without a
-    // branch on the length (the volumes of a file straddle a power of ten).
+    // Below a thousand million (volumes, whole parts of prices) in groups of three from the
+    // table: 4 bytes written for each, the first group's length kept. (Made in a buffer and
+    // copied from after its leading zeros instead, the copy would wait for the writes.)
+    auto group = [&out](const char(&text)[4], std::size_t length) {
+        std::memcpy(out, text, 4);
+        out += length;
+    };
+    if (value < 1000) {
+        group(kThreeDigits.whole[value], kThreeDigits.wholeLength[value]);
+        return out;
+    }
+    if (value < 1000000) {
+        const std::uint64_t high = value / 1000;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[value - high * 1000], 3);
+        return out;
+    }
     if (value < 1000000000) {
         const std::uint64_t high = value / 1000000, rest = value - high * 1000000;
         const std::uint64_t middle = rest / 1000;
-        char nine[24] = {};
-        std::memcpy(nine, kThreeDigits.padded[high], 4);
-        std::memcpy(nine + 3, kThreeDigits.padded[middle], 4);
-        std::memcpy(nine + 6, kThreeDigits.padded[rest - middle * 1000], 4);
-        const int digits = decimalDigits(value);
-        std::memcpy(out, nine + 9 - digits, 9);
-        return out + digits;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[middle], 3);
+        group(kThreeDigits.padded[rest - middle * 1000], 3);
+        return out;
     }
     char* const end = out + decimalDigits(value);
     char* at = end;
