@@ -15,7 +15,7 @@ namespace {
 int runDeletePrice(const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
-    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Accepted);
     if (!date.date) return io.usage(date.error);
@@ -41,7 +41,9 @@ int runDeletePrice(const Invocation& inv, CommandIo& io) {
         return kExitOk;
     }
     // The menu's deletion: every record that carries the day's date text goes.
-    if (!DeletePricesOfDate(path, old->DateText)) return FailedWithPendingCode(io);
+    if (platform::IoResult deleted = DeletePricesOfDate(path, old->DateText); !deleted) {
+        return FailedWith(io, deleted);
+    }
     io.out << "The stock price has been deleted.\n";
     return kExitOk;
 }

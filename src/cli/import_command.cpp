@@ -65,8 +65,9 @@ int runImport(const Invocation& inv, CommandIo& io) {
         // user.def changes whole, under the lock; the import below takes it again.
         WriterLock lock;
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
-        if (!WriteUserLayout(layoutPath, *given)) {
-            return io.failed(IOErrorText(platform::takeIoResult()) + " " + layoutPath);
+        if (platform::IoResult saved = WriteUserLayout(layoutPath, *given); !saved) {
+            platform::takeIoResult();  // told here, with the file's name
+            return io.failed(IOErrorText(saved.code) + " " + layoutPath);
         }
     }
     if (inv.operands.size() < 2) return kExitOk;
@@ -91,7 +92,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
                     "the layout has no ticker column: name the stock with "
                     "--stock TICKER");
             }
-            TickerLookup found = FindTicker(db, *stock, true);
+            TickerLookup found = FindTicker(db, *stock, MarketIndexChoice::Offered);
             if (!found.entry)
                 return found.usageError ? io.usage(found.error) : io.failed(found.error);
             options.oneStockTicker = TrimmedTicker(found.entry->Ticker);
@@ -125,7 +126,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
         refused = LockDatabase(lock, db, io);
         return refused == kExitOk;
     };
-    ImportReport report(io.out, io.err, format.format, dryRun);
+    ImportReport report(io.out, io.err, format.format, WriteModeOf(dryRun));
     // A dry run counts each file as the real run would, after the files before it.
     DryRunDates earlier;
     if (dryRun) options.earlierDryRuns = &earlier;

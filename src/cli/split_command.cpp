@@ -11,6 +11,7 @@
 #include "db/io_error.h"
 #include "db/split_adjustment.h"
 #include "db/splits_journal.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 namespace {
@@ -58,7 +59,7 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
-    TickerLookup stock = FindTicker(db, inv.operands[0], true);
+    TickerLookup stock = FindTicker(db, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
@@ -80,8 +81,10 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (!AdjustForSplit(found->Entry.Ticker, serial, *ratio, dryRun, plan)) {
-        return FailedWithPendingCode(io);
+    if (platform::IoResult adjusted =
+            AdjustForSplit(found->Entry.Ticker, serial, *ratio, WriteModeOf(dryRun), plan);
+        !adjusted) {
+        return FailedWith(io, adjusted);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);
     const std::string ticker = TrimmedTicker(found->Entry.Ticker);

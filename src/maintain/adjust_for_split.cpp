@@ -58,8 +58,8 @@ std::optional<SplitRatio> askRatio() {
 }
 
 void adjustOnce() {
-    const auto picked =
-        pickStock(1, "Enter stock to adjust for a split", kTitle, "There are no stocks on file!");
+    const auto picked = pickStock(MarketIndexChoice::LeftOut, "Enter stock to adjust for a split",
+                                  kTitle, "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
@@ -70,8 +70,9 @@ void adjustOnce() {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(ticker, *day, *ratio, true, plan)) {
-        CheckIO();
+    if (platform::IoResult planned = AdjustForSplit(ticker, *day, *ratio, WriteMode::DryRun, plan);
+        !planned) {
+        CheckIO(planned);
         return;
     }
     if (!plan.refusal.empty()) {
@@ -97,10 +98,11 @@ void adjustOnce() {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
+    const platform::IoResult done =
+        AdjustForSplit(found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO() || !done) return;
+    if (!CheckIO(done)) return;
     if (!plan.refusal.empty()) {
         ShowMessage(plan.refusal, "Error");
     } else {

@@ -209,7 +209,8 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                        return;
                                    }
                                    State().NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord();
+                                   (void)InsertPriceRecord(State().PriceFile,
+                                                           State().NewPriceRecord);
                                    State().PriceFile.close();
                                }},
                               {Hostile::PricesAreDevice});
@@ -231,7 +232,7 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"split",
                            [] {
                                SplitPlan plan;
-                               (void)AdjustForSplit("ZED", 5268, {2, 1}, false, plan);
+                               (void)AdjustForSplit("ZED", 5268, {2, 1}, WriteMode::Write, plan);
                                CheckIO();
                            },
                            adjustedNotJournaled},
