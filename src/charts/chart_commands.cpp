@@ -34,7 +34,7 @@ enum class SeriesKind { Line, Bar };
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
 bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
-    std::optional<PickedStock> picked = pickStock(0, prompt, title, "");
+    std::optional<PickedStock> picked = pickStock(MarketIndexChoice::Offered, prompt, title, "");
     if (!picked) return false;
     State().CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "db/dates.h"
+
 namespace vantrel::cli {
 
 struct CommandDate {
@@ -13,8 +15,6 @@ struct CommandDate {
     std::uint16_t month = 0;
     std::uint16_t day = 0;
 };
-
-enum class FutureDates { Refused, Accepted };
 
 struct DateReading {
     std::optional<CommandDate> date;

@@ -15,7 +15,7 @@ namespace {
 int runDeletePrice(const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
-    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Accepted);
     if (!date.date) return io.usage(date.error);

@@ -58,7 +58,7 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase();
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
-    TickerLookup stock = FindTicker(db, inv.operands[0], true);
+    TickerLookup stock = FindTicker(db, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
@@ -80,7 +80,7 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (!AdjustForSplit(found->Entry.Ticker, serial, *ratio, dryRun, plan)) {
+    if (!AdjustForSplit(found->Entry.Ticker, serial, *ratio, WriteModeOf(dryRun), plan)) {
         return FailedWithPendingCode(io);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);

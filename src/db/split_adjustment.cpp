@@ -79,7 +79,7 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
     return plan;
 }
 
-bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, bool dryRun,
+bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, WriteMode mode,
                     SplitPlan& plan) {
     const std::string path = PriceFileNameFor(ticker);
     std::vector<std::uint8_t> bytes;
@@ -91,7 +91,7 @@ bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ra
         }
     }
     plan = PlanSplit(bytes, splitSerial, ratio);
-    if (dryRun || !plan.refusal.empty() || plan.changed == 0) return true;
+    if (mode == WriteMode::DryRun || !plan.refusal.empty() || plan.changed == 0) return true;
     if (!replaceFileContents(path, plan.bytes)) return false;
     const platform::CalendarDate today = platform::today();
     return AppendSplitJournal({MakeDateSerial(today.year, today.month, today.day),

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "db/write_mode.h"
+
 namespace vantrel {
 
 // NEW:OLD shares, "2:1" for two new shares for one old: prices before the split are divided by
@@ -50,12 +52,12 @@ struct SplitPlan {
 SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, SplitRatio ratio);
 
 // Reads the price file of `ticker` (a record cut short by a crash taken back first) and plans
-// the adjustment; unless `dryRun`, or the plan is refused or changes nothing, makes it the
-// file's content through the safe rewrite and appends its line to the splits journal. The
+// the adjustment; unless `mode` is a dry run, or the plan is refused or changes nothing, makes it
+// the file's content through the safe rewrite and appends its line to the splits journal. The
 // caller holds the writers' lock. False with the pending code set when a file step failed: the
 // price file is then as it was, or adjusted with its journal line missing when only the
 // append failed.
-bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, bool dryRun,
+bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, WriteMode mode,
                     SplitPlan& plan);
 
 }  // namespace vantrel

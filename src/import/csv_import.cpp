@@ -181,7 +181,7 @@ class CsvImporter {
     }
 
     void write(const std::vector<Target>& targets) {
-        PriceFileWriter writer(options_.dataPath, options_.dryRun);
+        PriceFileWriter writer(options_.dataPath, WriteModeOf(options_.dryRun));
         const std::vector<bool> olderFollows = OlderRecordFollows(
             targets.size(),
             [&](std::size_t i) -> std::optional<std::pair<std::string_view, double>> {

@@ -139,7 +139,7 @@ void CsvFileImportCommand() {
             // No ticker in the file, none in its name: the user names the stock.
             std::string prompt = "Enter stock for " + baseName(file);
             if (prompt.size() > 50) prompt = prompt.substr(0, 47) + "...";
-            auto picked = pickStock(1, prompt, kTitle, "");
+            auto picked = pickStock(MarketIndexChoice::LeftOut, prompt, kTitle, "");
             if (!picked) {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;

@@ -145,7 +145,8 @@ void UserDefinedImportCommand() {
         std::string stockName;
         if (RulesOf(layout).oneStock) {
             // No ticker in the file: every line goes to the stock picked here.
-            auto picked = pickStock(0, "Enter stock to import prices for", "User Defined", "");
+            auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to import prices for",
+                                    "User Defined", "");
             if (!picked) {
                 platform::takeIoResult();
                 return;

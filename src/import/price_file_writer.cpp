@@ -33,9 +33,11 @@ std::vector<bool> OlderRecordFollows(
     return out;
 }
 
-PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
+PriceFileWriter::PriceFileWriter(std::string dataPath, WriteMode mode,
                                  std::map<std::string, std::vector<double>>* earlier)
-    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {
+    : dataPath_(std::move(dataPath)),
+      dryRun_(mode == WriteMode::DryRun),
+      earlier_(dryRun_ ? earlier : nullptr) {
     // Room for the quote file, the standard streams and what the rest of the program holds.
     constexpr std::size_t kKeptFree = 64;
     const std::size_t limit = platform::raiseOpenFileLimit(std::size_t{1} << 16);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "db/price_record.h"
+#include "db/write_mode.h"
 #include "import/known_dates.h"
 #include "platform/record_file.h"
 
@@ -42,10 +43,10 @@ class PriceFileWriter {
   public:
     enum class Outcome { Added, AlreadyOnFile, Failed };
 
-    // dryRun: nothing is written; the answers are what a real run would give. `earlier` (dry
-    // runs only, may be null) holds the dates that the files before this one would have added;
-    // the dates this one would add are put there too.
-    PriceFileWriter(std::string dataPath, bool dryRun,
+    // A dry run writes nothing; the answers are what a real run would give. `earlier` (dry runs
+    // only, may be null) holds the dates that the files before this one would have added; the
+    // dates this one would add are put there too.
+    PriceFileWriter(std::string dataPath, WriteMode mode,
                     std::map<std::string, std::vector<double>>* earlier = nullptr);
     ~PriceFileWriter();
 

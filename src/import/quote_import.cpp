@@ -38,7 +38,7 @@ class Importer {
           progress_(progress),
           saving_(saving),
           rules_(RulesOf(options.layout)),
-          writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
+          writer_(options.dataPath, WriteModeOf(options.dryRun), options.earlierDryRuns),
           in_(path) {
         in_.giveUpLinesLongerThan(kLongestLine);
     }

@@ -48,12 +48,15 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     }
 }
 
+// Whether the new record goes in among the records on file or in place of its day's prices.
+enum class Placing { Insert, ReplaceDay };
+
 // Writes the new record under the writers' lock: inserted at its date's place, or, when the
 // user agreed to replace the day's prices, put in their stead. DayOnFile, with nothing
 // written, when another program added the day meanwhile: the user is asked then.
 enum class Written { Done, DayOnFile, Failed };
 
-Written writeRecord(bool replace) {
+Written writeRecord(Placing placing) {
     WriterLock lock;
     if (!LockForChange(lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
@@ -65,7 +68,7 @@ Written writeRecord(bool replace) {
     BindPriceFile();
     const std::string path = State().PriceFile.name();
     const PriceRecord& record = State().NewPriceRecord;
-    if (replace) {
+    if (placing == Placing::ReplaceDay) {
         if (PutPriceDay(path, record)) return Written::Done;
         CheckIO();
         return Written::Failed;
@@ -89,8 +92,8 @@ Written writeRecord(bool replace) {
 }
 
 Outcome addOnce() {
-    const auto picked = pickStock(1, "Enter stock to add prices for", "Add Stock Prices",
-                                  "There are no stocks to add prices to!");
+    const auto picked = pickStock(MarketIndexChoice::LeftOut, "Enter stock to add prices for",
+                                  "Add Stock Prices", "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
@@ -113,18 +116,18 @@ Outcome addOnce() {
                                                                    : Outcome::StartOver;
         }
         // A second record of one day would count twice in the averages and the charts.
-        bool replace = false;
+        Placing placing = Placing::Insert;
         if (FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
                          State().NewPriceRecord.DateSerial)) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            replace = true;
+            placing = Placing::ReplaceDay;
         } else if (!CheckIO()) {
             return Outcome::Done;
         }
-        Written written = writeRecord(replace);
+        Written written = writeRecord(placing);
         if (written == Written::DayOnFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            written = writeRecord(true);
+            written = writeRecord(Placing::ReplaceDay);
         }
         if (written == Written::Done) {
             ShowMessage(std::string(PricesAddedMessage), "Successful");

@@ -58,8 +58,8 @@ std::optional<SplitRatio> askRatio() {
 }
 
 void adjustOnce() {
-    const auto picked =
-        pickStock(1, "Enter stock to adjust for a split", kTitle, "There are no stocks on file!");
+    const auto picked = pickStock(MarketIndexChoice::LeftOut, "Enter stock to adjust for a split",
+                                  kTitle, "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
@@ -70,7 +70,7 @@ void adjustOnce() {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(ticker, *day, *ratio, true, plan)) {
+    if (!AdjustForSplit(ticker, *day, *ratio, WriteMode::DryRun, plan)) {
         CheckIO();
         return;
     }
@@ -97,7 +97,7 @@ void adjustOnce() {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
+    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (!CheckIO() || !done) return;

@@ -66,8 +66,8 @@ std::optional<PriceRecord> pickDay() {
 }
 
 void changeOnce() {
-    const auto picked = pickStock(0, "Enter stock to change prices for", "Change Stock Prices",
-                                  "There are no prices to change!");
+    const auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to change prices for",
+                                  "Change Stock Prices", "There are no prices to change!");
     if (!picked) return;
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     const auto day = pickDay();

@@ -22,8 +22,8 @@ namespace {
 
 void deleteOnce() {
     // The market index is offered too; an empty index has not even that to have prices.
-    const auto picked = pickStock(0, "Enter stock to delete prices for", "Delete Stock Prices",
-                                  "There are no prices to delete!");
+    const auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to delete prices for",
+                                  "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
     State().CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile();

@@ -41,24 +41,25 @@ class HistoryLineSource : public LineSource {
     HistoryLines& lines_;
 };
 
-void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole) {
-    const bool index = isMarketIndex(stock);
+void showOnScreen(const StockEntry& stock, const HistoryRange& range, PriceDigits digits) {
+    const HistoryColumns columns = HistoryColumnsOf(stock);
     HistoryLines lines(PriceFileNameFor(stock.Ticker), range,
-                       DateOrderOf(State().Settings.DateFormat), index, whole);
+                       DateOrderOf(State().Settings.DateFormat), columns, digits);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
     // header too, so that "Index Value" and an empty range's header can be read.
-    const std::string header = historyScreenHeader(index);
+    const std::string header = historyScreenHeader(columns);
     const std::size_t lineWidth = lines.known() == 0 ? 0 : lines.line(0).size();
     const int width = static_cast<int>(std::max(lineWidth, trimTrailingBlanks(header).size()));
     ViewLongList("", kTitle, header, source, width);
 }
 
-void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records,
+                 PriceDigits digits) {
     const std::string name = historyFileName(stock);
     OpenWaitBox("Now writing to file, please wait...", "Writing");
-    const bool written = writeHistoryFile(name, historyFileLines(stock, records, whole));
+    const bool written = writeHistoryFile(name, historyFileLines(stock, records, digits));
     CloseWaitBox();
     if (!written || platform::takeIoResult() != 0) {
         platform::takeIoResult();
@@ -70,17 +71,18 @@ void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& record
                 "Success");
 }
 
-void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records,
+              PriceDigits digits) {
     if (!AskYesNo("Is the paper ready and the printer on-line?", "Question")) return;
     OpenWaitBox("The history is now being printed, please wait...", "Printing");
-    const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, whole));
+    const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, digits));
     CloseWaitBox();
     if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
 }
 
 void runHistory() {
     const std::optional<PickedStock> picked =
-        pickStock(0, "Stock to view history for", kTitle, kNoPrices);
+        pickStock(MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     ProgramState& state = State();
@@ -102,9 +104,9 @@ void runHistory() {
     }
     const std::optional<OutputChoice> choice = OutputChoiceDialog();
     if (!choice) return;
-    const bool whole = WholeNumberPrices(State().Settings.Country);
+    const PriceDigits digits = PriceDigitsFor(State().Settings.Country);
     if (*choice == OutputChoice::Screen) {
-        showOnScreen(stock, range, whole);
+        showOnScreen(stock, range, digits);
         return;
     }
     const PriceRecordsRead read = readPriceRecords(path);
@@ -113,9 +115,9 @@ void runHistory() {
         return;
     }
     if (*choice == OutputChoice::File)
-        writeToFile(stock, read.records, whole);
+        writeToFile(stock, read.records, digits);
     else
-        printOut(stock, read.records, whole);
+        printOut(stock, read.records, digits);
 }
 
 }  // namespace

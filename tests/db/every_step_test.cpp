@@ -231,7 +231,7 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"split",
                            [] {
                                SplitPlan plan;
-                               (void)AdjustForSplit("ZED", 5268, {2, 1}, false, plan);
+                               (void)AdjustForSplit("ZED", 5268, {2, 1}, WriteMode::Write, plan);
                                CheckIO();
                            },
                            adjustedNotJournaled},

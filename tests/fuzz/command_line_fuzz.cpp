@@ -118,8 +118,8 @@ void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::str
     if (span.span && span.span->from && span.span->to)
         FUZZ_CHECK(cli::SerialOf(*span.span->from) <= cli::SerialOf(*span.span->to));
     for (const std::string& operand : inv.operands) {
-        checkDate(cli::ReadCommandDate(operand, cli::FutureDates::Refused));
-        checkDate(cli::ReadCommandDate(operand, cli::FutureDates::Accepted));
+        checkDate(cli::ReadCommandDate(operand, vantrel::FutureDates::Refused));
+        checkDate(cli::ReadCommandDate(operand, vantrel::FutureDates::Accepted));
     }
 }
 
