@@ -8,6 +8,7 @@
 #include "cli/database_access.h"
 #include "db/picked_again.h"
 #include "db/writer_lock.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 
@@ -20,6 +21,8 @@ std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandI
 // The database's code left by a file step, as the command's failure: the I/O error's text on
 // stderr (when not already shown), exit code kExitFailed.
 int FailedWithPendingCode(CommandIo& io);
+// The same for the failed result of a file step: its own code is shown.
+int FailedWith(CommandIo& io, const platform::IoResult& result);
 
 // The "--dry-run" flag of every writer.
 OptionInfo DryRunOption();

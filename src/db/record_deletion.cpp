@@ -13,16 +13,13 @@
 
 namespace vantrel {
 
-bool DeleteIndexRecord(std::int64_t record) {
+platform::IoResult DeleteIndexRecord(std::int64_t record) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(IndexFilePath(), StockEntry::Size) ||
-        !readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
-        return false;
-    }
+    if (platform::IoResult read = readRepairedFile(IndexFilePath(), StockEntry::Size, bytes); !read)
+        return read;
     const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
     if (record < 0 || record >= count) {
-        platform::failIo(platform::io::SeekBeyondEnd);
-        return false;
+        return platform::ioFailed(platform::io::SeekBeyondEnd, IndexFilePath());
     }
     auto from = bytes.begin() +
                 static_cast<std::ptrdiff_t>(record) * static_cast<std::ptrdiff_t>(StockEntry::Size);
@@ -30,12 +27,10 @@ bool DeleteIndexRecord(std::int64_t record) {
     return replaceFileContents(IndexFilePath(), bytes);
 }
 
-bool DeletePricesOfDate(const std::string& path, const std::string& dateText) {
+platform::IoResult DeletePricesOfDate(const std::string& path, const std::string& dateText) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(path, PriceRecord::Size) ||
-        !readWholeFile(path, PriceRecord::Size, bytes)) {
-        return false;
-    }
+    if (platform::IoResult read = readRepairedFile(path, PriceRecord::Size, bytes); !read)
+        return read;
     std::vector<std::uint8_t> kept;
     kept.reserve(bytes.size());
     for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {

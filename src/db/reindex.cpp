@@ -82,15 +82,13 @@ void ReindexStocks() {
     if (!LockForChange(lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
-    (void)State().IndexFile.open();  // CheckIO reports a failure
-    if (CheckIO()) {
+    if (CheckIO(State().IndexFile.open())) {
         State().IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (RepairCutRecord(IndexFilePath(), StockEntry::Size) &&
-                   readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        } else if (readRepairedFile(IndexFilePath(), StockEntry::Size, bytes)) {
             const char order = State().Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.

@@ -23,17 +23,18 @@ constexpr SampleStock kStocks[] = {
     {"Flounder Corporation", "FCO", 10, 40.0, 10, 5000, 4500},
 };
 
-void writeStock(const SampleStock& stock, SampleRandom& random) {
+// The first failed step's result; the steps after it in the same file are not tried.
+platform::IoResult writeStock(const SampleStock& stock, SampleRandom& random) {
     BindIndexFile();
-    // A failed step leaves its code pending: the first run checks it once the samples are written.
     State().CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    if (State().IndexFile.open() && State().IndexFile.seek(State().IndexFile.size())) {
-        (void)State().IndexFile.write(State().CurrentStock);
-    }
+    platform::IoResult step = State().IndexFile.open();
+    if (step) step = State().IndexFile.seek(State().IndexFile.size());
+    if (step) step = State().IndexFile.write(State().CurrentStock);
     State().IndexFile.close();
 
     BindPriceFile();
-    if (!State().PriceFile.rewrite()) return;
+    platform::IoResult prices = State().PriceFile.rewrite();
+    if (!prices) return step ? prices : step;
     for (std::uint16_t day = 1; day <= 30; ++day) {
         PriceRecord& p = State().CurrentPrice;
         p.DateText = FormatDate(DateOrderOf(State().Settings.DateFormat), 1993, 6, day);
@@ -47,23 +48,28 @@ void writeStock(const SampleStock& stock, SampleRandom& random) {
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        if (!State().PriceFile.write(p)) break;
+        prices = State().PriceFile.write(p);
+        if (!prices) break;
     }
     State().PriceFile.close();
+    return step ? prices : step;
 }
 
 }  // namespace
 
-void CreateSampleDatabase(const std::function<std::uint64_t()>& seed) {
+platform::IoResult CreateSampleDatabase(const std::function<std::uint64_t()>& seed) {
     SampleRandom random;
+    platform::IoResult first = platform::ioSucceeded(IndexFilePath());
     for (const SampleStock& stock : kStocks) {
         random.reseed(seed());
-        writeStock(stock, random);
+        platform::IoResult written = writeStock(stock, random);
+        if (first) first = std::move(written);
     }
+    return first;
 }
 
-void CreateSampleDatabase() {
-    CreateSampleDatabase(&SampleRandom::clockSeed);
+platform::IoResult CreateSampleDatabase() {
+    return CreateSampleDatabase(&SampleRandom::clockSeed);
 }
 
 }  // namespace vantrel

@@ -29,8 +29,8 @@ struct SplitJournalEntry {
 // The entry's line, with its line end.
 std::string SplitJournalLine(const SplitJournalEntry& entry);
 
-// Appends the entry's line (the journal is made when missing). False with the pending code set.
-bool AppendSplitJournal(const SplitJournalEntry& entry);
+// Appends the entry's line (the journal is made when missing); the append's result.
+[[nodiscard]] platform::IoResult AppendSplitJournal(const SplitJournalEntry& entry);
 
 struct SplitJournalReading {
     std::vector<SplitJournalEntry> entries;

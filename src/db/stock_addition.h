@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/stock_entry.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -17,8 +18,8 @@ inline constexpr std::int64_t MaxIndexRecords = 1500;
 bool TickerOnFile(const std::string& paddedTicker);
 
 // Appends the entry to stock.idx. An index that is missing or empty first gets the market-index
-// entry, so a stock never takes record 0. A failure leaves its code pending.
-void AppendStockEntry(const StockEntry& entry);
+// entry, so a stock never takes record 0. A failure answers its result (its code also pending).
+[[nodiscard]] platform::IoResult AppendStockEntry(const StockEntry& entry);
 
 enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, UnsafeTicker, Failed };
 

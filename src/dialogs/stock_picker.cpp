@@ -19,8 +19,8 @@ std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_
                                      UnsafeTicker unsafe) {
     const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
     std::int64_t count = 0;
-    if (!OpenIndexForList(firstRecord, count)) {
-        CheckIO();
+    if (platform::IoResult opened = OpenIndexForList(firstRecord, count); !opened) {
+        CheckIO(opened);
         return std::nullopt;
     }
     StockIndexFile& index = State().IndexFile;
@@ -45,12 +45,10 @@ std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_
         return std::nullopt;
     }
     PickedStock picked{record, StockEntry{}};
-    const bool read = index.seek(record) && index.read(picked.Entry);
+    platform::IoResult read = index.seek(record);
+    if (read) read = index.read(picked.Entry);
     index.close();
-    if (!read) {
-        CheckIO();
-        return std::nullopt;
-    }
+    if (!CheckIO(read)) return std::nullopt;
     if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
         ShowUnsafeTicker();
         return std::nullopt;

@@ -132,9 +132,11 @@ void UserDefinedImportCommand() {
         // price file beside it this moment.
         WriterLock lock;
         if (!LockForChange(lock)) return;
-        if (!WriteUserLayout(path, layout)) {
-            // The description still works for this import; only its keeping failed.
-            prompt::ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+        if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
+            // The description still works for this import; only its keeping failed, which is
+            // told here with the file's name.
+            platform::takeIoResult();
+            prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
         }
     }
     const std::string file = chooseQuoteFile();

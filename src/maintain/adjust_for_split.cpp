@@ -70,8 +70,9 @@ void adjustOnce() {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(ticker, *day, *ratio, WriteMode::DryRun, plan)) {
-        CheckIO();
+    if (platform::IoResult planned = AdjustForSplit(ticker, *day, *ratio, WriteMode::DryRun, plan);
+        !planned) {
+        CheckIO(planned);
         return;
     }
     if (!plan.refusal.empty()) {
@@ -97,10 +98,11 @@ void adjustOnce() {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
+    const platform::IoResult done =
+        AdjustForSplit(found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO() || !done) return;
+    if (!CheckIO(done)) return;
     if (!plan.refusal.empty()) {
         ShowMessage(plan.refusal, "Error");
     } else {

@@ -42,8 +42,9 @@ std::string priceText(double value) {
 std::optional<PriceRecord> pickDay() {
     BindPriceFile();
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
-        CheckIO();  // a damaged file is reported and left alone
+    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);  // a damaged file is reported and left alone
         return {};
     }
     if (records == 0 || !State().PriceFile.open()) {
@@ -56,10 +57,10 @@ std::optional<PriceRecord> pickDay() {
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (answer <= 0 || answer > State().PriceFile.size()) return {};
     PriceRecord chosen;
-    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
+    platform::IoResult read = State().PriceFile.seek(answer - 1);
+    if (read) read = State().PriceFile.read(chosen);
     State().PriceFile.close();
-    if (!read) {
-        CheckIO();
+    if (!CheckIO(read)) {
         return {};
     }
     return chosen;
@@ -101,9 +102,9 @@ void changeOnce() {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
-    (void)PutPriceDay(path, record);
+    const platform::IoResult put = PutPriceDay(path, record);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock prices have been changed.", "Success");
+    if (CheckIO(put)) ShowMessage("The stock prices have been changed.", "Success");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/number_text.h"
+#include "db/open_or_create.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
@@ -49,29 +50,30 @@ void updateOnce() {
     State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
-        CheckIO();
+    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);
         return;
     }
-    // Only a missing file is created: one that is there but cannot be opened keeps its
-    // records, and the cause is reported.
-    if (!State().PriceFile.open() && platform::pendingIoResult() == platform::io::FileNotFound) {
-        platform::takeIoResult();
-        (void)State().PriceFile.rewrite();
-    }
-    if (!CheckIO()) return;
+    // The cause of a failure is reported.
+    if (!CheckIO(OpenOrCreate(State().PriceFile))) return;
 
     State().CurrentPrice = *record;
-    const bool first = State().PriceFile.size() == 0;
+    // The end of the file as it is now; a length that cannot be learnt is reported and nothing
+    // is written (at record 0, over the first value).
+    std::int64_t length = -1;
+    platform::IoResult step = State().PriceFile.raw().byteLength(length);
+    const std::int64_t size = length / static_cast<std::int64_t>(PriceRecord::Size);
+    const bool first = size == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
-    if (State().PriceFile.seek(State().PriceFile.size()) &&
-        State().PriceFile.write(State().CurrentPrice) && State().PriceFile.sync() && first) {
-        (void)syncToDisk(DataPath(), true);
-    }
-    (void)State().PriceFile.close();
+    if (step) step = State().PriceFile.seek(size);
+    if (step) step = State().PriceFile.write(State().CurrentPrice);
+    if (step) step = State().PriceFile.sync();
+    if (step && first) step = syncToDisk(DataPath(), true);
+    if (platform::IoResult closed = State().PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
+    if (CheckIO(step)) ShowMessage("Market index has been updated.", "Success");
 }
 
 }  // namespace

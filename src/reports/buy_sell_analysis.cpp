@@ -48,8 +48,8 @@ void showProgress(std::size_t number, std::size_t count) {
 // The stocks of the index (records 1 to the end), or nothing after reporting a damaged index.
 std::optional<std::vector<StockEntry>> readStocks() {
     std::int64_t count = 0;
-    if (!OpenIndexForList(1, count)) {
-        CheckIO();
+    if (platform::IoResult opened = OpenIndexForList(1, count); !opened) {
+        CheckIO(opened);
         return std::nullopt;
     }
     StockIndexFile& index = State().IndexFile;

@@ -58,7 +58,7 @@ class ChartPictureTest : public testing::Test, public test::DataFolder {
         State().Settings.DataPath = data();
         std::filesystem::create_directories(data());
         writeIndex({StockEntry::padded("Market Index", "######")});
-        CreateSampleDatabase([] { return std::uint64_t{1993}; });
+        ASSERT_TRUE(CreateSampleDatabase([] { return std::uint64_t{1993}; }));
     }
     void TearDown() override { State().reset(); }
 };

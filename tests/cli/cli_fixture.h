@@ -74,4 +74,14 @@ class CliDatabase : public ::testing::Test, public DataFolder {
     std::vector<PriceRecord> bhmDays{day(1, 20.0), day(2, 21.0), day(4, 22.5)};
 };
 
+// The command line run in this process (cli::RunCommandLine in the start folder), so that the
+// file seam reaches it. Each test ends with the seam's hook, VANTREL_LOCK and the program state
+// cleared.
+class InProcessCli : public CliDatabase {
+  protected:
+    void TearDown() override;
+    // The exit code; what went to stderr in `err`.
+    int runHere(const std::vector<std::string>& words, std::string& err) const;
+};
+
 }  // namespace vantrel::test

@@ -261,7 +261,7 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         prompts.shown.clear();
         BindPriceFile();
         ASSERT_TRUE(State().PriceFile.open());
-        const bool ok = InsertPriceRecord();
+        const bool ok = InsertPriceRecord(State().PriceFile, State().NewPriceRecord);
         State().PriceFile.close();
         platform::takeIoResult();
         const std::string now = readFileBytes(path);

@@ -209,7 +209,8 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                        return;
                                    }
                                    State().NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord();
+                                   (void)InsertPriceRecord(State().PriceFile,
+                                                           State().NewPriceRecord);
                                    State().PriceFile.close();
                                }},
                               {Hostile::PricesAreDevice});

@@ -49,7 +49,7 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
                     {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
         openAcme();
         State().NewPriceRecord = price("NEW", c.serial, 7.25);
-        EXPECT_TRUE(InsertPriceRecord());
+        EXPECT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
         EXPECT_TRUE(State().PriceFile.isOpen());  // left for the caller to close
         State().PriceFile.close();
         EXPECT_EQ(datesOnFile(), c.expected);
@@ -65,7 +65,7 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
     openAcme();
     State().NewPriceRecord = price("01-06-1993", 4901, 19.125);
     State().NewPriceRecord.Volume = 123456;
-    ASSERT_TRUE(InsertPriceRecord());
+    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     State().PriceFile.close();
     auto after = readPrices("ACME");
     ASSERT_EQ(after.size(), 3u);
@@ -76,7 +76,7 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
 TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
     openAcme();
     State().NewPriceRecord = price("NEW", 100);
-    ASSERT_TRUE(InsertPriceRecord());
+    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     State().PriceFile.close();
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"NEW"});
     ASSERT_FALSE(prompts.shown.empty());
@@ -98,7 +98,7 @@ TEST_F(InsertPriceTest, TheRewriteOpensOnlyItsWorkingCopy) {
         return 0;
     });
     State().NewPriceRecord = price("NEW", 5);
-    const bool inserted = InsertPriceRecord();
+    const bool inserted = InsertPriceRecord(State().PriceFile, State().NewPriceRecord);
     platform::setFileOpHook({});
     EXPECT_TRUE(inserted);
     // The folder is opened too, to flush the rename.
@@ -118,7 +118,7 @@ TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFro
     writePrices("ACME", {price("a30", 30), price("b10", 10), price("c40", 40)});
     openAcme();
     State().NewPriceRecord = price("NEW", 20);
-    ASSERT_TRUE(InsertPriceRecord());
+    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     State().PriceFile.close();
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
 }
@@ -130,7 +130,7 @@ TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
     writeFileBytes(priceFile("ACME"), whole + "tail");
     openAcme();
     State().NewPriceRecord = price("NEW", 1);
-    EXPECT_TRUE(InsertPriceRecord());
+    EXPECT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     State().PriceFile.close();
     const auto added = State().NewPriceRecord.encode();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), whole + std::string(added.begin(), added.end()));
@@ -143,7 +143,7 @@ TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten
     State().CurrentStock = StockEntry::padded("Acme", "ACME");
     BindPriceFile();  // bound but never opened
     State().NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord());
+    EXPECT_FALSE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});
     EXPECT_EQ(prompts.messages(),
               (std::vector<Shown>{{"message", "*** I/O Error #103 : Unknown Cause.", "Error"}}));
@@ -156,7 +156,7 @@ TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
     std::filesystem::create_directory(priceFile("ACME") + ".$$$");
     openAcme();
     State().NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord());
+    EXPECT_FALSE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
     State().PriceFile.close();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
     ASSERT_EQ(prompts.messages().size(), 1u);
