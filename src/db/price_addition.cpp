@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-PriceAddition AddPriceRecord() {
+PriceAddition AddPriceRecord(WhenDayOnFile rule) {
     StockPriceFile& file = State().PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
@@ -21,10 +21,11 @@ PriceAddition AddPriceRecord() {
         platform::takeIoResult();
         return PriceAddition::Full;
     }
-    const bool inserted = InsertPriceRecord(file, State().NewPriceRecord).ok();
+    const PriceDayInsertion done = InsertPriceDay(file, State().NewPriceRecord, rule);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
-    return inserted ? PriceAddition::Added : PriceAddition::Failed;
+    if (done.dayOnFile) return PriceAddition::DayOnFile;
+    return done.result.ok() ? PriceAddition::Added : PriceAddition::Failed;
 }
 
 }  // namespace vantrel

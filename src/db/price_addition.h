@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "db/insert_price.h"
+
 namespace vantrel {
 
 inline constexpr std::string_view PriceFileFullMessage =
@@ -15,11 +17,13 @@ enum class PriceAddition {
     Unreadable,  // the file is there but cannot be opened; the cause is pending, not reported
     Full,        // the file holds MaxPriceRecords already; nothing written
     Failed,      // reported (CheckIO)
+    DayOnFile,   // refused: a record of its date is on file; nothing written
 };
 
 // Puts NewPriceRecord at its date's place in the bound PriceFile (InsertPriceRecord): the file
 // is opened or, when missing, created (OpenOrCreate), the record inserted while the file holds
-// fewer than MaxPriceRecords, and the file closed. The caller holds the writers' lock.
-PriceAddition AddPriceRecord();
+// fewer than MaxPriceRecords, and the file closed. The caller holds the writers' lock. With
+// WhenDayOnFile::Refuse a day on file is found in the same read (DayOnFile).
+PriceAddition AddPriceRecord(WhenDayOnFile rule = WhenDayOnFile::Insert);
 
 }  // namespace vantrel
