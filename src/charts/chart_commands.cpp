@@ -33,10 +33,10 @@ enum class SeriesKind { Line, Bar };
 
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
-bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
+bool chooseStock(Session& session, const char* prompt, const char* title, bool& marketIndex) {
     std::optional<PickedStock> picked = pickStock(0, prompt, title, "");
     if (!picked) return false;
-    State().CurrentStock = picked->Entry;
+    session.State.CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;
     return true;
 }
@@ -58,10 +58,8 @@ std::optional<Bounds> askDates() {
     OpenWaitBox(CalculatingText, "Calculating");
     const DateRange defaults = defaultDateRange();
     std::optional<DateRange> range = DateRangeDialog(defaults);
-    State().RangeCancelled = !range;
     std::optional<Bounds> bounds;
     if (range) {
-        State().DateRange = *range;
         DateRange fallback = defaults;
         Bounds b;
         b.from = boundOf(range->FromText, boundOf(fallback.FromText, 0));
@@ -73,9 +71,9 @@ std::optional<Bounds> askDates() {
 }
 
 // Opens the chosen stock's price file; shows "There are no prices on file!" when it cannot.
-bool openPriceFile() {
+bool openPriceFile(Session& session) {
     BindPriceFile();
-    if (State().PriceFile.open()) return true;
+    if (session.State.PriceFile.open()) return true;
     platform::takeIoResult();
     ShowMessage(NoPricesText, "Error");
     return false;
@@ -93,13 +91,13 @@ bool enterChartScreen() {
 
 // Every whole record of the open price file, from its start. On a read error the screen goes
 // back to text before the error is reported.
-std::optional<std::vector<PriceRecord>> readPriceHistory() {
+std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
     std::vector<PriceRecord> records;
-    const std::int64_t count = State().PriceFile.seek(0) ? State().PriceFile.size() : 0;
+    const std::int64_t count = session.State.PriceFile.seek(0) ? session.State.PriceFile.size() : 0;
     records.reserve(static_cast<std::size_t>(count));
     PriceRecord r;
     for (std::int64_t i = 0; i < count; ++i) {
-        if (!State().PriceFile.read(r)) break;
+        if (!session.State.PriceFile.read(r)) break;
         records.push_back(r);
     }
     if (platform::pendingIoResult() != 0) {
@@ -142,21 +140,20 @@ void followChartKeys(ChartViewer& viewer) {
             if (!StartGraphics()) return;
             if (options) viewer.setPFOptions(*options);
         }
-        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { State().AxisTop = viewer.draw(g); });
+        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { viewer.draw(g); });
     }
     LeaveGraphics();
 }
 
-void chartSeries(SeriesKind kind) {
-    State().RangeCancelled = false;
+void chartSeries(Session& session, SeriesKind kind) {
     const bool line = kind == SeriesKind::Line;
     bool marketIndex = false;
-    if (!chooseStock(line ? "Line chart for which stock?" : "Bar chart for which stock?",
+    if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
     std::optional<Bounds> bounds = askDates();
-    if (!bounds || !openPriceFile() || !enterChartScreen()) return;
-    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    if (!bounds || !openPriceFile(session) || !enterChartScreen()) return;
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     std::vector<PriceRecord> points = ChartPointsInRange(*records, bounds->from, bounds->to);
     if (points.size() < 2) {
@@ -165,11 +162,14 @@ void chartSeries(SeriesKind kind) {
         return;
     }
     if (!memoryFor(MaxChartPoints * PriceRecord::Size, 64000)) return;
-    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
+    const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
     gfx::ChartDisplay& g = ChartGraphics();
-    State().AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
-                           : DrawBarChart(g, points, title, ChartDelay);
-    State().PriceFile.close();
+    if (line) {
+        DrawLineChart(g, points, title, !marketIndex, ChartDelay);
+    } else {
+        DrawBarChart(g, points, title, ChartDelay);
+    }
+    session.State.PriceFile.close();
     const std::vector<PriceRecord> index =
         marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords();
     ChartViewer viewer(line ? ChartKind::Line : ChartKind::Bar, *records, index, title, marketIndex,
@@ -177,50 +177,40 @@ void chartSeries(SeriesKind kind) {
     followChartKeys(viewer);
 }
 
-void chartPointFigure() {
+void chartPointFigure(Session& session) {
     bool marketIndex = false;
-    if (!chooseStock("Point and Figure chart for which stock?", "Point and Figure Chart",
+    if (!chooseStock(session, "Point and Figure chart for which stock?", "Point and Figure Chart",
                      marketIndex))
         return;
-    if (!openPriceFile()) return;
+    if (!openPriceFile(session)) return;
     if (!StartGraphics()) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return;
     }
     if (!memoryFor(MaxPFColumns * 12)) return;
     ShowAssessingPage();
-    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
-    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
-    State().AxisTop = DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
+    const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
+    DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
     ChartViewer viewer(ChartKind::PointFigure, *records, {}, title, marketIndex, 0, 0);
     followChartKeys(viewer);
-    State().PriceFile.close();
-}
-
-// Every chart command ends with its files closed and no error left pending.
-void endCommand() {
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+    session.State.PriceFile.close();
 }
 
 }  // namespace
 
-void LineChartCommand() {
-    chartSeries(SeriesKind::Line);
-    endCommand();
+void LineChartCommand(Session& session) {
+    chartSeries(session, SeriesKind::Line);
 }
 
-void BarChartCommand() {
-    chartSeries(SeriesKind::Bar);
-    endCommand();
+void BarChartCommand(Session& session) {
+    chartSeries(session, SeriesKind::Bar);
 }
 
-void PointFigureChartCommand() {
-    chartPointFigure();
-    endCommand();
+void PointFigureChartCommand(Session& session) {
+    chartPointFigure(session);
 }
 
 }  // namespace vantrel

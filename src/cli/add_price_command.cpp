@@ -19,8 +19,9 @@ namespace {
 
 // Puts the record into the stock's price file, opened once for the count and the insertion;
 // the file layer reports its own errors.
-int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& io) {
-    ProgramState& state = State();
+int insertRecord(Session& session, const StockEntry& stock, const PriceRecord& record,
+                 CommandIo& io) {
+    ProgramState& state = session.State;
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
     BindPriceFile();
@@ -54,8 +55,8 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
     return kExitOk;
 }
 
-int runAddPrice(const Invocation& inv, CommandIo& io) {
-    const DayPricesReading reading = ReadDayPrices(inv, io);
+int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
+    const DayPricesReading reading = ReadDayPrices(session, inv, io);
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
@@ -79,7 +80,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;
     }
-    return insertRecord(found->Entry, day.record, io);
+    return insertRecord(session, found->Entry, day.record, io);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ int refused(StockChange change, CommandIo& io) {
     return io.failed(text);
 }
 
-int runAddStock(const Invocation& inv, CommandIo& io) {
+int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string& ticker = inv.operands[0];
     const auto name = FromUtf8(inv.operands[1]);
     if (!name) return io.usage("the name holds a character that the stock list cannot keep");
@@ -33,7 +33,7 @@ int runAddStock(const Invocation& inv, CommandIo& io) {
         return io.usage("the ticker code may hold at most " +
                         std::to_string(StockEntry::TickerCapacity) + " characters");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     StockDialogData data{*name, ticker};
     if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {

@@ -41,14 +41,14 @@ void writeFindings(const DatabaseCheck& check, OutputFormat format, CommandIo& i
     }
 }
 
-int runCheck(const Invocation& inv, CommandIo& io) {
+int runCheck(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     // The startup.dat in use, found as every command finds it; its faults are the check's.
     const SettingsReading settings = ReadSettingsInUse();
     if (!settings.place) return io.failed(settings.error);
-    State().StartDir = platform::currentDirectory();
-    State().SettingsDir = settings.place->folder;
+    session.State.StartDir = platform::currentDirectory();
+    session.State.SettingsDir = settings.place->folder;
     DatabaseCheck check = CheckDatabase();
     std::size_t mended = 0;
     if (inv.has("--repair") && !DataPath().empty() && platform::directoryExists(DataPath())) {

@@ -8,9 +8,9 @@
 
 namespace vantrel::cli {
 
-DayPricesReading ReadDayPrices(const Invocation& inv, CommandIo& io) {
+DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandIo& io) {
     DayPricesReading reading;
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) {
         reading.exitCode = io.failed(opening.error);
         return reading;

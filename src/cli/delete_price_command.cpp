@@ -12,8 +12,8 @@
 namespace vantrel::cli {
 namespace {
 
-int runDeletePrice(const Invocation& inv, CommandIo& io) {
-    DatabaseOpening opening = OpenDatabase();
+int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);

@@ -11,11 +11,11 @@
 namespace vantrel::cli {
 namespace {
 
-int runDeleteStock(const Invocation& inv, CommandIo& io) {
+int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
     if (::isatty(STDIN_FILENO) == 1 && !inv.has("--yes") && !inv.has("--dry-run")) {
         return io.usage("delete-stock asks nothing: give --yes to delete the stock and its prices");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
     if (stock.isMarketIndex) return io.usage("the market index cannot be deleted");

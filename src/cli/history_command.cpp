@@ -43,11 +43,11 @@ void writeRecord(RecordWriter& rows, const PriceFields& r, bool marketIndex) {
     rows.write(row);
 }
 
-int runHistory(const Invocation& inv, CommandIo& io) {
+int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     const StockPricesReading reading = ReadStockPrices(
-        inv, io, inv.operands[0],
+        session, inv, io, inv.operands[0],
         [](const StockEntry& stock) {
             return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) +
                    " has none yet)";
@@ -59,7 +59,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const DateSpan& dates = prices.dates;
     // The screen list's own test, with the bounds in the ten-character form.
     HistoryRange range;
-    const std::uint16_t dateFormat = State().Settings.DateFormat;
+    const std::uint16_t dateFormat = session.State.Settings.DateFormat;
     if (dates.from) {
         const CommandDate& f = *dates.from;
         range.RangeFrom = FormatDate(f.year, f.month, f.day);

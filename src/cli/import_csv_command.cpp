@@ -18,7 +18,7 @@ int ImportCsvReadingInto(const std::string& name, const CsvReading& reading, con
     return kExitOk;
 }
 
-int RunCsvImport(const Invocation& inv, CommandIo& io) {
+int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     for (const char* option : {"--layout", "--comma", "--save", "--show"}) {
@@ -29,7 +29,7 @@ int RunCsvImport(const Invocation& inv, CommandIo& io) {
     if (std::count(named.begin(), named.end(), "-") > 1)
         return io.usage("- (standard input) can be named once");
 
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
 

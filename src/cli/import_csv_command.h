@@ -8,7 +8,7 @@
 
 namespace vantrel::cli {
 
-int RunCsvImport(const Invocation& invocation, CommandIo& io);
+int RunCsvImport(Session& session, const Invocation& invocation, CommandIo& io);
 
 // Imports what was read from `name` and tells `report`. Answers kExitBusy when the lock could
 // not be taken (told on `io`'s stderr; nothing of it was written), else kExitOk.

@@ -11,8 +11,8 @@
 namespace vantrel::cli {
 namespace {
 
-int runSetIndex(const Invocation& inv, CommandIo& io) {
-    DatabaseOpening opening = OpenDatabase();
+int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const DateReading date = ReadCommandDate(inv.operands[0], FutureDates::Refused);
     if (!date.date) return io.usage(date.error);

@@ -10,8 +10,8 @@
 namespace vantrel::cli {
 namespace {
 
-int runSetPrice(const Invocation& inv, CommandIo& io) {
-    const DayPricesReading reading = ReadDayPrices(inv, io);
+int runSetPrice(Session& session, const Invocation& inv, CommandIo& io) {
+    const DayPricesReading reading = ReadDayPrices(session, inv, io);
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 

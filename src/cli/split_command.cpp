@@ -15,12 +15,12 @@
 namespace vantrel::cli {
 namespace {
 
-int listJournal(const Invocation& inv, CommandIo& io) {
+int listJournal(Session& session, const Invocation& inv, CommandIo& io) {
     if (!inv.operands.empty()) return io.usage("split --list takes no other arguments");
     if (inv.has("--dry-run")) return io.usage("--dry-run is for an adjustment, not --list");
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath());
     if (journal.code != 0) {
@@ -51,11 +51,11 @@ int listJournal(const Invocation& inv, CommandIo& io) {
     return kExitOk;
 }
 
-int runSplit(const Invocation& inv, CommandIo& io) {
-    if (inv.has("--list")) return listJournal(inv, io);
+int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
+    if (inv.has("--list")) return listJournal(session, inv, io);
     if (inv.has("--format") || inv.has("--csv")) return io.usage("--format is for --list");
     if (inv.operands.size() != 3) return io.usage("missing arguments: TICKER DATE RATIO");
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     TickerLookup stock = FindTicker(db, inv.operands[0], true);

@@ -7,12 +7,12 @@
 
 namespace vantrel::cli {
 
-StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
+StockPricesReading ReadStockPrices(Session& session, const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
                                    const std::function<std::string(const StockEntry&)>& noPrices,
                                    RecordsWanted wanted) {
     auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return fail(io.failed(opening.error));
     TickerLookup stock = FindTicker(*opening.database, tickerText, true);
     if (!stock.entry)

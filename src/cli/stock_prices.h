@@ -35,7 +35,7 @@ struct StockPricesReading {
 // The prices of the stock (or the market index) that `tickerText` names. A missing database,
 // an unknown ticker, a bad date or an empty or damaged price file is told on io's error
 // stream; `noPrices` gives the text for a stock without prices.
-StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
+StockPricesReading ReadStockPrices(Session& session, const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
                                    const std::function<std::string(const StockEntry&)>& noPrices,
                                    RecordsWanted wanted = RecordsWanted::All);

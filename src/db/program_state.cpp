@@ -1,4 +1,4 @@
-// The program's one state.
+// The program state of a session.
 #include "db/program_state.h"
 
 namespace vantrel {
@@ -19,15 +19,7 @@ void ProgramState::reset() {
     PriceEntryData = PriceEntryTexts{};
     IndexValueText.clear();
     UserDefinedLayout = UserLayout{};
-    DateRange = vantrel::DateRange{};
-    RangeCancelled = false;
     GraphicsReady = false;
-    AxisTop = 1.0;
-}
-
-ProgramState& State() {
-    static ProgramState state;
-    return state;
 }
 
 }  // namespace vantrel

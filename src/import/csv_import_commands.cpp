@@ -113,7 +113,7 @@ bool writeCounted(const std::string& name, const CsvReading& reading, CsvImportO
 
 }  // namespace
 
-void CsvFileImportCommand() {
+void CsvFileImportCommand(Session& session) {
     const std::vector<std::string> files = ChooseFiles("*.*", "Select Stock Data File");
     Totals totals;
     std::optional<bool> addMissing;  // asked once, when the first file names a stock not on file
@@ -126,7 +126,7 @@ void CsvFileImportCommand() {
             totals.note(baseName(file) + ": " + in.error);
             continue;
         }
-        const CsvReading reading = ReadCsvText(in.text, State().Settings.DateFormat);
+        const CsvReading reading = ReadCsvText(in.text, session.State.Settings.DateFormat);
         if (!reading.layout) {
             totals.note(baseName(file) + ": " + reading.error);
             continue;
@@ -184,7 +184,7 @@ void CsvFileImportCommand() {
     platform::takeIoResult();
 }
 
-void FetchPricesCommand() {
+void FetchPricesCommand(Session& session) {
     const SourcesReading sources = ReadSources(DataPath() + SourcesFileName);
     if (!sources.error.empty()) {
         ShowMessage(sources.error, "Error");
@@ -196,7 +196,7 @@ void FetchPricesCommand() {
         if (ticker == MarketIndexTicker) continue;
         OpenWaitBox("Fetching prices - please wait...\r" + ticker, kFetchTitle);
         const FetchedPrices fetched =
-            FetchStockPrices(sources, DataPath(), ticker, State().Settings.DateFormat);
+            FetchStockPrices(sources, DataPath(), ticker, session.State.Settings.DateFormat);
         CloseWaitBox();
         if (fetched.noSource) continue;
         if (!fetched.reading) {

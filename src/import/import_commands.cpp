@@ -47,10 +47,10 @@ std::string chooseQuoteFile() {
     return file;
 }
 
-ImportOptions baseOptions() {
+ImportOptions baseOptions(Session& session) {
     ImportOptions o;
     o.dataPath = DataPath();
-    o.dateFormat = State().Settings.DateFormat;
+    o.dateFormat = session.State.Settings.DateFormat;
     o.today = platform::today();
     return o;
 }
@@ -104,17 +104,17 @@ void importAndReport(const std::string& file, const ImportOptions& options,
 
 }  // namespace
 
-void CompuServeImportCommand() {
+void CompuServeImportCommand(Session& session) {
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {
-        ImportOptions o = baseOptions();
+        ImportOptions o = baseOptions(session);
         o.format = ImportFormat::CompuServe;
         importAndReport(file, o);
     }
     platform::takeIoResult();
 }
 
-void UserDefinedImportCommand() {
+void UserDefinedImportCommand(Session& session) {
     const std::string path = DataPath() + UserLayoutFileName;
     const UserLayoutRead saved = ReadUserLayoutFile(path);
     if (saved.unreadable()) {
@@ -122,10 +122,10 @@ void UserDefinedImportCommand() {
         prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
         return;
     }
-    if (saved.layout) State().UserDefinedLayout = *saved.layout;
-    UserLayout layout = State().UserDefinedLayout;
+    if (saved.layout) session.State.UserDefinedLayout = *saved.layout;
+    UserLayout layout = session.State.UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
-    State().UserDefinedLayout = layout;
+    session.State.UserDefinedLayout = layout;
     {
         // user.def is a file of the database: another program's import may be rewriting a
         // price file beside it this moment.
@@ -138,7 +138,7 @@ void UserDefinedImportCommand() {
     }
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {
-        ImportOptions o = baseOptions();
+        ImportOptions o = baseOptions(session);
         o.format = ImportFormat::UserLayout;
         o.layout = layout;
         std::string stockName;

@@ -27,10 +27,10 @@ enum class Outcome { Done, StartOver };
 
 // Asks for the trading date until a valid one not after today is typed; false when the
 // limit is reached, the file is damaged, or the user gave no date.
-bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
+bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (!CountPriceRecords(PriceFileNameFor(State().CurrentStock.Ticker), count)) {
+        if (!CountPriceRecords(PriceFileNameFor(session.State.CurrentStock.Ticker), count)) {
             CheckIO();
             return false;
         }
@@ -43,7 +43,7 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
         std::string answer = InputBox(
             "Please enter trading date", FormatDate(today.year, today.month, today.day),
             "Add New Stock Prices",
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+            session.State.Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
         if (answer.empty()) return false;
         if (ParsePastDate(answer, y, m, d)) return true;
     }
@@ -54,18 +54,18 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
 // written, when another program added the day meanwhile: the user is asked then.
 enum class Written { Done, DayOnFile, Failed };
 
-Written writeRecord(bool replace) {
+Written writeRecord(Session& session, bool replace) {
     WriterLock lock;
     if (!LockForChange(lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
-    if (!FindStockRecord(State().CurrentStock.Ticker)) {
+    if (!FindStockRecord(session.State.CurrentStock.Ticker)) {
         lock.release();
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
     BindPriceFile();
-    const std::string path = State().PriceFile.name();
-    const PriceRecord& record = State().NewPriceRecord;
+    const std::string path = session.State.PriceFile.name();
+    const PriceRecord& record = session.State.NewPriceRecord;
     if (replace) {
         if (PutPriceDay(path, record)) return Written::Done;
         CheckIO();
@@ -73,7 +73,7 @@ Written writeRecord(bool replace) {
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;
-    if (!State().PriceFile.open()) {
+    if (!session.State.PriceFile.open()) {
         // Only a missing file is created: one that is there but cannot be opened keeps its
         // records, and the cause is reported. A file that cannot be created either is reported
         // by that cause, not by the "file not open" of the insertion's first step.
@@ -83,34 +83,34 @@ Written writeRecord(bool replace) {
             CheckIO();
             return Written::Failed;
         }
-        if (!State().PriceFile.rewrite()) {
+        if (!session.State.PriceFile.rewrite()) {
             CheckIO();
             return Written::Failed;
         }
     }
     const bool inserted = InsertPriceRecord();
-    State().PriceFile.close();
+    session.State.PriceFile.close();
     return inserted ? Written::Done : Written::Failed;
 }
 
-Outcome addOnce() {
+Outcome addOnce(Session& session) {
     const auto picked = pickStock(1, "Enter stock to add prices for", "Add Stock Prices",
                                   "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
-    if (!askDate(y, m, d)) return Outcome::Done;
+    if (!askDate(session, y, m, d)) return Outcome::Done;
     const std::string dateText = FormatDate(y, m, d);
 
-    PriceEntryTexts& t = State().PriceEntryData;
+    PriceEntryTexts& t = session.State.PriceEntryData;
     t.VolumeText.clear();
     for (;;) {
         if (!PriceEntryDialog(t)) return Outcome::Done;
 
-        State().NewPriceRecord = PriceRecord{};
-        State().NewPriceRecord.DateText = dateText;
-        State().NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
-        const PriceEntryVerdict verdict = CheckPriceEntry(t, State().NewPriceRecord);
+        session.State.NewPriceRecord = PriceRecord{};
+        session.State.NewPriceRecord.DateText = dateText;
+        session.State.NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
+        const PriceEntryVerdict verdict = CheckPriceEntry(t, session.State.NewPriceRecord);
         if (verdict == PriceEntryVerdict::ZeroHigh) return Outcome::Done;
         if (verdict != PriceEntryVerdict::Accepted) {
             ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
@@ -119,17 +119,17 @@ Outcome addOnce() {
         }
         // A second record of one day would count twice in the averages and the charts.
         bool replace = false;
-        if (FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
-                         State().NewPriceRecord.DateSerial)) {
+        if (FindPriceDay(PriceFileNameFor(session.State.CurrentStock.Ticker),
+                         session.State.NewPriceRecord.DateSerial)) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
             replace = true;
         } else if (!CheckIO()) {
             return Outcome::Done;
         }
-        Written written = writeRecord(replace);
+        Written written = writeRecord(session, replace);
         if (written == Written::DayOnFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            written = writeRecord(true);
+            written = writeRecord(session, true);
         }
         if (written == Written::Done) {
             ShowMessage("The new stock prices have been added.", "Successful");
@@ -140,13 +140,10 @@ Outcome addOnce() {
 
 }  // namespace
 
-void AddPricesCommand() {
-    while (addOnce() == Outcome::StartOver) {
+void AddPricesCommand(Session& session) {
+    while (addOnce(session) == Outcome::StartOver) {
         platform::takeIoResult();
     }
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

@@ -30,13 +30,13 @@ std::string priceText(double value) {
 
 // The split day, asked until a valid one not after today is typed; nothing when the user gave
 // none.
-std::optional<double> askSplitDay(std::string& dayText) {
+std::optional<double> askSplitDay(std::uint16_t dateFormat, std::string& dayText) {
     for (;;) {
         const platform::CalendarDate today = platform::today();
-        std::string answer = InputBox(
-            "Please enter the first day of trading in the new shares",
-            FormatDate(today.year, today.month, today.day), kTitle,
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+        std::string answer =
+            InputBox("Please enter the first day of trading in the new shares",
+                     FormatDate(today.year, today.month, today.day), kTitle,
+                     dateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
         if (answer.empty()) return {};
         std::uint16_t y = 0, m = 0, d = 0;
         if (ParsePastDate(answer, y, m, d)) {
@@ -57,13 +57,13 @@ std::optional<SplitRatio> askRatio() {
     }
 }
 
-void adjustOnce() {
+void adjustOnce(Session& session) {
     const auto picked =
         pickStock(1, "Enter stock to adjust for a split", kTitle, "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
-    const auto day = askSplitDay(dayText);
+    const auto day = askSplitDay(session.State.Settings.DateFormat, dayText);
     if (!day) return;
     const auto ratio = askRatio();
     if (!ratio) return;
@@ -110,10 +110,8 @@ void adjustOnce() {
 
 }  // namespace
 
-void AdjustForSplitCommand() {
-    adjustOnce();
-    State().IndexFile.close();
-    platform::takeIoResult();
+void AdjustForSplitCommand(Session& session) {
+    adjustOnce(session);
 }
 
 }  // namespace vantrel

@@ -39,14 +39,14 @@ std::string priceText(double value) {
 }
 
 // The day picked from the stock's dates; nothing when there are none or the user cancelled.
-std::optional<PriceRecord> pickDay() {
+std::optional<PriceRecord> pickDay(Session& session) {
     BindPriceFile();
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
+    if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
         CheckIO();  // a damaged file is reported and left alone
         return {};
     }
-    if (records == 0 || !State().PriceFile.open()) {
+    if (records == 0 || !session.State.PriceFile.open()) {
         ShowMessage("There are no prices to change!", "Error");
         return {};
     }
@@ -54,10 +54,11 @@ std::optional<PriceRecord> pickDay() {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
-    if (answer <= 0 || answer > State().PriceFile.size()) return {};
+    if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
     PriceRecord chosen;
-    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
-    State().PriceFile.close();
+    const bool read =
+        session.State.PriceFile.seek(answer - 1) && session.State.PriceFile.read(chosen);
+    session.State.PriceFile.close();
     if (!read) {
         CheckIO();
         return {};
@@ -65,12 +66,12 @@ std::optional<PriceRecord> pickDay() {
     return chosen;
 }
 
-void changeOnce() {
+void changeOnce(Session& session) {
     const auto picked = pickStock(0, "Enter stock to change prices for", "Change Stock Prices",
                                   "There are no prices to change!");
     if (!picked) return;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
-    const auto day = pickDay();
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
+    const auto day = pickDay(session);
     if (!day) return;
 
     const PriceEntryTexts shown = PriceEntryTextsOf(*day);
@@ -113,11 +114,8 @@ PriceEntryTexts PriceEntryTextsOf(const PriceRecord& record) {
             std::to_string(record.Volume)};
 }
 
-void ChangePricesCommand() {
-    changeOnce();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void ChangePricesCommand(Session& session) {
+    changeOnce(session);
 }
 
 }  // namespace vantrel

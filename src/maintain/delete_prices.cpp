@@ -20,14 +20,14 @@
 namespace vantrel {
 namespace {
 
-void deleteOnce() {
+void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
     const auto picked = pickStock(0, "Enter stock to delete prices for", "Delete Stock Prices",
                                   "There are no prices to delete!");
     if (!picked) return;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile();
-    const std::string path = State().PriceFile.name();
+    const std::string path = session.State.PriceFile.name();
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (!CountPriceRecords(path, records)) {
@@ -38,7 +38,7 @@ void deleteOnce() {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
-    if (!State().PriceFile.open()) {
+    if (!session.State.PriceFile.open()) {
         CheckIO();  // the file is there with prices: the cause is named
         return;
     }
@@ -49,14 +49,15 @@ void deleteOnce() {
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (platform::pendingIoResult() != 0) {
         // A read error while the list filled: what it showed was not the whole file.
-        State().PriceFile.close();
+        session.State.PriceFile.close();
         CheckIO();
         return;
     }
-    if (answer <= 0 || answer > State().PriceFile.size()) return;
+    if (answer <= 0 || answer > session.State.PriceFile.size()) return;
     PriceRecord chosen;
-    const bool read = State().PriceFile.seek(answer - 1) && State().PriceFile.read(chosen);
-    State().PriceFile.close();
+    const bool read =
+        session.State.PriceFile.seek(answer - 1) && session.State.PriceFile.read(chosen);
+    session.State.PriceFile.close();
     if (!read) {
         CheckIO();
         return;
@@ -84,11 +85,8 @@ void deleteOnce() {
 
 }  // namespace
 
-void DeletePricesCommand() {
-    deleteOnce();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void DeletePricesCommand(Session& session) {
+    deleteOnce(session);
 }
 
 }  // namespace vantrel

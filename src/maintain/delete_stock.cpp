@@ -16,14 +16,14 @@
 namespace vantrel {
 namespace {
 
-void deleteOnce() {
+void deleteOnce(Session& session) {
     // A stock whose ticker would name a file outside the data directory may still be deleted:
     // its index record goes, the file it names is left alone.
     const auto picked = pickStock(1, "Please select stock to delete", "Delete Stock",
                                   "There are no stocks on file!", UnsafeTicker::Allow);
     if (!picked) return;
     const StockEntry& stock = picked->Entry;
-    State().CurrentStock = stock;
+    session.State.CurrentStock = stock;
     const std::string name = trimTrailingBlanks(stock.Name);
     if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
 
@@ -47,10 +47,8 @@ void deleteOnce() {
 
 }  // namespace
 
-void DeleteStockCommand() {
-    deleteOnce();
-    State().IndexFile.close();
-    platform::takeIoResult();
+void DeleteStockCommand(Session& session) {
+    deleteOnce(session);
 }
 
 }  // namespace vantrel

@@ -31,12 +31,13 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
     return d;
 }
 
-void updateOnce() {
-    State().IndexValueText.clear();
-    if (!MarketIndexDialog(State().IndexValueText) || State().IndexValueText.empty()) return;
+void updateOnce(Session& session) {
+    session.State.IndexValueText.clear();
+    if (!MarketIndexDialog(session.State.IndexValueText) || session.State.IndexValueText.empty())
+        return;
     const platform::CalendarDate today = platform::today();
     const auto record =
-        MarketIndexRecord(State().IndexValueText, today.year, today.month, today.day);
+        MarketIndexRecord(session.State.IndexValueText, today.year, today.month, today.day);
     if (!record) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
@@ -44,32 +45,34 @@ void updateOnce() {
 
     WriterLock lock;
     if (!LockForChange(lock)) return;
-    State().PriceFile.close();
+    session.State.PriceFile.close();
     platform::takeIoResult();
-    State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
+    session.State.PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (!CountPriceRecords(State().PriceFile.name(), records)) {
+    if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
         CheckIO();
         return;
     }
     // Only a missing file is created: one that is there but cannot be opened keeps its
     // records, and the cause is reported.
-    if (!State().PriceFile.open() && platform::pendingIoResult() == platform::io::FileNotFound) {
+    if (!session.State.PriceFile.open() &&
+        platform::pendingIoResult() == platform::io::FileNotFound) {
         platform::takeIoResult();
-        (void)State().PriceFile.rewrite();
+        (void)session.State.PriceFile.rewrite();
     }
     if (!CheckIO()) return;
 
-    State().CurrentPrice = *record;
-    const bool first = State().PriceFile.size() == 0;
+    session.State.CurrentPrice = *record;
+    const bool first = session.State.PriceFile.size() == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
-    if (State().PriceFile.seek(State().PriceFile.size()) &&
-        State().PriceFile.write(State().CurrentPrice) && State().PriceFile.sync() && first) {
+    if (session.State.PriceFile.seek(session.State.PriceFile.size()) &&
+        session.State.PriceFile.write(session.State.CurrentPrice) &&
+        session.State.PriceFile.sync() && first) {
         (void)syncToDisk(DataPath(), true);
     }
-    (void)State().PriceFile.close();
+    (void)session.State.PriceFile.close();
     lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
 }
@@ -112,10 +115,8 @@ std::string TrimIndexValue(std::string text) {
     return text;
 }
 
-void UpdateMarketIndexCommand() {
-    updateOnce();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void UpdateMarketIndexCommand(Session& session) {
+    updateOnce(session);
 }
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/price_record.h"
+#include "db/session.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -26,6 +27,6 @@ std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint
                                              std::uint16_t m, std::uint16_t d);
 
 // "~U~pdate Market Index": appends today's value to the market-index file.
-void UpdateMarketIndexCommand();
+void UpdateMarketIndexCommand(Session& session);
 
 }  // namespace vantrel

@@ -41,10 +41,11 @@ class HistoryLineSource : public LineSource {
     HistoryLines& lines_;
 };
 
-void showOnScreen(const StockEntry& stock, const HistoryRange& range, bool whole) {
+void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange& range,
+                  bool whole) {
     const bool index = isMarketIndex(stock);
-    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, State().Settings.DateFormat, index,
-                       whole);
+    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, session.State.Settings.DateFormat,
+                       index, whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -78,17 +79,13 @@ void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, 
     if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
 }
 
-void runHistory() {
+void runHistory(Session& session) {
     const std::optional<PickedStock> picked =
         pickStock(0, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
-    ProgramState& state = State();
-    state.DateRange = defaultDateRange();
-    const std::optional<DateRange> dates = DateRangeDialog(state.DateRange);
-    state.RangeCancelled = !dates;
+    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange());
     if (!dates) return;
-    state.DateRange = *dates;
     const HistoryRange range = historyRangeOf(*dates);
 
     const std::string path = PriceFileNameFor(stock.Ticker);
@@ -102,9 +99,9 @@ void runHistory() {
     }
     const std::optional<OutputChoice> choice = OutputChoiceDialog();
     if (!choice) return;
-    const bool whole = WholeNumberPrices(State().Settings.Country);
+    const bool whole = WholeNumberPrices(session.State.Settings.Country);
     if (*choice == OutputChoice::Screen) {
-        showOnScreen(stock, range, whole);
+        showOnScreen(session, stock, range, whole);
         return;
     }
     const PriceRecordsRead read = readPriceRecords(path);
@@ -128,11 +125,8 @@ HistoryRange historyRangeOf(const DateRange& range) {
     return out;
 }
 
-void StockHistoryCommand() {
-    runHistory();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void StockHistoryCommand(Session& session) {
+    runHistory(session);
 }
 
 }  // namespace vantrel

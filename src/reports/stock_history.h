@@ -3,12 +3,13 @@
 #pragma once
 
 #include "db/date_range.h"
+#include "db/session.h"
 #include "reports/history_format.h"
 
 namespace vantrel {
 
 // The menu command (F7).
-void StockHistoryCommand();
+void StockHistoryCommand(Session& session);
 
 // The bounds of the screen list from the dialog's texts: a text that is a full, valid date
 // not after today gives that date in the ten-character form; any other text an empty bound.

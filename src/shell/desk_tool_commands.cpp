@@ -7,15 +7,15 @@
 
 namespace vantrel {
 
-void ColourOptionsCommand() {
+void ColourOptionsCommand(Session&) {
     ChangeColourOptions();
 }
 
-void CalculatorCommand() {
+void CalculatorCommand(Session&) {
     OpenCalculator();
 }
 
-void CalendarCommand() {
+void CalendarCommand(Session&) {
     OpenCalendar();
 }
 

@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-void FirstIdle() {
+void FirstIdle(Session& session) {
     MenuFramework& f = Framework();
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
@@ -21,9 +21,9 @@ void FirstIdle() {
         if (lock.tryAcquire(DataPath()) == WriterLock::Outcome::Held) ReindexStocks();
         lock.release();
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
-        if (State().Settings.ColourChoice != 0) {
+        if (session.State.Settings.ColourChoice != 0) {
             if (MainApp* app = MainApp::current())
-                app->setPaletteNumber(State().Settings.ColourChoice);
+                app->setPaletteNumber(session.State.Settings.ColourChoice);
         }
     }
     if (MainApp* app = MainApp::current()) app->updateDateView();

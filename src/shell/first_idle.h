@@ -1,11 +1,13 @@
 // The idle hook: the one-time start-up work of the first idle pass, and what every pass does.
 #pragma once
 
+#include "db/session.h"
+
 namespace vantrel {
 
 // On the first pass (the first-idle flag set): clears the flag before anything else, since
 // the dialogs of the start-up work run nested loops whose idle passes come back here; then
 // the start-up check, the re-index and the saved colour palette. Every pass: the date view.
-void FirstIdle();
+void FirstIdle(Session& session);
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "dialogs/wait_box.h"
 #include "shell/date_view.h"
 #include "shell/help_request.h"
 #include "shell/menu_framework.h"
@@ -13,7 +14,8 @@ namespace {
 MainApp* gCurrent = nullptr;
 }  // namespace
 
-MainApp::MainApp(ui::Backend& backend) : MainAppInput(backend), Application(input) {
+MainApp::MainApp(ui::Backend& backend, Session& session)
+    : MainAppInput(backend), Application(input), session_(session) {
     previous_ = gCurrent;
     gCurrent = this;
     const MenuFramework& f = Framework();
@@ -47,14 +49,18 @@ void MainApp::showHelp(std::uint16_t context) {
 void MainApp::handleEvent(ui::Event& e) {
     Application::handleEvent(e);
     if (e.what == ui::EventKind::Command) {
-        if (CommandProc proc = FindCommandProc(e.message.command)) proc();
+        if (CommandProc proc = FindCommandProc(e.message.command)) {
+            proc(session_);
+            CloseWaitBox();
+            session_.endCommand();
+        }
     }
     e.clear();
 }
 
 void MainApp::idle() {
     Application::idle();
-    if (IdleHook hook = Framework().Idle) hook();
+    if (IdleHook hook = Framework().Idle) hook(session_);
 }
 
 ui::Rect MainApp::dateViewBounds() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "db/session.h"
 #include "shell/mouse_button_filter.h"
 #include "ui/application.h"
 
@@ -18,8 +19,9 @@ struct MainAppInput {
 
 class MainApp : private MainAppInput, public ui::Application {
   public:
-    // Menu bar and status line from the menu framework's lists as they stand now.
-    explicit MainApp(ui::Backend& backend);
+    // Menu bar and status line from the menu framework's lists as they stand now; the bound
+    // commands and the idle hook run in `session`.
+    MainApp(ui::Backend& backend, Session& session);
     ~MainApp() override;
 
     // The MainApp that runs at the moment (nullptr when none).
@@ -29,7 +31,8 @@ class MainApp : private MainAppInput, public ui::Application {
     // (the backend is read through MouseButtonFilter); a Help command opens the help window
     // for the current help context, unless one is open already.
     void getEvent(ui::Event& e) override;
-    // The toolkit's own handling first, then the command table; the event is always cleared.
+    // The toolkit's own handling first, then the command table (a command found runs in the
+    // session; then its wait box is closed and the session ends it); the event is always cleared.
     void handleEvent(ui::Event& e) override;
     // The toolkit's idle work, then the idle hook (FirstIdle).
     void idle() override;
@@ -47,6 +50,7 @@ class MainApp : private MainAppInput, public ui::Application {
   private:
     void insertDateView();
 
+    Session& session_;
     ui::View* dateView_ = nullptr;
     bool helpOpen_ = false;
     MainApp* previous_ = nullptr;

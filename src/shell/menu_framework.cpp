@@ -18,28 +18,28 @@ namespace marker {
 namespace {
 int gLastMarker = 0;
 }
-void Quit() {
+void Quit(Session&) {
     gLastMarker = 1;
 }
-void Menu() {
+void Menu(Session&) {
     gLastMarker = 3;
 }
-void Close() {
+void Close(Session&) {
     gLastMarker = 4;
 }
-void Zoom() {
+void Zoom(Session&) {
     gLastMarker = 5;
 }
-void Resize() {
+void Resize(Session&) {
     gLastMarker = 6;
 }
-void Next() {
+void Next(Session&) {
     gLastMarker = 7;
 }
-void Prev() {
+void Prev(Session&) {
     gLastMarker = 8;
 }
-void Help() {
+void Help(Session&) {
     gLastMarker = 9;
 }
 }  // namespace marker

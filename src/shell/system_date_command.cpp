@@ -17,23 +17,25 @@ namespace {
 constexpr std::size_t kAnswerLength = 10;
 
 // Day, month and year of a date in the order of the DateFormat, joined by "-".
-std::string dateInUserOrder(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+std::string dateInUserOrder(std::uint16_t dateFormat, std::uint16_t year, std::uint16_t month,
+                            std::uint16_t day) {
     std::string dayText = std::to_string(day);
     std::string monthText = std::to_string(month);
     PadTwo(dayText, monthText);
     const std::string yearText = std::to_string(year);
-    if (State().Settings.DateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
+    if (dateFormat == 1) return monthText + "-" + dayText + "-" + yearText;
     return dayText + "-" + monthText + "-" + yearText;
 }
 }  // namespace
 
-void SystemDateCommand() {
+void SystemDateCommand(Session& session) {
+    const std::uint16_t dateFormat = session.State.Settings.DateFormat;
     for (;;) {
         const platform::CalendarDate today = platform::today();
-        const std::string label =
-            State().Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
+        const std::string label = dateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY";
         std::string answer =
-            InputBox("Please enter new date", dateInUserOrder(today.year, today.month, today.day),
+            InputBox("Please enter new date",
+                     dateInUserOrder(dateFormat, today.year, today.month, today.day),
                      "Change System Date", label);
         if (answer.size() > kAnswerLength) answer.resize(kAnswerLength);
         if (answer.empty()) return;
@@ -44,7 +46,8 @@ void SystemDateCommand() {
             ShowMessage("Date entered was invalid", "Error");
             continue;
         }
-        ShowMessage("Date has been changed to " + dateInUserOrder(year, month, day), "Success");
+        ShowMessage("Date has been changed to " + dateInUserOrder(dateFormat, year, month, day),
+                    "Success");
         return;
     }
 }

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!vantrel::MarketIndexName(read.Country).empty());
     FUZZ_CHECK(vantrel::DateFormatForCountry(read.Country) <= 1);
 
-    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase();
+    vantrel::Session session;
+    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase(session);
     if (opening.database) {
         FUZZ_CHECK(size >= StartupSettings::Size);
         StartupSettings settings = opening.database->settings;

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A record cut short at the end is repaired (or read around): the whole ones open.
     const bool whole = file.size() >= StockEntry::Size;
 
-    vantrel::State().reset();
-    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase();
+    vantrel::Session session;
+    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase(session);
     FUZZ_CHECK(opening.database.has_value() == whole);
     if (opening.database) {
         FUZZ_CHECK(opening.database->entries == written);

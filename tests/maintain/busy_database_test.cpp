@@ -40,7 +40,7 @@ TEST_F(BusyDatabase, AddingPricesSaysBusyAndWritesNothing) {
     see("Day's High");
     term.keys("Tab Tab '12.5' Enter");
     seeAndClose("The database is busy", "Busy");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_FALSE(std::filesystem::exists(priceFile("BHM")));
 }
 
@@ -48,7 +48,7 @@ TEST_F(BusyDatabase, UpdatingTheMarketIndexSaysBusyAndWritesNothing) {
     see("Today's Index Value");
     term.keys("'4100' Enter");
     seeAndClose("The database is busy", "Busy");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
     EXPECT_FALSE(std::filesystem::exists(priceFile("######")));
 }
 

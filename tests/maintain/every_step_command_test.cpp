@@ -122,7 +122,7 @@ TEST_F(CommandEveryStep, AddingAStockAppendsItsEntryAndSortsTheIndex) {
     check({"add stock",
            [this] {
                term.keys("'Beta' Tab 'BET' Enter");
-               AddStockCommand();
+               AddStockCommand(session);
            },
            [this](const Files& now, const Files& old, const Files&) {
                return appendedTo(data() + "stock.idx", now, old, StockEntry::Size);
@@ -132,21 +132,21 @@ TEST_F(CommandEveryStep, AddingAStockAppendsItsEntryAndSortsTheIndex) {
 TEST_F(CommandEveryStep, ADeviceUnderTheIndexsNameIsRefusedBeforeAnyWrite) {
     checkRefusedOverDevice("stock.idx", {"add stock", [this] {
                                              term.keys("'Beta' Tab 'BET' Enter");
-                                             AddStockCommand();
+                                             AddStockCommand(session);
                                          }});
 }
 
 TEST_F(CommandEveryStep, ADeviceUnderThePriceFilesNameIsRefusedBeforeAnyWrite) {
     checkRefusedOverDevice("######.pce", {"market index update", [this] {
                                               term.keys("'123' Enter");
-                                              UpdateMarketIndexCommand();
+                                              UpdateMarketIndexCommand(session);
                                           }});
 }
 
 TEST_F(CommandEveryStep, UpdatingTheMarketIndexAppendsTodaysRecordOrNothing) {
     check({"market index update", [this] {
                term.keys("'123' Enter");
-               UpdateMarketIndexCommand();
+               UpdateMarketIndexCommand(session);
            }});
 }
 
@@ -157,7 +157,7 @@ TEST_F(CommandEveryStep, AddingPricesAppendsThemOrRewritesTheFileWithThemInPlace
         check({"add prices", [this, date] {
                    term.keys(std::string("Enter '") + date +
                              "' Enter '11' Tab '9' Tab '10' Tab '500' Enter");
-                   AddPricesCommand();
+                   AddPricesCommand(session);
                }});
     }
 }
@@ -165,14 +165,14 @@ TEST_F(CommandEveryStep, AddingPricesAppendsThemOrRewritesTheFileWithThemInPlace
 TEST_F(CommandEveryStep, DeletingPricesRewritesThePriceFileWhole) {
     check({"delete prices", [this] {
                term.keys("Down Enter Enter Alt+Y");
-               DeletePricesCommand();
+               DeletePricesCommand(session);
            }});
 }
 
 TEST_F(CommandEveryStep, ConfirmingTheUserDefinedLayoutRewritesUserDefWhole) {
     check({"user-defined layout", [this] {
                term.keys("'YYYY-MM-DD' Tab '2' Tab '1' Tab Tab Tab '3' Alt+O Esc");
-               UserDefinedImportCommand();
+               UserDefinedImportCommand(session);
            }});
 }
 
@@ -181,7 +181,7 @@ TEST_F(CommandEveryStep, ChangingTheSortOrderRewritesTheSettingsThenTheIndex) {
     check({"sort order",
            [this] {
                term.keys("Down Enter");
-               SortOrderCommand();
+               SortOrderCommand(session);
            },
            [this](const Files& now, const Files& old, const Files& done) {
                const std::string settings = root() + "/startup.dat";

@@ -46,14 +46,14 @@ TEST_F(SortOrderSession, TickerCodeIsSavedAndReordersTheStocksThenStockNameBack)
         EXPECT_TRUE(t.contains("Ticker Code"));
     });
     term.keys("Down Enter");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(State().Settings.SortOrder, 'T');
     EXPECT_EQ(stored().SortOrder, 'T');
     EXPECT_EQ(stored().ColourChoice, 3);
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "AAA", "MMM", "ZZZ"}));
 
     term.keys("Up Enter");  // the dialog opens on "Ticker Code" now
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(stored().SortOrder, 'N');
     // By name, case ignored: apple, Mango, Zinc.
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "ZZZ", "MMM", "AAA"}));
@@ -61,7 +61,7 @@ TEST_F(SortOrderSession, TickerCodeIsSavedAndReordersTheStocksThenStockNameBack)
 
 TEST_F(SortOrderSession, OkWithTheSameOrderStillReindexes) {
     term.keys("Enter");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "ZZZ", "MMM", "AAA"}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(SortOrderSession, AMissingStartupFileIsReportedAndNothingIsWritten) {
     const std::string index = readFileBytes(data() + "stock.idx");
     term.keys("Down Enter");
     seeAndClose("*** I/O Error #2 : File Not Found", "Error");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_TRUE(term.scriptDone()) << "the error box was not shown";
     EXPECT_FALSE(fs::exists(dir.prefix() + "startup.dat"));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
@@ -88,7 +88,7 @@ TEST_F(SortOrderSession, CancelChangesNothing) {
     const std::string index = readFileBytes(data() + "stock.idx");
     const std::string settings = readFileBytes(dir.prefix() + "startup.dat");
     term.keys("Down Esc");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_EQ(readFileBytes(dir.prefix() + "startup.dat"), settings);
     EXPECT_EQ(State().Settings.SortOrder, 'N');

@@ -46,7 +46,7 @@ TEST_F(SplitAndChange, AdjustForSplitShowsWhatChangesAndAdjustsOnYes) {
     see("Adjust for the 2:1 split?");
     term.keys("Alt+Y");
     seeAndClose("The prices have been adjusted for the split.", "Success");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
 
     const auto after = readPrices("BHM");
     ASSERT_EQ(after.size(), 3u);
@@ -63,10 +63,10 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     term.keys("Enter '3-6-94' Enter '2:1' Enter");
     seeInBox("2 records before 03-06-1994 will change.", "Query");
     term.keys("Alt+N");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     term.keys("Enter '1-6-94' Enter '2:1' Enter");
     seeAndClose("There are no prices before 01-06-1994 - nothing to adjust.", "Error");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     // A volume that would not fit is refused before the question.
     auto big = readPrices("BHM");
     big[0].Volume = 2'000'000'000;
@@ -74,7 +74,7 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     const std::string withBig = readFileBytes(priceFile("BHM"));
     term.keys("Enter '3-6-94' Enter '2:1' Enter");
     seeAndClose("its field after the split - nothing was changed.", "Error");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), withBig);
     EXPECT_NE(before, withBig);
     EXPECT_FALSE(fs::exists(SplitsJournalPath()));
@@ -95,7 +95,7 @@ TEST_F(SplitAndChange, ChangePricesOffersTheDaysValuesAndReplacesTheRecordInPlac
     see("Day's High");
     term.keys("Tab '20.5' Tab '21.25' Tab '250' Enter");
     seeAndClose("The stock prices have been changed.", "Success");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     const auto after = readPrices("BHM");
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[0], day(1, 20.0));
@@ -118,7 +118,7 @@ TEST_F(SplitAndChange, AStockDeletedBetweenThePickAndTheChangeIsChosenAgain) {
     });
     term.keys("Enter");
     seeAndClose("The stock list has changed - please choose again", "Error");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), bhm);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SplitAndChange, AValueLeftAsShownKeepsAllItsDigits) {
     see("21.123");
     term.keys("Tab '19.5' Enter");  // only the low is changed
     seeAndClose("The stock prices have been changed.", "Success");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     const PriceRecord after = readPrices("BHM")[0];
     EXPECT_EQ(after.High, stored.High);
     EXPECT_EQ(after.Close, stored.Close);

@@ -48,8 +48,9 @@ class DateViewTest : public ::testing::Test {
         return platform::today() == platform::CalendarDate{y, m, d, platform::today().dayOfWeek};
     }
 
+    Session session;
     HeadlessBackend term{80, 25};
-    MainApp app{term};
+    MainApp app{term, session};
 
   private:
     StartupSettings savedSettings_;
@@ -101,7 +102,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
     // The view shows the new day at once, while the message is still open.
     expectDate("01-06-1994 ");
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(1994, 6, 1));
     expectDate("01-06-1994 ");
     app.run();
@@ -120,7 +121,7 @@ TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
         EXPECT_TRUE(t.contains("Date has been changed to 12-25-2031")) << t.dump();
     });
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(2031, 12, 25));
 }
 
@@ -141,7 +142,7 @@ TEST_F(DateViewTest, InvalidDatesAreRefusedAndAskedAgain) {
         EXPECT_TRUE(t.contains("Date has been changed to 29-02-1996")) << t.dump();
     });
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(1996, 2, 29));
 }
 
@@ -152,7 +153,7 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
         term.onWait([&boxes](HeadlessBackend& t) {
             if (t.contains("Success") || t.contains("Error")) ++boxes;
         });
-        SystemDateCommand();
+        SystemDateCommand(session);
         term.onWait({});
         EXPECT_EQ(boxes, 0) << script;
         EXPECT_TRUE(today(1994, 3, 5)) << script;
@@ -163,6 +164,7 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
 // With the program's menus: the date stays on the menu line while a pull-down is open, and
 // after it closed.
 TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
+    Session session;
     test::BuiltMenus menus;
     Framework().Idle = FirstIdle;
     Framework().FirstIdlePending = false;
@@ -172,7 +174,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     platform::fixRealToday(1994, 3, 5);
     {
         HeadlessBackend term{80, 25};
-        MainApp app{term};
+        MainApp app{term, session};
         term.keys("Alt+S")
             .expect([](HeadlessBackend& t) {
                 EXPECT_TRUE(t.contains("Add Stock")) << t.dump();

@@ -27,8 +27,7 @@ class FirstIdleTest : public ::testing::Test {
     void SetUp() override {
         ResetMenuFramework();
         Framework().FirstIdlePending = true;
-        State().reset();
-        State().StartDir = dir.path().string();
+        session.State.StartDir = dir.path().string();
         ConnectPrompts();
         std::filesystem::create_directory(dir.path() / "DATA");
         dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
@@ -59,6 +58,7 @@ class FirstIdleTest : public ::testing::Test {
         return names;
     }
 
+    Session session;
     test::TempDir dir;
     test::ScopedCwd in{dir.path()};
     ui::HeadlessBackend term{80, 25};
@@ -75,12 +75,12 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     });
     term.pause(500).expect(
         [](ui::HeadlessBackend&) { EXPECT_EQ(MainApp::current()->paletteNumber(), 1); });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
     EXPECT_EQ(namesInIndex(),
               (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
-    EXPECT_EQ(State().Settings.Country, 27);
+    EXPECT_EQ(session.State.Settings.Country, 27);
 }
 
 TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
@@ -91,7 +91,7 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
         ui::HeadlessBackend t(80, 25);
         int seen = -1;
         t.expect([&](ui::HeadlessBackend&) { seen = MainApp::current()->paletteNumber(); });
-        MainApp app(t);
+        MainApp app(t, session);
         app.run();
         EXPECT_EQ(seen, 0);
     }
@@ -102,7 +102,7 @@ TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheProgramWithExitCodeZero
     EXPECT_EXIT(
         {
             term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
-            MainApp app(term);
+            MainApp app(term, session);
             app.run();
             std::exit(1);  // not reached: the check ends the program
         },
