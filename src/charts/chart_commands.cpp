@@ -34,7 +34,7 @@ enum class SeriesKind { Line, Bar };
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
 bool chooseStock(Session& session, const char* prompt, const char* title, bool& marketIndex) {
-    std::optional<PickedStock> picked = pickStock(0, prompt, title, "");
+    std::optional<PickedStock> picked = pickStock(session.State, 0, prompt, title, "");
     if (!picked) return false;
     session.State.CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;
@@ -72,7 +72,7 @@ std::optional<Bounds> askDates() {
 
 // Opens the chosen stock's price file; shows "There are no prices on file!" when it cannot.
 bool openPriceFile(Session& session) {
-    BindPriceFile();
+    BindPriceFile(session.State);
     if (session.State.PriceFile.open()) return true;
     platform::takeIoResult();
     ShowMessage(NoPricesText, "Error");
@@ -120,8 +120,8 @@ bool memoryFor(std::size_t block, std::size_t second = 0) {
 }
 
 // The market index's values, for relative strength; none when it has no price file.
-std::vector<PriceRecord> marketIndexRecords() {
-    PriceRecordsRead read = readPriceRecords(PriceFileNameFor(MarketIndexTicker));
+std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
+    PriceRecordsRead read = readPriceRecords(PriceFileNameIn(dataPath, MarketIndexTicker));
     platform::takeIoResult();
     return read.code == 0 ? std::move(read.records) : std::vector<PriceRecord>{};
 }
@@ -171,7 +171,7 @@ void chartSeries(Session& session, SeriesKind kind) {
     }
     session.State.PriceFile.close();
     const std::vector<PriceRecord> index =
-        marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords();
+        marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords(DataPath(session.State));
     ChartViewer viewer(line ? ChartKind::Line : ChartKind::Bar, *records, index, title, marketIndex,
                        bounds->from, bounds->to);
     followChartKeys(viewer);

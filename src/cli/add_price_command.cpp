@@ -24,8 +24,8 @@ int insertRecord(Session& session, const StockEntry& stock, const PriceRecord& r
     ProgramState& state = session.State;
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
-    BindPriceFile();
-    const std::string path = PriceFileNameFor(stock.Ticker);
+    BindPriceFile(session.State);
+    const std::string path = PriceFileNameFor(session.State, stock.Ticker);
     if (!state.PriceFile.open()) {
         const int code = platform::takeIoResult();
         if (platform::fileExists(path)) {
@@ -65,9 +65,9 @@ int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
         return refused;
     }
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(day.stock, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     // A second record of one day would count twice in the averages and the charts.
     if (FindPriceDay(path, day.record.DateSerial)) {
         const std::string ticker = TrimmedTicker(found->Entry.Ticker);

@@ -36,20 +36,21 @@ int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     StockDialogData data{*name, ticker};
-    if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {
+    if (const StockChange check = CheckNewStock(session.State, data); check != StockChange::Done) {
         return refused(check, io);
     }
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {
-        if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
+        if (const StockChange room = CheckIndexRoom(session.State); room != StockChange::Done) {
             return refused(room, io);
         }
         io.out << "Would add " << TrimmedTicker(data.Ticker) << ".\n";
         return kExitOk;
     }
-    if (const StockChange added = AddCheckedStock(data); added != StockChange::Done) {
+    if (const StockChange added = AddCheckedStock(session.State, data);
+        added != StockChange::Done) {
         return refused(added, io);
     }
     io.out << "The new stock has been added.\n";

@@ -98,7 +98,7 @@ DatabaseOpening OpenDatabase(Session& session) {
     session.State.Settings.DataPath = db.dataDir;
     // What a crash cut short is repaired as the menu program's start repairs it, under the
     // writers' lock; while another program holds it, the files are read around it instead.
-    (void)RepairDatabaseAtStart();
+    (void)RepairDatabaseAtStart(session.State);
     const std::string indexPath = db.dataDir + std::string(IndexFileName);
     if (!platform::fileExists(indexPath)) {
         result.error = "the data folder " + db.dataDir +

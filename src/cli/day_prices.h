@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/database_access.h"
 #include "db/price_record.h"
+#include "db/session.h"
 
 namespace vantrel::cli {
 

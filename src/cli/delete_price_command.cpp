@@ -25,9 +25,9 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
     if (!old) {
         if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);

@@ -26,13 +26,13 @@ int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
         return refused;
     if (inv.has("--dry-run")) {
         int exitCode = kExitFailed;
-        const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+        const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
         if (!found) return exitCode;
         io.out << "Would delete the stock \"" << AsUtf8(trimTrailingBlanks(found->Entry.Name))
                << "\" and its prices.\n";
         return kExitOk;
     }
-    const StockChange deleted = DeleteStockByTicker(stock.entry->Ticker);
+    const StockChange deleted = DeleteStockByTicker(session.State, stock.entry->Ticker);
     if (deleted == StockChange::FileError) return FailedWithPendingCode(io);
     if (deleted != StockChange::Done) {
         return io.failed(MessageFor(deleted).text + " (" + TrimmedTicker(stock.entry->Ticker) +

@@ -44,8 +44,8 @@ int runFetch(Session& session, const Invocation& inv, CommandIo& io) {
             continue;
         }
         options.stock = ticker;
-        if (ImportCsvReadingInto(fetched.name, *fetched.reading, db, options, report, io) ==
-            kExitBusy) {
+        if (ImportCsvReadingInto(session, fetched.name, *fetched.reading, db, options, report,
+                                 io) == kExitBusy) {
             report.finish();
             return kExitBusy;  // told by the lock
         }

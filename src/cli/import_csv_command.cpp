@@ -7,12 +7,13 @@
 
 namespace vantrel::cli {
 
-int ImportCsvReadingInto(const std::string& name, const CsvReading& reading, const Database& db,
-                         const CsvImportOptions& options, CsvImportReport& report, CommandIo& io) {
+int ImportCsvReadingInto(Session& session, const std::string& name, const CsvReading& reading,
+                         const Database& db, const CsvImportOptions& options,
+                         CsvImportReport& report, CommandIo& io) {
     const CsvLockTaker lock = [&db, &io](WriterLock& l) {
         return LockDatabase(l, db, io) == kExitOk;
     };
-    const CsvImportResult r = ImportCsvReading(name, reading, options, lock);
+    const CsvImportResult r = ImportCsvReading(session.State, name, reading, options, lock);
     if (r.busy) return kExitBusy;
     report.imported(name, reading, r);
     return kExitOk;
@@ -68,7 +69,7 @@ int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
             continue;
         }
         const CsvReading reading = ReadCsvText(in.text, db.settings.DateFormat);
-        if (ImportCsvReadingInto(name, reading, db, options, report, io) == kExitBusy) {
+        if (ImportCsvReadingInto(session, name, reading, db, options, report, io) == kExitBusy) {
             report.finish();
             return kExitBusy;  // told by the lock
         }

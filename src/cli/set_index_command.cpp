@@ -23,7 +23,7 @@ int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
-    const std::string path = PriceFileNameFor(MarketIndexTicker);
+    const std::string path = PriceFileNameFor(session.State, MarketIndexTicker);
     const auto old = FindPriceDay(path, record->DateSerial);
     if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
     PriceRecord put = *record;

@@ -22,10 +22,10 @@ int listJournal(Session& session, const Invocation& inv, CommandIo& io) {
     if (!format.error.empty()) return io.usage(format.error);
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath());
+    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath(session.State));
     if (journal.code != 0) {
-        return io.failed(SplitsJournalPath() + " cannot be read (" + IOErrorText(journal.code) +
-                         ")");
+        return io.failed(SplitsJournalPath(session.State) + " cannot be read (" +
+                         IOErrorText(journal.code) + ")");
     }
     if (format.format == OutputFormat::Text) {
         for (const SplitJournalEntry& e : journal.entries) io.out << SplitJournalLine(e);
@@ -45,8 +45,8 @@ int listJournal(Session& session, const Invocation& inv, CommandIo& io) {
         }
     }
     if (journal.unreadable > 0) {
-        io.err << "vantrel: " << journal.unreadable << " line(s) of " << SplitsJournalPath()
-               << " are no journal entry and were left out\n";
+        io.err << "vantrel: " << journal.unreadable << " line(s) of "
+               << SplitsJournalPath(session.State) << " are no journal entry and were left out\n";
     }
     return kExitOk;
 }
@@ -77,10 +77,10 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     WriterLock lock;
     if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (!AdjustForSplit(found->Entry.Ticker, serial, *ratio, dryRun, plan)) {
+    if (!AdjustForSplit(session.State, found->Entry.Ticker, serial, *ratio, dryRun, plan)) {
         return FailedWithPendingCode(io);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);

@@ -12,6 +12,7 @@
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
 #include "db/price_record.h"
+#include "db/session.h"
 #include "db/stock_entry.h"
 
 namespace vantrel::cli {

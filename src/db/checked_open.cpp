@@ -10,14 +10,14 @@
 
 namespace vantrel {
 
-bool OpenIndexForList(std::int64_t start, std::int64_t& count) {
+bool OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count) {
     count = 0;
-    BindIndexFile();
-    const std::string path = IndexFilePath();
+    BindIndexFile(state);
+    const std::string path = IndexFilePath(state);
     // A reader: a record cut short at the end is not counted (size() leaves it out); its repair
     // is the writers' work, under the lock.
     if (platform::fileExists(path) && fileByteLength(path) < 0) return false;
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
         // Only a missing index is made (empty): one that is there but cannot be opened keeps
         // its entries, and the cause is reported.

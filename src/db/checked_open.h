@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // Binds and opens IndexFile at record `start`, creating an empty index when there is none. `count`
 // is its number of whole records (a record cut short at its end is left for a writer to take back,
 // under the lock). False, with nothing created and the pending code set, for an index that is no
 // plain file or cannot be opened; IndexFile is then closed.
-bool OpenIndexForList(std::int64_t start, std::int64_t& count);
+bool OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count);
 
 // The number of whole records of `recordSize` bytes in a file (a record cut short at its end is
 // not counted, nor changed: readers never write); 0 for a file that does not exist. False with

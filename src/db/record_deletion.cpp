@@ -13,10 +13,10 @@
 
 namespace vantrel {
 
-bool DeleteIndexRecord(std::int64_t record) {
+bool DeleteIndexRecord(ProgramState& state, std::int64_t record) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(IndexFilePath(), StockEntry::Size) ||
-        !readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+    if (!RepairCutRecord(IndexFilePath(state), StockEntry::Size) ||
+        !readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
         return false;
     }
     const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
@@ -27,7 +27,7 @@ bool DeleteIndexRecord(std::int64_t record) {
     auto from = bytes.begin() +
                 static_cast<std::ptrdiff_t>(record) * static_cast<std::ptrdiff_t>(StockEntry::Size);
     bytes.erase(from, from + static_cast<std::ptrdiff_t>(StockEntry::Size));
-    return replaceFileContents(IndexFilePath(), bytes);
+    return replaceFileContents(IndexFilePath(state), bytes);
 }
 
 bool DeletePricesOfDate(const std::string& path, const std::string& dateText) {

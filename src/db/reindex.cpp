@@ -47,22 +47,22 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
-void ReindexStocks() {
+void ReindexStocks(ProgramState& state) {
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(state, lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    BindIndexFile();
-    (void)State().IndexFile.open();  // CheckIO reports a failure
+    BindIndexFile(state);
+    (void)state.IndexFile.open();  // CheckIO reports a failure
     if (CheckIO()) {
-        State().IndexFile.close();
+        state.IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (RepairCutRecord(IndexFilePath(), StockEntry::Size) &&
-                   readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        } else if (RepairCutRecord(IndexFilePath(state), StockEntry::Size) &&
+                   readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
             std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
-            SortStockEntries(entries, State().Settings.SortOrder);
+            SortStockEntries(entries, state.Settings.SortOrder);
             std::vector<std::uint8_t> sorted;
             sorted.reserve(bytes.size());
             for (const StockEntry& e : entries) {
@@ -71,15 +71,15 @@ void ReindexStocks() {
             }
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
-            if (sorted == bytes || replaceFileContents(IndexFilePath(), sorted)) {
+            if (sorted == bytes || replaceFileContents(IndexFilePath(state), sorted)) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
-                if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Missing) {
-                    (void)platform::eraseFile(OldIndexFilePath());
+                if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {
+                    (void)platform::eraseFile(OldIndexFilePath(state));
                 }
             }
         }
-        BindIndexFile();
+        BindIndexFile(state);
     }
     prompt::CloseWaitBox();
     CheckIO();

@@ -23,19 +23,19 @@ constexpr SampleStock kStocks[] = {
     {"Flounder Corporation", "FCO", 10, 40.0, 10, 5000, 4500},
 };
 
-void writeStock(const SampleStock& stock, SampleRandom& random) {
-    BindIndexFile();
+void writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& random) {
+    BindIndexFile(state);
     // A failed step leaves its code pending: the first run checks it once the samples are written.
-    State().CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    if (State().IndexFile.open() && State().IndexFile.seek(State().IndexFile.size())) {
-        (void)State().IndexFile.write(State().CurrentStock);
+    state.CurrentStock = StockEntry::padded(stock.name, stock.ticker);
+    if (state.IndexFile.open() && state.IndexFile.seek(state.IndexFile.size())) {
+        (void)state.IndexFile.write(state.CurrentStock);
     }
-    State().IndexFile.close();
+    state.IndexFile.close();
 
-    BindPriceFile();
-    if (!State().PriceFile.rewrite()) return;
+    BindPriceFile(state);
+    if (!state.PriceFile.rewrite()) return;
     for (std::uint16_t day = 1; day <= 30; ++day) {
-        PriceRecord& p = State().CurrentPrice;
+        PriceRecord& p = state.CurrentPrice;
         p.DateText = FormatDate(1993, 6, day);
         p.DateSerial = MakeDateSerial(1993, 6, day);
         double r = random.real();
@@ -47,23 +47,23 @@ void writeStock(const SampleStock& stock, SampleRandom& random) {
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        if (!State().PriceFile.write(p)) break;
+        if (!state.PriceFile.write(p)) break;
     }
-    State().PriceFile.close();
+    state.PriceFile.close();
 }
 
 }  // namespace
 
-void CreateSampleDatabase(const std::function<std::uint64_t()>& seed) {
+void CreateSampleDatabase(ProgramState& state, const std::function<std::uint64_t()>& seed) {
     SampleRandom random;
     for (const SampleStock& stock : kStocks) {
         random.reseed(seed());
-        writeStock(stock, random);
+        writeStock(state, stock, random);
     }
 }
 
-void CreateSampleDatabase() {
-    CreateSampleDatabase(&SampleRandom::clockSeed);
+void CreateSampleDatabase(ProgramState& state) {
+    CreateSampleDatabase(state, &SampleRandom::clockSeed);
 }
 
 }  // namespace vantrel

@@ -79,9 +79,9 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
     return plan;
 }
 
-bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, bool dryRun,
-                    SplitPlan& plan) {
-    const std::string path = PriceFileNameFor(ticker);
+bool AdjustForSplit(ProgramState& state, const std::string& ticker, double splitSerial,
+                    SplitRatio ratio, bool dryRun, SplitPlan& plan) {
+    const std::string path = PriceFileNameFor(state, ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
         if (!RepairCutRecord(path, PriceRecord::Size) ||
@@ -94,8 +94,9 @@ bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ra
     if (dryRun || !plan.refusal.empty() || plan.changed == 0) return true;
     if (!replaceFileContents(path, plan.bytes)) return false;
     const platform::CalendarDate today = platform::today();
-    return AppendSplitJournal({MakeDateSerial(today.year, today.month, today.day),
-                               trimTrailingBlanks(ticker), splitSerial, ratio, plan.changed});
+    return AppendSplitJournal(
+        state, {MakeDateSerial(today.year, today.month, today.day), trimTrailingBlanks(ticker),
+                splitSerial, ratio, plan.changed});
 }
 
 }  // namespace vantrel

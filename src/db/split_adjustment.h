@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // NEW:OLD shares, "2:1" for two new shares for one old: prices before the split are divided by
@@ -55,7 +57,7 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
 // caller holds the writers' lock. False with the pending code set when a file step failed: the
 // price file is then as it was, or adjusted with its journal line missing when only the
 // append failed.
-bool AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio, bool dryRun,
-                    SplitPlan& plan);
+bool AdjustForSplit(ProgramState& state, const std::string& ticker, double splitSerial,
+                    SplitRatio ratio, bool dryRun, SplitPlan& plan);
 
 }  // namespace vantrel

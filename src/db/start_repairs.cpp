@@ -9,14 +9,14 @@
 
 namespace vantrel {
 
-bool RepairDatabaseAtStart() {
+bool RepairDatabaseAtStart(ProgramState& state) {
     WriterLock lock;
-    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     // The data folder's names are read once for all three.
-    const platform::FolderListing folder(DataPath());
-    RepairCutRecords(folder);
-    FinishStockDeletions(folder);
-    SortMarkedPriceFiles(folder);
+    const platform::FolderListing folder(DataPath(state));
+    RepairCutRecords(state, folder);
+    FinishStockDeletions(state, folder);
+    SortMarkedPriceFiles(state, folder);
     return true;
 }
 

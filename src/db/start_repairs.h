@@ -3,6 +3,8 @@
 // looks cut short (an import still appending, its working copy not yet renamed).
 #pragma once
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // Under the writers' lock, taken without waiting: working copies left behind are removed, a
@@ -11,6 +13,6 @@ namespace vantrel {
 // the lock (or the folder cannot be locked) nothing is done: the next start does it, and
 // readers meanwhile read around what is left (whole records, in date order). True when the
 // repairs ran.
-bool RepairDatabaseAtStart();
+bool RepairDatabaseAtStart(ProgramState& state);
 
 }  // namespace vantrel

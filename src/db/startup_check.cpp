@@ -36,31 +36,31 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 }
 
 // Normal start: the settings are there; make sure the index is.
-StartupOutcome checkExistingSetup() {
+StartupOutcome checkExistingSetup(ProgramState& state) {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
-    const bool read = State().StartupFile.read(State().Settings);
+    const bool read = state.StartupFile.read(state.Settings);
     const int readCode = platform::takeIoResult();
-    State().StartupFile.close();
+    state.StartupFile.close();
     platform::takeIoResult();
     if (!read) ShowIOError(readCode);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
-    const std::string settingsDir = SettingsFolder();
-    State().Settings.DataPath = RepairedDataPath(State().Settings.DataPath, settingsDir);
-    if (settingsDir != State().StartDir) {
-        State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, settingsDir);
+    const std::string settingsDir = SettingsFolder(state);
+    state.Settings.DataPath = RepairedDataPath(state.Settings.DataPath, settingsDir);
+    if (settingsDir != state.StartDir) {
+        state.Settings.DataPath = DataPathFrom(state.Settings.DataPath, settingsDir);
     }
-    BindIndexFile();
-    if (State().IndexFile.open()) {
-        State().IndexFile.close();
+    BindIndexFile(state);
+    if (state.IndexFile.open()) {
+        state.IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
         // to the next start while another program is changing the database.
-        (void)RepairDatabaseAtStart();
+        (void)RepairDatabaseAtStart(state);
         return StartupOutcome::Ready;
     }
     const int openCode = platform::takeIoResult();
-    const std::string index = IndexFilePath();
+    const std::string index = IndexFilePath(state);
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
         // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
@@ -71,13 +71,13 @@ StartupOutcome checkExistingSetup() {
     // Only a file is given back its name: a directory "OLD.IDX" is no index. The name is given
     // under the writers' lock, so that it is not taken from under another program's change.
     WriterLock lock;
-    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Held) {
+    if (lock.acquire(DataPath(state), WriterLockWait()) != WriterLock::Outcome::Held) {
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     if (platform::fileExists(index)) return StartupOutcome::Ready;
-    if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Regular ||
-        !platform::renameFile(OldIndexFilePath(), index)) {
+    if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Regular ||
+        !platform::renameFile(OldIndexFilePath(state), index)) {
         platform::takeIoResult();
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
@@ -87,10 +87,10 @@ StartupOutcome checkExistingSetup() {
 
 // The data directory of the dialog's answer, without its final separator; the default one for
 // an empty answer.
-std::string chosenDataDirectory(std::string path) {
+std::string chosenDataDirectory(ProgramState& state, std::string path) {
     path = platform::withHomeFolder(path);  // "~/stocks" as typed in a shell
     if (endsWithSeparator(path)) path.pop_back();
-    if (path.empty()) path = joinDir(State().StartDir, "DATA").substr(0, kPathCapacity);
+    if (path.empty()) path = joinDir(state.StartDir, "DATA").substr(0, kPathCapacity);
     return path;
 }
 
@@ -108,24 +108,23 @@ bool reachDataDirectory(const std::string& dir) {
 // Writes startup.dat whole, through a temporary file, as the last step of the first run: a
 // run cut short before it leaves no settings, so the next start offers the first run again.
 // False with the code pending when it cannot be written.
-bool writeSettings() {
-    const auto bytes = State().Settings.encode();
-    return replaceFileContents(StartupFilePath(), bytes);
+bool writeSettings(ProgramState& state) {
+    const auto bytes = state.Settings.encode();
+    return replaceFileContents(StartupFilePath(state), bytes);
 }
 
 // The new stock.idx (the market-index entry alone, written whole) and the sample stocks.
 // False with the code of the first failure pending.
-bool writeNewDatabase() {
-    ProgramState& state = State();
-    BindIndexFile();
+bool writeNewDatabase(ProgramState& state) {
+    BindIndexFile(state);
     (void)state.IndexFile.erase();
     platform::takeIoResult();
 
     state.CurrentStock =
         StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker);
     const auto entry = state.CurrentStock.encode();
-    if (!replaceFileContents(IndexFilePath(), entry)) return false;
-    CreateSampleDatabase();
+    if (!replaceFileContents(IndexFilePath(state), entry)) return false;
+    CreateSampleDatabase(state);
     // The sample's writes leave their failure pending, as every command's do.
     const int code = platform::takeIoResult();
     platform::failIo(code);
@@ -151,12 +150,12 @@ std::string shownFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string SettingsFolder() {
-    return State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
+std::string SettingsFolder(ProgramState& state) {
+    return state.SettingsDir.empty() ? state.StartDir : state.SettingsDir;
 }
 
-std::string SettingsPlaceText() {
-    return "The settings are kept in startup.dat in\r" + shownFolder(SettingsFolder()) +
+std::string SettingsPlaceText(ProgramState& state) {
+    return "The settings are kept in startup.dat in\r" + shownFolder(SettingsFolder(state)) +
            "\r\rTo use this database from any folder,\rmove startup.dat to " +
            ConfigStartupPlaceName() + ".\r";
 }
@@ -187,11 +186,11 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
     return erase(index);
 }
 
-StartupOutcome RunStartupCheck() {
+StartupOutcome RunStartupCheck(ProgramState& state) {
     for (;;) {
-        const std::string settingsFile = StartupFilePath();
-        State().StartupFile.assign(settingsFile);
-        if (State().StartupFile.open()) return checkExistingSetup();
+        const std::string settingsFile = StartupFilePath(state);
+        state.StartupFile.assign(settingsFile);
+        if (state.StartupFile.open()) return checkExistingSetup(state);
         const int openCode = platform::takeIoResult();
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
@@ -212,9 +211,9 @@ StartupOutcome RunStartupCheck() {
 
         StartupDetails defaults{DefaultDataPath(), 0};
         StartupDetails chosen = prompt::SetStartupDetails(defaults).value_or(defaults);
-        State().Settings.Country = chosen.Country;
-        const std::string dir = chosenDataDirectory(chosen.Path.substr(0, kPathCapacity));
-        State().Settings.ColourChoice = 0;
+        state.Settings.Country = chosen.Country;
+        const std::string dir = chosenDataDirectory(state, chosen.Path.substr(0, kPathCapacity));
+        state.Settings.ColourChoice = 0;
 
         if (!reachDataDirectory(dir)) {
             prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
@@ -222,7 +221,7 @@ StartupOutcome RunStartupCheck() {
         }
         // Back in the start directory first: a data path typed relative to it names the old
         // database's files from there, not from inside the data directory.
-        platform::changeDirectory(State().StartDir);
+        platform::changeDirectory(state.StartDir);
         platform::takeIoResult();
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
@@ -232,23 +231,23 @@ StartupOutcome RunStartupCheck() {
             continue;
         }
 
-        State().Settings.DataPath = joinDir(dir, "");
-        State().Settings.SortOrder = 'N';
-        State().Settings.DateFormat = DateFormatForCountry(State().Settings.Country);
+        state.Settings.DataPath = joinDir(dir, "");
+        state.Settings.SortOrder = 'N';
+        state.Settings.DateFormat = DateFormatForCountry(state.Settings.Country);
         // The database first, the settings last. A folder that cannot be written is named by
         // its cause and the settings are asked for again, nothing written to startup.dat.
         platform::takeIoResult();
-        if (!writeNewDatabase() || !writeSettings()) {
+        if (!writeNewDatabase(state) || !writeSettings(state)) {
             ShowIOError(platform::takeIoResult());
             continue;
         }
-        prompt::ShowMessage(SettingsPlaceText(), "Information");
+        prompt::ShowMessage(SettingsPlaceText(state), "Information");
         return StartupOutcome::Ready;
     }
 }
 
-void StartupCheck() {
-    if (RunStartupCheck() == StartupOutcome::Terminate) Terminate();
+void StartupCheck(ProgramState& state) {
+    if (RunStartupCheck(state) == StartupOutcome::Terminate) Terminate();
 }
 
 }  // namespace vantrel

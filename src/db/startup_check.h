@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 enum class StartupOutcome {
@@ -13,15 +15,15 @@ enum class StartupOutcome {
 };
 
 // The check itself; its messages and questions go through the prompt hooks (prompts.h).
-StartupOutcome RunStartupCheck();
+StartupOutcome RunStartupCheck(ProgramState& state);
 // RunStartupCheck, then Terminate when the program cannot go on.
-void StartupCheck();
+void StartupCheck(ProgramState& state);
 
 // The folder of the startup.dat in use: SettingsDir, else StartDir.
-std::string SettingsFolder();
+std::string SettingsFolder(ProgramState& state);
 // The first run's closing text: where startup.dat is, and how to use the database from any
 // folder (carriage returns between the lines).
-std::string SettingsPlaceText();
+std::string SettingsPlaceText(ProgramState& state);
 
 // The data directory offered by the settings dialog: the current directory followed by the
 // separator and "DATA" (only "DATA" after a root directory), cut to 90 characters.

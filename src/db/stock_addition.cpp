@@ -14,9 +14,9 @@ namespace vantrel {
 
 // A ticker field stored shorter than six characters (an index not written here) is compared
 // filled with blanks, as it names the same price file.
-bool TickerOnFile(const std::string& ticker) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
+bool TickerOnFile(ProgramState& state, const std::string& ticker) {
+    BindIndexFile(state);
+    StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
         platform::takeIoResult();  // a missing index holds no ticker
         return false;
@@ -32,9 +32,9 @@ bool TickerOnFile(const std::string& ticker) {
 
 // An index that can be neither opened nor created leaves the code of the creation pending: the
 // steps after it would only replace the cause with "file not open".
-void AppendStockEntry(const StockEntry& entry) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
+void AppendStockEntry(ProgramState& state, const StockEntry& entry) {
+    BindIndexFile(state);
+    StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
         // Only a missing index is made anew: one that is there but cannot be opened keeps its
         // entries, and the cause is reported.
@@ -46,24 +46,25 @@ void AppendStockEntry(const StockEntry& entry) {
     }
     // A failed step leaves its code pending for the caller's check; the later steps are not tried.
     const bool indexed =
-        index.size() > 0 || index.write(StockEntry::padded(
-                                MarketIndexName(State().Settings.Country), MarketIndexTicker));
-    State().CurrentStock = entry;
-    if (indexed && index.seek(index.size()) && index.write(State().CurrentStock)) {
+        index.size() > 0 ||
+        index.write(StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker));
+    state.CurrentStock = entry;
+    if (indexed && index.seek(index.size()) && index.write(state.CurrentStock)) {
         (void)index.sync();  // the new stock survives a power cut after its success message
     }
     (void)index.close();
 }
 
-StockAddition AddStockToIndex(const std::string& name, const std::string& ticker) {
+StockAddition AddStockToIndex(ProgramState& state, const std::string& name,
+                              const std::string& ticker) {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
+    if (!CountRecords(IndexFilePath(state), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(ticker)) return StockAddition::AlreadyOnFile;
+    if (TickerOnFile(state, ticker)) return StockAddition::AlreadyOnFile;
     if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    AppendStockEntry(StockEntry::padded(name, ticker));
+    AppendStockEntry(state, StockEntry::padded(name, ticker));
     if (platform::pendingIoResult() != 0) return StockAddition::Failed;
-    ReindexStocks();
+    ReindexStocks(state);
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
 }
 

@@ -26,9 +26,9 @@ namespace vantrel {
 namespace {
 
 // The tickers of stock.idx without their trailing blanks; nothing when it cannot be read.
-bool indexTickers(std::vector<std::string>& tickers) {
+bool indexTickers(ProgramState& state, std::vector<std::string>& tickers) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) return false;
+    if (!readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) return false;
     for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
         tickers.push_back(trimTrailingBlanks(entry.Ticker));
     return true;
@@ -96,24 +96,24 @@ std::vector<bool> wholePriceFiles(const platform::FolderListing& folder,
 
 }  // namespace
 
-std::string DeletedPriceFileNameFor(std::string_view ticker) {
-    return PriceFileNameFor(ticker) + std::string(DeletedMark);
+std::string DeletedPriceFileNameFor(ProgramState& state, std::string_view ticker) {
+    return PriceFileNameFor(state, ticker) + std::string(DeletedMark);
 }
 
-bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
-    if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(record);
-    const std::string prices = PriceFileNameFor(ticker);
-    const std::string aside = DeletedPriceFileNameFor(ticker);
+bool DeleteStockRecord(ProgramState& state, std::int64_t record, const std::string& ticker) {
+    if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(state, record);
+    const std::string prices = PriceFileNameFor(state, ticker);
+    const std::string aside = DeletedPriceFileNameFor(state, ticker);
     // An index or a price file that is no file of records (a device, a folder under the name)
     // is refused before the price file is set aside, so nothing is renamed for a deletion that
     // cannot be made.
-    if (!hasWholeRecords(IndexFilePath(), StockEntry::Size)) return false;
+    if (!hasWholeRecords(IndexFilePath(state), StockEntry::Size)) return false;
     if (!mayBeRecordFile(prices)) return false;
     if (present(aside) && !platform::eraseFile(aside)) return false;
     // A stock that never had prices has no price file: only the index changes.
     const bool hadPrices = present(prices);
     if (hadPrices && !platform::renameFile(prices, aside)) return false;
-    if (!DeleteIndexRecord(record)) {
+    if (!DeleteIndexRecord(state, record)) {
         if (hadPrices) {
             platform::KeepPendingCode keep;
             (void)platform::renameFile(aside, prices);
@@ -123,17 +123,17 @@ bool DeleteStockRecord(std::int64_t record, const std::string& ticker) {
     return !hadPrices || platform::eraseFile(aside);
 }
 
-void FinishStockDeletions() {
-    FinishStockDeletions(platform::FolderListing(DataPath()));
+void FinishStockDeletions(ProgramState& state) {
+    FinishStockDeletions(state, platform::FolderListing(DataPath(state)));
 }
 
-void FinishStockDeletions(const platform::FolderListing& folder) {
+void FinishStockDeletions(ProgramState& state, const platform::FolderListing& folder) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(DeletedMark);
     const std::vector<platform::DirEntry> asides =
-        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(state), pattern);
     // The index is read only when a deletion was cut short (nearly never).
     std::vector<std::string> tickers;
-    if (asides.empty() || !indexTickers(tickers)) {
+    if (asides.empty() || !indexTickers(state, tickers)) {
         platform::takeIoResult();
         return;
     }
@@ -141,8 +141,8 @@ void FinishStockDeletions(const platform::FolderListing& folder) {
         const std::size_t tail = PriceFileExtension.size() + DeletedMark.size();
         if (entry.name.size() <= tail) continue;
         const std::string ticker = entry.name.substr(0, entry.name.size() - tail);
-        const std::string aside = DataPath() + entry.name;
-        const std::string prices = PriceFileNameFor(ticker);
+        const std::string aside = DataPath(state) + entry.name;
+        const std::string prices = PriceFileNameFor(state, ticker);
         bool named = false;
         for (const std::string& t : tickers) named = named || t == ticker;
         if (!named) {
@@ -162,25 +162,25 @@ void FinishStockDeletions(const platform::FolderListing& folder) {
     platform::takeIoResult();
 }
 
-void RepairCutRecords() {
-    RepairCutRecords(platform::FolderListing(DataPath()));
+void RepairCutRecords(ProgramState& state) {
+    RepairCutRecords(state, platform::FolderListing(DataPath(state)));
 }
 
-void RepairCutRecords(const platform::FolderListing& folder) {
-    removeWorkingCopiesIn(DataPath(), folder);
-    removeWorkingCopyBeside(StartupFilePath());
-    removeWorkingCopyBeside(IndexFilePath());
-    (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
+void RepairCutRecords(ProgramState& state, const platform::FolderListing& folder) {
+    removeWorkingCopiesIn(DataPath(state), folder);
+    removeWorkingCopyBeside(StartupFilePath(state));
+    removeWorkingCopyBeside(IndexFilePath(state));
+    (void)RepairCutRecord(IndexFilePath(state), StockEntry::Size);
     std::vector<std::string> tickers;
-    if (indexTickers(tickers)) {
+    if (indexTickers(state, tickers)) {
         // The data folder is read once; a price file that is a plain file there and holds whole
         // records (as nearly all do) costs one status call and nothing more. A missing one
         // needs nothing; a linked one, or one cut short, is looked at and repaired in full.
         const std::vector<bool> whole = wholePriceFiles(folder, tickers);
         for (std::size_t i = 0; i < tickers.size(); ++i) {
             if (whole[i] || !NamesFileInDataFolder(tickers[i])) continue;
-            removeWorkingCopyBeside(PriceFileNameFor(tickers[i]));
-            (void)RepairCutRecord(PriceFileNameFor(tickers[i]), PriceRecord::Size);
+            removeWorkingCopyBeside(PriceFileNameFor(state, tickers[i]));
+            (void)RepairCutRecord(PriceFileNameFor(state, tickers[i]), PriceRecord::Size);
         }
     }
     platform::takeIoResult();

@@ -14,15 +14,15 @@
 
 namespace vantrel {
 
-std::optional<PickedStock> pickStock(std::int64_t firstRecord, std::string_view prompt,
-                                     std::string_view title, std::string_view emptyMessage,
-                                     UnsafeTicker unsafe) {
+std::optional<PickedStock> pickStock(ProgramState& state, std::int64_t firstRecord,
+                                     std::string_view prompt, std::string_view title,
+                                     std::string_view emptyMessage, UnsafeTicker unsafe) {
     std::int64_t count = 0;
-    if (!OpenIndexForList(firstRecord, count)) {
+    if (!OpenIndexForList(state, firstRecord, count)) {
         CheckIO();
         return std::nullopt;
     }
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = state.IndexFile;
     if (count <= firstRecord) {
         index.close();
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");

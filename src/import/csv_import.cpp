@@ -75,9 +75,9 @@ std::map<double, double> closesOf(const std::string& path, std::int64_t& records
 
 class CsvImporter {
   public:
-    CsvImporter(const std::string& name, const CsvReading& reading, const CsvImportOptions& o,
-                const CsvLockTaker& lock)
-        : name_(name), reading_(reading), options_(o), lock_(lock) {}
+    CsvImporter(ProgramState& state, const std::string& name, const CsvReading& reading,
+                const CsvImportOptions& o, const CsvLockTaker& lock)
+        : state_(state), name_(name), reading_(reading), options_(o), lock_(lock) {}
 
     CsvImportResult run() {
         platform::takeIoResult();
@@ -158,7 +158,7 @@ class CsvImporter {
             if (!t.missing || !tried.insert(t.ticker).second) continue;
             const std::string padded =
                 t.ticker + std::string(StockEntry::TickerCapacity - t.ticker.size(), ' ');
-            switch (AddStockToIndex(t.ticker, padded)) {
+            switch (AddStockToIndex(state_, t.ticker, padded)) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
                     break;
@@ -171,7 +171,7 @@ class CsvImporter {
                 case StockAddition::Failed:
                     result_.ioError = platform::takeIoResult();
                     if (result_.ioError == 0) result_.ioError = platform::io::GeneralFailure;
-                    result_.ioErrorFile = IndexFilePath();
+                    result_.ioErrorFile = IndexFilePath(state_);
                     return false;
             }
         }
@@ -263,6 +263,7 @@ class CsvImporter {
         }
     }
 
+    ProgramState& state_;
     const std::string& name_;
     const CsvReading& reading_;
     const CsvImportOptions& options_;
@@ -323,9 +324,10 @@ std::string SplitFactor(double before, double after) {
     return {};
 }
 
-CsvImportResult ImportCsvReading(const std::string& name, const CsvReading& reading,
-                                 const CsvImportOptions& options, const CsvLockTaker& lock) {
-    return CsvImporter(name, reading, options, lock).run();
+CsvImportResult ImportCsvReading(ProgramState& state, const std::string& name,
+                                 const CsvReading& reading, const CsvImportOptions& options,
+                                 const CsvLockTaker& lock) {
+    return CsvImporter(state, name, reading, options, lock).run();
 }
 
 }  // namespace vantrel

@@ -49,19 +49,19 @@ std::string chooseQuoteFile() {
 
 ImportOptions baseOptions(Session& session) {
     ImportOptions o;
-    o.dataPath = DataPath();
+    o.dataPath = DataPath(session.State);
     o.dateFormat = session.State.Settings.DateFormat;
     o.today = platform::today();
     return o;
 }
 
 // Runs the import between the wait box and reports its outcome.
-void importAndReport(const std::string& file, const ImportOptions& options,
+void importAndReport(Session& session, const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
     // The lock is taken once the file is read, for the writing only.
     WriterLock lock;
     ImportOptions locking = options;
-    locking.lockForWriting = [&lock] { return LockForChange(lock); };
+    locking.lockForWriting = [&session, &lock] { return LockForChange(session.State, lock); };
     OpenWaitBox(waitText(0), kWaitTitle);
     const ImportResult r = importQuoteFile(
         file, locking, [](int percent) { SetWaitBoxText(waitText(percent)); },
@@ -109,13 +109,13 @@ void CompuServeImportCommand(Session& session) {
     if (!file.empty()) {
         ImportOptions o = baseOptions(session);
         o.format = ImportFormat::CompuServe;
-        importAndReport(file, o);
+        importAndReport(session, file, o);
     }
     platform::takeIoResult();
 }
 
 void UserDefinedImportCommand(Session& session) {
-    const std::string path = DataPath() + UserLayoutFileName;
+    const std::string path = DataPath(session.State) + UserLayoutFileName;
     const UserLayoutRead saved = ReadUserLayoutFile(path);
     if (saved.unreadable()) {
         // The dialog would offer an empty layout, and its Ok would write over the saved one.
@@ -130,7 +130,7 @@ void UserDefinedImportCommand(Session& session) {
         // user.def is a file of the database: another program's import may be rewriting a
         // price file beside it this moment.
         WriterLock lock;
-        if (!LockForChange(lock)) return;
+        if (!LockForChange(session.State, lock)) return;
         if (!WriteUserLayout(path, layout)) {
             // The description still works for this import; only its keeping failed.
             prompt::ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
@@ -144,7 +144,8 @@ void UserDefinedImportCommand(Session& session) {
         std::string stockName;
         if (RulesOf(layout).oneStock) {
             // No ticker in the file: every line goes to the stock picked here.
-            auto picked = pickStock(0, "Enter stock to import prices for", "User Defined", "");
+            auto picked =
+                pickStock(session.State, 0, "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
                 platform::takeIoResult();
                 return;
@@ -152,7 +153,7 @@ void UserDefinedImportCommand(Session& session) {
             o.oneStockTicker = trimTrailingBlanks(picked->Entry.Ticker);
             stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
         }
-        importAndReport(file, o, stockName);
+        importAndReport(session, file, o, stockName);
     }
     platform::takeIoResult();
 }

@@ -30,7 +30,8 @@ enum class Outcome { Done, StartOver };
 bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (!CountPriceRecords(PriceFileNameFor(session.State.CurrentStock.Ticker), count)) {
+        if (!CountPriceRecords(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
+                               count)) {
             CheckIO();
             return false;
         }
@@ -56,14 +57,14 @@ enum class Written { Done, DayOnFile, Failed };
 
 Written writeRecord(Session& session, bool replace) {
     WriterLock lock;
-    if (!LockForChange(lock)) return Written::Failed;
+    if (!LockForChange(session.State, lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
-    if (!FindStockRecord(session.State.CurrentStock.Ticker)) {
+    if (!FindStockRecord(session.State, session.State.CurrentStock.Ticker)) {
         lock.release();
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
-    BindPriceFile();
+    BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
     const PriceRecord& record = session.State.NewPriceRecord;
     if (replace) {
@@ -94,8 +95,8 @@ Written writeRecord(Session& session, bool replace) {
 }
 
 Outcome addOnce(Session& session) {
-    const auto picked = pickStock(1, "Enter stock to add prices for", "Add Stock Prices",
-                                  "There are no stocks to add prices to!");
+    const auto picked = pickStock(session.State, 1, "Enter stock to add prices for",
+                                  "Add Stock Prices", "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
@@ -119,7 +120,7 @@ Outcome addOnce(Session& session) {
         }
         // A second record of one day would count twice in the averages and the charts.
         bool replace = false;
-        if (FindPriceDay(PriceFileNameFor(session.State.CurrentStock.Ticker),
+        if (FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
                          session.State.NewPriceRecord.DateSerial)) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
             replace = true;

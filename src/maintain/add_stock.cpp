@@ -63,8 +63,8 @@ Outcome refused(Session& session, StockChange change) {
 }
 
 Outcome addOnce(Session& session) {
-    BindIndexFile();
-    if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
+    BindIndexFile(session.State);
+    if (const StockChange room = CheckIndexRoom(session.State); room != StockChange::Done) {
         return refused(session, room);  // a damaged index is reported and left alone
     }
 
@@ -75,13 +75,13 @@ Outcome addOnce(Session& session) {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-    if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {
+    if (const StockChange check = CheckNewStock(session.State, data); check != StockChange::Done) {
         return refused(session, check);
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return Outcome::Done;
-    const StockChange added = AddCheckedStock(data);
+    if (!LockForChange(session.State, lock)) return Outcome::Done;
+    const StockChange added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box
     if (added == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");

@@ -58,8 +58,8 @@ std::optional<SplitRatio> askRatio() {
 }
 
 void adjustOnce(Session& session) {
-    const auto picked =
-        pickStock(1, "Enter stock to adjust for a split", kTitle, "There are no stocks on file!");
+    const auto picked = pickStock(session.State, 1, "Enter stock to adjust for a split", kTitle,
+                                  "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
@@ -70,7 +70,7 @@ void adjustOnce(Session& session) {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(ticker, *day, *ratio, true, plan)) {
+    if (!AdjustForSplit(session.State, ticker, *day, *ratio, true, plan)) {
         CheckIO();
         return;
     }
@@ -90,14 +90,14 @@ void adjustOnce(Session& session) {
     if (!AskYesNo(question, "Query")) return;
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
-    const auto found = FindStock(ticker);
+    if (!LockForChange(session.State, lock)) return;
+    const auto found = FindStock(session.State, ticker);
     if (!found) {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(found->Entry.Ticker, *day, *ratio, false, plan);
+    const bool done = AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, false, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (!CheckIO() || !done) return;

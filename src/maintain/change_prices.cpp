@@ -40,7 +40,7 @@ std::string priceText(double value) {
 
 // The day picked from the stock's dates; nothing when there are none or the user cancelled.
 std::optional<PriceRecord> pickDay(Session& session) {
-    BindPriceFile();
+    BindPriceFile(session.State);
     std::int64_t records = 0;
     if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
         CheckIO();  // a damaged file is reported and left alone
@@ -50,7 +50,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
         ShowMessage("There are no prices to change!", "Error");
         return {};
     }
-    PriceDateSource dates;
+    PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
@@ -67,8 +67,8 @@ std::optional<PriceRecord> pickDay(Session& session) {
 }
 
 void changeOnce(Session& session) {
-    const auto picked = pickStock(0, "Enter stock to change prices for", "Change Stock Prices",
-                                  "There are no prices to change!");
+    const auto picked = pickStock(session.State, 0, "Enter stock to change prices for",
+                                  "Change Stock Prices", "There are no prices to change!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     const auto day = pickDay(session);
@@ -95,10 +95,10 @@ void changeOnce(Session& session) {
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     // The stock and its day are found again: another program may have changed them.
-    const std::string path = PriceFileNameFor(picked->Entry.Ticker);
-    if (!FindStock(picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
+    const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);
+    if (!FindStock(session.State, picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }

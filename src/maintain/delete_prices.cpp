@@ -22,11 +22,11 @@ namespace {
 
 void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
-    const auto picked = pickStock(0, "Enter stock to delete prices for", "Delete Stock Prices",
-                                  "There are no prices to delete!");
+    const auto picked = pickStock(session.State, 0, "Enter stock to delete prices for",
+                                  "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
-    BindPriceFile();
+    BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
@@ -43,7 +43,7 @@ void deleteOnce(Session& session) {
         return;
     }
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
-    PriceDateSource dates;
+    PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
@@ -66,10 +66,10 @@ void deleteOnce(Session& session) {
         return;
     }
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     // The stock and the date as the files hold them now: another program may have deleted
     // either while the user chose.
-    const bool stillThere = FindStockRecord(picked->Entry.Ticker).has_value() &&
+    const bool stillThere = FindStockRecord(session.State, picked->Entry.Ticker).has_value() &&
                             PriceFileHoldsDate(path, chosen.DateText);
     if (!stillThere) {
         lock.release();

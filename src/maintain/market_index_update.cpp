@@ -44,10 +44,10 @@ void updateOnce(Session& session) {
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     session.State.PriceFile.close();
     platform::takeIoResult();
-    session.State.PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
+    session.State.PriceFile.assign(PriceFileNameFor(session.State, MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
     if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
@@ -70,7 +70,7 @@ void updateOnce(Session& session) {
     if (session.State.PriceFile.seek(session.State.PriceFile.size()) &&
         session.State.PriceFile.write(session.State.CurrentPrice) &&
         session.State.PriceFile.sync() && first) {
-        (void)syncToDisk(DataPath(), true);
+        (void)syncToDisk(DataPath(session.State), true);
     }
     (void)session.State.PriceFile.close();
     lock.release();  // the change is made: other writers need not wait for the box

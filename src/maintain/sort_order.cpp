@@ -34,8 +34,9 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
 bool saveSortOrder(Session& session, char order) {
-    const bool written =
-        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; }).has_value();
+    const bool written = rewriteStartupSettings(session.State, [order](StartupSettings& s) {
+                             s.SortOrder = order;
+                         }).has_value();
     if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
     const bool reported = !CheckIO();
@@ -52,7 +53,7 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
 bool ChangeSortOrder(Session& session, char order) {
     // The index is sorted in the new order only once the settings hold it.
     if (!saveSortOrder(session, order)) return false;
-    ReindexStocks();
+    ReindexStocks(session.State);
     return platform::pendingIoResult() == 0;
 }
 

@@ -47,7 +47,7 @@ void showProgress(std::uint16_t colourChoice, std::size_t number, std::size_t co
 // The stocks of the index (records 1 to the end), or nothing after reporting a damaged index.
 std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     std::int64_t count = 0;
-    if (!OpenIndexForList(1, count)) {
+    if (!OpenIndexForList(session.State, 1, count)) {
         CheckIO();
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ void runAnalysis(Session& session) {
     const std::optional<std::vector<StockEntry>> stocks = readStocks(session);
     if (!stocks) return;
     const AdviceTable table =
-        analyseStocks(DataPath(), *stocks,
+        analyseStocks(DataPath(session.State), *stocks,
                       [colour = session.State.Settings.ColourChoice](
                           std::size_t n, std::size_t of) { showProgress(colour, n, of); });
 

@@ -44,8 +44,8 @@ class HistoryLineSource : public LineSource {
 void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange& range,
                   bool whole) {
     const bool index = isMarketIndex(stock);
-    HistoryLines lines(PriceFileNameFor(stock.Ticker), range, session.State.Settings.DateFormat,
-                       index, whole);
+    HistoryLines lines(PriceFileNameFor(session.State, stock.Ticker), range,
+                       session.State.Settings.DateFormat, index, whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -56,10 +56,12 @@ void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange&
     ViewLongList("", kTitle, header, source, width);
 }
 
-void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+void writeToFile(Session& session, const StockEntry& stock, const std::vector<PriceRecord>& records,
+                 bool whole) {
     const std::string name = historyFileName(stock);
     OpenWaitBox("Now writing to file, please wait...", "Writing");
-    const bool written = writeHistoryFile(name, historyFileLines(stock, records, whole));
+    const bool written =
+        writeHistoryFile(session.State, name, historyFileLines(stock, records, whole));
     CloseWaitBox();
     if (!written || platform::takeIoResult() != 0) {
         platform::takeIoResult();
@@ -81,14 +83,14 @@ void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, 
 
 void runHistory(Session& session) {
     const std::optional<PickedStock> picked =
-        pickStock(0, "Stock to view history for", kTitle, kNoPrices);
+        pickStock(session.State, 0, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange());
     if (!dates) return;
     const HistoryRange range = historyRangeOf(*dates);
 
-    const std::string path = PriceFileNameFor(stock.Ticker);
+    const std::string path = PriceFileNameFor(session.State, stock.Ticker);
     SortIfMarked(path);  // the screen list reads the file in its order
     {
         platform::RecordBlockReader file(path, PriceRecord::Size);
@@ -110,7 +112,7 @@ void runHistory(Session& session) {
         return;
     }
     if (*choice == OutputChoice::File)
-        writeToFile(stock, read.records, whole);
+        writeToFile(session, stock, read.records, whole);
     else
         printOut(stock, read.records, whole);
 }

@@ -18,10 +18,10 @@ std::string DateView::FormatDate(std::uint16_t year, std::uint16_t month, std::u
     return vantrel::FormatDate(year, month, day);
 }
 
-void DateView::Update() {
+void DateView::Update(std::uint16_t dateFormat) {
     const platform::CalendarDate today = platform::today();
     double key = MakeDateSerial(today.year, today.month, today.day);
-    if (State().Settings.DateFormat == 1) key += 0.1;
+    if (dateFormat == 1) key += 0.1;
     if (key == LastKey) return;
     LastDate[0] = today.year;
     LastDate[1] = today.month;

@@ -20,9 +20,10 @@ class DateView : public ui::View {
     // The text of a date (DD-MM-YYYY or MM-DD-YYYY by the DateFormat of the settings).
     virtual std::string FormatDate(std::uint16_t year, std::uint16_t month,
                                    std::uint16_t day) const;
-    // Reads today (the program's today) and redraws when the day or the date order changed
-    // since the last time. Cheap enough for every idle pass.
-    virtual void Update();
+    // Reads today (the program's today) and redraws when the day or the date order
+    // (`dateFormat`, as Settings.DateFormat) changed since the last time. Cheap enough for every
+    // idle pass.
+    virtual void Update(std::uint16_t dateFormat);
 
     const std::string& text() const { return Text; }
 

@@ -7,8 +7,8 @@
 
 namespace vantrel {
 
-void ColourOptionsCommand(Session&) {
-    ChangeColourOptions();
+void ColourOptionsCommand(Session& session) {
+    ChangeColourOptions(session.State);
 }
 
 void CalculatorCommand(Session&) {

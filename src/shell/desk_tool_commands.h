@@ -5,9 +5,11 @@
 
 namespace vantrel {
 
-void ColourOptionsCommand(
-    Session& session);  // the palette dialog "Color Options" (ChangeColourOptions)
-void CalculatorCommand(Session& session);  // a calculator window on the desktop
-void CalendarCommand(Session& session);    // a calendar window on the desktop
+// The palette dialog "Color Options" (ChangeColourOptions).
+void ColourOptionsCommand(Session& session);
+// A calculator window on the desktop.
+void CalculatorCommand(Session& session);
+// A calendar window on the desktop.
+void CalendarCommand(Session& session);
 
 }  // namespace vantrel

@@ -10,23 +10,22 @@
 
 namespace vantrel {
 
-void FirstIdle(Session& session) {
+void FirstIdle(Session& session, MainApp& app) {
     MenuFramework& f = Framework();
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
-        StartupCheck();
+        StartupCheck(session.State);
         // The start's re-index is a repair too: while another program is changing the
         // database it is left to the next start rather than keep the user waiting.
         WriterLock lock;
-        if (lock.tryAcquire(DataPath()) == WriterLock::Outcome::Held) ReindexStocks();
+        if (lock.tryAcquire(DataPath(session.State)) == WriterLock::Outcome::Held)
+            ReindexStocks(session.State);
         lock.release();
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
-        if (session.State.Settings.ColourChoice != 0) {
-            if (MainApp* app = MainApp::current())
-                app->setPaletteNumber(session.State.Settings.ColourChoice);
-        }
+        if (session.State.Settings.ColourChoice != 0)
+            app.setPaletteNumber(session.State.Settings.ColourChoice);
     }
-    if (MainApp* app = MainApp::current()) app->updateDateView();
+    app.updateDateView(session.State.Settings.DateFormat);
 }
 
 }  // namespace vantrel

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "db/session.h"
+#include "shell/main_app.h"
 
 namespace vantrel {
 
 // On the first pass (the first-idle flag set): clears the flag before anything else, since
 // the dialogs of the start-up work run nested loops whose idle passes come back here; then
 // the start-up check, the re-index and the saved colour palette. Every pass: the date view.
-void FirstIdle(Session& session);
+void FirstIdle(Session& session, MainApp& app);
 
 }  // namespace vantrel

@@ -10,27 +10,15 @@
 
 namespace vantrel {
 
-namespace {
-MainApp* gCurrent = nullptr;
-}  // namespace
-
 MainApp::MainApp(ui::Backend& backend, Session& session)
     : MainAppInput(backend), Application(input), session_(session) {
-    previous_ = gCurrent;
-    gCurrent = this;
     const MenuFramework& f = Framework();
     setMenu(f.Menus);
     setStatusItems(f.StatusKeys);
     insertDateView();
 }
 
-MainApp::~MainApp() {
-    if (gCurrent == this) gCurrent = previous_;
-}
-
-MainApp* MainApp::current() {
-    return gCurrent;
-}
+MainApp::~MainApp() = default;
 
 void MainApp::getEvent(ui::Event& e) {
     Application::getEvent(e);
@@ -60,7 +48,7 @@ void MainApp::handleEvent(ui::Event& e) {
 
 void MainApp::idle() {
     Application::idle();
-    if (IdleHook hook = Framework().Idle) hook(session_);
+    if (IdleHook hook = Framework().Idle) hook(session_, *this);
 }
 
 ui::Rect MainApp::dateViewBounds() const {
@@ -72,8 +60,8 @@ void MainApp::insertDateView() {
     dateView_ = insert(std::make_unique<DateView>(dateViewBounds()));
 }
 
-void MainApp::updateDateView() {
-    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update();
+void MainApp::updateDateView(std::uint16_t dateFormat) {
+    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update(dateFormat);
 }
 
 }  // namespace vantrel

@@ -24,9 +24,6 @@ class MainApp : private MainAppInput, public ui::Application {
     MainApp(ui::Backend& backend, Session& session);
     ~MainApp() override;
 
-    // The MainApp that runs at the moment (nullptr when none).
-    static MainApp* current();
-
     // Every event of every loop. A press of any button but the left one alone never arrives
     // (the backend is read through MouseButtonFilter); a Help command opens the help window
     // for the current help context, unless one is open already.
@@ -42,7 +39,7 @@ class MainApp : private MainAppInput, public ui::Application {
     bool helpOpen() const { return helpOpen_; }
 
     // The date at the right end of the menu line: brought up to date on every idle pass.
-    void updateDateView();
+    void updateDateView(std::uint16_t dateFormat);
     // Where the date view stands: the last 11 columns of the top line.
     ui::Rect dateViewBounds() const;
     ui::View* dateView() const { return dateView_; }
@@ -53,7 +50,6 @@ class MainApp : private MainAppInput, public ui::Application {
     Session& session_;
     ui::View* dateView_ = nullptr;
     bool helpOpen_ = false;
-    MainApp* previous_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -39,8 +39,10 @@ struct CommandBinding {
     CommandProc Proc = nullptr;
 };
 
-// Runs on every idle pass of every event loop.
-using IdleHook = void (*)(Session&);
+class MainApp;
+
+// Runs on every idle pass of every event loop of `app`.
+using IdleHook = void (*)(Session& session, MainApp& app);
 
 struct MenuFramework {
     ui::Menu Menus;                          // the pull-downs in the order added

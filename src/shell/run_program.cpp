@@ -41,7 +41,7 @@ int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPres
     Framework().FirstIdlePending = true;
     state.StartDir = CurrentDirectoryForStart();
     state.SettingsDir = SettingsDirectoryForStart(state.StartDir);
-    ReadStartupSettings(state.SettingsDir);
+    ReadStartupSettings(state, state.SettingsDir);
     BuildMenus(state.Settings.Country);
     BuildStatusLine();
     BuildAddedMenuItems();

@@ -57,7 +57,7 @@ class ChartPictureTest : public testing::Test, public test::DataFolder {
         State().Settings.DataPath = data();
         std::filesystem::create_directories(data());
         writeIndex({StockEntry::padded("Market Index", "######")});
-        CreateSampleDatabase([] { return std::uint64_t{1993}; });
+        CreateSampleDatabase(State(), [] { return std::uint64_t{1993}; });
     }
     void TearDown() override { State().reset(); }
 };

@@ -193,7 +193,7 @@ TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
         shown.push_back(title + ": " + text);
     };
     const Prompts previous = setPrompts(std::move(prompts));
-    EXPECT_FALSE(LockForChange(lock));
+    EXPECT_FALSE(LockForChange(State(), lock));
     setPrompts(previous);
     EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
 

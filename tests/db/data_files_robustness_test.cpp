@@ -179,7 +179,7 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         const std::string bytes = written.substr(0, length - length % StockEntry::Size);
         prompts.shown.clear();
         State().Settings.SortOrder = round % 2 ? 'T' : 'N';
-        ReindexStocks();
+        ReindexStocks(State());
         EXPECT_EQ(prompts.waitBoxOpen, 0);
         EXPECT_EQ(workingCopiesIn(data()), "");
         EXPECT_FALSE(errorShown(prompts)) << length;
@@ -213,9 +213,9 @@ TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole)
     // Sparse: 2^34 records' worth of zeros after the three real ones.
     std::filesystem::resize_file(index, StockEntry::Size * ((std::uintmax_t{1} << 34) + 3));
     const std::uintmax_t size = std::filesystem::file_size(index);
-    ReindexStocks();
+    ReindexStocks(State());
     EXPECT_TRUE(errorShown(prompts));
-    EXPECT_FALSE(DeleteIndexRecord(1));
+    EXPECT_FALSE(DeleteIndexRecord(State(), 1));
     EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
     EXPECT_EQ(std::filesystem::file_size(index), size);
     // The same for a price file.
@@ -252,7 +252,7 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
             return std::string(b.begin(), b.end());
         }();
         prompts.shown.clear();
-        BindPriceFile();
+        BindPriceFile(State());
         ASSERT_TRUE(State().PriceFile.open());
         const bool ok = InsertPriceRecord();
         State().PriceFile.close();
@@ -288,17 +288,18 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
         }());
         // The start either mends the path or ends for want of an index; either way it runs
         // the re-index only with a path that names the data folder.
-        if (RunStartupCheck() == StartupOutcome::Ready) ReindexStocks();
+        if (RunStartupCheck(State()) == StartupOutcome::Ready) ReindexStocks(State());
         EXPECT_EQ(readFileBytes(victim), content);
         // Even past the check, nothing reaches the file the cut name would mean.
         State().Settings.DataPath = path;
-        ReindexStocks();
-        BindIndexFile();
+        ReindexStocks(State());
+        BindIndexFile(State());
         EXPECT_FALSE(State().IndexFile.open());
         EXPECT_EQ(platform::takeIoResult(), platform::io::PathNotFound);
-        EXPECT_FALSE(replaceFileContents(IndexFilePath(), std::vector<std::uint8_t>(38, 'q')));
-        EXPECT_FALSE(platform::eraseFile(IndexFilePath()));
-        EXPECT_FALSE(platform::renameFile(IndexFilePath(), OldIndexFilePath()));
+        EXPECT_FALSE(
+            replaceFileContents(IndexFilePath(State()), std::vector<std::uint8_t>(38, 'q')));
+        EXPECT_FALSE(platform::eraseFile(IndexFilePath(State())));
+        EXPECT_FALSE(platform::renameFile(IndexFilePath(State()), OldIndexFilePath(State())));
         EXPECT_FALSE(platform::fileExists(victim + nul));
         platform::takeIoResult();
         EXPECT_EQ(readFileBytes(victim), content);

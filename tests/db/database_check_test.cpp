@@ -49,7 +49,7 @@ class DatabaseCheckTest : public DbTest {
 
 TEST_F(DatabaseCheckTest, ASoundDatabaseIsFoundSoundAndNothingIsWritten) {
     const auto before = readFileBytes(priceFile("ZED"));
-    const DatabaseCheck c = CheckDatabase();
+    const DatabaseCheck c = CheckDatabase(State());
     EXPECT_TRUE(c.sound()) << describe(c);
     EXPECT_EQ(c.files, 4);    // startup.dat, stock.idx, two price files
     EXPECT_EQ(c.records, 8);  // 1 + 3 + 3 + 1
@@ -207,7 +207,7 @@ TEST_F(DatabaseCheckTest, EachDamageIsFoundAndNamedAndTheRepairMendsOnlyWhatTheS
         fs::create_directory(data());
         SetUp();
         c.damage(*this);
-        const DatabaseCheck found = CheckDatabase();
+        const DatabaseCheck found = CheckDatabase(State());
         bool named = false;
         for (const CheckFinding& f : found.findings) {
             named = named || (f.file == c.expected.file && f.record == c.expected.record &&
@@ -216,9 +216,9 @@ TEST_F(DatabaseCheckTest, EachDamageIsFoundAndNamedAndTheRepairMendsOnlyWhatTheS
         }
         EXPECT_TRUE(named) << describe(found);
         platform::takeIoResult();
-        RepairDatabase();
+        RepairDatabase(State());
         platform::takeIoResult();
-        const DatabaseCheck after = CheckDatabase();
+        const DatabaseCheck after = CheckDatabase(State());
         if (c.mended) {
             EXPECT_TRUE(after.sound()) << describe(after);
         } else {

@@ -26,22 +26,22 @@ class DatabaseTest : public ::testing::Test {
 };
 
 TEST_F(DatabaseTest, FileNamesUseOneSpellingAndDropTheTickersTrailingBlanks) {
-    EXPECT_EQ(IndexFilePath(), dir.prefix() + "stock.idx");
-    EXPECT_EQ(OldIndexFilePath(), dir.prefix() + "OLD.IDX");
-    EXPECT_EQ(TempFilePath(), dir.prefix() + "temp.$$$");
-    EXPECT_EQ(PriceFileNameFor("FCO   "), dir.prefix() + "FCO.pce");
-    EXPECT_EQ(PriceFileNameFor("######"), dir.prefix() + "######.pce");
-    EXPECT_EQ(PriceFileNameFor("BHMXYZ"), dir.prefix() + "BHMXYZ.pce");
+    EXPECT_EQ(IndexFilePath(State()), dir.prefix() + "stock.idx");
+    EXPECT_EQ(OldIndexFilePath(State()), dir.prefix() + "OLD.IDX");
+    EXPECT_EQ(TempFilePath(State()), dir.prefix() + "temp.$$$");
+    EXPECT_EQ(PriceFileNameFor(State(), "FCO   "), dir.prefix() + "FCO.pce");
+    EXPECT_EQ(PriceFileNameFor(State(), "######"), dir.prefix() + "######.pce");
+    EXPECT_EQ(PriceFileNameFor(State(), "BHMXYZ"), dir.prefix() + "BHMXYZ.pce");
     EXPECT_EQ(PriceFileNameIn("/old/DATA", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(PriceFileNameIn("/old/DATA/", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(StartupFileName, "startup.dat");
     State().StartDir = "/home/user";
-    EXPECT_EQ(StartupFilePath(), "/home/user/startup.dat");
+    EXPECT_EQ(StartupFilePath(State()), "/home/user/startup.dat");
     State().StartDir = "/";
-    EXPECT_EQ(StartupFilePath(), "/startup.dat");
+    EXPECT_EQ(StartupFilePath(State()), "/startup.dat");
     // Found elsewhere by the search, it is written back where it was found.
     State().SettingsDir = "/home/user/.config/vantrel";
-    EXPECT_EQ(StartupFilePath(), "/home/user/.config/vantrel/startup.dat");
+    EXPECT_EQ(StartupFilePath(State()), "/home/user/.config/vantrel/startup.dat");
     State().SettingsDir.clear();
     State().StartDir.clear();
     EXPECT_EQ(MarketIndexTicker, "######");
@@ -59,7 +59,7 @@ TEST(DataPathSeparator, EndsWithOneSlashAndAcceptsADosBackslash) {
 
 TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
     State().CurrentStock = StockEntry::padded("Flounder Corporation", "FCO");
-    BindPriceFile();
+    BindPriceFile(State());
     EXPECT_EQ(State().PriceFile.name(), dir.prefix() + "FCO.pce");
     EXPECT_FALSE(State().PriceFile.isOpen());
     EXPECT_EQ(platform::pendingIoResult(), 0);  // the close of a closed file is dropped
@@ -69,7 +69,7 @@ TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
     State().CurrentPrice.DateSerial = 4901;
     State().CurrentPrice.Close = 21.5;
     ASSERT_TRUE(State().PriceFile.write(State().CurrentPrice));
-    BindPriceFile();  // closes it
+    BindPriceFile(State());  // closes it
     EXPECT_EQ(dir.read("FCO.pce").size(), 39u);
     ASSERT_TRUE(State().PriceFile.open());
     PriceRecord back;
@@ -80,13 +80,13 @@ TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
 TEST_F(DatabaseTest, BindingKeepsAnEarlierPendingCodeForTheCommandsCheck) {
     State().IndexFile.assign(dir.prefix() + "absent.idx");
     EXPECT_FALSE(State().IndexFile.open());
-    BindIndexFile();
+    BindIndexFile(State());
     EXPECT_EQ(State().IndexFile.name(), dir.prefix() + "stock.idx");
     EXPECT_EQ(platform::takeIoResult(), 2);
 }
 
 TEST_F(DatabaseTest, TheIndexKeepsTheMarketIndexEntryAsRecord0) {
-    BindIndexFile();
+    BindIndexFile(State());
     ASSERT_TRUE(State().IndexFile.rewrite());
     ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Market Index", MarketIndexTicker)));
     ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Big Hill Mining Co.", "BHM")));

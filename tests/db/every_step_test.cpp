@@ -121,7 +121,7 @@ class EveryStep : public DbTest, public EveryStepHarness {
         prompts.answers.clear();
         prompts.shown.clear();
         const bool noSettings = !fs::exists(start() + "/startup.dat");
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const bool ready = RunStartupCheck(State()) == StartupOutcome::Ready;
         platform::takeIoResult();
         return ready || (noSettings && !prompts.shown.empty() &&
                          prompts.shown.front().text.rfind("Cannot find startup file", 0) == 0);
@@ -161,7 +161,7 @@ class EveryStep : public DbTest, public EveryStepHarness {
 };
 
 TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
-    checkWithHostileFiles({"re-index", [] { ReindexStocks(); }}, {Hostile::IndexIsDevice});
+    checkWithHostileFiles({"re-index", [] { ReindexStocks(State()); }}, {Hostile::IndexIsDevice});
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
@@ -182,7 +182,7 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
     };
     checkWithHostileFiles({"delete stock",
                            [] {
-                               (void)DeleteStockRecord(1, "ZED   ");
+                               (void)DeleteStockRecord(State(), 1, "ZED   ");
                                CheckIO();
                            },
                            linkLeftAside},
@@ -203,7 +203,7 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
         checkWithHostileFiles({serial < 5266 ? "add prices (insert)" : "add prices (append)",
                                [serial] {
                                    State().CurrentStock = StockEntry::padded("Zed", "ZED");
-                                   BindPriceFile();
+                                   BindPriceFile(State());
                                    if (!State().PriceFile.open()) {
                                        CheckIO();
                                        return;
@@ -231,7 +231,7 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"split",
                            [] {
                                SplitPlan plan;
-                               (void)AdjustForSplit("ZED", 5268, {2, 1}, false, plan);
+                               (void)AdjustForSplit(State(), "ZED", 5268, {2, 1}, false, plan);
                                CheckIO();
                            },
                            adjustedNotJournaled},
@@ -250,7 +250,7 @@ TEST_F(EveryStep, AFirstRunLeavesTheNewDatabaseOrOffersItselfAgain) {
         fs::remove(start() + "/startup.dat");
         prompts.answers = {true, true};
         prompts.details = {StartupDetails{"data", 27}};
-        (void)RunStartupCheck();
+        (void)RunStartupCheck(State());
         prompts.answers.clear();
     };
     // The sample's prices are drawn afresh each run: their dates and number are compared.

@@ -16,7 +16,7 @@ class InsertPriceTest : public DbTest {
     // Binds and opens ACME's price file (creating it when missing) as price entry does.
     void openAcme() {
         State().CurrentStock = StockEntry::padded("Acme", "ACME");
-        BindPriceFile();
+        BindPriceFile(State());
         if (!State().PriceFile.open()) {
             platform::takeIoResult();
             ASSERT_TRUE(State().PriceFile.rewrite());
@@ -141,7 +141,7 @@ TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
 TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten) {
     writePrices("ACME", {price("a10", 10)});
     State().CurrentStock = StockEntry::padded("Acme", "ACME");
-    BindPriceFile();  // bound but never opened
+    BindPriceFile(State());  // bound but never opened
     State().NewPriceRecord = price("NEW", 5);
     EXPECT_FALSE(InsertPriceRecord());
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});

@@ -53,7 +53,7 @@ TEST_F(LinkedDataFiles, ASafeRewriteChangesTheLinkedFileAndKeepsTheLink) {
         std::function<void(LinkedDataFiles&, const std::string& bytes)> check;
     };
     const Case cases[] = {
-        {"re-index", "stock.idx", [](LinkedDataFiles&) { ReindexStocks(); },
+        {"re-index", "stock.idx", [](LinkedDataFiles&) { ReindexStocks(State()); },
          [](LinkedDataFiles&, const std::string& bytes) {
              const auto entries = decodeRecords<StockEntry>(bytes);
              ASSERT_EQ(entries.size(), 3u);

@@ -22,7 +22,7 @@ TEST_F(SampleDatabaseTest, AppendsTheTwoStocksWithThirtyDaysOfJuneInTheDateForma
         SCOPED_TRACE(format);
         writeIndex({StockEntry::padded("Market Index", "######")});
         State().Settings.DateFormat = format;
-        CreateSampleDatabase();
+        CreateSampleDatabase(State());
         auto index = readIndex();
         ASSERT_EQ(index.size(), 3u);
         EXPECT_EQ(index[1], StockEntry::padded("Big Hill Mining Co.", "BHM"));
@@ -56,7 +56,7 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
     std::uint64_t seed = 1;
     for (int run = 0; run < 300; ++run) {
         writeIndex({StockEntry::padded("Market Index", "######")});
-        CreateSampleDatabase([&seed] { return seed++ * 0x2545F4914F6CDD1Dull; });
+        CreateSampleDatabase(State(), [&seed] { return seed++ * 0x2545F4914F6CDD1Dull; });
         for (const auto& r : ranges) {
             for (const auto& p : readPrices(r.ticker)) {
                 SCOPED_TRACE(std::string(r.ticker) + " seed run " + std::to_string(run));
@@ -74,10 +74,10 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
 }
 
 TEST_F(SampleDatabaseTest, TheClockSeedsGiveDifferentMonthsOnDifferentRuns) {
-    CreateSampleDatabase();
+    CreateSampleDatabase(State());
     auto first = readPrices("BHM");
     writeIndex({StockEntry::padded("Market Index", "######")});
-    CreateSampleDatabase();
+    CreateSampleDatabase(State());
     EXPECT_NE(readPrices("BHM"), first);
 }
 

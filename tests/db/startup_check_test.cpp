@@ -76,7 +76,7 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
         SCOPED_TRACE(c.indexName);
         fs::remove(start() + "/startup.dat");
         acceptFirstRun("", c.country);
-        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+        ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
 
         EXPECT_EQ(platform::currentDirectory(), start());
         dataDir = start() + "/DATA/";
@@ -106,7 +106,7 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, (std::vector<std::string>{"BHM.pce", "FCO.pce", "stock.idx"}));
         // The one message: where the settings are, and how to use them from anywhere.
-        const std::vector<Shown> closing = {{"message", SettingsPlaceText(), "Information"}};
+        const std::vector<Shown> closing = {{"message", SettingsPlaceText(State()), "Information"}};
         EXPECT_EQ(prompts.messages(), closing);
         prompts.shown.clear();
     }
@@ -114,7 +114,7 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
 
 TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefaults) {
     acceptFirstRun("", 28);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     ASSERT_EQ(prompts.shown.size(), 4u);
     EXPECT_EQ(prompts.shown[0], (Shown{"question", kCreate, "Question"}));
     EXPECT_EQ(prompts.shown[1], (Shown{"question", kDestroy, "Warning"}));
@@ -131,7 +131,7 @@ TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefa
 
 TEST_F(StartupCheckTest, CancellingTheSettingsDialogTakesTheDefaults) {
     prompts.answers = {true, true};  // the dialog answers cancelled
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     dataDir = start() + "/DATA/";
     EXPECT_EQ(State().Settings.Country, 0);
     EXPECT_EQ(State().Settings.DataPath, start() + "/DATA/");
@@ -143,7 +143,7 @@ TEST_F(StartupCheckTest, DecliningEitherQuestionEndsTheProgramWithoutWritingAnyt
     for (auto answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
         prompts.shown.clear();
         prompts.answers = answers;
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
         EXPECT_EQ(prompts.messages(),
                   (std::vector<Shown>{{"message", kTerminating, "Terminating"}}));
         EXPECT_TRUE(fs::is_empty(dir.path()));
@@ -158,7 +158,7 @@ TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFi
     fs::create_directory(start() + "/DATA");
     writeFileBytes(start() + "/DATA/stock.idx", "kept");
     prompts.answers = {true, true};
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
     EXPECT_EQ(prompts.shown,
               (std::vector<Shown>{{"message", "*** I/O Error #5 : File Access Denied", "Error"},
                                   {"message", kTerminating, "Terminating"}}));
@@ -172,7 +172,7 @@ TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAs
     // cause is named and the questions come again (answered No here).
     fs::create_symlink(dir.path() / "gone" / "startup.dat", start() + "/startup.dat");
     acceptFirstRun("", 27);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
     const auto messages = prompts.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], (Shown{"message", "*** I/O Error #3 : Path Not Found", "Error"}));
@@ -190,7 +190,7 @@ TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStore
         SCOPED_TRACE(typed);
         fs::remove(start() + "/startup.dat");
         acceptFirstRun(start() + "/" + typed, 27);
-        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+        ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
         EXPECT_TRUE(fs::is_directory(start() + "/stocks"));
         EXPECT_EQ(storedSettings().DataPath, start() + "/stocks/");
         EXPECT_TRUE(fs::exists(start() + "/stocks/stock.idx"));
@@ -204,7 +204,7 @@ TEST_F(StartupCheckTest, APathTypedFromTheHomeFolderIsMadeThereAndStoredInFull) 
     ::setenv("HOME", (start() + "/home").c_str(), 1);
     fs::create_directory(start() + "/home");
     acceptFirstRun("~/stocks", 27);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_TRUE(fs::exists(start() + "/home/stocks/stock.idx"));
     EXPECT_FALSE(fs::exists(start() + "/~"));
     EXPECT_EQ(storedSettings().DataPath, start() + "/home/stocks/");
@@ -220,7 +220,7 @@ TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAga
     prompts.answers = {true, true, true, true, true, true};
     prompts.details = {StartupDetails{start() + "/no/such/parent", 28}, StartupDetails{tooLong, 28},
                        StartupDetails{start() + "/good", 28}};
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     auto msgs = prompts.messages();
     ASSERT_EQ(msgs.size(), 3u);
     EXPECT_EQ(msgs.back().title, "Information");
@@ -248,7 +248,7 @@ TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesO
     writeFileBytes(start() + "/vic.pce", "outside the data directory");
 
     acceptFirstRun(start() + "/old", 28);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_FALSE(fs::exists(old + "######.pce"));
     EXPECT_FALSE(fs::exists(old + "ALP.pce"));
     EXPECT_FALSE(fs::exists(old + "BET.pce"));
@@ -269,7 +269,7 @@ TEST_F(StartupCheckTest, AnOldDatabaseNamedByAPathRelativeToTheStartIsRemovedToo
     for (const char* f : {"######.pce", "ALP.pce", "keep.txt"}) writeFileBytes(old + f, "x");
 
     acceptFirstRun("rel", 0);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_EQ(platform::currentDirectory(), start());
     EXPECT_EQ(State().Settings.DataPath, "rel/");
     EXPECT_FALSE(fs::exists(old + "######.pce"));
@@ -283,7 +283,7 @@ TEST_F(StartupCheckTest, ANormalStartReadsTheSettingsAndFindsTheIndex) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data\\");  // as DOS wrote it
     writeIndex({StockEntry::padded("FTSE 100", "######")});
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_EQ(State().Settings.DataPath, start() + "/data/");
     EXPECT_EQ(State().Settings.SortOrder, 'T');
     EXPECT_TRUE(prompts.shown.empty());
@@ -295,7 +295,7 @@ TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {
     writeSettings(start() + "/data/");
     std::string index = bytesOf({StockEntry::padded("FTSE 100", "######")});
     writeFileBytes(data() + "OLD.IDX", index);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_FALSE(fs::exists(data() + "OLD.IDX"));
     EXPECT_TRUE(prompts.shown.empty());
@@ -320,7 +320,7 @@ TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
         c.make(data() + "OLD.IDX");
         const auto kind = fs::symlink_status(data() + "OLD.IDX").type();
         prompts.shown.clear();
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
         EXPECT_EQ(
             prompts.messages(),
             (std::vector<Shown>{
@@ -334,7 +334,7 @@ TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
 TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data/");
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
     EXPECT_EQ(
         prompts.messages(),
         (std::vector<Shown>{
@@ -350,7 +350,7 @@ TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause
     fs::create_directory(data() + "stock.idx");
     const std::string old = bytesOf({StockEntry::padded("FTSE 100", "######")});
     writeFileBytes(data() + "OLD.IDX", old);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
     EXPECT_EQ(
         prompts.messages(),
         (std::vector<Shown>{
@@ -370,7 +370,7 @@ TEST_F(StartupCheckTest, ASettingsFileTooShortForItsRecordIsReportedBeforeTheInd
         SCOPED_TRACE(length);
         prompts.shown.clear();
         writeFileBytes(start() + "/startup.dat", std::string(length, '\x01'));
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(State()), StartupOutcome::Terminate);
         EXPECT_EQ(
             prompts.messages(),
             (std::vector<Shown>{
@@ -438,7 +438,7 @@ TEST_F(StartupCheckTest, TheStartFinishesOrUndoesADeletionAndLeavesALinkAlone) {
     fs::create_directories(dir.path() / "outside");
     writeFileBytes((dir.path() / "outside" / "other").string(), "not prices");
     fs::create_symlink(dir.path() / "outside" / "other", priceFile("LINK") + ".deleted");
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(State()), StartupOutcome::Ready);
     EXPECT_EQ(readPrices("KEEP").size(), 1u);
     EXPECT_FALSE(fs::exists(priceFile("KEEP") + ".deleted"));
     EXPECT_FALSE(fs::exists(priceFile("GONE") + ".deleted"));

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::State().reset();
     vantrel::fuzz::WriteScratchFile("startup.dat", {reinterpret_cast<const char*>(data), size});
 
-    vantrel::ReadStartupSettings();
+    vantrel::ReadStartupSettings(vantrel::State());
     const StartupSettings read = vantrel::State().Settings;
     if (size >= StartupSettings::Size) {
         FUZZ_CHECK(read ==

@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::State().reset();
     vantrel::State().Settings.DataPath = folder;
     vantrel::State().Settings.SortOrder = sortOrder;
-    vantrel::ReindexStocks();
+    vantrel::ReindexStocks(vantrel::State());
     const std::vector<std::uint8_t> after = fileBytes(indexPath);
     // A record cut short at the end is taken back; the whole ones stay.
     FUZZ_CHECK(after.size() == original.size() / StockEntry::Size * StockEntry::Size);

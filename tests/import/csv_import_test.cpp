@@ -22,7 +22,7 @@ class CsvImport : public ::testing::Test, public DataFolder {
     CsvImportResult import(
         const std::string& name, const std::string& text,
         const CsvLockTaker& lock = [](WriterLock&) { return true; }) {
-        return ImportCsvReading(name, ReadCsvText(text, 0), options, lock);
+        return ImportCsvReading(State(), name, ReadCsvText(text, 0), options, lock);
     }
     CsvImportOptions options;
 };

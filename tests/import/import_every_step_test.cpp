@@ -65,7 +65,7 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         platform::takeIoResult();
     }
     bool nextStartWorks() override {
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const bool ready = RunStartupCheck(State()) == StartupOutcome::Ready;
         platform::takeIoResult();
         return ready;
     }
@@ -80,8 +80,8 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
             CsvImportOptions o;
             o.dataPath = data();
             o.addMissing = true;
-            const CsvImportResult r =
-                ImportCsvReading("quotes.csv", reading, o, [](WriterLock&) { return true; });
+            const CsvImportResult r = ImportCsvReading(State(), "quotes.csv", reading, o,
+                                                       [](WriterLock&) { return true; });
             result.opened = true;
             result.ioError = r.ioError;
             return;

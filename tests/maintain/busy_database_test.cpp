@@ -56,7 +56,7 @@ TEST_F(BusyDatabase, ReindexingSaysBusyAndLeavesTheIndexAsItWas) {
     const std::string before = readFileBytes(dataDir + "stock.idx");
     seeAndClose("The database is busy", "Busy");
     State().Settings.SortOrder = 'T';
-    ReindexStocks();
+    ReindexStocks(State());
     EXPECT_EQ(readFileBytes(dataDir + "stock.idx"), before);
 }
 

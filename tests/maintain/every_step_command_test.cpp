@@ -69,7 +69,7 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
     }
     bool nextStartWorks() override {
         const StartupSettings kept = State().Settings;
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const bool ready = RunStartupCheck(State()) == StartupOutcome::Ready;
         platform::takeIoResult();
         State().Settings = kept;
         return ready;
@@ -192,12 +192,13 @@ TEST_F(CommandEveryStep, ChangingTheSortOrderRewritesTheSettingsThenTheIndex) {
 }
 
 TEST_F(CommandEveryStep, SavingTheColoursRewritesTheSettingsWhole) {
-    check({"colours", [] { (void)SaveColourChoice(3); }});
+    check({"colours", [] { (void)SaveColourChoice(State(), 3); }});
 }
 
 TEST_F(CommandEveryStep, WritingTheHistoryFileReplacesItWhole) {
     check({"history file", [this] {
-               if (!writeHistoryFile(data() + "ZED.HST", {"Zed", "01-07-1994  10.00"})) CheckIO();
+               if (!writeHistoryFile(State(), data() + "ZED.HST", {"Zed", "01-07-1994  10.00"}))
+                   CheckIO();
            }});
 }
 

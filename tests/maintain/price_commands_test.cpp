@@ -393,9 +393,9 @@ TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
 TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
     writePrices("BHM", {price("01-06-1994", 5266), price("", 5267), price("03-06-1994", 5268)});
     State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
-    BindPriceFile();
+    BindPriceFile(State());
     ASSERT_TRUE(State().PriceFile.open());
-    PriceDateSource dates;
+    PriceDateSource dates(State().PriceFile);
     dates.findTo(4);
     ASSERT_EQ(dates.known(), 3u);
     EXPECT_EQ(dates.line(0), "01-06-1994");

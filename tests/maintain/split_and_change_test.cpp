@@ -55,7 +55,7 @@ TEST_F(SplitAndChange, AdjustForSplitShowsWhatChangesAndAdjustsOnYes) {
     EXPECT_EQ(after[0].Volume, 200);
     EXPECT_EQ(after[1].Close, 10.5);
     EXPECT_EQ(after[2], day(3, 10.5));
-    EXPECT_EQ(readFileBytes(SplitsJournalPath()), "1994-07-05 BHM 1994-06-03 2:1 2\n");
+    EXPECT_EQ(readFileBytes(SplitsJournalPath(State())), "1994-07-05 BHM 1994-06-03 2:1 2\n");
 }
 
 TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesNothing) {
@@ -77,7 +77,7 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     AdjustForSplitCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), withBig);
     EXPECT_NE(before, withBig);
-    EXPECT_FALSE(fs::exists(SplitsJournalPath()));
+    EXPECT_FALSE(fs::exists(SplitsJournalPath(State())));
 }
 
 TEST_F(SplitAndChange, ChangePricesOffersTheDaysValuesAndReplacesTheRecordInPlace) {

@@ -281,7 +281,7 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
     const std::string name30 = "Thirty Character Company Name.";
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded(name30, "SIXSIX"),
                 StockEntry::padded("Short", "S")});
-    BindIndexFile();
+    BindIndexFile(State());
     ASSERT_TRUE(State().IndexFile.open());
     ASSERT_TRUE(State().IndexFile.seek(1));
     EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");

@@ -31,7 +31,8 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
             EXPECT_EQ(t.contains("FTSE 100"), c.firstRecord == 0) << t.dump();
         });
         term.keys(c.keys);
-        const auto picked = pickStock(c.firstRecord, "Choose one", "Picking", "None here!");
+        const auto picked =
+            pickStock(State(), c.firstRecord, "Choose one", "Picking", "None here!");
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->Record, c.record);
         EXPECT_EQ(picked->Entry.Ticker, c.ticker);
@@ -43,18 +44,18 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
 TEST_F(StockPicker, AListThatWouldBeEmptyShowsTheGivenMessageOrNothing) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(State(), 1, "Choose one", "Picking", "None here!"));
     // The market index alone is a list of one when it is offered.
     term.keys("Enter");
-    EXPECT_TRUE(pickStock(0, "Choose one", "Picking", "None here!"));
+    EXPECT_TRUE(pickStock(State(), 0, "Choose one", "Picking", "None here!"));
     notSee("Error");
-    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", ""));
+    EXPECT_FALSE(pickStock(State(), 1, "Choose one", "Picking", ""));
     EXPECT_FALSE(State().IndexFile.isOpen());
 }
 
 TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(0, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(State(), 0, "Choose one", "Picking", "None here!"));
     EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
     EXPECT_TRUE(readIndex().empty());
 }
@@ -62,7 +63,7 @@ TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
 TEST_F(StockPicker, CancelAnswersNothing) {
     writeSampleIndex();
     see("Choose one").keys("Esc");
-    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(State(), 1, "Choose one", "Picking", "None here!"));
     EXPECT_FALSE(State().IndexFile.isOpen());
 }
 
@@ -70,10 +71,10 @@ TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllo
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
     term.keys("Enter");
     seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
-    EXPECT_FALSE(pickStock(1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(State(), 1, "Choose one", "Picking", "None here!"));
     term.keys("Enter");
     notSee("Ticker codes may hold only");
-    const auto picked = pickStock(1, "Choose one", "Picking", "", UnsafeTicker::Allow);
+    const auto picked = pickStock(State(), 1, "Choose one", "Picking", "", UnsafeTicker::Allow);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Entry.Ticker, "../x  ");
 }

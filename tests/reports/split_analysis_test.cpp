@@ -60,7 +60,7 @@ TEST_F(SplitAnalysis, AfterTheAdjustmentTheAdviceIsThatOfTheHistoryTypedInNewSha
     EXPECT_NE(beforeAdjustment, truth) << "the cliff of the split alone changes the advice";
 
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit("ZED", 5100, {2, 1}, false, plan));
+    ASSERT_TRUE(AdjustForSplit(State(), "ZED", 5100, {2, 1}, false, plan));
     EXPECT_EQ(plan.changed, 100);
     const auto adjusted = readPrices("ZED");
     EXPECT_EQ(adviceForRecords(adjusted), truth);

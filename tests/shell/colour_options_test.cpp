@@ -123,7 +123,7 @@ TEST_F(ColourOptionsTest, GrayScalesRedrawAtOnceAndAreSaved) {
         EXPECT_EQ(desktopAttr(), entry(2, 1));
         EXPECT_EQ(term.attr(0, 24), entry(2, 2));  // the status line
     });
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     EXPECT_EQ(app.paletteNumber(), 2);
     StartupSettings stored = storedSettings();
     EXPECT_EQ(stored.ColourChoice, 2);
@@ -138,7 +138,7 @@ TEST_F(ColourOptionsTest, StandardStoresZero) {
     writeSettings(2);
     app.setPaletteNumber(2);
     term.keys("Alt+S Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     EXPECT_EQ(app.paletteNumber(), 0);
     EXPECT_EQ(storedSettings().ColourChoice, 0);
     EXPECT_EQ(desktopAttr(), entry(0, 1));
@@ -148,7 +148,7 @@ TEST_F(ColourOptionsTest, EscKeepsPaletteAndMarkersButStillStoresTheNumber) {
     writeSettings(0);
     app.setPaletteNumber(3);
     term.keys("Down Tab Space Esc");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     EXPECT_EQ(app.paletteNumber(), 3);
     EXPECT_FALSE(app.useSymbols());
     EXPECT_EQ(storedSettings().ColourChoice, 3);
@@ -159,7 +159,7 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
     const std::string marker(1, static_cast<char>(0x10));  // ► before the focused item
     term.expect([&](HeadlessBackend& t) { EXPECT_FALSE(t.contains(marker)) << t.dump(); });
     term.keys("Tab Space Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     EXPECT_TRUE(app.useSymbols());
     EXPECT_EQ(storedSettings(), before);
     // The next dialog shows the box checked and the markers.
@@ -168,13 +168,13 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
         EXPECT_TRUE(t.contains(marker)) << t.dump();
     });
     term.keys("Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     EXPECT_TRUE(app.useSymbols());
 }
 
 TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies) {
     term.keys("Alt+E Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Error: " + IOErrorText(2));
     EXPECT_EQ(app.paletteNumber(), 1);
@@ -185,7 +185,7 @@ TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies)
 TEST_F(ColourOptionsTest, DamagedStartupFileIsReportedAndLeftAlone) {
     dir.write("startup.dat", std::string(40, 'x'));
     term.keys("Alt+E Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(State());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(dir.read("startup.dat"), std::string(40, 'x'));
     EXPECT_EQ(app.paletteNumber(), 1);

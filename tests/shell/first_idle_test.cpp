@@ -68,13 +68,13 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     writeSettings(3);
     int paletteSeen = -1;
     term.expect([&](ui::HeadlessBackend&) {
-        paletteSeen = MainApp::current()->paletteNumber();
+        paletteSeen = ui::Application::instance()->paletteNumber();
         EXPECT_FALSE(Framework().FirstIdlePending);
         // A later change of palette is not undone by later idle passes.
-        MainApp::current()->setPaletteNumber(1);
+        ui::Application::instance()->setPaletteNumber(1);
     });
     term.pause(500).expect(
-        [](ui::HeadlessBackend&) { EXPECT_EQ(MainApp::current()->paletteNumber(), 1); });
+        [](ui::HeadlessBackend&) { EXPECT_EQ(ui::Application::instance()->paletteNumber(), 1); });
     MainApp app(term, session);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
@@ -90,7 +90,8 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
         Framework().FirstIdlePending = true;
         ui::HeadlessBackend t(80, 25);
         int seen = -1;
-        t.expect([&](ui::HeadlessBackend&) { seen = MainApp::current()->paletteNumber(); });
+        t.expect(
+            [&](ui::HeadlessBackend&) { seen = ui::Application::instance()->paletteNumber(); });
         MainApp app(t, session);
         app.run();
         EXPECT_EQ(seen, 0);

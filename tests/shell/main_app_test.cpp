@@ -206,7 +206,7 @@ TEST(MainAppIdle, IdleHookRunsOnEveryIdlePassNestedLoopsIncluded) {
     ResetMenuFramework();
     static int passes;
     passes = 0;
-    Framework().Idle = [](Session&) { ++passes; };
+    Framework().Idle = [](Session&, MainApp&) { ++passes; };
     Session session;
     HeadlessBackend term(80, 25);
     term.keys("F10 Esc");

@@ -38,7 +38,7 @@ StartupSettings unlikely() {
 
 void expectCleanRead(const StartupSettings& expected) {
     State().Settings = unlikely();
-    ReadStartupSettings();
+    ReadStartupSettings(State());
     EXPECT_EQ(State().Settings, expected);
     EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
     EXPECT_EQ(platform::takeIoResult(), 0);

@@ -64,7 +64,7 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
         if (c.present) dir.write("startup.dat", c.bytes);
         State().Settings = sample();
         State().Settings.Country = 99;
-        ReadStartupSettings();
+        ReadStartupSettings(State());
         EXPECT_EQ(State().Settings, c.expected);
         EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
         EXPECT_EQ(platform::takeIoResult(), 0);
@@ -81,7 +81,7 @@ TEST(StartupRead, DirectoryInTheWayGivesDefaults) {
     test::ScopedCwd in(dir.path());
     std::filesystem::create_directory(dir.path() / "startup.dat");
     State().Settings = sample();
-    ReadStartupSettings();
+    ReadStartupSettings(State());
     EXPECT_EQ(State().Settings, StartupSettings{});
     EXPECT_EQ(platform::takeIoResult(), 0);
 }
