@@ -54,10 +54,10 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates() {
+std::optional<Bounds> askDates(std::uint16_t dateFormat) {
     OpenWaitBox(CalculatingText, "Calculating");
     const DateRange defaults = defaultDateRange();
-    std::optional<DateRange> range = DateRangeDialog(defaults);
+    std::optional<DateRange> range = DateRangeDialog(defaults, dateFormat);
     std::optional<Bounds> bounds;
     if (range) {
         DateRange fallback = defaults;
@@ -151,7 +151,7 @@ void chartSeries(Session& session, SeriesKind kind) {
     if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds = askDates();
+    std::optional<Bounds> bounds = askDates(session.State.Settings.DateFormat);
     if (!bounds || !openPriceFile(session) || !enterChartScreen()) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;

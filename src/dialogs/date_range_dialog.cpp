@@ -35,12 +35,12 @@ std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uin
     return d;
 }
 
-std::optional<DateRange> DateRangeDialog(const DateRange& range) {
+std::optional<DateRange> DateRangeDialog(const DateRange& range, std::uint16_t dateFormat) {
     ui::Application* app = ui::Application::instance();
     if (!app) return std::nullopt;
     LabelledInputLine* from = nullptr;
     LabelledInputLine* to = nullptr;
-    auto d = MakeDateRangeDialog(range, State().Settings.DateFormat, &from, &to);
+    auto d = MakeDateRangeDialog(range, dateFormat, &from, &to);
     if (app->execDialog(*d) == ui::cm::Cancel) return std::nullopt;
     return DateRange{from->text(), to->text()};
 }

@@ -12,10 +12,10 @@
 
 namespace vantrel {
 
-// Runs the dialog modally over `range` in the user's DateFormat; answers the edited texts,
-// or nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it
-// was.
-std::optional<DateRange> DateRangeDialog(const DateRange& range);
+// Runs the dialog modally over `range` in the date order `dateFormat` (as Settings.DateFormat);
+// answers the edited texts, or nothing when the user cancelled (Cancel or Esc), which leaves
+// the caller's range as it was.
+std::optional<DateRange> DateRangeDialog(const DateRange& range, std::uint16_t dateFormat);
 
 // From 01-01-1900 to today (the program's clock), in the user's DateFormat.
 DateRange defaultDateRange();

@@ -30,7 +30,8 @@ std::optional<PickedStock> pickStock(ProgramState& state, std::int64_t firstReco
     }
     platform::takeIoResult();
     const std::int16_t answer =
-        PickFromList(std::string(prompt), std::string(title), StockListHeader, StockListItem);
+        PickFromList(std::string(prompt), std::string(title), StockListHeader,
+                     [&index](std::int16_t line) { return StockListItem(index, line); });
     if (platform::pendingIoResult() != 0) {
         CheckIO();  // a read error while the list filled: the list was not the whole index
         index.close();

@@ -86,7 +86,8 @@ void runHistory(Session& session) {
         pickStock(session.State, 0, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
-    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange());
+    const std::optional<DateRange> dates =
+        DateRangeDialog(defaultDateRange(), session.State.Settings.DateFormat);
     if (!dates) return;
     const HistoryRange range = historyRangeOf(*dates);
 

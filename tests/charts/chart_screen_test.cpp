@@ -8,6 +8,7 @@
 
 #include "charts/graphics_session.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "gfx/headless_presenter.h"
 
 namespace vantrel {
@@ -15,14 +16,12 @@ namespace {
 
 class ChartScreenTest : public testing::Test {
   protected:
-    void SetUp() override {
-        State().reset();
-        install(&presenter);
-    }
+    Session session;
+
+    void SetUp() override { install(&presenter); }
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        State().reset();
     }
     void install(gfx::Presenter* p) {
         GraphicsSession s;
@@ -53,7 +52,7 @@ class ChartScreenTest : public testing::Test {
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     install(nullptr);
     EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(State().GraphicsReady);
+    EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_FALSE(InGraphics());
     EXPECT_EQ(events,
               (std::vector<std::string>{
@@ -63,7 +62,7 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
     EXPECT_TRUE(StartGraphics());
-    EXPECT_TRUE(State().GraphicsReady);
+    EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_TRUE(InGraphics());
     ASSERT_EQ(presenter.frames().size(), 1u);
     EXPECT_EQ(presenter.last().width, 640);
@@ -123,7 +122,7 @@ TEST_F(ChartScreenTest, ASecondChartSwitchesStraightBackWithClearedPages) {
     LeaveGraphics();
     install(&presenter);  // still the same terminal
     ASSERT_TRUE(StartGraphics());
-    EXPECT_TRUE(State().GraphicsReady);
+    EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_EQ(ChartGraphics().page(1).get(3, 3), 0);
     EXPECT_EQ(ChartGraphics().drawingPage(), 0);
     EXPECT_TRUE(presenter.showing());

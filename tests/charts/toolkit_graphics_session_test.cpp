@@ -9,6 +9,7 @@
 
 #include "charts/chart_screen.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "ui/application.h"
 #include "ui/keys.h"
 #include "ui_headless/headless_backend.h"
@@ -60,11 +61,12 @@ class ChartingApp : public ui::Application {
 
 class ToolkitGraphicsSessionTest : public testing::Test {
   protected:
-    void SetUp() override { State().reset(); }
+    Session session;
+
+    void SetUp() override {}
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        State().reset();
     }
     void install(ui::Application& app, gfx::Presenter* presenter) {
         InstallGraphicsSession(ToolkitGraphicsSession(
@@ -143,7 +145,7 @@ TEST_F(ToolkitGraphicsSessionTest, ATerminalWithoutPicturesGetsTheTextScreenThen
     install(app, nullptr);
     int presents = term.presents();
     EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(State().GraphicsReady);
+    EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_GT(term.presents(), presents);
     EXPECT_EQ(messages,
               (std::vector<std::string>{

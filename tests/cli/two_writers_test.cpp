@@ -14,6 +14,7 @@
 #include "cli_fixture.h"
 #include "db/program_state.h"
 #include "db/prompts.h"
+#include "db/session.h"
 #include "db/writer_lock.h"
 #include "platform/file_seam.h"
 #include "support/file_bytes.h"
@@ -76,10 +77,11 @@ TEST_F(TwoWriters, ManyWritersAtOnceLoseNoRecord) {
 // The command line run in this process, so that the file seam reaches it.
 class InProcess : public CliDatabase {
   protected:
+    Session session;
+
     void TearDown() override {
         platform::setFileOpHook({});
         unsetenv("VANTREL_LOCK");
-        State().reset();
     }
     int runHere(const std::vector<std::string>& words, std::string& err) const {
         // In the start folder, and back again: the test binary's own folder stays its own.
@@ -186,14 +188,14 @@ TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
     EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
               WriterLock::Outcome::Unavailable);
     // The menu's writers say so in a box, and write nothing.
-    State().Settings.DataPath = dataDir;
+    session.State.Settings.DataPath = dataDir;
     std::vector<std::string> shown;
     Prompts prompts;
     prompts.showMessage = [&shown](const std::string& text, const std::string& title) {
         shown.push_back(title + ": " + text);
     };
     const Prompts previous = setPrompts(std::move(prompts));
-    EXPECT_FALSE(LockForChange(State(), lock));
+    EXPECT_FALSE(LockForChange(session.State, lock));
     setPrompts(previous);
     EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
 

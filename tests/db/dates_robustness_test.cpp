@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -17,9 +18,11 @@ namespace {
 
 class DatesRobustness : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override { platform::fixRealToday(1994, 3, 5); }
     void TearDown() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }
@@ -129,7 +132,7 @@ bool checkText(const std::string& original, bool past) {
 TEST_F(DatesRobustness, AnyTextGivesEitherNoDateOrASoundOne) {
     std::mt19937 gen(1582);
     for (std::uint16_t format : {0, 1, 7}) {
-        State().Settings.DateFormat = format;
+        session.State.Settings.DateFormat = format;
         SCOPED_TRACE(format);
         for (const std::string& text : handMade()) {
             SCOPED_TRACE(text.substr(0, 20));

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -13,12 +14,14 @@ namespace {
 
 class DatesTest : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::fixRealToday(1994, 3, 5);
     }
     void TearDown() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }
@@ -81,7 +84,7 @@ TEST_F(DatesTest, TwoDigitsPadTwoAndFormatDate) {
     EXPECT_EQ(one, "03");
 
     EXPECT_EQ(FormatDate(1994, 7, 5), "05-07-1994");
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     EXPECT_EQ(FormatDate(1994, 7, 5), "07-05-1994");
 }
 
@@ -117,14 +120,14 @@ TEST_F(DatesTest, ParseDateNormalisesAndChecksDayFirst) {
 }
 
 TEST_F(DatesTest, ParseDateReadsMonthFirstWithDateFormat1) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     std::string text = "1-6-93";
     std::uint16_t y = 0, m = 0, d = 0;
     ASSERT_TRUE(ParseDate(text, y, m, d));
     EXPECT_EQ(text, "01-06-1993");
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 1, 6}));
 
-    State().Settings.DateFormat = 0;
+    session.State.Settings.DateFormat = 0;
     text = "1-6-93";
     ASSERT_TRUE(ParseDate(text, y, m, d));
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));

@@ -41,11 +41,11 @@ void enterScratchFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using vantrel::StartupSettings;
     enterScratchFolder();
-    vantrel::State().reset();
+    vantrel::Session readSession;
     vantrel::fuzz::WriteScratchFile("startup.dat", {reinterpret_cast<const char*>(data), size});
 
-    vantrel::ReadStartupSettings(vantrel::State());
-    const StartupSettings read = vantrel::State().Settings;
+    vantrel::ReadStartupSettings(readSession.State);
+    const StartupSettings read = readSession.State.Settings;
     if (size >= StartupSettings::Size) {
         FUZZ_CHECK(read ==
                    StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(

@@ -108,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!opening.error.empty());
     }
 
-    vantrel::State().reset();
-    vantrel::State().Settings.DataPath = folder;
-    vantrel::State().Settings.SortOrder = sortOrder;
-    vantrel::ReindexStocks(vantrel::State());
+    vantrel::Session reindexSession;
+    reindexSession.State.Settings.DataPath = folder;
+    reindexSession.State.Settings.SortOrder = sortOrder;
+    vantrel::ReindexStocks(reindexSession.State);
     const std::vector<std::uint8_t> after = fileBytes(indexPath);
     // A record cut short at the end is taken back; the whole ones stay.
     FUZZ_CHECK(after.size() == original.size() / StockEntry::Size * StockEntry::Size);

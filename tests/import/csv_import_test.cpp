@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "db/session.h"
 #include "support/data_folder.h"
 
 namespace vantrel::test {
@@ -13,6 +14,8 @@ namespace {
 
 class CsvImport : public ::testing::Test, public DataFolder {
   protected:
+    Session session;
+
     CsvImport() {
         std::filesystem::create_directory(dir.path() / "data");
         writeIndex({StockEntry::padded("Index", "######"), StockEntry::padded("Apple", "AAPL"),
@@ -22,7 +25,7 @@ class CsvImport : public ::testing::Test, public DataFolder {
     CsvImportResult import(
         const std::string& name, const std::string& text,
         const CsvLockTaker& lock = [](WriterLock&) { return true; }) {
-        return ImportCsvReading(State(), name, ReadCsvText(text, 0), options, lock);
+        return ImportCsvReading(session.State, name, ReadCsvText(text, 0), options, lock);
     }
     CsvImportOptions options;
 };

@@ -7,6 +7,7 @@
 
 #include "db/program_state.h"
 #include "db/reindex.h"
+#include "db/session.h"
 #include "maintain/add_prices.h"
 #include "maintain/market_index_update.h"
 #include "maintain/price_entry_dialog.h"
@@ -20,7 +21,7 @@ class BusyDatabase : public MaintainSession {
   protected:
     BusyDatabase() {
         writeSampleIndex();
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         setenv("VANTREL_LOCK_WAIT", "0.1", 1);
         // Another program's hold: an open file description of its own.
         fd_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -55,8 +56,8 @@ TEST_F(BusyDatabase, UpdatingTheMarketIndexSaysBusyAndWritesNothing) {
 TEST_F(BusyDatabase, ReindexingSaysBusyAndLeavesTheIndexAsItWas) {
     const std::string before = readFileBytes(dataDir + "stock.idx");
     seeAndClose("The database is busy", "Busy");
-    State().Settings.SortOrder = 'T';
-    ReindexStocks(State());
+    session.State.Settings.SortOrder = 'T';
+    ReindexStocks(session.State);
     EXPECT_EQ(readFileBytes(dataDir + "stock.idx"), before);
 }
 

@@ -10,6 +10,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/startup_check.h"
 #include "import/import_commands.h"
 #include "maintain/add_prices.h"
@@ -51,9 +52,9 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         writePrices("######", {price("01-07-1994", 5266)});
         writePrices("ZED", {price("01-07-1994", MakeDateSerial(1994, 7, 1))});
         writeFileBytes(data() + "ZED.HST", "the history written before\r\n");
-        State().Settings.ColourChoice = 1;
-        State().Settings.SortOrder = 'N';
-        auto b = State().Settings.encode();
+        session.State.Settings.ColourChoice = 1;
+        session.State.Settings.SortOrder = 'N';
+        auto b = session.State.Settings.encode();
         writeFileBytes(root() + "/startup.dat", std::string(b.begin(), b.end()));
         fs::create_directory(dir.path() / "outside");
         writeFileBytes((dir.path() / "outside" / "victim").string(), "not to be overwritten");
@@ -68,10 +69,10 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         platform::takeIoResult();
     }
     bool nextStartWorks() override {
-        const StartupSettings kept = State().Settings;
-        const bool ready = RunStartupCheck(State()) == StartupOutcome::Ready;
+        const StartupSettings kept = session.State.Settings;
+        const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
         platform::takeIoResult();
-        State().Settings = kept;
+        session.State.Settings = kept;
         return ready;
     }
     bool failureReported() const override {
@@ -192,14 +193,15 @@ TEST_F(CommandEveryStep, ChangingTheSortOrderRewritesTheSettingsThenTheIndex) {
 }
 
 TEST_F(CommandEveryStep, SavingTheColoursRewritesTheSettingsWhole) {
-    check({"colours", [] { (void)SaveColourChoice(State(), 3); }});
+    check({"colours", [this] { (void)SaveColourChoice(session.State, 3); }});
 }
 
 TEST_F(CommandEveryStep, WritingTheHistoryFileReplacesItWhole) {
-    check({"history file", [this] {
-               if (!writeHistoryFile(State(), data() + "ZED.HST", {"Zed", "01-07-1994  10.00"}))
-                   CheckIO();
-           }});
+    check(
+        {"history file", [this] {
+             if (!writeHistoryFile(session.State, data() + "ZED.HST", {"Zed", "01-07-1994  10.00"}))
+                 CheckIO();
+         }});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "maintain/market_index_update.h"
 #include "session_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(MarketIndexUpdate, TheValueIsCutNotRoundedAndWrittenAsTodaysRecord) {
 }
 
 TEST_F(MarketIndexUpdate, TheRecordOfAMonthFirstCountryHasAMonthFirstDate) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     update("100");
     EXPECT_EQ(readPrices("######").at(0).DateText, "07-05-1994");
 }

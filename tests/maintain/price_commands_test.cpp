@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "maintain/add_prices.h"
 #include "maintain/delete_prices.h"
 #include "maintain/price_date_item.h"
@@ -58,7 +59,7 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
 }
 
 TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     term.keys("Enter");
     see("Format: MM-DD-YYYY");
     see("07-05-1994");
@@ -73,7 +74,7 @@ TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
 TEST_F(PriceCommands, TheFormatLabelNamesTheOrderTheDateIsReadIn) {
     // A damaged startup.dat may hold a date format other than 0 or 1: dates are then read day
     // first, and the label must say so.
-    State().Settings.DateFormat = 2;
+    session.State.Settings.DateFormat = 2;
     term.keys("Enter");
     see("Format: DD-MM-YYYY");
     notSee("Format: MM-DD-YYYY");
@@ -113,7 +114,7 @@ TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose(c.message, "Error");
@@ -168,14 +169,14 @@ TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose("Invalid characters entered - record not added", "Error");
         AddPricesCommand(session);
         EXPECT_FALSE(fs::exists(priceFile("BHM")));
-        EXPECT_EQ(!State().PriceEntryData.HighText.empty(), c.highKept);
-        EXPECT_EQ(!State().PriceEntryData.CloseText.empty(), c.closeKept);
+        EXPECT_EQ(!session.State.PriceEntryData.HighText.empty(), c.highKept);
+        EXPECT_EQ(!session.State.PriceEntryData.CloseText.empty(), c.closeKept);
     }
 }
 
@@ -392,17 +393,17 @@ TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
 
 TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
     writePrices("BHM", {price("01-06-1994", 5266), price("", 5267), price("03-06-1994", 5268)});
-    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
-    BindPriceFile(State());
-    ASSERT_TRUE(State().PriceFile.open());
-    PriceDateSource dates(State().PriceFile);
+    session.State.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    BindPriceFile(session.State);
+    ASSERT_TRUE(session.State.PriceFile.open());
+    PriceDateSource dates(session.State.PriceFile);
     dates.findTo(4);
     ASSERT_EQ(dates.known(), 3u);
     EXPECT_EQ(dates.line(0), "01-06-1994");
     EXPECT_EQ(dates.line(1), " ");  // an empty date text does not end the list
     EXPECT_EQ(dates.line(2), "03-06-1994");
     EXPECT_TRUE(dates.complete());
-    State().PriceFile.close();
+    session.State.PriceFile.close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "db/dates.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/splits_journal.h"
 #include "maintain/adjust_for_split.h"
 #include "maintain/change_prices.h"
@@ -55,7 +56,7 @@ TEST_F(SplitAndChange, AdjustForSplitShowsWhatChangesAndAdjustsOnYes) {
     EXPECT_EQ(after[0].Volume, 200);
     EXPECT_EQ(after[1].Close, 10.5);
     EXPECT_EQ(after[2], day(3, 10.5));
-    EXPECT_EQ(readFileBytes(SplitsJournalPath(State())), "1994-07-05 BHM 1994-06-03 2:1 2\n");
+    EXPECT_EQ(readFileBytes(SplitsJournalPath(session.State)), "1994-07-05 BHM 1994-06-03 2:1 2\n");
 }
 
 TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesNothing) {
@@ -77,7 +78,7 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     AdjustForSplitCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), withBig);
     EXPECT_NE(before, withBig);
-    EXPECT_FALSE(fs::exists(SplitsJournalPath(State())));
+    EXPECT_FALSE(fs::exists(SplitsJournalPath(session.State)));
 }
 
 TEST_F(SplitAndChange, ChangePricesOffersTheDaysValuesAndReplacesTheRecordInPlace) {

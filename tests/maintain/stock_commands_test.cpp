@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "dialogs/stock_list_item.h"
 #include "maintain/add_stock.h"
@@ -68,7 +69,7 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
         term.keys("Esc");
         AddStockCommand(session);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
-        EXPECT_FALSE(State().RetryPending);
+        EXPECT_FALSE(session.State.RetryPending);
     }
 }
 
@@ -281,17 +282,18 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
     const std::string name30 = "Thirty Character Company Name.";
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded(name30, "SIXSIX"),
                 StockEntry::padded("Short", "S")});
-    BindIndexFile(State());
-    ASSERT_TRUE(State().IndexFile.open());
-    ASSERT_TRUE(State().IndexFile.seek(1));
-    EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
-    EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
-    EXPECT_EQ(StockListItem(3), "");          // at the end
-    ASSERT_TRUE(State().IndexFile.seek(0));
-    EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
-    EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
-    State().IndexFile.close();
-    EXPECT_EQ(StockListItem(1), "");  // not open
+    BindIndexFile(session.State);
+    ASSERT_TRUE(session.State.IndexFile.open());
+    ASSERT_TRUE(session.State.IndexFile.seek(1));
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1), name30 + "     SIXSIX");
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1).size(),
+              41u);  // the next record: line numbers do not choose
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 3), "");  // at the end
+    ASSERT_TRUE(session.State.IndexFile.seek(0));
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1).substr(0, 8), "FTSE 100");
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 4), "");  // beyond the number of records
+    session.State.IndexFile.close();
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1), "");  // not open
     EXPECT_EQ(std::string(StockListHeader).size(), 41u);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/clock.h"
 #include "shell/first_idle.h"
 #include "shell/main_app.h"
@@ -24,8 +25,8 @@ using ui::HeadlessBackend;
 class DateViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedSettings_ = State().Settings;
-        State().Settings.DateFormat = 0;
+        savedSettings_ = session.State.Settings;
+        session.State.Settings.DateFormat = 0;
         platform::resetDayOffset();
         platform::fixRealToday(1994, 3, 5);
         ResetMenuFramework();
@@ -35,7 +36,7 @@ class DateViewTest : public ::testing::Test {
         ClearMenuFramework();
         platform::clearFixedToday();
         platform::resetDayOffset();
-        State().Settings = savedSettings_;
+        session.State.Settings = savedSettings_;
     }
 
     // The last 11 cells of the top line.
@@ -66,7 +67,7 @@ TEST_F(DateViewTest, ShowsTodayAtTheRightEndOfTheMenuLineInBothOrders) {
         // Plain menu-bar colour over the whole width.
         const ui::Attr menu = ui::applicationPalette(app.paletteNumber())[1];
         for (int x = 69; x < 80; ++x) EXPECT_EQ(t.attr(x, 0), menu) << x;
-        State().Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
+        session.State.Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
     });
     term.pause(200);  // the next idle pass
     expectDate("03-05-1994 ");
@@ -111,7 +112,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
 }
 
 TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     term.expect([](HeadlessBackend& t) {
         EXPECT_TRUE(t.contains("Format: MM-DD-YYYY")) << t.dump();
         EXPECT_TRUE(t.contains("03-05-1994"));
@@ -168,8 +169,8 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     test::BuiltMenus menus;
     Framework().Idle = FirstIdle;
     Framework().FirstIdlePending = false;
-    StartupSettings saved = State().Settings;
-    State().Settings.DateFormat = 0;
+    StartupSettings saved = session.State.Settings;
+    session.State.Settings.DateFormat = 0;
     platform::resetDayOffset();
     platform::fixRealToday(1994, 3, 5);
     {
@@ -192,7 +193,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
         app.run();
     }
     platform::clearFixedToday();
-    State().Settings = saved;
+    session.State.Settings = saved;
 }
 
 }  // namespace
