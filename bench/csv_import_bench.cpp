@@ -108,7 +108,7 @@ PriceRecord recordOf(const Day& day, double close) {
 // What `import csv FILE` does for one file, the lock apart.
 std::int64_t importFile(const std::string& file, const std::string& data) {
     const CsvInputText in = ReadCsvInput(file);
-    const CsvReading reading = ReadCsvText(in.text, 0);
+    const CsvReading reading = ReadCsvText(in.text, DateOrder::DayFirst);
     CsvImportOptions options;
     options.dataPath = data;
     return ImportCsvReading(file, reading, options, [](WriterLock&) { return true; }).added;

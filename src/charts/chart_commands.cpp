@@ -42,9 +42,9 @@ bool chooseStock(Session& session, const char* prompt, const char* title, bool& 
 }
 
 // The day number of a date text; `fallback` when the text is not a date.
-double boundOf(std::string& text, double fallback) {
+double boundOf(DateOrder order, std::string& text, double fallback) {
     std::uint16_t y = 0, m = 0, d = 0;
-    if (!ParseDate(text, y, m, d)) return fallback;
+    if (!ParseDate(order, text, y, m, d)) return fallback;
     return MakeDateSerial(y, m, d);
 }
 
@@ -54,16 +54,16 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates(std::uint16_t dateFormat) {
+std::optional<Bounds> askDates(DateOrder order) {
     OpenWaitBox(CalculatingText, "Calculating");
-    const DateRange defaults = defaultDateRange();
-    std::optional<DateRange> range = DateRangeDialog(defaults, dateFormat);
+    const DateRange defaults = defaultDateRange(order);
+    std::optional<DateRange> range = DateRangeDialog(defaults, order);
     std::optional<Bounds> bounds;
     if (range) {
         DateRange fallback = defaults;
         Bounds b;
-        b.from = boundOf(range->FromText, boundOf(fallback.FromText, 0));
-        b.to = boundOf(range->ToText, boundOf(fallback.ToText, 0));
+        b.from = boundOf(order, range->FromText, boundOf(order, fallback.FromText, 0));
+        b.to = boundOf(order, range->ToText, boundOf(order, fallback.ToText, 0));
         bounds = b;
     }
     CloseWaitBox();
@@ -151,7 +151,7 @@ void chartSeries(Session& session, SeriesKind kind) {
     if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds = askDates(session.State.Settings.DateFormat);
+    std::optional<Bounds> bounds = askDates(DateOrderOf(session.State.Settings.DateFormat));
     if (!bounds || !openPriceFile(session) || !enterChartScreen()) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;

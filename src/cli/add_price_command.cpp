@@ -6,8 +6,8 @@
 #include "cli/day_prices.h"
 #include "cli/writer_steps.h"
 #include "db/database.h"
-#include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/price_addition.h"
 #include "db/price_day.h"
 #include "db/program_state.h"
 #include "maintain/add_prices.h"
@@ -25,34 +25,20 @@ int insertRecord(Session& session, const StockEntry& stock, const PriceRecord& r
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
     BindPriceFile(session.State);
-    const std::string path = PriceFileNameFor(session.State, stock.Ticker);
-    if (!state.PriceFile.open()) {
-        const int code = platform::takeIoResult();
-        if (platform::fileExists(path)) {
-            return io.failed(path + " cannot be read or is damaged (not whole records)");
-        }
-        // Only a missing file is created: one that cannot be opened keeps its records.
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            CheckIO();
-            return kExitFailed;
-        }
-        if (!state.PriceFile.rewrite()) {
-            CheckIO();
-            return kExitFailed;
-        }
+    switch (AddPriceRecord(session.State)) {
+        case PriceAddition::Added:
+            io.out << PricesAddedMessage << "\n";
+            return kExitOk;
+        case PriceAddition::Unreadable:
+            platform::takeIoResult();
+            return io.failed(state.PriceFile.name() +
+                             " cannot be read or is damaged (not whole records)");
+        case PriceAddition::Full:
+            return io.failed(std::string(PriceFileFullMessage));
+        case PriceAddition::Failed:
+            break;
     }
-    if (state.PriceFile.size() >= MaxPriceRecords) {
-        state.PriceFile.close();
-        platform::takeIoResult();
-        return io.failed("There are too many prices on file - no more may be added...");
-    }
-    const bool inserted = InsertPriceRecord();
-    state.PriceFile.close();
-    platform::takeIoResult();
-    if (!inserted) return kExitFailed;
-    io.out << "The new stock prices have been added.\n";
-    return kExitOk;
+    return kExitFailed;
 }
 
 int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {

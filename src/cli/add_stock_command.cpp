@@ -5,6 +5,7 @@
 #include "cli/writer_steps.h"
 #include "db/number_text.h"
 #include "db/stock_entry.h"
+#include "db/ticker_rules.h"
 #include "maintain/stock_list_changes.h"
 
 namespace vantrel::cli {
@@ -29,7 +30,7 @@ int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
         return io.usage("the name may hold at most " + std::to_string(StockEntry::NameCapacity) +
                         " characters");
     }
-    if (RemoveBlanks(ticker).size() > StockEntry::TickerCapacity) {
+    if (TickerText(ticker).size() > StockEntry::TickerCapacity) {
         return io.usage("the ticker code may hold at most " +
                         std::to_string(StockEntry::TickerCapacity) + " characters");
     }

@@ -3,12 +3,13 @@
 
 #include "cli/output_format.h"
 #include "db/text_field.h"
+#include "db/ticker_rules.h"
 
 namespace vantrel::cli {
 namespace {
 
 std::string memoryKey(std::string_view ticker) {
-    return EscapedControls(trimTrailingBlanks(ticker));
+    return EscapedControls(TrimmedTicker(ticker));
 }
 
 }  // namespace

@@ -25,13 +25,9 @@ bool afterToday(const CommandDate& d) {
     return d.day > t.day;
 }
 
-std::string formatName() {
-    return State().Settings.DateFormat == 1 ? "MM-DD-YYYY" : "DD-MM-YYYY";
-}
-
 }  // namespace
 
-DateReading ReadCommandDate(const std::string& text, FutureDates future) {
+DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future) {
     DateReading reading;
     CommandDate date;
     if (isIsoShape(text)) {
@@ -44,9 +40,9 @@ DateReading ReadCommandDate(const std::string& text, FutureDates future) {
         }
     } else {
         std::string typed = text.substr(0, 10);
-        if (text.size() > 10 || !ParseDate(typed, date.year, date.month, date.day)) {
-            reading.error =
-                "\"" + text + "\" is not a date (type YYYY-MM-DD or " + formatName() + ")";
+        if (text.size() > 10 || !ParseDate(order, typed, date.year, date.month, date.day)) {
+            reading.error = "\"" + text + "\" is not a date (type YYYY-MM-DD or " +
+                            std::string(DatePattern(order)) + ")";
             return reading;
         }
     }

@@ -20,21 +20,6 @@
 #include "platform/record_blocks.h"
 
 namespace vantrel::cli {
-namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-}  // namespace
-
-std::string TrimmedTicker(std::string_view ticker) {
-    const std::size_t end = ticker.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(ticker.substr(0, end + 1));
-}
-
 SettingsReading ReadSettingsInUse() {
     SettingsReading result;
     const std::string here = platform::currentDirectory();
@@ -124,7 +109,7 @@ int LockDatabase(WriterLock& lock, const Database& database, CommandIo& io) {
 
 TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed) {
     TickerLookup lookup;
-    const std::string wanted = upper(text);
+    const std::string wanted = UpperCaseLetters(text);
     if (wanted == "INDEX" || wanted == MarketIndexTicker) {
         if (!indexAllowed) {
             lookup.error =
@@ -141,21 +126,24 @@ TickerLookup FindTicker(const Database& database, std::string_view text, bool in
     for (std::size_t i = 1; i < database.entries.size() && wanted.find(' ') == std::string::npos;
          ++i) {
         const StockEntry& e = database.entries[i];
-        if (upper(TrimmedTicker(e.Ticker)) == wanted) {
-            if (!NamesFileInDataFolder(e.Ticker)) break;
+        if (UpperCaseLetters(TrimmedTicker(e.Ticker)) == wanted) {
+            if (!Ticker::OnFile(e.Ticker)) break;
             lookup.entry = e;
             return lookup;
         }
     }
-    if (wanted.find(' ') != std::string::npos || !ParseTicker(wanted)) {
+    // A ticker on the command line is one word: a blank anywhere is refused, not dropped.
+    const std::optional<Ticker> ticker =
+        wanted.find(' ') == std::string::npos ? Ticker::Parse(wanted) : std::nullopt;
+    if (!ticker) {
         lookup.error = "\"" + std::string(text) + "\" is not a ticker code (at most " +
                        std::to_string(StockEntry::TickerCapacity) +
                        " letters, digits and . - & (not first))";
         lookup.usageError = true;
         return lookup;
     }
-    lookup.error =
-        "no stock with the ticker " + wanted + " in the stock list (vantrel stocks lists them)";
+    lookup.error = "no stock with the ticker " + ticker->text() +
+                   " in the stock list (vantrel stocks lists them)";
     return lookup;
 }
 

@@ -14,6 +14,7 @@
 #include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_entry.h"
+#include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 
 namespace vantrel::cli {
@@ -62,10 +63,6 @@ struct TickerLookup {
 // The entry whose ticker is `text` (letter case ignored). "######" and "index" name the market
 // index when `indexAllowed`.
 TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed);
-
-// The ticker as the user sees it: without the blanks that fill it (any text loses its
-// trailing blanks).
-std::string TrimmedTicker(std::string_view ticker);
 
 struct PriceReading {
     std::vector<PriceRecord> records;

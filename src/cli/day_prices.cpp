@@ -3,8 +3,8 @@
 
 #include "cli/command_dates.h"
 #include "db/dates.h"
+#include "db/price_entry_check.h"
 #include "db/price_entry_texts.h"
-#include "maintain/price_entry_check.h"
 
 namespace vantrel::cli {
 
@@ -21,7 +21,8 @@ DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandI
                                                                    : io.failed(stock.error);
         return reading;
     }
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Refused);
     if (!date.date) {
         reading.exitCode = io.usage(date.error);
         return reading;
@@ -30,7 +31,8 @@ DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandI
                           inv.operands[2], inv.value("--volume").value_or("")};
     PriceRecord record;
     const CommandDate& d = *date.date;
-    record.DateText = FormatDate(d.year, d.month, d.day);
+    record.DateText =
+        FormatDate(DateOrderOf(opening.database->settings.DateFormat), d.year, d.month, d.day);
     record.DateSerial = MakeDateSerial(d.year, d.month, d.day);
     const PriceEntryVerdict verdict = CheckPriceEntry(texts, record);
     switch (verdict) {

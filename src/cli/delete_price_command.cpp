@@ -17,7 +17,8 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Accepted);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Accepted);
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
 
@@ -31,8 +32,10 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
     if (!old) {
         if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
-        return io.failed("no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
-                         FormatDate(d.year, d.month, d.day) + " on file");
+        return io.failed(
+            "no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
+            FormatDate(DateOrderOf(session.State.Settings.DateFormat), d.year, d.month, d.day) +
+            " on file");
     }
     if (inv.has("--dry-run")) {
         io.out << "Would delete the prices on " << old->DateText << ".\n";

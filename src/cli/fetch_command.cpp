@@ -36,7 +36,7 @@ int runFetch(Session& session, const Invocation& inv, CommandIo& io) {
     for (const StockEntry& e : stocks) {
         const std::string ticker = TrimmedTicker(e.Ticker);
         const FetchedPrices fetched =
-            FetchStockPrices(sources, db.dataDir, ticker, db.settings.DateFormat);
+            FetchStockPrices(sources, db.dataDir, ticker, DateOrderOf(db.settings.DateFormat));
         // Named stocks must have a source; of all stocks, those without one are left.
         if (fetched.noSource && inv.operands.empty()) continue;
         if (!fetched.reading) {

@@ -59,14 +59,14 @@ int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
     const DateSpan& dates = prices.dates;
     // The screen list's own test, with the bounds in the ten-character form.
     HistoryRange range;
-    const std::uint16_t dateFormat = session.State.Settings.DateFormat;
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (dates.from) {
         const CommandDate& f = *dates.from;
-        range.RangeFrom = FormatDate(f.year, f.month, f.day);
+        range.RangeFrom = FormatDate(order, f.year, f.month, f.day);
     }
     const platform::CalendarDate today = platform::today();
     const CommandDate to = dates.to.value_or(CommandDate{today.year, today.month, today.day});
-    range.RangeTo = FormatDate(to.year, to.month, to.day);
+    range.RangeTo = FormatDate(order, to.year, to.month, to.day);
 
     const bool index = isMarketIndex(prices.stock);
     const bool whole = WholeNumberPrices(db.settings.Country);
@@ -79,7 +79,7 @@ int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
     } else {
         rows.emplace(io.out, format.format, historyFields(index));
     }
-    const HistoryBounds bounds(range, dateFormat);
+    const HistoryBounds bounds(range, order);
     auto take = [&](const PriceFields& r) {
         if (!bounds.contain(r.DateText)) return;
         if (rows) {

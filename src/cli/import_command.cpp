@@ -74,7 +74,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
     ImportOptions options;
     options.format = kind == "compuserve" ? ImportFormat::CompuServe : ImportFormat::UserLayout;
     options.dataPath = db.dataDir;
-    options.dateFormat = db.settings.DateFormat;
+    options.dateOrder = DateOrderOf(db.settings.DateFormat);
     options.today = platform::today();
     options.dryRun = dryRun;
     if (options.format == ImportFormat::UserLayout) {

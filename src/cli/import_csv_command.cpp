@@ -68,7 +68,7 @@ int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
             report.failed(name, in.error);
             continue;
         }
-        const CsvReading reading = ReadCsvText(in.text, db.settings.DateFormat);
+        const CsvReading reading = ReadCsvText(in.text, DateOrderOf(db.settings.DateFormat));
         if (ImportCsvReadingInto(session, name, reading, db, options, report, io) == kExitBusy) {
             report.finish();
             return kExitBusy;  // told by the lock

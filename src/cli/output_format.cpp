@@ -12,6 +12,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/real6.h"
+#include "db/ticker_rules.h"
 
 namespace vantrel::cli {
 namespace {
@@ -503,9 +504,7 @@ void WriteSummary(std::ostream& out, OutputFormat format, std::span<const Field>
 }
 
 std::string TickerForOutput(std::string_view ticker) {
-    const std::size_t end = ticker.find_last_not_of(' ');
-    const std::string trimmed =
-        end == std::string_view::npos ? std::string() : std::string(ticker.substr(0, end + 1));
+    const std::string trimmed = TrimmedTicker(ticker);
     return trimmed == MarketIndexTicker ? std::string("index") : trimmed;
 }
 

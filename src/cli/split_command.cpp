@@ -61,7 +61,8 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     TickerLookup stock = FindTicker(db, inv.operands[0], true);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Refused);
     if (!date.date) return io.usage(date.error);
     const auto ratio = ParseSplitRatio(inv.operands[2]);
     if (!ratio) {
@@ -85,7 +86,8 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);
     const std::string ticker = TrimmedTicker(found->Entry.Ticker);
-    const std::string day = FormatDate(d.year, d.month, d.day);
+    const std::string day =
+        FormatDate(DateOrderOf(session.State.Settings.DateFormat), d.year, d.month, d.day);
     if (plan.changed == 0) {
         io.out << ticker << " has no prices before " << day << ": nothing to adjust.\n";
         return kExitOk;

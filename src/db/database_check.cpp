@@ -187,13 +187,9 @@ class Checker {
             if (!day) {
                 add(name, n, "the day number is no date");
             } else {
-                const std::uint16_t kept = state_.Settings.DateFormat;
                 std::set<std::string> texts;
-                for (std::uint16_t f : {0, 1}) {
-                    state_.Settings.DateFormat = f;
-                    texts.insert(FormatDate(day->year, day->month, day->day));
-                }
-                state_.Settings.DateFormat = kept;
+                for (DateOrder order : {DateOrder::DayFirst, DateOrder::MonthFirst})
+                    texts.insert(FormatDate(order, day->year, day->month, day->day));
                 if (!texts.count(r.DateText)) {
                     add(name, n,
                         "the date text \"" + r.DateText + "\" is not the day " +

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "db/database.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -59,14 +58,15 @@ void normalise(std::string& text) {
 }
 
 // Steps 4 to 9 on a normalised text.
-bool check(const std::string& text, bool notAfterToday, std::uint16_t& year, std::uint16_t& month,
-           std::uint16_t& day) {
+bool check(DateOrder order, const std::string& text, bool notAfterToday, std::uint16_t& year,
+           std::uint16_t& month, std::uint16_t& day) {
     if (text.size() != 10) return false;
     std::int64_t y = wholeNumberOrZero(copyText(text, 7, 4));
     std::int64_t first = wholeNumberOrZero(copyText(text, 1, 2));
     std::int64_t second = wholeNumberOrZero(copyText(text, 4, 2));
-    std::int64_t m = State().Settings.DateFormat == 1 ? first : second;
-    std::int64_t d = State().Settings.DateFormat == 1 ? second : first;
+    const bool monthFirst = order == DateOrder::MonthFirst;
+    std::int64_t m = monthFirst ? first : second;
+    std::int64_t d = monthFirst ? second : first;
     for (std::int64_t v : {y, m, d}) {
         if (v < 0 || v > 65535) return false;
     }
@@ -87,6 +87,18 @@ bool check(const std::string& text, bool notAfterToday, std::uint16_t& year, std
 }
 
 }  // namespace
+
+DateOrder DateOrderOf(std::uint16_t dateFormat) {
+    return dateFormat == 1 ? DateOrder::MonthFirst : DateOrder::DayFirst;
+}
+
+std::uint16_t DateFormatOf(DateOrder order) {
+    return order == DateOrder::MonthFirst ? 1 : 0;
+}
+
+std::string_view DatePattern(DateOrder order) {
+    return order == DateOrder::MonthFirst ? "MM-DD-YYYY" : "DD-MM-YYYY";
+}
 
 double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     std::int64_t y = year;
@@ -162,8 +174,9 @@ std::string TwoDigits(unsigned number) {
     return digits.size() == 1 ? "0" + digits : digits;
 }
 
-std::string FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    if (State().Settings.DateFormat == 1) {
+std::string FormatDate(DateOrder order, std::uint16_t year, std::uint16_t month,
+                       std::uint16_t day) {
+    if (order == DateOrder::MonthFirst) {
         return TwoDigits(month) + "-" + TwoDigits(day) + "-" + TwoDigits(year);
     }
     return TwoDigits(day) + "-" + TwoDigits(month) + "-" + TwoDigits(year);
@@ -174,20 +187,21 @@ void PadTwo(std::string& dayText, std::string& monthText) {
     if (monthText.size() == 1) monthText = "0" + monthText;
 }
 
-bool ParseDate(std::string& text, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
+bool ParseDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
+               std::uint16_t& day) {
     normalise(text);
-    return check(text, false, year, month, day);
+    return check(order, text, false, year, month, day);
 }
 
-bool ParsePastDate(std::string& text, std::uint16_t& year, std::uint16_t& month,
+bool ParsePastDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                    std::uint16_t& day) {
     normalise(text);
-    return check(text, true, year, month, day);
+    return check(order, text, true, year, month, day);
 }
 
-bool ParsePastDateExact(const std::string& text, std::uint16_t& year, std::uint16_t& month,
-                        std::uint16_t& day) {
-    return check(text, true, year, month, day);
+bool ParsePastDateExact(DateOrder order, const std::string& text, std::uint16_t& year,
+                        std::uint16_t& month, std::uint16_t& day) {
+    return check(order, text, true, year, month, day);
 }
 
 }  // namespace vantrel

@@ -1,12 +1,24 @@
 // Dates: day numbers (DateSerial, 1 January 1980 = 1), the ten-character date texts in the
-// user's DateFormat, and the normalising and checking of dates the user types.
+// database's date order, and the normalising and checking of dates the user types. The order is
+// always passed in: these rules read no settings.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
+
+// The order of day and month in the date texts of a database (its Settings.DateFormat).
+enum class DateOrder { DayFirst, MonthFirst };
+
+// The order a DateFormat setting names: 1 month first, anything else day first.
+DateOrder DateOrderOf(std::uint16_t dateFormat);
+// The DateFormat setting of an order (0 day first, 1 month first).
+std::uint16_t DateFormatOf(DateOrder order);
+// "DD-MM-YYYY" or "MM-DD-YYYY": the form of a date text, as the prompts show it.
+std::string_view DatePattern(DateOrder order);
 
 // The day number of a date, Gregorian from 15 October 1582 on, Julian before. Days beyond the
 // month are not refused (31 April gives 1 May's number).
@@ -28,21 +40,23 @@ std::string IsoDateOfSerial(double serial);
 // The digits of `number`, with a "0" in front of a single digit.
 std::string TwoDigits(unsigned number);
 
-// DD-MM-YYYY with DateFormat 0, MM-DD-YYYY with DateFormat 1 (Settings.DateFormat).
-std::string FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+// DD-MM-YYYY or MM-DD-YYYY by `order`: the DateText of a price record, the dates the prompts
+// offer and the messages show.
+std::string FormatDate(DateOrder order, std::uint16_t year, std::uint16_t month, std::uint16_t day);
 
 // Puts a "0" in front of each of the two texts that is exactly one character long.
 void PadTwo(std::string& dayText, std::string& monthText);
 
 // Normalises `text` in place (one-digit day and month, two-digit year) and reads it in the
-// current DateFormat; true when it is a valid date. Future dates are accepted.
-bool ParseDate(std::string& text, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
+// given order; true when it is a valid date. Future dates are accepted.
+bool ParseDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
+               std::uint16_t& day);
 // As ParseDate, and the date must not be after today.
-bool ParsePastDate(std::string& text, std::uint16_t& year, std::uint16_t& month,
+bool ParsePastDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                    std::uint16_t& day);
 // The text must already be in the full ten-character form, valid and not after today; it is
 // not changed.
-bool ParsePastDateExact(const std::string& text, std::uint16_t& year, std::uint16_t& month,
-                        std::uint16_t& day);
+bool ParsePastDateExact(DateOrder order, const std::string& text, std::uint16_t& year,
+                        std::uint16_t& month, std::uint16_t& day);
 
 }  // namespace vantrel

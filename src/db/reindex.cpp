@@ -24,7 +24,7 @@ unsigned char upperKeyChar(char c) {
 }
 
 // Strictly smaller, upper-casing only a to z; a key that is a prefix of the other is smaller.
-bool keyLess(const std::string& a, const std::string& b) {
+bool keyLess(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         unsigned char x = upperKeyChar(a[i]);
@@ -32,6 +32,36 @@ bool keyLess(const std::string& a, const std::string& b) {
         if (x != y) return x < y;
     }
     return a.size() < b.size();
+}
+
+// True when `bytes` (whole records) is what the re-index writes for them: each record as
+// StockEntry::encode writes it and records 1 to N in `sortOrder` order. Read in place, without
+// decoding: at start the index is nearly always so, and the first screen waits for this.
+bool writtenInOrder(std::span<const std::uint8_t> bytes, char sortOrder) {
+    const bool byName = sortOrder == 'N';
+    std::string_view previous;
+    for (std::size_t at = 0, i = 0; at + StockEntry::Size <= bytes.size();
+         at += StockEntry::Size, ++i) {
+        const StockEntry::View v = StockEntry::view(bytes.subspan(at).first<StockEntry::Size>());
+        if (!v.AsEncoded) return false;
+        const std::string_view key = byName ? v.Name : v.Ticker;
+        if (i >= 2 && keyLess(key, previous)) return false;
+        previous = key;
+    }
+    return true;
+}
+
+// The index records in `sortOrder` order, as the re-index writes them.
+std::vector<std::uint8_t> sortedIndex(const std::vector<std::uint8_t>& bytes, char sortOrder) {
+    std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
+    SortStockEntries(entries, sortOrder);
+    std::vector<std::uint8_t> sorted;
+    sorted.reserve(bytes.size());
+    for (const StockEntry& e : entries) {
+        auto b = e.encode();
+        sorted.insert(sorted.end(), b.begin(), b.end());
+    }
+    return sorted;
 }
 
 }  // namespace
@@ -61,17 +91,11 @@ void ReindexStocks(ProgramState& state) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
         } else if (RepairCutRecord(IndexFilePath(state), StockEntry::Size) &&
                    readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
-            std::vector<StockEntry> entries = decodeAll<StockEntry>(bytes);
-            SortStockEntries(entries, state.Settings.SortOrder);
-            std::vector<std::uint8_t> sorted;
-            sorted.reserve(bytes.size());
-            for (const StockEntry& e : entries) {
-                auto b = e.encode();
-                sorted.insert(sorted.end(), b.begin(), b.end());
-            }
+            const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
-            if (sorted == bytes || replaceFileContents(IndexFilePath(state), sorted)) {
+            if (writtenInOrder(bytes, order) ||
+                replaceFileContents(IndexFilePath(state), sortedIndex(bytes, order))) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
                 if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {

@@ -36,7 +36,7 @@ void writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& ran
     if (!state.PriceFile.rewrite()) return;
     for (std::uint16_t day = 1; day <= 30; ++day) {
         PriceRecord& p = state.CurrentPrice;
-        p.DateText = FormatDate(1993, 6, day);
+        p.DateText = FormatDate(DateOrderOf(state.Settings.DateFormat), 1993, 6, day);
         p.DateSerial = MakeDateSerial(1993, 6, day);
         double r = random.real();
         p.High = r + random.whole(stock.highSpread) + stock.highBase;

@@ -1,4 +1,4 @@
-// RepairDatabaseAtStart.
+// RepairDatabaseAtStart and its two steps.
 #include "db/start_repairs.h"
 
 #include "db/database.h"
@@ -10,11 +10,25 @@
 namespace vantrel {
 
 bool RepairDatabaseAtStart(ProgramState& state) {
+    // One hold for both steps: the lock nests within the program.
+    WriterLock lock;
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
+    return RepairIndexAtStart(state) && RepairDataFolderAtStart(state);
+}
+
+bool RepairIndexAtStart(ProgramState& state) {
+    WriterLock lock;
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
+    RepairCutIndex(state);
+    return true;
+}
+
+bool RepairDataFolderAtStart(ProgramState& state) {
     WriterLock lock;
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     // The data folder's names are read once for all three.
     const platform::FolderListing folder(DataPath(state));
-    RepairCutRecords(state, folder);
+    RepairCutPriceFiles(state, folder);
     FinishStockDeletions(state, folder);
     SortMarkedPriceFiles(state, folder);
     return true;

@@ -15,4 +15,13 @@ namespace vantrel {
 // repairs ran.
 bool RepairDatabaseAtStart(ProgramState& state);
 
+// RepairDatabaseAtStart in two steps, each under the lock as above, for the menu program: its
+// first screen waits only for the first, which is what the re-index of stock.idx needs (the
+// working copies beside startup.dat and stock.idx, a record cut short at the end of stock.idx).
+// The second reads the data folder and looks at every price file: the working copies there,
+// the price records cut short, the deletions and sorts cut short. It is made once the first
+// screen is drawn, before the first key is read, so that no command reads a price file first.
+bool RepairIndexAtStart(ProgramState& state);
+bool RepairDataFolderAtStart(ProgramState& state);
+
 }  // namespace vantrel

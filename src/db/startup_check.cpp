@@ -36,7 +36,7 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 }
 
 // Normal start: the settings are there; make sure the index is.
-StartupOutcome checkExistingSetup(ProgramState& state) {
+StartupCheckResult checkExistingSetup(ProgramState& state) {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
     const bool read = state.StartupFile.read(state.Settings);
@@ -55,9 +55,10 @@ StartupOutcome checkExistingSetup(ProgramState& state) {
     if (state.IndexFile.open()) {
         state.IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
-        // to the next start while another program is changing the database.
-        (void)RepairDatabaseAtStart(state);
-        return StartupOutcome::Ready;
+        // to the next start while another program is changing the database. The data folder's
+        // part is the caller's.
+        (void)RepairIndexAtStart(state);
+        return {StartupOutcome::Ready, true};
     }
     const int openCode = platform::takeIoResult();
     const std::string index = IndexFilePath(state);
@@ -187,6 +188,12 @@ bool RemovePreviousDatabase(const std::string& dataDir) {
 }
 
 StartupOutcome RunStartupCheck(ProgramState& state) {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen(state);
+    if (result.dataFolderRepairsDue) (void)RepairDataFolderAtStart(state);
+    return result.outcome;
+}
+
+StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
     for (;;) {
         const std::string settingsFile = StartupFilePath(state);
         state.StartupFile.assign(settingsFile);
@@ -246,8 +253,10 @@ StartupOutcome RunStartupCheck(ProgramState& state) {
     }
 }
 
-void StartupCheck(ProgramState& state) {
-    if (RunStartupCheck(state) == StartupOutcome::Terminate) Terminate();
+bool StartupCheck(ProgramState& state) {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen(state);
+    if (result.outcome == StartupOutcome::Terminate) Terminate();
+    return result.dataFolderRepairsDue;
 }
 
 }  // namespace vantrel

@@ -14,10 +14,23 @@ enum class StartupOutcome {
     Terminate,  // the user declined, or the index cannot be found: the program must end
 };
 
-// The check itself; its messages and questions go through the prompt hooks (prompts.h).
+// The check itself, with every repair of the start (RepairDatabaseAtStart); its messages and
+// questions go through the prompt hooks (prompts.h).
 StartupOutcome RunStartupCheck(ProgramState& state);
-// RunStartupCheck, then Terminate when the program cannot go on.
-void StartupCheck(ProgramState& state);
+
+// The check with only the repairs that the re-index of stock.idx needs (RepairIndexAtStart):
+// those of the data folder (RepairDataFolderAtStart) are left to the caller, which makes them
+// once the first screen is drawn.
+struct StartupCheckResult {
+    StartupOutcome outcome = StartupOutcome::Ready;
+    bool dataFolderRepairsDue = false;  // the database was there already
+    StartupCheckResult(StartupOutcome o, bool due = false)
+        : outcome(o), dataFolderRepairsDue(due) {}
+};
+StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state);
+// RunStartupCheckBeforeFirstScreen, then Terminate when the program cannot go on. True when the
+// data folder's repairs are due.
+[[nodiscard]] bool StartupCheck(ProgramState& state);
 
 // The folder of the startup.dat in use: SettingsDir, else StartDir.
 std::string SettingsFolder(ProgramState& state);

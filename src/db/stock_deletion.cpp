@@ -167,10 +167,19 @@ void RepairCutRecords(ProgramState& state) {
 }
 
 void RepairCutRecords(ProgramState& state, const platform::FolderListing& folder) {
-    removeWorkingCopiesIn(DataPath(state), folder);
+    RepairCutIndex(state);
+    RepairCutPriceFiles(state, folder);
+}
+
+void RepairCutIndex(ProgramState& state) {
     removeWorkingCopyBeside(StartupFilePath(state));
     removeWorkingCopyBeside(IndexFilePath(state));
     (void)RepairCutRecord(IndexFilePath(state), StockEntry::Size);
+    platform::takeIoResult();
+}
+
+void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder) {
+    removeWorkingCopiesIn(DataPath(state), folder);
     std::vector<std::string> tickers;
     if (indexTickers(state, tickers)) {
         // The data folder is read once; a price file that is a plain file there and holds whole

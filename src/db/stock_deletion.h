@@ -43,5 +43,10 @@ void FinishStockDeletions(ProgramState& state, const platform::FolderListing& fo
 // lock (RepairDatabaseAtStart).
 void RepairCutRecords(ProgramState& state);
 void RepairCutRecords(ProgramState& state, const platform::FolderListing& folder);
+// RepairCutRecords in its two parts: the working copies beside startup.dat and stock.idx and a
+// record cut short at the end of stock.idx; then every working copy in the data folder and a
+// record cut short at the end of a price file (`folder` lists DataPath(state)).
+void RepairCutIndex(ProgramState& state);
+void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder);
 
 }  // namespace vantrel

@@ -27,6 +27,15 @@ struct StockEntry {
     Bytes encode() const;
     static StockEntry decode(std::span<const std::uint8_t, Size> bytes);
 
+    // The texts of a stored entry as decode reads them, without a copy (views into `bytes`),
+    // and whether the bytes are the ones encode writes for them (the unused bytes zero).
+    struct View {
+        std::string_view Name;
+        std::string_view Ticker;
+        bool AsEncoded = false;
+    };
+    static View view(std::span<const std::uint8_t, Size> bytes);
+
     bool operator==(const StockEntry&) const = default;
 };
 

@@ -15,9 +15,9 @@ namespace {
 constexpr int kDateMaxLen = 10;
 }  // namespace
 
-std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uint16_t dateFormat,
+std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, DateOrder order,
                                                 LabelledInputLine** from, LabelledInputLine** to) {
-    const bool monthFirst = dateFormat == 1;
+    const bool monthFirst = order == DateOrder::MonthFirst;
     // At a fixed place of the desktop, not centred.
     auto d = std::make_unique<ui::Dialog>(ui::Rect(21, 5, 55, 17), "Dates to Display");
     d->add<ui::StaticText>(ui::Rect(2, 2, 27, 3),
@@ -35,19 +35,20 @@ std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uin
     return d;
 }
 
-std::optional<DateRange> DateRangeDialog(const DateRange& range, std::uint16_t dateFormat) {
+std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order) {
     ui::Application* app = ui::Application::instance();
     if (!app) return std::nullopt;
     LabelledInputLine* from = nullptr;
     LabelledInputLine* to = nullptr;
-    auto d = MakeDateRangeDialog(range, dateFormat, &from, &to);
+    auto d = MakeDateRangeDialog(range, order, &from, &to);
     if (app->execDialog(*d) == ui::cm::Cancel) return std::nullopt;
     return DateRange{from->text(), to->text()};
 }
 
-DateRange defaultDateRange() {
+DateRange defaultDateRange(DateOrder order) {
     const platform::CalendarDate now = platform::today();
-    return DateRange{FormatDate(1900, 1, 1), FormatDate(now.year, now.month, now.day)};
+    return DateRange{FormatDate(order, 1900, 1, 1),
+                     FormatDate(order, now.year, now.month, now.day)};
 }
 
 }  // namespace vantrel

@@ -7,22 +7,22 @@
 #include <optional>
 
 #include "db/date_range.h"
+#include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
 
-// Runs the dialog modally over `range` in the date order `dateFormat` (as Settings.DateFormat);
-// answers the edited texts, or nothing when the user cancelled (Cancel or Esc), which leaves
-// the caller's range as it was.
-std::optional<DateRange> DateRangeDialog(const DateRange& range, std::uint16_t dateFormat);
+// Runs the dialog modally over `range` in the date order `order`; answers the edited texts, or
+// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was.
+std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order);
 
-// From 01-01-1900 to today (the program's clock), in the user's DateFormat.
-DateRange defaultDateRange();
+// From 01-01-1900 to today (the program's clock), in the date order `order`.
+DateRange defaultDateRange(DateOrder order);
 
-// The dialog as built for `dateFormat` (0 day first, 1 month first), not yet run, with the
-// texts of `range` in its lines. `from` and `to` are set to the two lines when given.
-std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, std::uint16_t dateFormat,
+// The dialog as built for `order`, not yet run, with the texts of `range` in its lines. `from`
+// and `to` are set to the two lines when given.
+std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, DateOrder order,
                                                 LabelledInputLine** from = nullptr,
                                                 LabelledInputLine** to = nullptr);
 

@@ -51,7 +51,7 @@ std::optional<PickedStock> pickStock(ProgramState& state, std::int64_t firstReco
         CheckIO();
         return std::nullopt;
     }
-    if (unsafe == UnsafeTicker::Refuse && !NamesFileInDataFolder(picked.Entry.Ticker)) {
+    if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
         ShowUnsafeTicker();
         return std::nullopt;
     }

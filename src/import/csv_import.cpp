@@ -20,12 +20,6 @@ namespace {
 
 constexpr std::size_t kPreviewRows = 5;
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // Where a row goes: a ticker on file, a ticker to be added, or the reason it is skipped.
 struct Target {
     std::string ticker;
@@ -297,7 +291,7 @@ std::optional<std::string> StockFromFileName(const std::string& name,
                                              const std::set<std::string>& listed) {
     std::string base =
         name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-    base = upper(base);
+    base = UpperCaseLetters(base);
     // "BRK.B.CSV" is BRK.B when that is on file, "AAPL.US.TXT" is AAPL.
     const std::size_t lastDot = base.rfind('.');
     for (const std::string& candidate :

@@ -128,7 +128,8 @@ void CsvFileImportCommand(Session& session) {
             totals.note(baseName(file) + ": " + in.error);
             continue;
         }
-        const CsvReading reading = ReadCsvText(in.text, session.State.Settings.DateFormat);
+        const CsvReading reading =
+            ReadCsvText(in.text, DateOrderOf(session.State.Settings.DateFormat));
         if (!reading.layout) {
             totals.note(baseName(file) + ": " + reading.error);
             continue;
@@ -197,8 +198,9 @@ void FetchPricesCommand(Session& session) {
     for (const std::string& ticker : listed) {
         if (ticker == MarketIndexTicker) continue;
         OpenWaitBox("Fetching prices - please wait...\r" + ticker, kFetchTitle);
-        const FetchedPrices fetched = FetchStockPrices(sources, DataPath(session.State), ticker,
-                                                       session.State.Settings.DateFormat);
+        const FetchedPrices fetched =
+            FetchStockPrices(sources, DataPath(session.State), ticker,
+                             DateOrderOf(session.State.Settings.DateFormat));
         CloseWaitBox();
         if (fetched.noSource) continue;
         if (!fetched.reading) {

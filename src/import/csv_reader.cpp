@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "db/dates.h"
+#include "db/ticker_rules.h"
 #include "import/csv_fields.h"
 
 namespace vantrel {
@@ -15,15 +16,6 @@ constexpr std::size_t kShownLine = 255;  // of a skipped line, as the other impo
 
 bool blank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string tickerText(std::string_view field) {
-    std::string out;
-    for (char c : field) {
-        if (c == ' ') continue;
-        out.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    return out;
 }
 
 void skip(CsvReading& r, std::int64_t lineNumber, SkipReason reason, std::string_view line) {
@@ -41,7 +33,7 @@ const std::string* field(const std::vector<std::string>& fields, int column) {
 
 }  // namespace
 
-CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
+CsvReading ReadCsvText(std::string_view text, DateOrder databaseOrder) {
     CsvReading r;
     const std::vector<std::string_view> lines = CsvLines(text);
     std::size_t headerAt = 0;
@@ -80,9 +72,9 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
         if (date->first > 12) ++firstIsDay;
         if (date->second > 12) ++secondIsDay;
     }
-    DayMonthOrder order = dateFormat == 1 ? DayMonthOrder::MonthFirst : DayMonthOrder::DayFirst;
+    DateOrder order = databaseOrder;
     if (firstIsDay != secondIsDay)
-        order = firstIsDay > secondIsDay ? DayMonthOrder::DayFirst : DayMonthOrder::MonthFirst;
+        order = firstIsDay > secondIsDay ? DateOrder::DayFirst : DateOrder::MonthFirst;
     else if (firstDate && firstDate->form == CsvDateReading::Form::Numeric)
         r.dateOrderFromFile = false;
     if (firstDate) r.dateForm = CsvDateFormName(*firstDate, order);
@@ -101,7 +93,7 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
         row.lineNumber = lineNumber;
         if (l.ticker != CsvLayout::None) {
             const std::string* t = field(fields, l.ticker);
-            row.ticker = t ? tickerText(*t) : std::string();
+            row.ticker = t ? TickerText(*t) : std::string();
             if (row.ticker.empty()) {
                 skip(r, lineNumber, SkipReason::NoTicker, line);
                 continue;
@@ -115,7 +107,7 @@ CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat) {
             continue;
         }
         PriceRecord& rec = row.record;
-        rec.DateText = DateTextOf(*date, dateFormat);
+        rec.DateText = FormatDate(databaseOrder, date->year, date->month, date->day);
         rec.DateSerial = MakeDateSerial(date->year, date->month, date->day);
         const std::string* c = field(fields, l.close);
         const auto close = c ? CsvPrice(*c, l.decimalComma) : std::nullopt;

@@ -37,8 +37,8 @@ struct CsvReading {
     std::vector<SkippedLine> skippedLines;  // the first ImportResult::MaxSkippedLines of them
 };
 
-// Reads `text`. `dateFormat` is the database's: the order of the date texts written, and of
+// Reads `text`. `order` is the database's: the order of the date texts written, and of
 // day and month when no date of the file tells.
-CsvReading ReadCsvText(std::string_view text, std::uint16_t dateFormat);
+CsvReading ReadCsvText(std::string_view text, DateOrder order);
 
 }  // namespace vantrel

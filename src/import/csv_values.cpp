@@ -230,9 +230,9 @@ std::optional<CsvDateReading> ReadCsvDate(std::string_view text) {
     return monthNameDate(text);
 }
 
-std::optional<DateParts> CsvDateParts(const CsvDateReading& date, DayMonthOrder order) {
+std::optional<DateParts> CsvDateParts(const CsvDateReading& date, DateOrder order) {
     unsigned month = date.first, day = date.second;
-    if (date.form == CsvDateReading::Form::Numeric && order == DayMonthOrder::DayFirst)
+    if (date.form == CsvDateReading::Form::Numeric && order == DateOrder::DayFirst)
         std::swap(month, day);
     if (date.year < 1900 || date.year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
@@ -242,7 +242,7 @@ std::optional<DateParts> CsvDateParts(const CsvDateReading& date, DayMonthOrder 
     return p;
 }
 
-std::string CsvDateFormName(const CsvDateReading& date, DayMonthOrder order) {
+std::string CsvDateFormName(const CsvDateReading& date, DateOrder order) {
     const std::string sep(1, date.separator);
     switch (date.form) {
         case CsvDateReading::Form::YearFirst:
@@ -250,8 +250,8 @@ std::string CsvDateFormName(const CsvDateReading& date, DayMonthOrder order) {
         case CsvDateReading::Form::Compact:
             return "YYYYMMDD";
         case CsvDateReading::Form::Numeric:
-            return order == DayMonthOrder::DayFirst ? "DD" + sep + "MM" + sep + "YYYY"
-                                                    : "MM" + sep + "DD" + sep + "YYYY";
+            return order == DateOrder::DayFirst ? "DD" + sep + "MM" + sep + "YYYY"
+                                                : "MM" + sep + "DD" + sep + "YYYY";
         case CsvDateReading::Form::MonthName:
             return date.monthNameFirst ? "Mon DD, YYYY" : "DD Mon YYYY";
     }

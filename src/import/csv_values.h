@@ -20,8 +20,6 @@ std::optional<double> CsvPrice(std::string_view text, bool decimalComma);
 // rounded to whole shares; nothing when it is not one or lies outside the 32-bit range.
 std::optional<std::int32_t> CsvVolume(std::string_view text, bool decimalComma);
 
-enum class DayMonthOrder { DayFirst, MonthFirst };
-
 // A date field as read, before the file's order of day and month is known.
 struct CsvDateReading {
     enum class Form {
@@ -41,8 +39,8 @@ struct CsvDateReading {
 // Nothing when it has none of the forms.
 std::optional<CsvDateReading> ReadCsvDate(std::string_view text);
 // The day of the calendar it names in `order`; nothing when there is none.
-std::optional<DateParts> CsvDateParts(const CsvDateReading& date, DayMonthOrder order);
+std::optional<DateParts> CsvDateParts(const CsvDateReading& date, DateOrder order);
 // The form for people: "YYYY-MM-DD", "MM/DD/YYYY", "DD.MM.YYYY", "YYYYMMDD", "Mon DD, YYYY".
-std::string CsvDateFormName(const CsvDateReading& date, DayMonthOrder order);
+std::string CsvDateFormName(const CsvDateReading& date, DateOrder order);
 
 }  // namespace vantrel

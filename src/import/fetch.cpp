@@ -49,7 +49,7 @@ std::string howItEnded(const platform::CapturedRun& run, std::chrono::millisecon
 }  // namespace
 
 FetchedPrices FetchStockPrices(const SourcesReading& sources, const std::string& dataPath,
-                               const std::string& ticker, std::uint16_t dateFormat) {
+                               const std::string& ticker, DateOrder order) {
     FetchedPrices f;
     f.name = ticker;
     const SourceLine* line = SourceFor(sources, ticker);
@@ -67,7 +67,7 @@ FetchedPrices FetchStockPrices(const SourcesReading& sources, const std::string&
         f.error = "the command " + howItEnded(run, limit);
         return f;
     }
-    CsvReading reading = ReadCsvText(run.output, dateFormat);
+    CsvReading reading = ReadCsvText(run.output, order);
     if (!reading.layout) {
         f.error = "the command printed no CSV prices (" + reading.error + "; " +
                   howItEnded(run, limit) + ")";

@@ -21,6 +21,6 @@ struct FetchedPrices {
 // Runs the command of the first line matching `ticker` (trimmed), {from} being the day after
 // the newest record of its price file in `dataPath`.
 FetchedPrices FetchStockPrices(const SourcesReading& sources, const std::string& dataPath,
-                               const std::string& ticker, std::uint16_t dateFormat);
+                               const std::string& ticker, DateOrder order);
 
 }  // namespace vantrel

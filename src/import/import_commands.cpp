@@ -8,6 +8,7 @@
 #include "db/program_state.h"
 #include "db/prompts.h"
 #include "db/text_field.h"
+#include "db/ticker_rules.h"
 #include "db/user_layout.h"
 #include "db/writer_lock.h"
 #include "dialogs/file_dialog.h"
@@ -50,7 +51,7 @@ std::string chooseQuoteFile() {
 ImportOptions baseOptions(Session& session) {
     ImportOptions o;
     o.dataPath = DataPath(session.State);
-    o.dateFormat = session.State.Settings.DateFormat;
+    o.dateOrder = DateOrderOf(session.State.Settings.DateFormat);
     o.today = platform::today();
     return o;
 }
@@ -150,7 +151,7 @@ void UserDefinedImportCommand(Session& session) {
                 platform::takeIoResult();
                 return;
             }
-            o.oneStockTicker = trimTrailingBlanks(picked->Entry.Ticker);
+            o.oneStockTicker = TrimmedTicker(picked->Entry.Ticker);
             stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
         }
         importAndReport(session, file, o, stockName);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "db/database.h"
+#include "db/price_addition.h"
 #include "db/price_order.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
@@ -60,13 +61,9 @@ bool PriceFileWriter::makeRoomToOpen() {
 bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
-    if (!f.file.open(PriceRecord::Size)) {
-        // A missing file is created; any other refusal is the error.
-        const int code = platform::takeIoResult();
-        if (code != platform::io::FileNotFound || !f.file.rewrite(PriceRecord::Size)) {
-            if (platform::pendingIoResult() == 0) platform::failIo(code);
-            return fail(f.path);
-        }
+    if (!OpenOrCreatePriceFile([&f] { return f.file.open(PriceRecord::Size); },
+                               [&f] { return f.file.rewrite(PriceRecord::Size); })) {
+        return fail(f.path);
     }
     ++open_;
     // Records go after the last whole one: a record cut short at the end is written over.

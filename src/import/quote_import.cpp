@@ -162,14 +162,14 @@ class Importer {
                 header = line.size() >= 7 && line.compare(1, 6, "Ticker") == 0;
             if (!header || !next(line)) return;  // the line under the header is skipped
             while (next(line) && !blankIn20(line))
-                take(line, ReadCompuServeLine(line, options_.today, options_.dateFormat));
+                take(line, ReadCompuServeLine(line, options_.today, options_.dateOrder));
         }
     }
 
     void readLayoutLines() {
         std::string line;
         while (next(line))
-            take(line, ReadLayoutLine(line, rules_, options_.dateFormat, options_.oneStockTicker));
+            take(line, ReadLayoutLine(line, rules_, options_.dateOrder, options_.oneStockTicker));
     }
 
     const std::string& path_;

@@ -28,12 +28,12 @@ using DryRunDates = std::map<std::string, std::vector<double>>;
 
 struct ImportOptions {
     ImportFormat format = ImportFormat::CompuServe;
-    UserLayout layout;             // for ImportFormat::UserLayout
-    std::string oneStockTicker;    // the stock every line goes to when the layout has no ticker
-    std::string dataPath;          // the data folder, ending with "/"
-    std::uint16_t dateFormat = 0;  // of the date texts written
-    platform::CalendarDate today;  // gives the CompuServe quotes their year
-    bool dryRun = false;           // read and count, write nothing
+    UserLayout layout;           // for ImportFormat::UserLayout
+    std::string oneStockTicker;  // the stock every line goes to when the layout has no ticker
+    std::string dataPath;        // the data folder, ending with "/"
+    DateOrder dateOrder = DateOrder::DayFirst;  // of the date texts written
+    platform::CalendarDate today;               // gives the CompuServe quotes their year
+    bool dryRun = false;                        // read and count, write nothing
     // For a dry run over several files: read as on file, and given what this file would add.
     DryRunDates* earlierDryRuns = nullptr;
     // Called once the file is read, before the first record is written (not for a dry run):

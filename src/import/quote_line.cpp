@@ -37,12 +37,6 @@ std::string withoutBlanks(std::string_view s) {
     return out;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 std::optional<DateParts> calendarDate(std::optional<unsigned> y, std::optional<unsigned> m,
                                       std::optional<unsigned> d) {
     if (!y || !m || !d || *y < 1900 || *y > 9999 || *m > 12 || *d > 31) return std::nullopt;
@@ -137,14 +131,16 @@ struct FieldTexts {
 // or one the layout leaves out, takes the close (as a price typed without them does); an empty
 // volume is 0.
 LineReading makeQuote(std::string ticker, const DateParts& date, const FieldTexts& t,
-                      std::uint16_t dateFormat, bool hasHigh, bool hasLow) {
+                      DateOrder order, bool hasHigh, bool hasLow) {
     // Checked after the date, so that a header line ("<TICKER>", "Symbol") reads as one.
-    if (!IsSafeTicker(ticker)) return skip(SkipReason::UnsafeTicker);
-    if (ticker.size() > StockEntry::TickerCapacity) return skip(SkipReason::TickerTooLong);
+    if (const auto fault = TickerFaultOf(ticker)) {
+        return skip(*fault == TickerFault::TooLong ? SkipReason::TickerTooLong
+                                                   : SkipReason::UnsafeTicker);
+    }
     Quote q;
     q.ticker = std::move(ticker);
     PriceRecord& r = q.record;
-    r.DateText = DateTextOf(date, dateFormat);
+    r.DateText = FormatDate(order, date.year, date.month, date.day);
     r.DateSerial = MakeDateSerial(date.year, date.month, date.day);
     if (t.close.empty() || !price(t.close, r.Close)) return skip(SkipReason::BadNumber);
     if (!hasHigh || t.high.empty())
@@ -184,13 +180,6 @@ std::optional<unsigned> TwoDigitYear(std::string_view s) {
     return *y <= 50 ? 2000 + *y : 1900 + *y;
 }
 
-std::string DateTextOf(const DateParts& p, std::uint16_t dateFormat) {
-    std::string day = std::to_string(p.day), month = std::to_string(p.month);
-    PadTwo(day, month);
-    std::string year = std::to_string(p.year);
-    return (dateFormat == 1 ? month + "-" + day : day + "-" + month) + "-" + year;
-}
-
 std::string_view SkipReasonText(SkipReason reason) {
     switch (reason) {
         case SkipReason::NoTicker:
@@ -214,8 +203,8 @@ std::string_view SkipReasonText(SkipReason reason) {
 }
 
 LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,
-                               std::uint16_t dateFormat) {
-    std::string ticker = upper(withoutBlanks(columns(line, 2, 6)));
+                               DateOrder order) {
+    std::string ticker = TickerText(columns(line, 2, 6));
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 
     const std::string date = withoutBlanks(columns(line, 58, 16));
@@ -235,7 +224,7 @@ LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDa
 
     FieldTexts t{withoutBlanks(columns(line, 19, 8)), withoutBlanks(columns(line, 29, 8)),
                  withoutBlanks(columns(line, 39, 8)), withoutBlanks(columns(line, 10, 7))};
-    return makeQuote(std::move(ticker), *parts, t, dateFormat, true, true);
+    return makeQuote(std::move(ticker), *parts, t, order, true, true);
 }
 
 namespace {
@@ -308,16 +297,16 @@ std::optional<DateParts> ReadFieldDate(std::string_view field, const LayoutRules
     return placedDate(field, rules);
 }
 
-LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uint16_t dateFormat,
+LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, DateOrder order,
                            std::string_view oneStockTicker) {
     std::string ticker;
     if (r.oneStock) {
         ticker = std::string(oneStockTicker);
     } else if (r.comma) {
         // A position of 0 (or one that is not a number) is the first field, as for the others.
-        ticker = upper(withoutBlanks(LayoutField(line, r.tickerPos)));
+        ticker = TickerText(LayoutField(line, r.tickerPos));
     } else if (r.tickerPos != 0) {
-        ticker = upper(withoutBlanks(toBlank(line, r.tickerPos, 6)));
+        ticker = TickerText(toBlank(line, r.tickerPos, 6));
     }
     if (auto fault = tickerFault(ticker)) return skip(*fault);
 
@@ -348,7 +337,7 @@ LineReading ReadLayoutLine(std::string_view line, const LayoutRules& r, std::uin
     }
     if (!date) return skip(SkipReason::BadDate);
     if (!r.hasVolume) t.volume.clear();
-    return makeQuote(std::move(ticker), *date, t, dateFormat, r.hasHigh, r.hasLow);
+    return makeQuote(std::move(ticker), *date, t, order, r.hasHigh, r.hasLow);
 }
 
 }  // namespace vantrel

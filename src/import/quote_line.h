@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/dates.h"
 #include "db/price_record.h"
 #include "db/user_layout.h"
 #include "platform/clock.h"
@@ -51,18 +52,16 @@ std::optional<unsigned> DigitsValue(std::string_view s, std::size_t minDigits,
                                     std::size_t maxDigits);
 // The year of a two-digit text: 00 to 50 are 2000 to 2050, 51 to 99 are 1951 to 1999.
 std::optional<unsigned> TwoDigitYear(std::string_view s);
-// The DateText of a day in the database's `dateFormat`: DD-MM-YYYY (0) or MM-DD-YYYY (1).
-std::string DateTextOf(const DateParts& date, std::uint16_t dateFormat);
 
 // A quote line of a CompuServe file. The year is today's, or the year before when the quote's
 // month lies after today's month.
 LineReading ReadCompuServeLine(std::string_view line, const platform::CalendarDate& today,
-                               std::uint16_t dateFormat);
+                               DateOrder order);
 
 // A line of a user-described file. `oneStockTicker` is the ticker every line goes to when the
 // layout has no ticker position.
-LineReading ReadLayoutLine(std::string_view line, const LayoutRules& rules,
-                           std::uint16_t dateFormat, std::string_view oneStockTicker = {});
+LineReading ReadLayoutLine(std::string_view line, const LayoutRules& rules, DateOrder order,
+                           std::string_view oneStockTicker = {});
 
 // The date of a comma layout's date field: part by part in the code's order when the text holds
 // "/", "-" or ".", else by the code's places. Nothing when it is not a date of the calendar.

@@ -4,18 +4,18 @@
 #include "db/checked_open.h"
 #include "db/database.h"
 #include "db/dates.h"
-#include "db/insert_price.h"
 #include "db/io_error.h"
 #include "db/number_text.h"
 #include "db/picked_again.h"
+#include "db/price_addition.h"
 #include "db/price_day.h"
+#include "db/price_entry_check.h"
 #include "db/real6.h"
 #include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/input_box.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
-#include "maintain/price_entry_check.h"
 #include "maintain/price_entry_dialog.h"
 #include "platform/clock.h"
 #include "platform/io_result.h"
@@ -36,17 +36,16 @@ bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t
             return false;
         }
         if (count >= MaxPriceRecords) {
-            ShowMessage("There are too many prices on file - no more may be added...",
-                        "Reached Limit");
+            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
             return false;
         }
+        const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
         const platform::CalendarDate today = platform::today();
         std::string answer = InputBox(
-            "Please enter trading date", FormatDate(today.year, today.month, today.day),
-            "Add New Stock Prices",
-            session.State.Settings.DateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+            "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
+            "Add New Stock Prices", "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return false;
-        if (ParsePastDate(answer, y, m, d)) return true;
+        if (ParsePastDate(order, answer, y, m, d)) return true;
     }
 }
 
@@ -74,24 +73,20 @@ Written writeRecord(Session& session, bool replace) {
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;
-    if (!session.State.PriceFile.open()) {
-        // Only a missing file is created: one that is there but cannot be opened keeps its
-        // records, and the cause is reported. A file that cannot be created either is reported
-        // by that cause, not by the "file not open" of the insertion's first step.
-        const int code = platform::takeIoResult();
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            CheckIO();
-            return Written::Failed;
-        }
-        if (!session.State.PriceFile.rewrite()) {
-            CheckIO();
-            return Written::Failed;
-        }
+    switch (AddPriceRecord(session.State)) {
+        case PriceAddition::Added:
+            return Written::Done;
+        case PriceAddition::Unreadable:
+            CheckIO();  // the cause of the refusal: the file keeps its records
+            break;
+        case PriceAddition::Full:
+            // Another program filled the file since the count was taken.
+            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
+            break;
+        case PriceAddition::Failed:
+            break;
     }
-    const bool inserted = InsertPriceRecord();
-    session.State.PriceFile.close();
-    return inserted ? Written::Done : Written::Failed;
+    return Written::Failed;
 }
 
 Outcome addOnce(Session& session) {
@@ -101,7 +96,8 @@ Outcome addOnce(Session& session) {
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
     if (!askDate(session, y, m, d)) return Outcome::Done;
-    const std::string dateText = FormatDate(y, m, d);
+    const std::string dateText =
+        FormatDate(DateOrderOf(session.State.Settings.DateFormat), y, m, d);
 
     PriceEntryTexts& t = session.State.PriceEntryData;
     t.VolumeText.clear();
@@ -133,7 +129,7 @@ Outcome addOnce(Session& session) {
             written = writeRecord(session, true);
         }
         if (written == Written::Done) {
-            ShowMessage("The new stock prices have been added.", "Successful");
+            ShowMessage(std::string(PricesAddedMessage), "Successful");
         }
         return Outcome::Done;
     }

@@ -111,13 +111,9 @@ bool AddStockDialog(StockDialogData& data) {
 }
 
 std::string NormaliseTicker(const std::string& typed, bool& wasEmpty) {
-    std::string t = RemoveBlanks(typed);
+    const std::string t = TickerText(typed);
     wasEmpty = t.empty();
-    t = padBlanks(t, kTickerLength);
-    for (char& ch : t) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    }
-    return t;
+    return padBlanks(t, kTickerLength);
 }
 
 void AddStockCommand(Session& session) {

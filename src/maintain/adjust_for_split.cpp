@@ -30,17 +30,16 @@ std::string priceText(double value) {
 
 // The split day, asked until a valid one not after today is typed; nothing when the user gave
 // none.
-std::optional<double> askSplitDay(std::uint16_t dateFormat, std::string& dayText) {
+std::optional<double> askSplitDay(DateOrder order, std::string& dayText) {
     for (;;) {
         const platform::CalendarDate today = platform::today();
-        std::string answer =
-            InputBox("Please enter the first day of trading in the new shares",
-                     FormatDate(today.year, today.month, today.day), kTitle,
-                     dateFormat == 1 ? "Format: MM-DD-YYYY" : "Format: DD-MM-YYYY");
+        std::string answer = InputBox("Please enter the first day of trading in the new shares",
+                                      FormatDate(order, today.year, today.month, today.day), kTitle,
+                                      "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return {};
         std::uint16_t y = 0, m = 0, d = 0;
-        if (ParsePastDate(answer, y, m, d)) {
-            dayText = FormatDate(y, m, d);
+        if (ParsePastDate(order, answer, y, m, d)) {
+            dayText = FormatDate(order, y, m, d);
             return MakeDateSerial(y, m, d);
         }
     }
@@ -63,7 +62,7 @@ void adjustOnce(Session& session) {
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
-    const auto day = askSplitDay(session.State.Settings.DateFormat, dayText);
+    const auto day = askSplitDay(DateOrderOf(session.State.Settings.DateFormat), dayText);
     if (!day) return;
     const auto ratio = askRatio();
     if (!ratio) return;

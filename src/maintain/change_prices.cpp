@@ -8,12 +8,12 @@
 #include "db/io_error.h"
 #include "db/picked_again.h"
 #include "db/price_day.h"
+#include "db/price_entry_check.h"
 #include "db/writer_lock.h"
 #include "dialogs/long_list.h"
 #include "dialogs/message_box.h"
 #include "dialogs/stock_picker.h"
 #include "maintain/price_date_item.h"
-#include "maintain/price_entry_check.h"
 #include "maintain/price_entry_dialog.h"
 #include "platform/io_result.h"
 

@@ -37,7 +37,8 @@ void updateOnce(Session& session) {
         return;
     const platform::CalendarDate today = platform::today();
     const auto record =
-        MarketIndexRecord(session.State.IndexValueText, today.year, today.month, today.day);
+        MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat),
+                          session.State.IndexValueText, today.year, today.month, today.day);
     if (!record) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
@@ -92,12 +93,12 @@ bool MarketIndexDialog(std::string& text) {
     return true;
 }
 
-std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint16_t y,
-                                             std::uint16_t m, std::uint16_t d) {
+std::optional<PriceRecord> MarketIndexRecord(DateOrder order, const std::string& typed,
+                                             std::uint16_t y, std::uint16_t m, std::uint16_t d) {
     double value = 0.0;
     if (!ConvertReal(TrimIndexValue(typed), value)) return {};
     PriceRecord record;
-    record.DateText = FormatDate(y, m, d);
+    record.DateText = FormatDate(order, y, m, d);
     record.DateSerial = MakeDateSerial(y, m, d);
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;

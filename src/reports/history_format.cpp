@@ -222,7 +222,7 @@ std::vector<std::string> printedHistory(const StockEntry& stock,
     return out;
 }
 
-DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
+DateKey dateKeyOf(std::string_view text, DateOrder order) {
     // The digits of characters from .. from + length - 1; 0 when one is missing or no digit.
     auto part = [text](std::size_t from, std::size_t length) {
         if (from >= text.size()) return 0;
@@ -239,23 +239,23 @@ DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat) {
     const int second = part(3, 2);
     DateKey key;
     key.year = part(6, 4);
-    key.day = dateFormat == 1 ? second : first;
-    key.month = dateFormat == 1 ? first : second;
+    const bool monthFirst = order == DateOrder::MonthFirst;
+    key.day = monthFirst ? second : first;
+    key.month = monthFirst ? first : second;
     return key;
 }
 
-bool inHistoryRange(std::string_view dateText, const HistoryRange& range,
-                    std::uint16_t dateFormat) {
-    return HistoryBounds(range, dateFormat).contain(dateText);
+bool inHistoryRange(std::string_view dateText, const HistoryRange& range, DateOrder order) {
+    return HistoryBounds(range, order).contain(dateText);
 }
 
-HistoryBounds::HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat)
-    : from_(dateKeyOf(range.RangeFrom, dateFormat)),
-      to_(dateKeyOf(range.RangeTo, dateFormat)),
-      dateFormat_(dateFormat) {}
+HistoryBounds::HistoryBounds(const HistoryRange& range, DateOrder order)
+    : from_(dateKeyOf(range.RangeFrom, order)),
+      to_(dateKeyOf(range.RangeTo, order)),
+      order_(order) {}
 
 bool HistoryBounds::contain(std::string_view dateText) const {
-    const DateKey date = dateKeyOf(dateText, dateFormat_);
+    const DateKey date = dateKeyOf(dateText, order_);
     return date >= from_ && date <= to_;
 }
 

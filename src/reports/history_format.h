@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/dates.h"
 #include "db/price_record.h"
 #include "db/stock_entry.h"
 
@@ -73,24 +74,24 @@ struct HistoryRange {
 };
 
 // Year, month and day taken from a date text by position (characters 1-2 and 4-5 day and
-// month in the order of dateFormat, 7-10 the year); a missing or non-numeric part is 0.
+// month in `order`, 7-10 the year); a missing or non-numeric part is 0.
 struct DateKey {
     int year = 0, month = 0, day = 0;
     auto operator<=>(const DateKey&) const = default;
 };
-DateKey dateKeyOf(std::string_view text, std::uint16_t dateFormat);
+DateKey dateKeyOf(std::string_view text, DateOrder order);
 // The in-range test of the screen list: not before RangeFrom and not after RangeTo. An empty
 // RangeFrom sets no lower bound; an empty RangeTo lets no dated record through.
-bool inHistoryRange(std::string_view dateText, const HistoryRange& range, std::uint16_t dateFormat);
+bool inHistoryRange(std::string_view dateText, const HistoryRange& range, DateOrder order);
 // The same test with the bounds read once, for testing many records.
 class HistoryBounds {
   public:
-    HistoryBounds(const HistoryRange& range, std::uint16_t dateFormat);
+    HistoryBounds(const HistoryRange& range, DateOrder order);
     bool contain(std::string_view dateText) const;
 
   private:
     DateKey from_, to_;
-    std::uint16_t dateFormat_;
+    DateOrder order_;
 };
 
 }  // namespace vantrel

@@ -9,11 +9,11 @@
 
 namespace vantrel {
 
-HistoryLines::HistoryLines(const std::string& pricePath, HistoryRange range,
-                           std::uint16_t dateFormat, bool marketIndex, bool whole)
+HistoryLines::HistoryLines(const std::string& pricePath, HistoryRange range, DateOrder order,
+                           bool marketIndex, bool whole)
     : reader_(pricePath, PriceRecord::Size),
       range_(std::move(range)),
-      dateFormat_(dateFormat),
+      order_(order),
       marketIndex_(marketIndex),
       whole_(whole) {}
 
@@ -29,7 +29,7 @@ void HistoryLines::scanBlock() {
         std::span<const std::uint8_t> field(block_.data() + i * PriceRecord::Size,
                                             PriceRecord::DateTextCapacity + 1);
         const std::string date = decodeTextField(field, PriceRecord::DateTextCapacity);
-        if (inHistoryRange(date, range_, dateFormat_))
+        if (inHistoryRange(date, range_, order_))
             lines_.push_back(static_cast<std::uint32_t>(scanned_ + static_cast<std::int64_t>(i)));
     }
     scanned_ += static_cast<std::int64_t>(got);

@@ -20,7 +20,7 @@ class HistoryLines {
     // Records examined per step of the scan.
     static constexpr std::size_t kBlockRecords = 2048;
 
-    HistoryLines(const std::string& pricePath, HistoryRange range, std::uint16_t dateFormat,
+    HistoryLines(const std::string& pricePath, HistoryRange range, DateOrder order,
                  bool marketIndex, bool whole);
 
     // The error code of opening or reading the file (0 when all went well).
@@ -46,7 +46,7 @@ class HistoryLines {
 
     platform::RecordBlockReader reader_;
     HistoryRange range_;
-    std::uint16_t dateFormat_;
+    DateOrder order_;
     bool marketIndex_;
     bool whole_;
     std::int64_t scanned_ = 0;

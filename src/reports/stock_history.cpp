@@ -45,7 +45,7 @@ void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange&
                   bool whole) {
     const bool index = isMarketIndex(stock);
     HistoryLines lines(PriceFileNameFor(session.State, stock.Ticker), range,
-                       session.State.Settings.DateFormat, index, whole);
+                       DateOrderOf(session.State.Settings.DateFormat), index, whole);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -86,10 +86,10 @@ void runHistory(Session& session) {
         pickStock(session.State, 0, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
-    const std::optional<DateRange> dates =
-        DateRangeDialog(defaultDateRange(), session.State.Settings.DateFormat);
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
+    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange(order), order);
     if (!dates) return;
-    const HistoryRange range = historyRangeOf(*dates);
+    const HistoryRange range = historyRangeOf(*dates, order);
 
     const std::string path = PriceFileNameFor(session.State, stock.Ticker);
     SortIfMarked(path);  // the screen list reads the file in its order
@@ -120,11 +120,12 @@ void runHistory(Session& session) {
 
 }  // namespace
 
-HistoryRange historyRangeOf(const DateRange& range) {
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order) {
     HistoryRange out;
     std::uint16_t y = 0, m = 0, d = 0;
-    if (ParsePastDateExact(range.FromText, y, m, d)) out.RangeFrom = FormatDate(y, m, d);
-    if (ParsePastDateExact(range.ToText, y, m, d)) out.RangeTo = FormatDate(y, m, d);
+    if (ParsePastDateExact(order, range.FromText, y, m, d))
+        out.RangeFrom = FormatDate(order, y, m, d);
+    if (ParsePastDateExact(order, range.ToText, y, m, d)) out.RangeTo = FormatDate(order, y, m, d);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/date_range.h"
+#include "db/dates.h"
 #include "db/session.h"
 #include "reports/history_format.h"
 
@@ -13,6 +14,6 @@ void StockHistoryCommand(Session& session);
 
 // The bounds of the screen list from the dialog's texts: a text that is a full, valid date
 // not after today gives that date in the ten-character form; any other text an empty bound.
-HistoryRange historyRangeOf(const DateRange& range);
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order);
 
 }  // namespace vantrel

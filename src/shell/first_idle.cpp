@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/reindex.h"
+#include "db/start_repairs.h"
 #include "db/startup_check.h"
 #include "db/writer_lock.h"
 #include "shell/main_app.h"
@@ -12,9 +13,10 @@ namespace vantrel {
 
 void FirstIdle(Session& session, MainApp& app) {
     MenuFramework& f = Framework();
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
-        StartupCheck(session.State);
+        const bool dataFolderRepairsDue = StartupCheck(session.State);
         // The start's re-index is a repair too: while another program is changing the
         // database it is left to the next start rather than keep the user waiting.
         WriterLock lock;
@@ -24,8 +26,15 @@ void FirstIdle(Session& session, MainApp& app) {
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
         if (session.State.Settings.ColourChoice != 0)
             app.setPaletteNumber(session.State.Settings.ColourChoice);
+        // The first screen is whole now. It is shown before the repairs that look at every
+        // price file, which the first key waits for: no command reads a price file before.
+        if (dataFolderRepairsDue) {
+            app.updateDateView(order);
+            app.flush();
+            (void)RepairDataFolderAtStart(session.State);
+        }
     }
-    app.updateDateView(session.State.Settings.DateFormat);
+    app.updateDateView(order);
 }
 
 }  // namespace vantrel

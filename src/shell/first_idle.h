@@ -8,7 +8,8 @@ namespace vantrel {
 
 // On the first pass (the first-idle flag set): clears the flag before anything else, since
 // the dialogs of the start-up work run nested loops whose idle passes come back here; then
-// the start-up check, the re-index and the saved colour palette. Every pass: the date view.
+// the start-up check, the re-index and the saved colour palette; then, the first screen shown,
+// the repairs of the data folder (RepairDataFolderAtStart). Every pass: the date view.
 void FirstIdle(Session& session, MainApp& app);
 
 }  // namespace vantrel

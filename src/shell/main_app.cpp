@@ -60,8 +60,8 @@ void MainApp::insertDateView() {
     dateView_ = insert(std::make_unique<DateView>(dateViewBounds()));
 }
 
-void MainApp::updateDateView(std::uint16_t dateFormat) {
-    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update(dateFormat);
+void MainApp::updateDateView(DateOrder order) {
+    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update(order);
 }
 
 }  // namespace vantrel

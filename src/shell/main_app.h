@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "db/dates.h"
 #include "db/session.h"
 #include "shell/mouse_button_filter.h"
 #include "ui/application.h"
@@ -39,7 +40,7 @@ class MainApp : private MainAppInput, public ui::Application {
     bool helpOpen() const { return helpOpen_; }
 
     // The date at the right end of the menu line: brought up to date on every idle pass.
-    void updateDateView(std::uint16_t dateFormat);
+    void updateDateView(DateOrder order);
     // Where the date view stands: the last 11 columns of the top line.
     ui::Rect dateViewBounds() const;
     ui::View* dateView() const { return dateView_; }

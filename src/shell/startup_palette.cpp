@@ -48,8 +48,7 @@ void ApplyStartupScreen(ui::Application& app) {
     // Only a real terminal is asked; any other backend (tests) shows the standard colours.
     if (!ShowsOnTheTerminal(app.backend())) return;
     const StartupScreen s = StartupScreenFromEnvironment();
-    app.setUseSymbols(s.UseSymbols);
-    app.setPaletteNumber(s.PaletteNumber);
+    app.setPaletteAndSymbols(s.PaletteNumber, s.UseSymbols);
 }
 
 }  // namespace vantrel

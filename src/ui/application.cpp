@@ -200,8 +200,13 @@ Palette Application::getPalette() const {
 }
 
 void Application::setPaletteNumber(int n) {
+    setPaletteAndSymbols(n, useSymbols_);
+}
+
+void Application::setPaletteAndSymbols(int n, bool useSymbols) {
     if (n < 0 || n >= kApplicationPaletteCount) n = 0;
     paletteNumber_ = n;
+    useSymbols_ = useSymbols;
     redrawAll();
 }
 

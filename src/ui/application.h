@@ -82,6 +82,8 @@ class Application : public Group {
     // The "use symbols" markers: controls draw focus and default markers when it is on.
     bool useSymbols() const { return useSymbols_; }
     void setUseSymbols(bool on);
+    // Both at once, with one redraw (the start's screen).
+    void setPaletteAndSymbols(int n, bool useSymbols);
 
     // The help context in effect: the highlighted menu entry while a menu is open, else the
     // focused view's (or its window's).

@@ -1,5 +1,6 @@
 #include "ui_terminal/renderer.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -7,9 +8,6 @@
 namespace vantrel::ui::terminal {
 
 namespace {
-// Unchanged cells between two changes that are cheaper to write again than to jump over.
-constexpr int kMaxGap = 4;
-
 const char* const kHideCursor = "\x1b[?25l";
 const char* const kShowCursor = "\x1b[?25h";
 
@@ -17,6 +15,13 @@ const char* const kShowCursor = "\x1b[?25h";
 // bytes decide, since rows of like text (a price history) differ in few cells but in many places.
 constexpr int kMostScrolledRows = 3;
 constexpr int kLeastScrollGain = 1;
+
+// `n` steps by the CSI sequence ending in `final`; a single step needs no count.
+void appendSteps(std::string& out, int n, char final) {
+    out += "\x1b[";
+    if (n != 1) out += std::to_string(n);
+    out.push_back(final);
+}
 
 int sameCells(const ScreenBuffer& a, int rowA, const ScreenBuffer& b, int rowB) {
     int same = 0;
@@ -74,6 +79,45 @@ std::vector<Scroll> scrollCandidates(const ScreenBuffer& shown, const ScreenBuff
     return out;
 }
 
+// The shortest of the ways from one cell to another (the first unknown when negative): the absolute
+// position; from where the cursor is, down by line feeds (the terminal takes them as plain moves
+// down) or CUD, up by CUU, across by CUF, CUB or backspaces; or from the start of the row after a
+// carriage return. Each of them is a VT100 sequence.
+std::string movementBetween(int fromX, int fromY, int x, int y) {
+    std::string best = "\x1b[";
+    if (y != 0 || x != 0) {
+        best += std::to_string(y + 1);
+        if (x != 0) {
+            best.push_back(';');
+            best += std::to_string(x + 1);
+        }
+    }
+    best.push_back('H');
+    if (fromY < 0) return best;
+    std::string vertical;
+    const int dy = y - fromY;
+    if (dy > 0 && dy <= 3)
+        vertical.assign(static_cast<std::size_t>(dy), '\n');
+    else if (dy != 0)
+        appendSteps(vertical, dy > 0 ? dy : -dy, dy > 0 ? 'B' : 'A');
+    auto consider = [&best](std::string way) {
+        if (way.size() < best.size()) best = std::move(way);
+    };
+    if (fromX >= 0) {
+        std::string way = vertical;
+        const int dx = x - fromX;
+        if (dx < 0 && dx >= -3)
+            way.append(static_cast<std::size_t>(-dx), '\b');
+        else if (dx != 0)
+            appendSteps(way, dx > 0 ? dx : -dx, dx > 0 ? 'C' : 'D');
+        consider(std::move(way));
+    }
+    std::string way = "\r" + vertical;
+    if (x > 0) appendSteps(way, x, 'C');
+    consider(std::move(way));
+    return best;
+}
+
 }  // namespace
 
 void Renderer::invalidate() {
@@ -84,23 +128,13 @@ void Renderer::invalidate() {
     shape_ = CursorShape::Hidden;
 }
 
+std::string Renderer::movement(int x, int y) const {
+    return movementBetween(curX_, curY_, x, y);
+}
+
 void Renderer::moveTo(std::string& out, int x, int y) {
     if (curX_ == x && curY_ == y) return;
-    if (x == 0 && curY_ >= 0 && y == curY_ + 1) {
-        out += "\r\n";
-    } else if (x == 0 && y == curY_) {
-        out += "\r";
-    } else {
-        out += "\x1b[";
-        if (y != 0 || x != 0) {
-            out += std::to_string(y + 1);
-            if (x != 0) {
-                out.push_back(';');
-                out += std::to_string(x + 1);
-            }
-        }
-        out.push_back('H');
-    }
+    out += movement(x, y);
     curX_ = x;
     curY_ = y;
 }
@@ -128,29 +162,79 @@ void Renderer::repaintAll(std::string& out, const ScreenBuffer& screen) {
     valid_ = true;
 }
 
+// Bytes that write `cells` from the colours `attr` on, and the colours they end in.
+std::size_t Renderer::writtenSize(const Cell* cells, int count, int& attr) const {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        if (attr != cells[i].attr) {
+            appendSgr(bytes, attr, cells[i].attr, mode_);
+            attr = cells[i].attr;
+        }
+        platform::appendCp437AsUtf8(bytes, cells[i].ch);
+    }
+    return bytes.size();
+}
+
 void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
     const int w = screen.width();
+    auto changed = [&](int x, int y) { return !(screen.at(x, y) == shown_.at(x, y)); };
     for (int y = 0; y < screen.height(); ++y) {
         int x = 0;
+        while (x < w && !changed(x, y)) ++x;
         while (x < w) {
-            if (screen.at(x, y) == shown_.at(x, y)) {
-                ++x;
-                continue;
+            int next = x + 1;
+            const int erased = erasedRun(out, screen, x, y);
+            if (erased > 0) {
+                next = x + erased;
+            } else {
+                putCell(out, x, y, screen.at(x, y), w);
+                shown_.at(x, y) = screen.at(x, y);
             }
-            // A run of changes, taking in short gaps of unchanged cells.
-            int end = x + 1;
-            int last = x;
-            while (end < w && end - last <= kMaxGap) {
-                if (!(screen.at(end, y) == shown_.at(end, y))) last = end;
-                ++end;
+            while (next < w && !changed(next, y)) ++next;
+            if (next == w) break;
+            // Unchanged cells up to the next change are written again when that is shorter
+            // than jumping over them, counting the colours the next change then needs.
+            if (next > x + 1 && curX_ == x + 1) {
+                int through = attr_, over = attr_;
+                const std::size_t rewrite = writtenSize(&screen.at(x + 1, y), next - x, through);
+                const std::size_t jump =
+                    movement(next, y).size() + writtenSize(&screen.at(next, y), 1, over);
+                if (rewrite <= jump) {
+                    for (int i = x + 1; i < next; ++i) putCell(out, i, y, screen.at(i, y), w);
+                }
             }
-            for (int i = x; i <= last; ++i) {
-                putCell(out, i, y, screen.at(i, y), w);
-                shown_.at(i, y) = screen.at(i, y);
-            }
-            x = last + 1;
+            x = next;
         }
     }
+}
+
+int Renderer::erasedRun(std::string& out, const ScreenBuffer& screen, int x, int y) {
+    const Cell blank = screen.at(x, y);
+    if (!backgroundErase_ || blank.ch != ' ') return 0;
+    const int w = screen.width();
+    int end = x + 1;
+    while (end < w && screen.at(end, y) == blank) ++end;
+    int next = end;
+    while (next < w && screen.at(next, y) == shown_.at(next, y)) ++next;
+    // Against writing the blanks: the erase leaves the cursor where it was, and the way on to
+    // the next change starts from there.
+    std::string erase;
+    appendSteps(erase, end - x, 'X');
+    const int cursorAfterSpaces = end < w ? end : -1;
+    std::size_t eraseCost = erase.size(), spacesCost = static_cast<std::size_t>(end - x);
+    if (next < w) {
+        eraseCost += movementBetween(x, y, next, y).size();
+        spacesCost += movementBetween(cursorAfterSpaces, y, next, y).size();
+    }
+    if (eraseCost >= spacesCost) return 0;
+    moveTo(out, x, y);
+    if (attr_ != blank.attr) {
+        appendSgr(out, attr_, blank.attr, mode_);
+        attr_ = blank.attr;
+    }
+    out += erase;
+    for (int i = x; i < end; ++i) shown_.at(i, y) = blank;
+    return end - x;
 }
 
 void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,
@@ -315,6 +399,20 @@ std::string Renderer::render(const ScreenBuffer& screen, const CursorState& curs
     }
     placeCursor(out, screen, cursor);
     return out;
+}
+
+bool backgroundEraseFor(std::string_view term, bool insideTmux, bool insideScreen) {
+    if (insideScreen) return false;
+    return insideTmux || !term.starts_with("screen");
+}
+
+bool backgroundEraseFromEnvironment() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const char* term = std::getenv("TERM");
+    return backgroundEraseFor(term ? term : "", set("TMUX"), set("STY"));
 }
 
 }  // namespace vantrel::ui::terminal

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/screen_buffer.h"
@@ -33,11 +34,21 @@ class Renderer {
     // scroll then moves only the columns that moved, not what stands beside them.
     void setLeftRightMargins(bool available) { margins_ = available; }
 
+    // The terminal erases in the current background colour (as xterm, tmux, VTE, kitty and the
+    // Linux console do): runs of blanks are then erased (ECH) rather than written. GNU screen
+    // erases in the default colours unless told otherwise.
+    void setBackgroundErase(bool available) { backgroundErase_ = available; }
+
   private:
+    std::string movement(int x, int y) const;
     void moveTo(std::string& out, int x, int y);
+    std::size_t writtenSize(const Cell* cells, int count, int& attr) const;
     void putCell(std::string& out, int x, int y, const Cell& cell, int width);
     void repaintAll(std::string& out, const ScreenBuffer& screen);
     void sendChanges(std::string& out, const ScreenBuffer& screen);
+    // Erases the run of like blanks that starts at (x, y) with ECH when that is shorter than
+    // writing them; how many cells it erased, 0 when it did not.
+    int erasedRun(std::string& out, const ScreenBuffer& screen, int x, int y);
     void placeCursor(std::string& out, const ScreenBuffer& screen, const CursorState& cursor);
     // The rows top..bottom moved by `shift` rows (up when positive) in the terminal and in
     // shown_; the rows left empty are marked as unlike anything, so that they are written.
@@ -50,6 +61,7 @@ class Renderer {
 
     ColourMode mode_;
     bool margins_ = false;
+    bool backgroundErase_ = true;
     ScreenBuffer shown_;
     bool valid_ = false;
     int attr_ = -1;  // colours the terminal is set to, -1 unknown
@@ -58,5 +70,12 @@ class Renderer {
     int visible_ = -1;                         // cursor visible 1, hidden 0, unknown -1
     CursorShape shape_ = CursorShape::Hidden;  // last shape sent; Hidden: none sent yet
 };
+
+// Whether the terminal erases in the current background colour: not under GNU screen (inside it,
+// or a TERM of "screen..." outside tmux), which erases in the default colours unless its bce
+// setting is on.
+bool backgroundEraseFor(std::string_view term, bool insideTmux, bool insideScreen);
+// The same from the environment (TERM, TMUX, STY).
+bool backgroundEraseFromEnvironment();
 
 }  // namespace vantrel::ui::terminal

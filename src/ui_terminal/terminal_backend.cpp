@@ -59,7 +59,9 @@ bool mouseWantedByEnvironment() {
 }
 
 TerminalBackend::TerminalBackend(bool mouse)
-    : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()), mouse_(mouse) {}
+    : tty_(platform::Tty::instance()), renderer_(colourModeFromEnvironment()), mouse_(mouse) {
+    renderer_.setBackgroundErase(backgroundEraseFromEnvironment());
+}
 
 TerminalBackend::~TerminalBackend() {
     stop();

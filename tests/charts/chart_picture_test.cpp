@@ -33,7 +33,8 @@ std::vector<PriceRecord> longHistory() {
     for (int i = 0; i < 2600; ++i) {
         PriceRecord r;
         const std::chrono::year_month_day ymd{day};
-        r.DateText = FormatDate(static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
+        r.DateText = FormatDate(DateOrder::DayFirst,
+                                static_cast<std::uint16_t>(static_cast<int>(ymd.year())),
                                 static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month())),
                                 static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day())));
         r.DateSerial =

@@ -37,7 +37,7 @@ History tenYears() {
         const auto m = static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month()));
         const auto d = static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()));
         PriceRecord r;
-        r.DateText = FormatDate(y, m, d);
+        r.DateText = FormatDate(DateOrder::DayFirst, y, m, d);
         r.DateSerial = MakeDateSerial(y, m, d);
         const double close = 17750 + 1500 * std::sin(i / 160.0) + 250 * std::sin(i / 9.0) +
                              0.2 * i * std::sin(i / 600.0);

@@ -57,7 +57,8 @@ std::int32_t volumeOf(int stock, int day) {
 PriceRecord dayRecord(int stock, int day) {
     const double serial = 35000 + day;
     const CalendarDay c = *DateOfSerial(serial);
-    PriceRecord r = DataFolder::price(FormatDate(c.year, c.month, c.day), serial, 10 + stock);
+    PriceRecord r = DataFolder::price(FormatDate(DateOrder::DayFirst, c.year, c.month, c.day),
+                                      serial, 10 + stock);
     r.Volume = volumeOf(stock, day);
     return r;
 }

@@ -36,7 +36,8 @@ class DatabaseCheckTest : public DbTest {
         writeFileBytes(dir.prefix() + "startup.dat", std::string(b.begin(), b.end()));
     }
     static PriceRecord day(int d) {
-        return price(FormatDate(1994, 6, d), MakeDateSerial(1994, 6, d), 10.0 + d);
+        return price(FormatDate(DateOrder::DayFirst, 1994, 6, d), MakeDateSerial(1994, 6, d),
+                     10.0 + d);
     }
     static std::string describe(const DatabaseCheck& c) {
         std::string out;

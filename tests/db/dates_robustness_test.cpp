@@ -95,10 +95,10 @@ std::vector<std::string> handMade() {
 }
 
 // Checks what the parser made of `original`; answers whether it was a valid date.
-bool checkText(const std::string& original, bool past) {
+bool checkText(DateOrder order, const std::string& original, bool past) {
     std::string text = original;
     std::uint16_t y = 0, m = 0, d = 0;
-    const bool valid = past ? ParsePastDate(text, y, m, d) : ParseDate(text, y, m, d);
+    const bool valid = past ? ParsePastDate(order, text, y, m, d) : ParseDate(order, text, y, m, d);
     if (!valid) return false;
     // A valid date lies in the ranges the check promises.
     EXPECT_GE(y, 1900);
@@ -115,10 +115,10 @@ bool checkText(const std::string& original, bool past) {
     EXPECT_EQ(text.size(), 10u);
     std::uint16_t y2 = 0, m2 = 0, d2 = 0;
     if (past) {
-        EXPECT_TRUE(ParsePastDateExact(text, y2, m2, d2));
+        EXPECT_TRUE(ParsePastDateExact(order, text, y2, m2, d2));
     } else {
         std::string again = text;
-        EXPECT_TRUE(ParseDate(again, y2, m2, d2));
+        EXPECT_TRUE(ParseDate(order, again, y2, m2, d2));
         EXPECT_EQ(again, text);
     }
     EXPECT_EQ(std::make_tuple(y2, m2, d2), std::make_tuple(y, m, d));
@@ -132,22 +132,22 @@ bool checkText(const std::string& original, bool past) {
 TEST_F(DatesRobustness, AnyTextGivesEitherNoDateOrASoundOne) {
     std::mt19937 gen(1582);
     for (std::uint16_t format : {0, 1, 7}) {
-        session.State.Settings.DateFormat = format;
+        const DateOrder order = DateOrderOf(format);
         SCOPED_TRACE(format);
         for (const std::string& text : handMade()) {
             SCOPED_TRACE(text.substr(0, 20));
-            checkText(text, false);
-            checkText(text, true);
+            checkText(order, text, false);
+            checkText(order, text, true);
             std::uint16_t y, m, d;
             if (text.size() != 10) {
-                EXPECT_FALSE(ParsePastDateExact(text, y, m, d));
+                EXPECT_FALSE(ParsePastDateExact(order, text, y, m, d));
             }
         }
         int valid = 0;
         for (int round = 0; round < 20000; ++round) {
             const std::string text = randomText(gen);
             SCOPED_TRACE(text);
-            valid += checkText(text, round % 2 == 0);
+            valid += checkText(order, text, round % 2 == 0);
         }
         // Enough of the texts were dates for the checks above to have said something.
         EXPECT_GT(valid, 1000);
@@ -167,7 +167,7 @@ TEST_F(DatesRobustness, DayNumbersAreWholeAndExactForEveryFieldValue) {
             }
         }
     }
-    EXPECT_EQ(FormatDate(65535, 65535, 65535), "65535-65535-65535");
+    EXPECT_EQ(FormatDate(DateOrder::DayFirst, 65535, 65535, 65535), "65535-65535-65535");
     EXPECT_EQ(TwoDigits(0), "00");
 }
 

@@ -83,9 +83,14 @@ TEST_F(DatesTest, TwoDigitsPadTwoAndFormatDate) {
     EXPECT_EQ(empty, "");
     EXPECT_EQ(one, "03");
 
-    EXPECT_EQ(FormatDate(1994, 7, 5), "05-07-1994");
-    session.State.Settings.DateFormat = 1;
-    EXPECT_EQ(FormatDate(1994, 7, 5), "07-05-1994");
+    EXPECT_EQ(FormatDate(DateOrder::DayFirst, 1994, 7, 5), "05-07-1994");
+    EXPECT_EQ(FormatDate(DateOrder::MonthFirst, 1994, 7, 5), "07-05-1994");
+    EXPECT_EQ(DatePattern(DateOrder::DayFirst), "DD-MM-YYYY");
+    EXPECT_EQ(DatePattern(DateOrder::MonthFirst), "MM-DD-YYYY");
+    // The setting's word: 1 is month first, and any other value day first, as it always read.
+    EXPECT_EQ(DateOrderOf(1), DateOrder::MonthFirst);
+    EXPECT_EQ(DateOrderOf(0), DateOrder::DayFirst);
+    EXPECT_EQ(DateOrderOf(7), DateOrder::DayFirst);
 }
 
 struct ParseCase {
@@ -97,7 +102,8 @@ struct ParseCase {
 void expectParses(const ParseCase& c, bool past) {
     std::string text = c.in;
     std::uint16_t y = 0, m = 0, d = 0;
-    bool ok = past ? ParsePastDate(text, y, m, d) : ParseDate(text, y, m, d);
+    const DateOrder order = DateOrder::DayFirst;
+    bool ok = past ? ParsePastDate(order, text, y, m, d) : ParseDate(order, text, y, m, d);
     EXPECT_EQ(ok, c.valid) << "\"" << c.in << "\"";
     EXPECT_EQ(text, c.normalised) << "\"" << c.in << "\"";
 }
@@ -120,16 +126,14 @@ TEST_F(DatesTest, ParseDateNormalisesAndChecksDayFirst) {
 }
 
 TEST_F(DatesTest, ParseDateReadsMonthFirstWithDateFormat1) {
-    session.State.Settings.DateFormat = 1;
     std::string text = "1-6-93";
     std::uint16_t y = 0, m = 0, d = 0;
-    ASSERT_TRUE(ParseDate(text, y, m, d));
+    ASSERT_TRUE(ParseDate(DateOrder::MonthFirst, text, y, m, d));
     EXPECT_EQ(text, "01-06-1993");
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 1, 6}));
 
-    session.State.Settings.DateFormat = 0;
     text = "1-6-93";
-    ASSERT_TRUE(ParseDate(text, y, m, d));
+    ASSERT_TRUE(ParseDate(DateOrder::DayFirst, text, y, m, d));
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));
 }
 
@@ -147,20 +151,21 @@ TEST_F(DatesTest, ParsePastDateRefusesDatesAfterToday) {
 TEST_F(DatesTest, ParsePastDateFollowsTheProgramsOwnToday) {
     std::string text = "01-06-1994";
     std::uint16_t y, m, d;
-    EXPECT_FALSE(ParsePastDate(text, y, m, d));
+    EXPECT_FALSE(ParsePastDate(DateOrder::DayFirst, text, y, m, d));
     ASSERT_TRUE(platform::setToday(1994, 6, 1));
-    EXPECT_TRUE(ParsePastDate(text, y, m, d));
+    EXPECT_TRUE(ParsePastDate(DateOrder::DayFirst, text, y, m, d));
 }
 
 TEST_F(DatesTest, ParsePastDateExactWantsTheFullFormAndChangesNothing) {
     std::uint16_t y = 0, m = 0, d = 0;
-    EXPECT_FALSE(ParsePastDateExact("1-6-1993", y, m, d));
+    const DateOrder order = DateOrder::DayFirst;
+    EXPECT_FALSE(ParsePastDateExact(order, "1-6-1993", y, m, d));
     std::string loose = "1-6-1993";
-    EXPECT_TRUE(ParsePastDate(loose, y, m, d));
-    EXPECT_TRUE(ParsePastDateExact("01-06-1993", y, m, d));
+    EXPECT_TRUE(ParsePastDate(order, loose, y, m, d));
+    EXPECT_TRUE(ParsePastDateExact(order, "01-06-1993", y, m, d));
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));
-    EXPECT_FALSE(ParsePastDateExact("01-06-93", y, m, d));
-    EXPECT_FALSE(ParsePastDateExact("06-03-1994", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact(order, "01-06-93", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact(order, "06-03-1994", y, m, d));
 }
 
 }  // namespace

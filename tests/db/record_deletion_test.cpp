@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "db/session.h"
+#include "db/stock_entry.h"
+#include "db/text_field.h"
 #include "db/ticker_rules.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
@@ -91,9 +92,33 @@ TEST(IsSafeTicker, TakesLettersDigitsAndDotDashAmpersandAfterTheFirst) {
     };
     for (const auto& [ticker, safe] : cases) EXPECT_EQ(IsSafeTicker(ticker), safe) << ticker;
     EXPECT_FALSE(IsSafeTicker(std::string("A\0B", 3)));
-    EXPECT_EQ(ParseTicker("BHM   "), std::string("BHM"));
-    EXPECT_EQ(ParseTicker("ABCDEFG"), std::nullopt);
-    EXPECT_EQ(ParseTicker("A*"), std::nullopt);
+}
+
+// A new ticker is kept in one form, whichever way it came in; one on file keeps its own.
+TEST(Ticker, ANewTickerIsKeptUpperCaseWithoutBlanksAndAnOldOneAsItWasKept) {
+    const std::pair<const char*, const char*> made[] = {
+        {"BHM   ", "BHM"}, {" bhm", "BHM"}, {"b h m", "BHM"}, {"at&t", "AT&T"}, {"brk.b", "BRK.B"},
+    };
+    for (const auto& [text, kept] : made) {
+        const std::optional<Ticker> t = Ticker::Parse(text);
+        ASSERT_TRUE(t) << text;
+        EXPECT_EQ(t->text(), kept);
+        EXPECT_EQ(t->padded(), padBlanks(kept, StockEntry::TickerCapacity));
+    }
+    for (const char* refused : {"ABCDEFG", "A*", "", "   ", "-RF", "a/b"})
+        EXPECT_EQ(Ticker::Parse(refused), std::nullopt) << refused;
+    EXPECT_EQ(TickerFaultOf(""), TickerFault::Empty);
+    EXPECT_EQ(TickerFaultOf("A*"), TickerFault::Unsafe);
+    EXPECT_EQ(TickerFaultOf("ABCDEFG"), TickerFault::TooLong);
+    // Unsafe comes first: a long ticker with a "/" is refused for the "/".
+    EXPECT_EQ(TickerFaultOf("ABC/EFG"), TickerFault::Unsafe);
+
+    // A stock added under the older rule is still found by its ticker, as kept.
+    const std::optional<Ticker> old = Ticker::OnFile("a b*  ");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->text(), "a b*");
+    EXPECT_EQ(Ticker::OnFile("../x"), std::nullopt);
+    EXPECT_EQ(Ticker::OnFile("      "), std::nullopt);
 }
 
 }  // namespace

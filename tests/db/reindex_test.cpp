@@ -2,6 +2,8 @@
 // or missing index files.
 #include "db/reindex.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "db/program_state.h"
@@ -120,6 +122,42 @@ TEST_F(ReindexTest, GarbageRecordsAreSortedWithoutLosingOneAndLongLengthBytesAre
     for (const auto& x : after) {
         EXPECT_LE(x.Name.size(), 30u);
         EXPECT_LE(x.Ticker.size(), 6u);
+    }
+}
+
+// An index in order, each record as the program writes it, is not written again (the same file
+// stays); one in order whose bytes are not as written is written the program's way.
+TEST_F(ReindexTest, AnIndexInOrderIsLeftAsItIsUnlessItsBytesAreNotAsWritten) {
+    // Texts shorter than their fields, so that the fields have unused bytes.
+    const Entries inOrder = {{"Market Index", "######"}, {"Alpha", "A"}, {"Beta", "B"}};
+    const std::string written = bytesOf(inOrder);
+    struct Case {
+        const char* what;
+        std::size_t at;  // the byte changed, or npos
+        char value;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"as written", std::string::npos, 0, false},
+        {"a byte after a name", 38 + 1 + 5, 'x', true},
+        {"a byte after a ticker", 2 * 38 + 31 + 1 + 1, 'y', true},
+        {"a ticker's length byte past its field", 2 * 38 + 31, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = written;
+        if (c.at != std::string::npos) bytes[c.at] = c.value;
+        const std::string path = data() + "stock.idx";
+        writeFileBytes(path, bytes);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        const ino_t inode = st.st_ino;
+        ReindexStocks(session.State);
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_ino != inode, c.rewritten);
+        EXPECT_EQ(readFileBytes(path),
+                  c.rewritten ? bytesOf(decodeRecords<StockEntry>(bytes)) : bytes);
+        EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
     }
 }
 

@@ -27,15 +27,15 @@ class DateRangeDialogTest : public DialogsTest {
 
 TEST_F(DateRangeDialogTest, LayoutAndCaptionsInBothDateOrders) {
     struct Case {
-        std::uint16_t format;
+        DateOrder order;
         std::string formatText, toCaption;
     };
-    const Case cases[] = {{0, "Date Format is DD-MM-YYYY", " Date TO    "},
-                          {1, "Date Format is MM-DD-YYYY", " Date TO    "}};
+    const Case cases[] = {{DateOrder::DayFirst, "Date Format is DD-MM-YYYY", " Date TO    "},
+                          {DateOrder::MonthFirst, "Date Format is MM-DD-YYYY", " Date TO    "}};
     for (const Case& c : cases) {
         LabelledInputLine* from = nullptr;
         LabelledInputLine* to = nullptr;
-        auto d = MakeDateRangeDialog({"01-01-1900", "31-12-1999"}, c.format, &from, &to);
+        auto d = MakeDateRangeDialog({"01-01-1900", "31-12-1999"}, c.order, &from, &to);
         app.desktop().insertView(*d);
         app.flush();
         EXPECT_EQ(d->bounds(), ui::Rect(21, 5, 55, 17));
@@ -54,7 +54,8 @@ TEST_F(DateRangeDialogTest, LayoutAndCaptionsInBothDateOrders) {
         EXPECT_EQ(to->inputLine().maxLen(), 10);
         EXPECT_EQ(rowOf(from->captionLabel()), " Date FROM  ");
         EXPECT_EQ(rowOf(to->captionLabel()), c.toCaption);
-        EXPECT_EQ(to->captionLabel().text(), c.format == 1 ? "Date TO  " : "Date TO");
+        EXPECT_EQ(to->captionLabel().text(),
+                  c.order == DateOrder::MonthFirst ? "Date TO  " : "Date TO");
         auto* ok = dynamic_cast<DialogButton*>(kids[3]);
         auto* cancel = dynamic_cast<DialogButton*>(kids[4]);
         ASSERT_TRUE(ok && cancel);
@@ -78,35 +79,38 @@ TEST_F(DateRangeDialogTest, OkGivesTheEditedTextsUncheckedAndCancelGivesNothing)
     const DateRange start{"01-01-1900", "05-03-2024"};
     // Typing replaces the selected FROM text; Tab to TO; Enter presses Ok.
     term.type("1-2-93").keys("Tab").type("garbage").keys("Enter");
-    std::optional<DateRange> edited = DateRangeDialog(start, session.State.Settings.DateFormat);
+    std::optional<DateRange> edited =
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1-2-93");
     EXPECT_EQ(edited->ToText, "garbage");
 
     // Ten characters at most.
     term.type("123456789012345").keys("Enter");
-    edited = DateRangeDialog(start, session.State.Settings.DateFormat);
+    edited = DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1234567890");
     EXPECT_EQ(edited->ToText, "05-03-2024");
 
     term.type("02-02-2002").keys("Esc");
-    EXPECT_FALSE(DateRangeDialog(start, session.State.Settings.DateFormat).has_value());
+    EXPECT_FALSE(
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     term.type("02-02-2002").keys("Alt+O");
-    ASSERT_TRUE(DateRangeDialog(start, session.State.Settings.DateFormat).has_value());
+    ASSERT_TRUE(DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     // Cancel has no hot key: C is typed into the line; the button itself is reached by Tab.
     term.keys("Tab Tab Tab Enter");
-    EXPECT_FALSE(DateRangeDialog(start, session.State.Settings.DateFormat).has_value());
+    EXPECT_FALSE(
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
 }
 
 TEST_F(DateRangeDialogTest, DefaultRangeRunsFrom1900ToTodayInTheUsersOrder) {
     platform::fixRealToday(2024, 3, 5);
     session.State.Settings.DateFormat = 0;
-    DateRange r = defaultDateRange();
+    DateRange r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "05-03-2024");
     session.State.Settings.DateFormat = 1;
-    r = defaultDateRange();
+    r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "03-05-2024");
 }

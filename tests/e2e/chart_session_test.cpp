@@ -38,7 +38,7 @@ class ChartSession : public SessionTest {
             PriceRecord r;
             std::uint16_t y = 1994, m = 3, d = static_cast<std::uint16_t>(1 + i);
             while (d > 31 || (m == 4 && d > 30)) d -= m == 4 ? 30 : 31, ++m;
-            r.DateText = FormatDate(y, m, d);
+            r.DateText = FormatDate(DateOrder::DayFirst, y, m, d);
             r.DateSerial = serial;
             r.Close = 10 + 3 * std::sin(i / 4.0) + i * 0.05;
             r.High = r.Close + 0.4;

@@ -53,7 +53,7 @@ std::uintmax_t makeDatabase() {
         for (std::uint16_t day = 1; day <= 40; ++day) {
             vantrel::PriceRecord r;
             const std::uint16_t month = day <= 30 ? 6 : 7, d = day <= 30 ? day : day - 30;
-            r.DateText = vantrel::FormatDate(1993, month, d);
+            r.DateText = vantrel::FormatDate(vantrel::DateOrder::MonthFirst, 1993, month, d);
             r.DateSerial = vantrel::MakeDateSerial(1993, month, d);
             r.Close = 10 + (day * 7) % 5;
             r.High = r.Close + 1;
@@ -112,15 +112,15 @@ void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::str
     FUZZ_CHECK(inv.operands.size() + inv.values.size() + inv.flags.size() <= words.size());
     for (const auto& [name, value] : inv.values) FUZZ_CHECK(inv.has(name));
     for (const std::string& flag : inv.flags) FUZZ_CHECK(inv.has(flag));
-    vantrel::Session session;
-    session.State.Settings.DateFormat = 1;
-    const cli::DateSpanReading span = cli::ReadDateSpan(inv);
+    const cli::DateSpanReading span = cli::ReadDateSpan(inv, vantrel::DateOrder::MonthFirst);
     FUZZ_CHECK(span.span.has_value() == span.error.empty());
     if (span.span && span.span->from && span.span->to)
         FUZZ_CHECK(cli::SerialOf(*span.span->from) <= cli::SerialOf(*span.span->to));
     for (const std::string& operand : inv.operands) {
-        checkDate(cli::ReadCommandDate(operand, cli::FutureDates::Refused));
-        checkDate(cli::ReadCommandDate(operand, cli::FutureDates::Accepted));
+        checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
+                                       cli::FutureDates::Refused));
+        checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
+                                       cli::FutureDates::Accepted));
     }
 }
 

@@ -13,20 +13,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     today.month = static_cast<std::uint16_t>(1 + in.byte() % 12);
     today.year = static_cast<std::uint16_t>(1980 + in.byte() % 80);
     today.day = static_cast<std::uint16_t>(1 + in.byte() % 28);
-    const std::uint16_t dateFormat = in.byte() & 1;
+    const vantrel::DateOrder dateOrder = vantrel::DateOrderOf(in.byte() & 1);
     const std::string_view line = vantrel::fuzz::AsReadLine(in.rest());
 
-    const vantrel::LineReading reading = vantrel::ReadCompuServeLine(line, today, dateFormat);
-    vantrel::fuzz::CheckReading(reading, dateFormat);
+    const vantrel::LineReading reading = vantrel::ReadCompuServeLine(line, today, dateOrder);
+    vantrel::fuzz::CheckReading(reading, dateOrder);
     if (reading.quote) {
         // The quote's year is this year's or, for a month still to come, last year's.
-        const vantrel::DateParts date = vantrel::fuzz::CheckQuote(*reading.quote, dateFormat);
+        const vantrel::DateParts date = vantrel::fuzz::CheckQuote(*reading.quote, dateOrder);
         if (date.month > today.month)
             FUZZ_CHECK(date.year == today.year - 1);
         else
             FUZZ_CHECK(date.year == today.year);
     }
-    const vantrel::LineReading again = vantrel::ReadCompuServeLine(line, today, dateFormat);
+    const vantrel::LineReading again = vantrel::ReadCompuServeLine(line, today, dateOrder);
     FUZZ_CHECK(again.quote.has_value() == reading.quote.has_value());
     FUZZ_CHECK(!again.quote || again.quote->record == reading.quote->record);
     return 0;

@@ -15,9 +15,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vantrel::fuzz::FuzzInput in(data, size);
-    const std::uint16_t dateFormat = in.byte() & 1;
+    const vantrel::DateOrder dateOrder = vantrel::DateOrderOf(in.byte() & 1);
     const std::string_view text = in.rest();
-    const vantrel::CsvReading r = vantrel::ReadCsvText(text, dateFormat);
+    const vantrel::CsvReading r = vantrel::ReadCsvText(text, dateOrder);
     if (!r.layout) {
         FUZZ_CHECK(!r.error.empty());
         FUZZ_CHECK(r.rows.empty() && r.dataLines == 0);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             FUZZ_CHECK(row.ticker.empty());
         }
-        vantrel::fuzz::CheckRecord(row.record, dateFormat);
+        vantrel::fuzz::CheckRecord(row.record, dateOrder);
     }
     previous = 0;
     for (const vantrel::SkippedLine& s : r.skippedLines) {

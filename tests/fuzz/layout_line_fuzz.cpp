@@ -29,17 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy(recordBytes.begin(), recordBytes.end(), record.begin());
     const vantrel::UserLayout layout = vantrel::UserLayout::decode(record);
     const vantrel::LayoutRules rules = vantrel::RulesOf(layout);
-    const std::uint16_t dateFormat = in.byte() & 1;
+    const vantrel::DateOrder dateOrder = vantrel::DateOrderOf(in.byte() & 1);
     const std::string_view line = vantrel::fuzz::AsReadLine(in.rest());
     const std::string oneStock = "ONE";
 
-    const vantrel::LineReading reading = vantrel::ReadLayoutLine(line, rules, dateFormat, oneStock);
-    vantrel::fuzz::CheckReading(reading, dateFormat);
+    const vantrel::LineReading reading = vantrel::ReadLayoutLine(line, rules, dateOrder, oneStock);
+    vantrel::fuzz::CheckReading(reading, dateOrder);
     if (reading.quote) {
-        vantrel::fuzz::CheckQuote(*reading.quote, dateFormat);
+        vantrel::fuzz::CheckQuote(*reading.quote, dateOrder);
         if (rules.oneStock) FUZZ_CHECK(reading.quote->ticker == oneStock);
     }
-    const vantrel::LineReading again = vantrel::ReadLayoutLine(line, rules, dateFormat, oneStock);
+    const vantrel::LineReading again = vantrel::ReadLayoutLine(line, rules, dateOrder, oneStock);
     FUZZ_CHECK(again.quote.has_value() == reading.quote.has_value());
     FUZZ_CHECK(!again.quote || (again.quote->record == reading.quote->record &&
                                 again.quote->ticker == reading.quote->ticker));

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::fuzz::FuzzInput in(data, size);
     const std::uint8_t flags = in.byte();
     const bool whole = flags & 1, marketIndex = flags & 2;
-    const std::uint16_t dateFormat = (flags >> 2) & 1;
+    const vantrel::DateOrder dateOrder = vantrel::DateOrderOf((flags >> 2) & 1);
     const std::string_view file = in.rest();
     const std::string path = vantrel::fuzz::WriteScratchFile("BHM.pce", file);
     const std::size_t wholeRecords = file.size() / PriceRecord::Size;
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     vantrel::HistoryRange range;
     if (!records.empty()) range = {records.front().DateText, records.back().DateText};
-    vantrel::HistoryLines lines(path, range, dateFormat, marketIndex, whole);
+    vantrel::HistoryLines lines(path, range, dateOrder, marketIndex, whole);
     lines.scanAll();
     FUZZ_CHECK(lines.code() == 0);
     FUZZ_CHECK(lines.records() == static_cast<std::int64_t>(records.size()));

@@ -25,16 +25,16 @@ inline unsigned digitsAt(const std::string& text, std::size_t at, std::size_t co
     return v;
 }
 
-// A record read from an import line: its date text in the ten-character form of `dateFormat`
+// A record read from an import line: its date text in the ten-character form of `order`
 // names a day of the calendar from 1900 on, its day number is that day's, and its numbers are
 // finite and stored as they stand. Answers the date.
-inline DateParts CheckRecord(const PriceRecord& r, std::uint16_t dateFormat) {
+inline DateParts CheckRecord(const PriceRecord& r, DateOrder order) {
     FUZZ_CHECK(r.DateText.size() == PriceRecord::DateTextCapacity);
     FUZZ_CHECK(r.DateText[2] == '-' && r.DateText[5] == '-');
     const unsigned first = digitsAt(r.DateText, 0, 2), second = digitsAt(r.DateText, 3, 2);
     const unsigned year = digitsAt(r.DateText, 6, 4);
-    const unsigned month = dateFormat == 1 ? first : second;
-    const unsigned day = dateFormat == 1 ? second : first;
+    const unsigned month = order == DateOrder::MonthFirst ? first : second;
+    const unsigned day = order == DateOrder::MonthFirst ? second : first;
     FUZZ_CHECK(year >= 1900);
     const DateParts date{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                          static_cast<std::uint16_t>(day)};
@@ -47,17 +47,17 @@ inline DateParts CheckRecord(const PriceRecord& r, std::uint16_t dateFormat) {
 }
 
 // A quote: a sound record, and a ticker that can name its price file. Answers the date.
-inline DateParts CheckQuote(const Quote& q, std::uint16_t dateFormat) {
+inline DateParts CheckQuote(const Quote& q, DateOrder order) {
     FUZZ_CHECK(!q.ticker.empty());
     FUZZ_CHECK(q.ticker.size() <= StockEntry::TickerCapacity);
     FUZZ_CHECK(IsSafeTicker(q.ticker));
     FUZZ_CHECK(q.ticker.find(' ') == std::string::npos);
-    return CheckRecord(q.record, dateFormat);
+    return CheckRecord(q.record, order);
 }
 
-inline void CheckReading(const LineReading& reading, std::uint16_t dateFormat) {
+inline void CheckReading(const LineReading& reading, DateOrder order) {
     if (reading.quote) {
-        CheckQuote(*reading.quote, dateFormat);
+        CheckQuote(*reading.quote, order);
     } else {
         FUZZ_CHECK(static_cast<std::size_t>(reading.reason) < SkipReasonCount);
         FUZZ_CHECK(!SkipReasonText(reading.reason).empty());

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.layout = vantrel::UserLayout::decode(record);
         options.oneStockTicker = "ONE";
     }
-    options.dateFormat = (flags >> 1) & 1;
+    options.dateOrder = vantrel::DateOrderOf((flags >> 1) & 1);
     options.today = {1993, 7, 15, 4};
 
     vantrel::fuzz::ClearScratchFolder();

@@ -25,7 +25,8 @@ class CsvImport : public ::testing::Test, public DataFolder {
     CsvImportResult import(
         const std::string& name, const std::string& text,
         const CsvLockTaker& lock = [](WriterLock&) { return true; }) {
-        return ImportCsvReading(session.State, name, ReadCsvText(text, 0), options, lock);
+        return ImportCsvReading(session.State, name, ReadCsvText(text, DateOrder::DayFirst),
+                                options, lock);
     }
     CsvImportOptions options;
 };

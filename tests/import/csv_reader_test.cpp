@@ -156,7 +156,7 @@ class CsvLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(CsvLayouts, EachLayoutGivesItsRecords) {
     const LayoutCase& c = GetParam();
-    const CsvReading r = ReadCsvText(c.text, 0);
+    const CsvReading r = ReadCsvText(c.text, DateOrder::DayFirst);
     ASSERT_TRUE(r.layout) << r.error;
     EXPECT_EQ(TakenColumnsText(*r.layout), c.columns);
     EXPECT_EQ(r.layout->separator, c.separator);
@@ -168,7 +168,8 @@ TEST_P(CsvLayouts, EachLayoutGivesItsRecords) {
     EXPECT_EQ(row.ticker, c.first.ticker);
     EXPECT_EQ(row.record.DateSerial,
               MakeDateSerial(c.first.date.year, c.first.date.month, c.first.date.day));
-    EXPECT_EQ(row.record.DateText, DateTextOf(c.first.date, 0));
+    EXPECT_EQ(row.record.DateText, FormatDate(DateOrder::DayFirst, c.first.date.year,
+                                              c.first.date.month, c.first.date.day));
     // As the price files store them.
     EXPECT_EQ(row.record.High, roundToReal6(c.first.high));
     EXPECT_EQ(row.record.Low, roundToReal6(c.first.low));
@@ -202,7 +203,7 @@ TEST(CsvDates, TheWholeFileDecidesTheOrderOfDayAndMonth) {
             lines += c.dates.substr(at, end - at) + ",1\n";
             at = end + 1;
         }
-        const CsvReading r = ReadCsvText("Date,Close\n" + lines, c.dateFormat);
+        const CsvReading r = ReadCsvText("Date,Close\n" + lines, DateOrderOf(c.dateFormat));
         ASSERT_FALSE(r.rows.empty()) << c.dates;
         EXPECT_EQ(r.rows[0].record.DateSerial,
                   MakeDateSerial(c.first.year, c.first.month, c.first.day))
@@ -236,8 +237,7 @@ TEST(CsvDates, TheFormsTheseFilesUse) {
     };
     for (const Case& c : cases) {
         const auto reading = ReadCsvDate(c.text);
-        const auto parts =
-            reading ? CsvDateParts(*reading, DayMonthOrder::MonthFirst) : std::nullopt;
+        const auto parts = reading ? CsvDateParts(*reading, DateOrder::MonthFirst) : std::nullopt;
         ASSERT_EQ(parts.has_value(), c.date.has_value()) << c.text;
         if (!parts) continue;
         EXPECT_EQ(parts->year, c.date->year) << c.text;
@@ -303,12 +303,12 @@ TEST(CsvDamage, FilesThatCannotBeReadSayWhy) {
         {std::string(2 << 20, 'x'), "too long to be a header"},
     };
     for (const Case& c : cases) {
-        const CsvReading r = ReadCsvText(c.text, 0);
+        const CsvReading r = ReadCsvText(c.text, DateOrder::DayFirst);
         EXPECT_FALSE(r.layout);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error << " / " << c.error;
         EXPECT_TRUE(r.rows.empty());
     }
-    const CsvReading headerOnly = ReadCsvText("Date,Close\n", 0);
+    const CsvReading headerOnly = ReadCsvText("Date,Close\n", DateOrder::DayFirst);
     ASSERT_TRUE(headerOnly.layout);
     EXPECT_TRUE(headerOnly.rows.empty());
     EXPECT_EQ(headerOnly.dataLines, 0);
@@ -317,7 +317,7 @@ TEST(CsvDamage, FilesThatCannotBeReadSayWhy) {
 TEST(CsvDamage, AOneMegabyteLineIsSkippedAndTheRestKept) {
     const std::string text = "Date,Close\n2024-01-02,1\n2024-01-03," + std::string(1 << 20, '9') +
                              "\n2024-01-04,3\nnot a date,4\n2024-01-05,abc\n";
-    const CsvReading r = ReadCsvText(text, 0);
+    const CsvReading r = ReadCsvText(text, DateOrder::DayFirst);
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(r.rows[1].record.Close, 3);
     EXPECT_EQ(r.skipped[static_cast<std::size_t>(SkipReason::LineTooLong)], 1);

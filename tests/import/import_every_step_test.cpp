@@ -77,7 +77,7 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
     void import() {
         if (csv) {
             // Read as the commands read it, then written under the rules of the others.
-            const CsvReading reading = ReadCsvText(quotes, 0);
+            const CsvReading reading = ReadCsvText(quotes, DateOrder::DayFirst);
             CsvImportOptions o;
             o.dataPath = data();
             o.addMissing = true;

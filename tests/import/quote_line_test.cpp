@@ -43,7 +43,7 @@ TEST(CompuServeLine, FieldsComeFromTheirColumnsAndTheYearFromToday) {
         SCOPED_TRACE(std::string(c.ticker) + " " + c.date);
         LineReading r =
             ReadCompuServeLine(CompuServeLine(c.ticker, "12000", "13.5", "12.25", "12.75", c.date),
-                               c.today, c.dateFormat);
+                               c.today, DateOrderOf(c.dateFormat));
         ASSERT_TRUE(r.quote.has_value()) << SkipReasonText(r.reason);
         EXPECT_EQ(r.quote->ticker, "IBM");
         EXPECT_EQ(r.quote->record.DateText, c.dateText);
@@ -78,13 +78,13 @@ TEST(CompuServeLine, LinesWithoutASoundRecordSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        LineReading r = ReadCompuServeLine(c.line, day(1995, 7, 1), 0);
+        LineReading r = ReadCompuServeLine(c.line, day(1995, 7, 1), DateOrder::DayFirst);
         EXPECT_FALSE(r.quote.has_value());
         EXPECT_EQ(r.reason, c.reason);
     }
     // An empty high or low is the close and an empty volume 0; an exponent is a number.
-    LineReading r =
-        ReadCompuServeLine(CompuServeLine("IBM", "", "", "", "1.5e1", "6/5"), day(1995, 7, 1), 0);
+    LineReading r = ReadCompuServeLine(CompuServeLine("IBM", "", "", "", "1.5e1", "6/5"),
+                                       day(1995, 7, 1), DateOrder::DayFirst);
     ASSERT_TRUE(r.quote.has_value());
     EXPECT_EQ(r.quote->record.Close, 15.0);
     EXPECT_EQ(r.quote->record.High, 15.0);
@@ -149,7 +149,7 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.line);
-        LineReading r = ReadLayoutLine(c.line, RulesOf(c.layout), 0);
+        LineReading r = ReadLayoutLine(c.line, RulesOf(c.layout), DateOrder::DayFirst);
         if (std::string(c.dateText).empty()) {
             EXPECT_FALSE(r.quote.has_value());
             EXPECT_EQ(r.reason, SkipReason::TickerTooLong);
@@ -164,7 +164,8 @@ TEST(LayoutLine, FixedAndCommaLayoutsGiveTheirRecords) {
         EXPECT_EQ(r.quote->record.Volume, c.volume);
     }
     // Month first: the date text follows the DateFormat, the day number the date.
-    LineReading r = ReadLayoutLine("06/05/95,abc,13,12,12.5,1000", RulesOf(comma), 1);
+    LineReading r =
+        ReadLayoutLine("06/05/95,abc,13,12,12.5,1000", RulesOf(comma), DateOrder::MonthFirst);
     ASSERT_TRUE(r.quote.has_value());
     EXPECT_EQ(r.quote->record.DateText, "06-05-1995");
     EXPECT_EQ(r.quote->record.DateSerial, MakeDateSerial(1995, 6, 5));
@@ -185,7 +186,7 @@ TEST(LayoutLine, AnEmptyHighOrLowIsTheCloseAndAnEmptyCloseSkipsTheLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const LineReading r = ReadLayoutLine(c.line, RulesOf(oneStock), 0, "BHM");
+        const LineReading r = ReadLayoutLine(c.line, RulesOf(oneStock), DateOrder::DayFirst, "BHM");
         if (!c.high) {
             EXPECT_FALSE(r.quote.has_value());
             EXPECT_EQ(r.reason, SkipReason::BadNumber);
@@ -227,7 +228,7 @@ TEST(LayoutLine, HeadersFootersAndBadFieldsAreSkippedWithTheirReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        LineReading r = ReadLayoutLine(c.line, RulesOf(c.layout), 0);
+        LineReading r = ReadLayoutLine(c.line, RulesOf(c.layout), DateOrder::DayFirst);
         EXPECT_FALSE(r.quote.has_value());
         EXPECT_EQ(r.reason, c.reason);
     }
@@ -237,7 +238,8 @@ TEST(LayoutLine, HeadersFootersAndBadFieldsAreSkippedWithTheirReason) {
         for (bool comma : {false, true}) {
             LineReading r =
                 ReadLayoutLine("05/06/95 ABC    12.5",
-                               RulesOf(layout("DD/MM/YY", pos, pos, pos, pos, pos, pos, comma)), 0);
+                               RulesOf(layout("DD/MM/YY", pos, pos, pos, pos, pos, pos, comma)),
+                               DateOrder::DayFirst);
             EXPECT_FALSE(r.quote.has_value());
         }
     }
@@ -294,15 +296,16 @@ TEST(FieldDate, DatesAreReadBySeparatorsInTheCodesOrderOrByPlace) {
 
 TEST(LayoutLine, OneStockLayoutsSendEveryLineToTheChosenTicker) {
     const UserLayout l = layout("MM/DD/YYYY", "1", "", "3", "4", "5", "6", true);
-    LineReading r =
-        ReadLayoutLine("2/27/2003\t77.5\t78.1\t76.9\t77.2\t6800000", RulesOf(l), 0, "BHM");
+    LineReading r = ReadLayoutLine("2/27/2003\t77.5\t78.1\t76.9\t77.2\t6800000", RulesOf(l),
+                                   DateOrder::DayFirst, "BHM");
     ASSERT_TRUE(r.quote.has_value()) << SkipReasonText(r.reason);
     EXPECT_EQ(r.quote->ticker, "BHM");
     EXPECT_EQ(r.quote->record.DateText, "27-02-2003");
     EXPECT_EQ(r.quote->record.Close, roundToReal6(77.2));
     EXPECT_EQ(r.quote->record.Volume, 6800000);
     // Without a chosen stock there is no ticker.
-    EXPECT_EQ(ReadLayoutLine("2/27/2003,1,1,1,1,1", RulesOf(l), 0).reason, SkipReason::NoTicker);
+    EXPECT_EQ(ReadLayoutLine("2/27/2003,1,1,1,1,1", RulesOf(l), DateOrder::DayFirst).reason,
+              SkipReason::NoTicker);
 }
 
 TEST(UserLayoutRecord, FiftyOneBytesAtTheirOffsets) {

@@ -190,7 +190,8 @@ TEST_F(PriceCommands, AHighOfZeroWritesNothingAndSaysNothing) {
 
 TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndADateOnFileIsReplacedWhenTheUserSaysSo) {
     auto on = [](std::uint16_t day, std::int32_t volume) {
-        PriceRecord r = price(FormatDate(1994, 6, day), MakeDateSerial(1994, 6, day), 10);
+        PriceRecord r =
+            price(FormatDate(DateOrder::DayFirst, 1994, 6, day), MakeDateSerial(1994, 6, day), 10);
         r.Volume = volume;
         return r;
     };

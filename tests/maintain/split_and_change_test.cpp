@@ -24,7 +24,8 @@ class SplitAndChange : public MaintainSession {
         writePrices("BHM", {day(1, 20.0), day(2, 21.0), day(3, 10.5)});
     }
     static PriceRecord day(int d, double close) {
-        PriceRecord r = price(FormatDate(1994, 6, d), MakeDateSerial(1994, 6, d), close);
+        PriceRecord r =
+            price(FormatDate(DateOrder::DayFirst, 1994, 6, d), MakeDateSerial(1994, 6, d), close);
         r.Volume = 100 * d;
         return r;
     }

@@ -185,15 +185,16 @@ TEST(HistoryRangeTest, BoundsAreInsideAndEmptyBoundsAsStated) {
     const Case cases[] = {{"31-05-1993", false}, {"01-06-1993", true},  {"15-06-1993", true},
                           {"30-06-1993", true},  {"01-07-1993", false}, {"01-06-1992", false},
                           {"garbage!!!", false}};
-    for (const Case& c : cases) EXPECT_EQ(inHistoryRange(c.date, june, 0), c.in) << c.date;
+    for (const Case& c : cases)
+        EXPECT_EQ(inHistoryRange(c.date, june, DateOrder::DayFirst), c.in) << c.date;
     // Month first: the same texts read the other way round.
-    EXPECT_TRUE(inHistoryRange("06-30-1993", {"06-01-1993", "06-30-1993"}, 1));
-    EXPECT_FALSE(inHistoryRange("07-01-1993", {"06-01-1993", "06-30-1993"}, 1));
+    EXPECT_TRUE(inHistoryRange("06-30-1993", {"06-01-1993", "06-30-1993"}, DateOrder::MonthFirst));
+    EXPECT_FALSE(inHistoryRange("07-01-1993", {"06-01-1993", "06-30-1993"}, DateOrder::MonthFirst));
     // No lower bound; no upper bound lets nothing through.
-    EXPECT_TRUE(inHistoryRange("01-01-1900", {"", "30-06-1993"}, 0));
-    EXPECT_FALSE(inHistoryRange("01-01-1900", {"01-01-1900", ""}, 0));
-    EXPECT_EQ(dateKeyOf("05-07-19x4", 0), (DateKey{0, 7, 5}));
-    EXPECT_EQ(dateKeyOf("5", 0), (DateKey{0, 0, 5}));
+    EXPECT_TRUE(inHistoryRange("01-01-1900", {"", "30-06-1993"}, DateOrder::DayFirst));
+    EXPECT_FALSE(inHistoryRange("01-01-1900", {"01-01-1900", ""}, DateOrder::DayFirst));
+    EXPECT_EQ(dateKeyOf("05-07-19x4", DateOrder::DayFirst), (DateKey{0, 7, 5}));
+    EXPECT_EQ(dateKeyOf("5", DateOrder::DayFirst), (DateKey{0, 0, 5}));
 }
 
 }  // namespace

@@ -1,13 +1,20 @@
-// The first idle pass of a run: the start-up check, the re-index and the saved palette, once;
-// a start-up that cannot go on ends the program with exit code 0.
+// The first idle pass of a run: the start-up check, the re-index and the saved palette, once,
+// then the repairs of the data folder once the first screen is shown; a start-up that cannot go
+// on ends the program with exit code 0.
 #include "shell/first_idle.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "db/database.h"
+#include "db/dates.h"
+#include "db/price_record.h"
+#include "db/session.h"
+#include "platform/clock.h"
 #include "shell/main_app.h"
 #include "shell/prompt_hooks.h"
 #include "shell_fixture.h"
@@ -81,6 +88,34 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     EXPECT_EQ(namesInIndex(),
               (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
     EXPECT_EQ(session.State.Settings.Country, 27);
+}
+
+// The first screen (the index sorted, the date shown) does not wait for the look at every price
+// file; a record cut short there is taken back all the same before the first key is read.
+TEST_F(FirstIdleTest, ShowsTheFirstScreenBeforeThePriceFilesAreRepairedAndReadsKeysAfter) {
+    writeSettings(0);
+    const std::size_t whole = 2 * PriceRecord::Size;
+    const std::string prices =
+        dir.write("DATA/ZET" + std::string(PriceFileExtension), std::string(whole, '\0') + "cut");
+    std::optional<std::uintmax_t> sizeAtFirstScreen;
+    std::vector<std::string> namesAtFirstScreen;
+    term.onPresent([&](ui::HeadlessBackend& t) {
+        const platform::CalendarDate today = platform::today();
+        const std::string date = FormatDate(DateOrderOf(session.State.Settings.DateFormat),
+                                            today.year, today.month, today.day);
+        if (sizeAtFirstScreen || t.row(0).find(date) == std::string::npos) return;
+        sizeAtFirstScreen = std::filesystem::file_size(prices);
+        namesAtFirstScreen = namesInIndex();
+    });
+    std::optional<std::uintmax_t> sizeAtFirstKey;
+    term.expect([&](ui::HeadlessBackend&) { sizeAtFirstKey = std::filesystem::file_size(prices); });
+    MainApp app(term, session);
+    app.run();
+    ASSERT_TRUE(sizeAtFirstScreen.has_value());
+    EXPECT_EQ(*sizeAtFirstScreen, whole + 3);
+    EXPECT_EQ(namesAtFirstScreen,
+              (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
+    EXPECT_EQ(sizeAtFirstKey, std::optional<std::uintmax_t>(whole));
 }
 
 TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {

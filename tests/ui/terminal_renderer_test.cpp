@@ -230,8 +230,8 @@ TEST(TerminalRenderer, CursorOnlyWhereTheCursorStateSays) {
     EXPECT_EQ(model.cursorY(), 2);
     EXPECT_EQ(model.cursorStyle(), 3);  // blinking underline
 
-    // Moving the cursor sends only the move; a new shape sends only the shape.
-    EXPECT_EQ(r.render(s, CursorState{{4, 2}, CursorShape::Underline}), "\x1b[3;5H");
+    // Moving the cursor sends only the move, the shortest one; a new shape sends only the shape.
+    EXPECT_EQ(r.render(s, CursorState{{4, 2}, CursorShape::Underline}), "\x1b[C");
     std::string block = r.render(s, CursorState{{4, 2}, CursorShape::Block});
     EXPECT_EQ(block, "\x1b[1 q");
 
@@ -411,6 +411,47 @@ TEST(TerminalRenderer, WithLeftAndRightMarginsOnlyTheListsColumnsMove) {
     }
     EXPECT_LT(marginScrolls, plainScrolls);
     EXPECT_GT(marginsModel.scrolls(), 20);
+}
+
+// Runs of blanks are erased (ECH) in their colours where the terminal erases in the current
+// background colour, and written as spaces where it does not (GNU screen); either way the
+// terminal shows the frame, also where the run ends at the last column or takes in cells that
+// were blank already.
+TEST(TerminalRenderer, RunsOfBlanksAreErasedWhereTheTerminalErasesInItsBackground) {
+    for (const bool erase : {true, false}) {
+        Renderer r;
+        r.setBackgroundErase(erase);
+        test::ScreenModel model(80, 25);
+        ScreenBuffer s = sampleScreen(80, 25);
+        for (int x = 30; x < 36; ++x) s.at(x, 4) = Cell{' ', 0x70};
+        model.apply(r.render(s, CursorState{}));
+        for (int x = 20; x < 40; ++x) s.at(x, 4) = Cell{' ', 0x70};  // 30..35 blank already
+        for (int x = 60; x < 80; ++x) s.at(x, 9) = Cell{' ', 0x1E};
+        s.at(3, 12) = Cell{' ', 0x4F};  // one blank: a space is shorter
+        const std::string bytes = r.render(s, CursorState{});
+        model.apply(bytes);
+        expectShows(model, s, erase ? "erasing" : "writing spaces");
+        // Only blanks changed: an X can only end an erase.
+        if (erase)
+            EXPECT_NE(bytes.find("\x1b[20X"), std::string::npos) << bytes;
+        else
+            EXPECT_EQ(bytes.find('X'), std::string::npos) << bytes;
+    }
+}
+
+TEST(TerminalBackgroundErase, GnuScreenErasesInTheDefaultColours) {
+    struct Case {
+        const char* term;
+        bool tmux, screen, erases;
+    } cases[] = {
+        {"xterm-256color", false, false, true}, {"linux", false, false, true},
+        {"screen-256color", true, false, true},  // tmux's own TERM inside tmux
+        {"screen", false, true, false},         {"screen.xterm-256color", false, false, false},
+        {"xterm", false, true, false},  // TERM left over, STY says screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(backgroundEraseFor(c.term, c.tmux, c.screen), c.erases)
+            << c.term << " tmux " << c.tmux << " screen " << c.screen;
 }
 
 TEST(TerminalRenderer, InvalidateAndNewSizeRepaintEverything) {

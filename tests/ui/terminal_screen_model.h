@@ -1,9 +1,10 @@
 // A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
-// renderer sends (cursor moves, CR, LF, clear, SGR colours, cursor mode, UTF-8 text, the scroll
-// region with index and reverse index, left and right margins) so a test can check what a real
-// terminal would show.
+// renderer sends (cursor moves absolute and relative, CR, LF, backspace, clear, erase characters,
+// SGR colours, cursor mode, UTF-8 text, the scroll region with index and reverse index, left and
+// right margins) so a test can check what a real terminal would show.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ class ScreenModel {
                     scroll(top_, bottom_, 1);
                 else if (y_ < h_ - 1)
                     ++y_;
+                ++i;
+            } else if (c == '\b') {
+                if (x_ > 0) --x_;
                 ++i;
             } else if (c < 0x20) {
                 unknown_.push_back(static_cast<char>(c));
@@ -145,6 +149,17 @@ class ScreenModel {
         } else if (final == 'H') {
             y_ = arg(0, 1) - 1;
             x_ = arg(1, 1) - 1;
+        } else if (final >= 'A' && final <= 'D' && inter.empty()) {
+            // Relative moves stop at the screen's edges (the scroll region is the whole screen
+            // whenever the renderer moves this way).
+            const int n = arg(0, 1);
+            if (final == 'A') y_ = std::max(0, y_ - n);
+            if (final == 'B') y_ = std::min(h_ - 1, y_ + n);
+            if (final == 'C') x_ = std::min(w_ - 1, x_ + n);
+            if (final == 'D') x_ = std::max(0, x_ - n);
+        } else if (final == 'X') {  // erase characters, in the current colours
+            for (int k = 0; k < arg(0, 1) && x_ + k < w_; ++k)
+                cell(x_ + k, y_) = Cell{U' ', fg_, bg_};
         } else if (final == 'r') {
             top_ = arg(0, 1) - 1;
             bottom_ = arg(1, h_) - 1;

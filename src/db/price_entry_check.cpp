@@ -1,5 +1,5 @@
 // CheckPriceEntry.
-#include "maintain/price_entry_check.h"
+#include "db/price_entry_check.h"
 
 #include "db/number_text.h"
 #include "db/real6.h"
