@@ -80,8 +80,8 @@ bool openPriceFile(Session& session) {
 }
 
 // Enters the chart screen with the waiting page up; reports when it cannot.
-bool enterChartScreen() {
-    if (!StartGraphics()) {
+bool enterChartScreen(Session& session) {
+    if (!StartGraphics(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return false;
     }
@@ -128,7 +128,7 @@ std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
 
 // The finished chart follows its keys (each redrawing it as one frame) until another key ends
 // it; that key is left for the desktop, as after any chart.
-void followChartKeys(ChartViewer& viewer) {
+void followChartKeys(Session& session, ChartViewer& viewer) {
     for (;;) {
         std::optional<std::uint16_t> key =
             TakeChartKey([&viewer](std::uint16_t k) { return viewer.takesKey(k); });
@@ -137,7 +137,7 @@ void followChartKeys(ChartViewer& viewer) {
             // The dialog needs the text screen; the chart comes back with the new options.
             LeaveGraphics();
             std::optional<PFOptions> options = PFOptionsDialog(viewer.view().pf);
-            if (!StartGraphics()) return;
+            if (!StartGraphics(session.State)) return;
             if (options) viewer.setPFOptions(*options);
         }
         ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { viewer.draw(g); });
@@ -152,7 +152,7 @@ void chartSeries(Session& session, SeriesKind kind) {
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
     std::optional<Bounds> bounds = askDates(DateOrderOf(session.State.Settings.DateFormat));
-    if (!bounds || !openPriceFile(session) || !enterChartScreen()) return;
+    if (!bounds || !openPriceFile(session) || !enterChartScreen(session)) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     std::vector<PriceRecord> points = ChartPointsInRange(*records, bounds->from, bounds->to);
@@ -174,7 +174,7 @@ void chartSeries(Session& session, SeriesKind kind) {
         marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords(DataPath(session.State));
     ChartViewer viewer(line ? ChartKind::Line : ChartKind::Bar, *records, index, title, marketIndex,
                        bounds->from, bounds->to);
-    followChartKeys(viewer);
+    followChartKeys(session, viewer);
 }
 
 void chartPointFigure(Session& session) {
@@ -183,7 +183,7 @@ void chartPointFigure(Session& session) {
                      marketIndex))
         return;
     if (!openPriceFile(session)) return;
-    if (!StartGraphics()) {
+    if (!StartGraphics(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return;
     }
@@ -195,7 +195,7 @@ void chartPointFigure(Session& session) {
     const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
     DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
     ChartViewer viewer(ChartKind::PointFigure, *records, {}, title, marketIndex, 0, 0);
-    followChartKeys(viewer);
+    followChartKeys(session, viewer);
     session.State.PriceFile.close();
 }
 

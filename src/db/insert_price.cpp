@@ -20,10 +20,8 @@ namespace {
 // The steps between the two checks; the pending code says whether they worked. Everything goes
 // through the handle already open: the file is not opened again to be checked, measured, read
 // or followed after its rewrite.
-void insertIntoOpenFile() {
-    StockPriceFile& file = State().PriceFile;
+void insertIntoOpenFile(StockPriceFile& file, const PriceRecord& added) {
     platform::RecordFile& handle = file.raw();
-    const PriceRecord& added = State().NewPriceRecord;
     const std::int64_t length = handle.byteLength();
     if (length < 0) return;
     // A record cut short at the end (an append a crash interrupted) is taken back first.
@@ -76,15 +74,15 @@ void insertIntoOpenFile() {
 
 }  // namespace
 
-bool InsertPriceRecord() {
+bool InsertPriceRecord(StockPriceFile& file, const PriceRecord& added) {
     bool ok = true;
     // A handle that is not open is reported by the first check, before anything is read.
-    if (!State().PriceFile.isOpen()) platform::failIo(platform::io::FileNotOpen);
+    if (!file.isOpen()) platform::failIo(platform::io::FileNotOpen);
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     if (!CheckIO()) {
         ok = false;
     } else {
-        insertIntoOpenFile();
+        insertIntoOpenFile(file, added);
     }
     prompt::CloseWaitBox();
     if (!CheckIO()) ok = false;

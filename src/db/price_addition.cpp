@@ -33,7 +33,7 @@ PriceAddition AddPriceRecord(ProgramState& state) {
         platform::takeIoResult();
         return PriceAddition::Full;
     }
-    const bool inserted = InsertPriceRecord();
+    const bool inserted = InsertPriceRecord(state.PriceFile, state.NewPriceRecord);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     return inserted ? PriceAddition::Added : PriceAddition::Failed;

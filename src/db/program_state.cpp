@@ -10,14 +10,12 @@ void ProgramState::reset() {
     StartupFile.assign("");
     Settings = StartupSettings{};
     CurrentStock = StockEntry{};
-    CurrentPrice = PriceRecord{};
     NewPriceRecord = PriceRecord{};
     StartDir.clear();
     SettingsDir.clear();
     NewStockData = StockDialogData{};
     RetryPending = false;
     PriceEntryData = PriceEntryTexts{};
-    IndexValueText.clear();
     UserDefinedLayout = UserLayout{};
     GraphicsReady = false;
 }

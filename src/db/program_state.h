@@ -23,8 +23,7 @@ struct ProgramState {
     // The shared buffers: reads fill them and writes take them.
     StartupSettings Settings;  // Settings.DataPath is the data directory (DataPath)
     StockEntry CurrentStock;
-    PriceRecord CurrentPrice;
-    // The record price entry inserts, separate from CurrentPrice.
+    // The record price entry inserts.
     PriceRecord NewPriceRecord;
 
     // The shared handles.
@@ -44,8 +43,6 @@ struct ProgramState {
     bool RetryPending = false;
     // "Add New Stock Prices": the dialog's texts.
     PriceEntryTexts PriceEntryData;
-    // "Update Market Index": the value as typed, emptied at each opening.
-    std::string IndexValueText;
 
     // "User Defined": the layout last confirmed (the dialog's values when user.def cannot be
     // read).
@@ -58,9 +55,5 @@ struct ProgramState {
     // file error code) and unnamed, every buffer empty.
     void reset();
 };
-
-// The state of the session being run (db/session.h); while code is moved onto the session it
-// is given, the helpers that are not yet read it here.
-ProgramState& State();
 
 }  // namespace vantrel

@@ -34,8 +34,8 @@ void writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& ran
 
     BindPriceFile(state);
     if (!state.PriceFile.rewrite()) return;
+    PriceRecord p;
     for (std::uint16_t day = 1; day <= 30; ++day) {
-        PriceRecord& p = state.CurrentPrice;
         p.DateText = FormatDate(DateOrderOf(state.Settings.DateFormat), 1993, 6, day);
         p.DateSerial = MakeDateSerial(1993, 6, day);
         double r = random.real();

@@ -1,6 +1,7 @@
 // The context every command runs in: the program state of one run of the menus or of one
 // command line. The run function builds a fresh one, so a run (and a test) starts from nothing
-// a run before it left; each menu command and each command-line command is given it.
+// a run before it left; each menu command and each command-line command is given it, and the
+// helpers below the commands are given the part they read.
 #pragma once
 
 #include "db/program_state.h"
@@ -9,10 +10,9 @@ namespace vantrel {
 
 class Session {
   public:
-    // A fresh state; this session serves State() until it ends (sessions nest: the one before
-    // it serves again then).
-    Session();
-    ~Session();
+    Session() = default;
+    // Closes the shared files (without touching the pending file error code).
+    ~Session() { State.reset(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -21,9 +21,6 @@ class Session {
     // What ends every command, done once by the dispatcher: the shared files closed (an error
     // of the close is dropped) and the pending file error code cleared.
     void endCommand();
-
-  private:
-    Session* previous_ = nullptr;
 };
 
 }  // namespace vantrel

@@ -32,13 +32,11 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
 }
 
 void updateOnce(Session& session) {
-    session.State.IndexValueText.clear();
-    if (!MarketIndexDialog(session.State.IndexValueText) || session.State.IndexValueText.empty())
-        return;
+    std::string typed;  // the dialog opens empty each time
+    if (!MarketIndexDialog(typed) || typed.empty()) return;
     const platform::CalendarDate today = platform::today();
-    const auto record =
-        MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat),
-                          session.State.IndexValueText, today.year, today.month, today.day);
+    const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat), typed,
+                                          today.year, today.month, today.day);
     if (!record) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
@@ -64,13 +62,11 @@ void updateOnce(Session& session) {
     }
     if (!CheckIO()) return;
 
-    session.State.CurrentPrice = *record;
     const bool first = session.State.PriceFile.size() == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
     if (session.State.PriceFile.seek(session.State.PriceFile.size()) &&
-        session.State.PriceFile.write(session.State.CurrentPrice) &&
-        session.State.PriceFile.sync() && first) {
+        session.State.PriceFile.write(*record) && session.State.PriceFile.sync() && first) {
         (void)syncToDisk(DataPath(session.State), true);
     }
     (void)session.State.PriceFile.close();

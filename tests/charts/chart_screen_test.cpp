@@ -51,7 +51,7 @@ class ChartScreenTest : public testing::Test {
 
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     install(nullptr);
-    EXPECT_FALSE(StartGraphics());
+    EXPECT_FALSE(StartGraphics(session.State));
     EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_FALSE(InGraphics());
     EXPECT_EQ(events,
@@ -61,7 +61,7 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
 }
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
-    EXPECT_TRUE(StartGraphics());
+    EXPECT_TRUE(StartGraphics(session.State));
     EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_TRUE(InGraphics());
     ASSERT_EQ(presenter.frames().size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
 }
 
 TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     gfx::ChartDisplay& g = ChartGraphics();
     EXPECT_EQ(g.displayedPage(), 0);
@@ -104,7 +104,7 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
 }
 
 TEST_F(ChartScreenTest, FinishChartWaitsForAKeyThenHandsTheScreenBack) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     ChartGraphics().putPixel(1, 1, 4);
     ChartGraphics().setDisplayedPage(1);
@@ -116,12 +116,12 @@ TEST_F(ChartScreenTest, FinishChartWaitsForAKeyThenHandsTheScreenBack) {
 }
 
 TEST_F(ChartScreenTest, ASecondChartSwitchesStraightBackWithClearedPages) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     ChartGraphics().putPixel(3, 3, 9);
     LeaveGraphics();
     install(&presenter);  // still the same terminal
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_EQ(ChartGraphics().page(1).get(3, 3), 0);
     EXPECT_EQ(ChartGraphics().drawingPage(), 0);

@@ -68,16 +68,17 @@ TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
     EXPECT_EQ(platform::pendingIoResult(), 0);  // the close of a closed file is dropped
 
     ASSERT_TRUE(session.State.PriceFile.rewrite());
-    session.State.CurrentPrice.DateText = "01-06-1993";
-    session.State.CurrentPrice.DateSerial = 4901;
-    session.State.CurrentPrice.Close = 21.5;
-    ASSERT_TRUE(session.State.PriceFile.write(session.State.CurrentPrice));
+    PriceRecord written;
+    written.DateText = "01-06-1993";
+    written.DateSerial = 4901;
+    written.Close = 21.5;
+    ASSERT_TRUE(session.State.PriceFile.write(written));
     BindPriceFile(session.State);  // closes it
     EXPECT_EQ(dir.read("FCO.pce").size(), 39u);
     ASSERT_TRUE(session.State.PriceFile.open());
     PriceRecord back;
     ASSERT_TRUE(session.State.PriceFile.read(back));
-    EXPECT_EQ(back, session.State.CurrentPrice);
+    EXPECT_EQ(back, written);
 }
 
 TEST_F(DatabaseTest, BindingKeepsAnEarlierPendingCodeForTheCommandsCheck) {

@@ -211,7 +211,8 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                        return;
                                    }
                                    session.State.NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord();
+                                   (void)InsertPriceRecord(session.State.PriceFile,
+                                                           session.State.NewPriceRecord);
                                    session.State.PriceFile.close();
                                }},
                               {Hostile::PricesAreDevice});

@@ -18,7 +18,7 @@ class PriceAdditionTest : public DbTest {
         session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
         BindPriceFile(session.State);
         session.State.NewPriceRecord = price("NEW", serial);
-        return AddPriceRecord(State());
+        return AddPriceRecord(session.State);
     }
 };
 
