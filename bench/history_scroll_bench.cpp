@@ -25,7 +25,7 @@ class GeneratedLines : public LineSource {
   public:
     GeneratedLines() {
         for (const PriceRecord& r : generatedPrices(kLongFileRecords, 7))
-            lines_.push_back(historyScreenLine(r, false, false));
+            lines_.push_back(historyScreenLine(r, HistoryColumns::Stock, PriceDigits::Decimals));
     }
     std::size_t known() const override { return lines_.size(); }
     bool complete() const override { return true; }
@@ -51,8 +51,9 @@ std::vector<Frame> scrollFrames(int downs) {
     term.expect(keep);
     for (int i = 0; i < downs; ++i) term.keys("Down").expect(keep);
     term.keys("Esc");
-    std::unique_ptr<Dialog> d = MakeLongListDialog("", "Stock History", historyScreenHeader(false),
-                                                   source, static_cast<int>(source.line(0).size()));
+    std::unique_ptr<Dialog> d =
+        MakeLongListDialog("", "Stock History", historyScreenHeader(HistoryColumns::Stock), source,
+                           static_cast<int>(source.line(0).size()));
     app.execDialog(*d);
     return frames;
 }
@@ -67,17 +68,16 @@ int changedRows(const ScreenBuffer& a, const ScreenBuffer& b) {
     return rows;
 }
 
-// Argument 1: the terminal has left and right margins (as xterm has), so that only the list's
-// columns move; 0: the scroll region spans whole rows (every VT100-like terminal).
-void BM_HistoryListScrollOneLine(benchmark::State& state) {
-    const bool margins = state.range(0) != 0;
+void scrollOneLine(benchmark::State& state, bool margins, bool repeat) {
     const std::vector<Frame> frames = scrollFrames(60);
-    TableLine line(margins ? "scrolling the F7 list one line, left and right margins (xterm)"
-                           : "scrolling the F7 list one line, whole-row scroll region",
+    TableLine line(margins  ? "scrolling the F7 list one line, left and right margins (xterm)"
+                   : repeat ? "scrolling the F7 list one line, whole-row scroll region and REP"
+                            : "scrolling the F7 list one line, whole-row scroll region",
                    "-", "<= 300 bytes a step (the terminal scrolls the rows)", "bytes");
     for (auto _ : state) {
         terminal::Renderer r(terminal::ColourMode::Ansi16);
         r.setLeftRightMargins(margins);
+        r.setRepeat(repeat);
         r.render(frames[0].screen, frames[0].cursor);
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const std::string out = r.render(frames[i].screen, frames[i].cursor);
@@ -90,7 +90,20 @@ void BM_HistoryListScrollOneLine(benchmark::State& state) {
     if (line.now.empty()) state.SkipWithError("the list never scrolled");
     reportLine(state, std::move(line));
 }
+
+// Argument 1: the terminal has left and right margins (as xterm has), so that only the list's
+// columns move; 0: the scroll region spans whole rows (every VT100-like terminal; tmux, which
+// repeats no line-drawing characters).
+void BM_HistoryListScrollOneLine(benchmark::State& state) {
+    scrollOneLine(state, state.range(0) != 0, false);
+}
 BENCHMARK(BM_HistoryListScrollOneLine)->Arg(0)->Arg(1)->ArgName("margins")->Iterations(1);
+
+// Whole rows, on a terminal that repeats line-drawing characters (REP).
+void BM_HistoryListScrollOneLineRepeating(benchmark::State& state) {
+    scrollOneLine(state, false, true);
+}
+BENCHMARK(BM_HistoryListScrollOneLineRepeating)->Iterations(1);
 
 }  // namespace
 }  // namespace vantrel::bench

@@ -120,7 +120,8 @@ void BM_HistoryFirstPageOf32000Days(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        HistoryLines lines(file, {"", "31-12-1999"}, DateOrder::DayFirst, false, false);
+        HistoryLines lines(file, {"", "31-12-1999"}, DateOrder::DayFirst, HistoryColumns::Stock,
+                           PriceDigits::Decimals);
         lines.scanTo(16 * 4);
         for (std::size_t i = 0; i < 15; ++i) benchmark::DoNotOptimize(lines.line(i));
     }

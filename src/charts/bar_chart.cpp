@@ -12,7 +12,7 @@ namespace vantrel {
 double DrawBarChart(gfx::ChartDisplay& g, std::span<const PriceRecord> points,
                     const ChartTitle& title, const ChartPause& pause) {
     points = points.first(std::min(points.size(), MaxChartPoints));
-    DrawChartFrame(g, true, title.name);
+    DrawChartFrame(g, FrameLabels::Shown, title.name);
 
     // The highs first, then any close above them all (a close above its day's high is possible
     // in imported data, and its tick must stay on the scale).

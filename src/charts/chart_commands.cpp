@@ -34,7 +34,8 @@ enum class SeriesKind { Line, Bar };
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
 bool chooseStock(Session& session, const char* prompt, const char* title, bool& marketIndex) {
-    std::optional<PickedStock> picked = pickStock(session.State, 0, prompt, title, "");
+    std::optional<PickedStock> picked =
+        pickStock(session.State, MarketIndexChoice::Offered, prompt, title, "");
     if (!picked) return false;
     session.State.CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;

@@ -15,7 +15,7 @@ using gfx::FontId;
 using gfx::TextDirection;
 
 // Every place is the chart screen's (640 by 350) for the default geometry.
-void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+void drawFrameCommon(gfx::ChartDisplay& g, FrameLabels labels, std::string_view name,
                      const ChartGeometry& at = {}) {
     const int axisY = at.xAxisY();
     g.setColor(15);
@@ -29,7 +29,7 @@ void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view nam
     g.outTextXY(at.width / 2 + 50 - g.textWidth(name) / 2, 10, name);
 
     g.setColor(14);
-    if (showLabels) {
+    if (labels == FrameLabels::Shown) {
         g.setTextStyle(FontId::Bitmap, TextDirection::Horizontal, 1);
         g.outTextXY(at.width / 2 - 10, at.height - 8, "Dates");
         g.setTextStyle(FontId::Bitmap, TextDirection::Vertical, 1);
@@ -40,18 +40,18 @@ void drawFrameCommon(gfx::ChartDisplay& g, bool showLabels, std::string_view nam
 
 }  // namespace
 
-void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, FrameLabels labels, std::string_view name,
                                 const ChartGeometry& geometry) {
-    drawFrameCommon(g, showLabels, name, geometry);
+    drawFrameCommon(g, labels, name, geometry);
 }
 
-void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name) {
-    drawFrameCommon(g, showLabels, name);
+void DrawChartFrame(gfx::ChartDisplay& g, FrameLabels labels, std::string_view name) {
+    drawFrameCommon(g, labels, name);
     for (int y = 50; y <= 300; y += 10) g.line(48, y, 50, y);
 }
 
 void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name) {
-    drawFrameCommon(g, true, name);
+    drawFrameCommon(g, FrameLabels::Shown, name);
     for (int y = 48; y <= 248; y += 8) g.line(48, y, 50, y);
 }
 
@@ -97,8 +97,8 @@ void DrawDateLabels(gfx::ChartDisplay& g, std::span<const PriceRecord> points) {
     }
 }
 
-void DrawChartFrame(bool showLabels, std::string_view name) {
-    DrawChartFrame(ChartGraphics(), showLabels, name);
+void DrawChartFrame(FrameLabels labels, std::string_view name) {
+    DrawChartFrame(ChartGraphics(), labels, name);
 }
 void DrawLineChartFrame(std::string_view name) {
     DrawLineChartFrame(ChartGraphics(), name);

@@ -17,13 +17,16 @@ enum class PriceLabelLayout {
 
 // Each drawing goes to the drawing page of `g`; the forms without `g` draw on ChartGraphics().
 
+// Whether a chart frame has the date and price captions and the x ticks.
+enum class FrameLabels { Shown, LeftOut };
+
 // The frame of the bar and point and figure charts, titled with `name` (the stock's Name with
-// its trailing blanks); the date and price captions and x ticks only with showLabels.
-void DrawChartFrame(gfx::ChartDisplay& g, bool showLabels, std::string_view name);
-void DrawChartFrame(bool showLabels, std::string_view name);
+// its trailing blanks), with or without its `labels`.
+void DrawChartFrame(gfx::ChartDisplay& g, FrameLabels labels, std::string_view name);
+void DrawChartFrame(FrameLabels labels, std::string_view name);
 // The frame without its y ticks, for a chart view whose ticks stand at its labels, on a page of
 // the geometry's size (the chart screen's by default).
-void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, bool showLabels, std::string_view name,
+void DrawChartFrameWithoutTicks(gfx::ChartDisplay& g, FrameLabels labels, std::string_view name,
                                 const ChartGeometry& geometry = {});
 // The frame of the line chart: as DrawChartFrame with labels, y ticks every 8 pixels.
 void DrawLineChartFrame(gfx::ChartDisplay& g, std::string_view name);

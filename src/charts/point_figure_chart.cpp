@@ -163,7 +163,7 @@ double DrawPointFigureChart(gfx::ChartDisplay& g, std::span<const PFColumn> give
                             const ChartTitle& title, const ChartPause& pause) {
     std::vector<PFColumn> columns(given.begin(),
                                   given.begin() + std::min(given.size(), MaxPFColumns));
-    DrawChartFrame(g, false, title.name);
+    DrawChartFrame(g, FrameLabels::LeftOut, title.name);
 
     // Only the ends count: the first column's opening close may lie above the scale.
     double largest = 0;
@@ -183,7 +183,7 @@ double DrawPointFigureView(gfx::ChartDisplay& g, std::span<const PFColumn> all,
     const ChartWindow w = ClampWindow(view.window, all.size());
     const std::span<const PFColumn> shown = all.subspan(w.first, w.count);
     const ChartGeometry& at = view.geometry;
-    DrawChartFrameWithoutTicks(g, false, title.name, at);
+    DrawChartFrameWithoutTicks(g, FrameLabels::LeftOut, title.name, at);
 
     double lowest = 0, highest = 0;
     bool any = false;

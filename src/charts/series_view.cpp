@@ -176,8 +176,11 @@ void drawTrendLine(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& cha
     }
 }
 
+// A peak's name stands above its point, a trough's below.
+enum class TurnKind { Peak, Trough };
+
 void drawTurningPoint(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& chart,
-                      std::size_t at, const char* name, bool peak) {
+                      std::size_t at, const char* name, TurnKind kind) {
     if (at < l.first || at >= l.first + l.records.size()) return;
     const int x = static_cast<int>(std::lround(l.x(at - l.first)));
     const int y = static_cast<int>(l.row(chart.series.records[at].Close));
@@ -186,7 +189,7 @@ void drawTurningPoint(gfx::ChartDisplay& g, const Layout& l, const SeriesChart& 
     g.line(x - 3, y, x + 3, y);
     g.line(x, y - 3, x, y + 3);
     g.setTextStyle(gfx::FontId::Small, gfx::TextDirection::Horizontal, 2);
-    g.outTextXY(x - g.textWidth(name) / 2, peak ? y - 12 : y + 5, name);
+    g.outTextXY(x - g.textWidth(name) / 2, kind == TurnKind::Peak ? y - 12 : y + 5, name);
 }
 
 // False when no day shown has an index value: nothing is drawn.
@@ -346,7 +349,7 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
         }
     l.axis = MakePriceAxis(view.axis, lowest, highest);
 
-    DrawChartFrameWithoutTicks(g, true, chart.title.name, l.at);
+    DrawChartFrameWithoutTicks(g, FrameLabels::Shown, chart.title.name, l.at);
     DrawAxisLabels(g, l.axis, layout, chart.title.country, l.at);
     drawDateLabels(g, l);
 
@@ -429,10 +432,10 @@ double DrawSeriesView(gfx::ChartDisplay& g, const SeriesChart& chart, const Char
     }
     if (view.trend && chart.turns) {
         const auto at = [](std::int64_t p) { return static_cast<std::size_t>(p); };
-        drawTurningPoint(g, l, chart, at(chart.turns->P1), "P1", true);
-        drawTurningPoint(g, l, chart, at(chart.turns->P2), "P2", true);
-        drawTurningPoint(g, l, chart, at(chart.turns->T1), "T1", false);
-        drawTurningPoint(g, l, chart, at(chart.turns->T2), "T2", false);
+        drawTurningPoint(g, l, chart, at(chart.turns->P1), "P1", TurnKind::Peak);
+        drawTurningPoint(g, l, chart, at(chart.turns->P2), "P2", TurnKind::Peak);
+        drawTurningPoint(g, l, chart, at(chart.turns->T1), "T1", TurnKind::Trough);
+        drawTurningPoint(g, l, chart, at(chart.turns->T2), "T2", TurnKind::Trough);
     }
     DrawChartLegend(g, legend);
     DrawChartHint(g, view, chart.kind, LeftOutText(chart.series));

@@ -20,7 +20,11 @@ namespace {
 // More than a memory of the largest stock list holds: anything longer is not one.
 constexpr std::int64_t kMemoryLimit = 1 << 20;
 
-std::vector<Field> adviceFields(bool changed) {
+// Every stock's advice, or only what changed since the last --changed run.
+enum class AdviceRows { All, Changed };
+
+std::vector<Field> adviceFields(AdviceRows wanted) {
+    const bool changed = wanted == AdviceRows::Changed;
     std::vector<Field> fields = {
         {"ticker", FieldType::Text}, {"name", FieldType::Text}, {"advice", FieldType::Text}};
     if (changed) fields.push_back({"previous", FieldType::Text});
@@ -40,7 +44,8 @@ std::string readMemoryText(const std::string& path) {
 // Writes the rows: in the list's layout, or in the form asked for. `changes` holds the
 // previous advice of each row when the run is one of --changed.
 void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceChange>& rows,
-                 bool changed) {
+                 AdviceRows wanted) {
+    const bool changed = wanted == AdviceRows::Changed;
     if (format == OutputFormat::Text) {
         if (changed && rows.empty()) return;  // nothing to mail from cron
         io.out << kAdviceListHeader << "\n";
@@ -51,7 +56,7 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
         }
         return;
     }
-    RecordWriter writer(io.out, format, adviceFields(changed));
+    RecordWriter writer(io.out, format, adviceFields(wanted));
     for (const AdviceChange& row : rows) {
         std::vector<Cell> cells = {Cell::Text(TickerForOutput(row.entry.Ticker)),
                                    Cell::Text(AsUtf8(trimTrailingBlanks(row.entry.Name))),
@@ -83,13 +88,13 @@ int runAdvice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!changed) {
         std::vector<AdviceChange> rows;
         for (const AdviceEntry& e : table) rows.push_back({e, std::nullopt});
-        writeAdvice(io, format.format, rows, false);
+        writeAdvice(io, format.format, rows, AdviceRows::All);
         return kExitOk;
     }
     const std::string memoryPath = db.dataDir + std::string(AdviceMemoryFileName);
     const std::vector<AdviceChange> rows =
         ChangedAdvice(table, ParseAdviceMemory(readMemoryText(memoryPath)));
-    writeAdvice(io, format.format, rows, true);
+    writeAdvice(io, format.format, rows, AdviceRows::Changed);
     // What could not be told is told again next time: the memory changes only after the
     // output went out whole.
     io.out.flush();

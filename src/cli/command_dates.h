@@ -16,8 +16,6 @@ struct CommandDate {
     std::uint16_t day = 0;
 };
 
-enum class FutureDates { Refused, Accepted };
-
 struct DateReading {
     std::optional<CommandDate> date;
     std::string error;  // "not a date ...", "... is after today"

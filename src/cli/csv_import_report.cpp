@@ -42,8 +42,8 @@ std::string PossibleSplitText(const PossibleSplit& s) {
 }
 
 CsvImportReport::CsvImportReport(std::ostream& out, std::ostream& err, OutputFormat format,
-                                 bool dryRun)
-    : out_(out), err_(err), format_(format), dryRun_(dryRun) {
+                                 WriteMode mode)
+    : out_(out), err_(err), format_(format), dryRun_(mode == WriteMode::DryRun) {
     if (format_ != OutputFormat::Text) {
         rows_ = std::make_unique<RecordWriter>(
             out_, format_,

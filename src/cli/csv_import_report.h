@@ -10,13 +10,14 @@
 #include <string>
 
 #include "cli/output_format.h"
+#include "db/write_mode.h"
 #include "import/csv_import.h"
 
 namespace vantrel::cli {
 
 class CsvImportReport {
   public:
-    CsvImportReport(std::ostream& out, std::ostream& err, OutputFormat format, bool dryRun);
+    CsvImportReport(std::ostream& out, std::ostream& err, OutputFormat format, WriteMode mode);
     ~CsvImportReport();
 
     // A file that could not be read or imported at all.

@@ -107,11 +107,12 @@ int LockDatabase(WriterLock& lock, const Database& database, CommandIo& io) {
     return refusal == nullptr ? kExitOk : io.busy(refusal);
 }
 
-TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed) {
+TickerLookup FindTicker(const Database& database, std::string_view text,
+                        MarketIndexChoice marketIndex) {
     TickerLookup lookup;
     const std::string wanted = UpperCaseLetters(text);
     if (wanted == "INDEX" || wanted == MarketIndexTicker) {
-        if (!indexAllowed) {
+        if (marketIndex == MarketIndexChoice::LeftOut) {
             lookup.error =
                 "the market index takes no prices here (its values are kept with Update Market "
                 "Index in the menu program)";
@@ -159,9 +160,9 @@ PriceReading ReadPriceFile(const std::string& path) {
     return reading;
 }
 
-PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder) {
+PriceExtent ReadPriceExtent(const std::string& path, PriceFileOrder order) {
     PriceExtent extent;
-    if (inDateOrder) {
+    if (order == PriceFileOrder::Sorted) {
         platform::RecordBlockReader file(path, PriceRecord::Size);
         std::vector<std::uint8_t> first, last;
         const std::int64_t n = file.records();
@@ -195,7 +196,9 @@ std::vector<PriceExtent> ReadPriceExtents(const Database& database) {
     auto work = [&] {
         for (std::size_t i = next++; i < n; i = next++) {
             const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
-            extents[i] = ReadPriceExtent(path, unsorted.count(path) == 0);
+            extents[i] =
+                ReadPriceExtent(path, unsorted.count(path) == 0 ? PriceFileOrder::Sorted
+                                                                : PriceFileOrder::MaybeUnsorted);
         }
     };
     const unsigned threads =

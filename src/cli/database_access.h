@@ -61,8 +61,9 @@ struct TickerLookup {
 };
 
 // The entry whose ticker is `text` (letter case ignored). "######" and "index" name the market
-// index when `indexAllowed`.
-TickerLookup FindTicker(const Database& database, std::string_view text, bool indexAllowed);
+// index when `marketIndex` offers it, and are a usage error otherwise.
+TickerLookup FindTicker(const Database& database, std::string_view text,
+                        MarketIndexChoice marketIndex);
 
 struct PriceReading {
     std::vector<PriceRecord> records;
@@ -81,10 +82,14 @@ struct PriceExtent {
     std::string error;  // as ReadPriceFile gives it
 };
 
-// The extent of a price file. A file kept in date order (`inDateOrder`) is read at its first and
-// last record only; one that may not be (an import cut short left it marked to be sorted) is read
-// whole and the extremes are looked for, as is a file that cannot be read that way.
-PriceExtent ReadPriceExtent(const std::string& path, bool inDateOrder);
+// Whether a price file is known to be in date order, or may not be: an import cut short left it
+// marked to be sorted.
+enum class PriceFileOrder { Sorted, MaybeUnsorted };
+
+// The extent of a price file. A Sorted file is read at its first and last record only; one
+// that may not be is read whole and the extremes are looked for, as is a file that cannot be
+// read that way.
+PriceExtent ReadPriceExtent(const std::string& path, PriceFileOrder order);
 
 // The extent of every stock's price file, in the order of the stock list (entry 0, the market
 // index, is left out: its extent stays empty). The files are read on a few threads at once: each

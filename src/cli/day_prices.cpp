@@ -15,7 +15,7 @@ DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandI
         reading.exitCode = io.failed(opening.error);
         return reading;
     }
-    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], false);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::LeftOut);
     if (!stock.entry) {
         reading.exitCode = stock.isMarketIndex || stock.usageError ? io.usage(stock.error)
                                                                    : io.failed(stock.error);

@@ -15,7 +15,7 @@ namespace {
 int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
                                              inv.operands[1], FutureDates::Accepted);

@@ -17,7 +17,7 @@ int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
     }
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], true);
+    TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index cannot be deleted");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
 

@@ -50,7 +50,7 @@ int runExport(Session& session, const Invocation& inv, CommandIo& io) {
         }
     } else {
         for (const std::string& word : inv.operands) {
-            TickerLookup one = FindTicker(db, word, true);
+            TickerLookup one = FindTicker(db, word, MarketIndexChoice::Offered);
             if (!one.entry) return one.usageError ? io.usage(one.error) : io.failed(one.error);
             stocks.push_back(one);
         }

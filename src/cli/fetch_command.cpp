@@ -19,7 +19,7 @@ int runFetch(Session& session, const Invocation& inv, CommandIo& io) {
 
     std::vector<StockEntry> stocks;
     for (const std::string& t : inv.operands) {
-        TickerLookup found = FindTicker(db, t, false);
+        TickerLookup found = FindTicker(db, t, MarketIndexChoice::LeftOut);
         if (!found.entry) return found.usageError ? io.usage(found.error) : io.failed(found.error);
         stocks.push_back(*found.entry);
     }
@@ -32,7 +32,7 @@ int runFetch(Session& session, const Invocation& inv, CommandIo& io) {
     options.dataPath = db.dataDir;
     options.dryRun = inv.flags.count("--dry-run") != 0;
     options.stockForAll = true;
-    CsvImportReport report(io.out, io.err, format.format, options.dryRun);
+    CsvImportReport report(io.out, io.err, format.format, WriteModeOf(options.dryRun));
     for (const StockEntry& e : stocks) {
         const std::string ticker = TrimmedTicker(e.Ticker);
         const FetchedPrices fetched =

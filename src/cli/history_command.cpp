@@ -23,8 +23,9 @@ namespace {
 constexpr std::size_t kRecordsPerBlock = 2048;
 
 // The fields of the other forms: the market index has one value a day.
-std::vector<Field> historyFields(bool marketIndex) {
-    if (marketIndex) return {{"date", FieldType::Date}, {"value", FieldType::Price}};
+std::vector<Field> historyFields(HistoryColumns columns) {
+    if (columns == HistoryColumns::MarketIndex)
+        return {{"date", FieldType::Date}, {"value", FieldType::Price}};
     return {{"date", FieldType::Date},
             {"high", FieldType::Price},
             {"low", FieldType::Price},
@@ -32,8 +33,8 @@ std::vector<Field> historyFields(bool marketIndex) {
             {"volume", FieldType::Integer}};
 }
 
-void writeRecord(RecordWriter& rows, const PriceFields& r, bool marketIndex) {
-    if (marketIndex) {
+void writeRecord(RecordWriter& rows, const PriceFields& r, HistoryColumns columns) {
+    if (columns == HistoryColumns::MarketIndex) {
         const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.Close)};
         rows.write(row);
         return;
@@ -68,27 +69,27 @@ int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
     const CommandDate to = dates.to.value_or(CommandDate{today.year, today.month, today.day});
     range.RangeTo = FormatDate(order, to.year, to.month, to.day);
 
-    const bool index = isMarketIndex(prices.stock);
-    const bool whole = WholeNumberPrices(db.settings.Country);
+    const HistoryColumns columns = HistoryColumnsOf(prices.stock);
+    const PriceDigits digits = PriceDigitsFor(db.settings.Country);
     // The lines of the text form are made into one buffer and written a block's worth at a
     // time, so that the same memory serves the whole history.
     std::string text;
     std::optional<RecordWriter> rows;
     if (format.format == OutputFormat::Text) {
-        text += TrimmedTicker(historyScreenHeader(index)) + "\n";
+        text += TrimmedTicker(historyScreenHeader(columns)) + "\n";
     } else {
-        rows.emplace(io.out, format.format, historyFields(index));
+        rows.emplace(io.out, format.format, historyFields(columns));
     }
     const HistoryBounds bounds(range, order);
     auto take = [&](const PriceFields& r) {
         if (!bounds.contain(r.DateText)) return;
         if (rows) {
-            writeRecord(*rows, r, index);
+            writeRecord(*rows, r, columns);
             return;
         }
         const PriceRecord record{
             std::string(r.DateText), r.DateSerial, r.High, r.Low, r.Close, r.Volume};
-        text += ShownText(TrimmedTicker(historyScreenLine(record, index, whole)));
+        text += ShownText(TrimmedTicker(historyScreenLine(record, columns, digits)));
         text += '\n';
     };
     auto flush = [&] {

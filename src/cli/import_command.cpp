@@ -91,7 +91,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
                     "the layout has no ticker column: name the stock with "
                     "--stock TICKER");
             }
-            TickerLookup found = FindTicker(db, *stock, true);
+            TickerLookup found = FindTicker(db, *stock, MarketIndexChoice::Offered);
             if (!found.entry)
                 return found.usageError ? io.usage(found.error) : io.failed(found.error);
             options.oneStockTicker = TrimmedTicker(found.entry->Ticker);
@@ -125,7 +125,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
         refused = LockDatabase(lock, db, io);
         return refused == kExitOk;
     };
-    ImportReport report(io.out, io.err, format.format, dryRun);
+    ImportReport report(io.out, io.err, format.format, WriteModeOf(dryRun));
     // A dry run counts each file as the real run would, after the files before it.
     DryRunDates earlier;
     if (dryRun) options.earlierDryRuns = &earlier;

@@ -39,7 +39,7 @@ int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
     options.dryRun = inv.flags.count("--dry-run") != 0;
     options.addMissing = inv.flags.count("--add-missing") != 0;
     if (const auto stock = inv.value("--stock")) {
-        TickerLookup found = FindTicker(db, *stock, false);
+        TickerLookup found = FindTicker(db, *stock, MarketIndexChoice::LeftOut);
         if (!found.entry) return found.usageError ? io.usage(found.error) : io.failed(found.error);
         options.stock = TrimmedTicker(found.entry->Ticker);
     }
@@ -60,7 +60,7 @@ int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
         }
     }
 
-    CsvImportReport report(io.out, io.err, format.format, options.dryRun);
+    CsvImportReport report(io.out, io.err, format.format, WriteModeOf(options.dryRun));
     for (const std::string& file : files) {
         const CsvInputText in = ReadCsvInput(file);
         const std::string name = file == "-" ? "standard input" : file;

@@ -30,14 +30,16 @@ std::vector<Field> ImportReportFields() {
     return fields;
 }
 
-ImportReport::ImportReport(std::ostream& out, std::ostream& err, OutputFormat format, bool dryRun)
-    : err_(err), dryRun_(dryRun) {
+ImportReport::ImportReport(std::ostream& out, std::ostream& err, OutputFormat format,
+                           WriteMode mode)
+    : err_(err), dryRun_(mode == WriteMode::DryRun) {
     if (format != OutputFormat::Text) rows_.emplace(out, format, ImportReportFields());
 }
 
 void ImportReport::add(const std::string& file, const ImportResult& r) {
     if (!rows_) {
-        err_ << "vantrel: " << EscapedControls(ImportSummaryLine(file, r, dryRun_)) << "\n";
+        err_ << "vantrel: " << EscapedControls(ImportSummaryLine(file, r, WriteModeOf(dryRun_)))
+             << "\n";
         return;
     }
     std::vector<Cell> row = {Cell::Text(file), Cell::Boolean(dryRun_), Cell::Integer(r.added),
@@ -51,7 +53,8 @@ void ImportReport::add(const std::string& file, const ImportResult& r) {
     rows_->write(row);
 }
 
-std::string ImportSummaryLine(const std::string& file, const ImportResult& r, bool dryRun) {
+std::string ImportSummaryLine(const std::string& file, const ImportResult& r, WriteMode mode) {
+    const bool dryRun = mode == WriteMode::DryRun;
     std::ostringstream line;
     line << file << ": " << r.added << (r.added == 1 ? " record " : " records ")
          << (dryRun ? "would be added" : "added") << ", " << r.skippedTotal()

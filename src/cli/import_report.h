@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/output_format.h"
+#include "db/write_mode.h"
 #include "import/quote_import.h"
 
 namespace vantrel::cli {
@@ -20,7 +21,7 @@ std::vector<Field> ImportReportFields();
 // in the other forms a row per file goes to stdout.
 class ImportReport {
   public:
-    ImportReport(std::ostream& out, std::ostream& err, OutputFormat format, bool dryRun);
+    ImportReport(std::ostream& out, std::ostream& err, OutputFormat format, WriteMode mode);
 
     void add(const std::string& file, const ImportResult& result);
 
@@ -32,6 +33,6 @@ class ImportReport {
 
 // "FILE: 12 records added, 3 lines skipped (2 bad date, 1 already on file)", and every ticker
 // that is not in the stock list with the lines it took: "; not in the stock list: XYZ (1 line)".
-std::string ImportSummaryLine(const std::string& file, const ImportResult& result, bool dryRun);
+std::string ImportSummaryLine(const std::string& file, const ImportResult& result, WriteMode mode);
 
 }  // namespace vantrel::cli

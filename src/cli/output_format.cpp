@@ -359,14 +359,18 @@ void appendParts(std::string& out, bool negative, std::uint64_t parts, int decim
 
 // The search for the shortest text beyond three decimals: more decimals until one reads back.
 // Each try is made by integer arithmetic where it reaches, else by to_chars and from_chars.
-std::string searchedPriceText(double value, double stored, bool tryThree) {
+// Where the search starts: at three decimals by to_chars, or past them when three decimals are
+// known not to read back.
+enum class SearchStart { ThreeDecimals, MoreDecimals };
+
+std::string searchedPriceText(double value, double stored, SearchStart start) {
     char text[400];
     const auto readsBack = [&](const char* end) {
         double back = 0;
         std::from_chars(text, end, back);
         return roundToReal6(back) == stored;
     };
-    if (tryThree) {
+    if (start == SearchStart::ThreeDecimals) {
         // Out of the arithmetic's reach: three decimals by to_chars, trailing zeros dropped.
         const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
         if (r.ec == std::errc() && readsBack(r.ptr)) {
@@ -418,11 +422,11 @@ void AppendShortestPriceText(std::string& out, double value) {
     // those digits without their trailing zeros (fewer decimals give the same digits).
     const std::optional<Rounded> three = roundedTo(value, 3);
     if (!three) {
-        out += searchedPriceText(value, stored, true);
+        out += searchedPriceText(value, stored, SearchStart::ThreeDecimals);
         return;
     }
     if (roundToReal6(three->back) != stored) {
-        out += searchedPriceText(value, stored, false);
+        out += searchedPriceText(value, stored, SearchStart::MoreDecimals);
         return;
     }
     std::uint64_t parts = three->parts;

@@ -58,7 +58,7 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
-    TickerLookup stock = FindTicker(db, inv.operands[0], true);
+    TickerLookup stock = FindTicker(db, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
     const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
@@ -81,7 +81,8 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (!AdjustForSplit(session.State, found->Entry.Ticker, serial, *ratio, dryRun, plan)) {
+    if (!AdjustForSplit(session.State, found->Entry.Ticker, serial, *ratio, WriteModeOf(dryRun),
+                        plan)) {
         return FailedWithPendingCode(io);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);

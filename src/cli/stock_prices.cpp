@@ -14,7 +14,7 @@ StockPricesReading ReadStockPrices(Session& session, const Invocation& invocatio
     auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return fail(io.failed(opening.error));
-    TickerLookup stock = FindTicker(*opening.database, tickerText, true);
+    TickerLookup stock = FindTicker(*opening.database, tickerText, MarketIndexChoice::Offered);
     if (!stock.entry)
         return fail(stock.usageError ? io.usage(stock.error) : io.failed(stock.error));
     DateSpanReading dates =
@@ -26,7 +26,7 @@ StockPricesReading ReadStockPrices(Session& session, const Invocation& invocatio
     if (wanted == RecordsWanted::All) {
         read = ReadPriceFile(path);
     } else {
-        const PriceExtent extent = ReadPriceExtent(path, true);
+        const PriceExtent extent = ReadPriceExtent(path, PriceFileOrder::Sorted);
         read.error = extent.error;
         if (extent.records == 0 && read.error.empty())
             return fail(io.failed(noPrices(*stock.entry)));

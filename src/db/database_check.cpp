@@ -47,9 +47,11 @@ class Checker {
     }
 
   private:
+    // Whether check --repair mends a finding.
+    enum class Mend { NotByRepair, ByRepair };
     void add(const std::string& file, std::optional<std::int64_t> record, std::string problem,
-             bool repairable = false) {
-        result_.findings.push_back({file, record, std::move(problem), repairable});
+             Mend mend = Mend::NotByRepair) {
+        result_.findings.push_back({file, record, std::move(problem), mend == Mend::ByRepair});
     }
 
     // The file's bytes as they are; false after a finding when it cannot be read.
@@ -102,14 +104,14 @@ class Checker {
             add("stock.idx", {},
                 old ? "is missing; OLD.IDX, left by a cut-short re-sort, can take its place"
                     : "is missing",
-                old);
+                old ? Mend::ByRepair : Mend::NotByRepair);
             return false;
         }
         std::vector<std::uint8_t> bytes;
         if (!read(path, "stock.idx", bytes)) return false;
         if (const std::size_t cut = bytes.size() % StockEntry::Size; cut != 0) {
             add("stock.idx", {}, "ends in a record cut short (" + std::to_string(cut) + " bytes)",
-                true);
+                Mend::ByRepair);
             bytes.resize(bytes.size() - cut);
         }
         const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
@@ -161,7 +163,7 @@ class Checker {
         }
         std::vector<StockEntry> sorted = entries;
         SortStockEntries(sorted, state_.Settings.SortOrder == 'T' ? 'T' : 'N');
-        if (sorted != entries) add("stock.idx", {}, "is not in its sort order", true);
+        if (sorted != entries) add("stock.idx", {}, "is not in its sort order", Mend::ByRepair);
         return true;
     }
 
@@ -172,7 +174,8 @@ class Checker {
         std::vector<std::uint8_t> bytes;
         if (!read(path, name, bytes)) return;
         if (const std::size_t cut = bytes.size() % PriceRecord::Size; cut != 0) {
-            add(name, {}, "ends in a record cut short (" + std::to_string(cut) + " bytes)", true);
+            add(name, {}, "ends in a record cut short (" + std::to_string(cut) + " bytes)",
+                Mend::ByRepair);
             bytes.resize(bytes.size() - cut);
         }
         const std::size_t count = bytes.size() / PriceRecord::Size;
@@ -209,7 +212,7 @@ class Checker {
                 add(name, n, "the close lies outside the day's low to high");
             if (r.Volume < 0) add(name, n, "the volume is below 0");
         }
-        if (!ordered) add(name, {}, "is not in date order", true);
+        if (!ordered) add(name, {}, "is not in date order", Mend::ByRepair);
     }
 
     void checkPriceFiles(const std::string& dir, const std::vector<StockEntry>& entries) {
@@ -234,14 +237,14 @@ class Checker {
                                      const std::string& what) {
             if (platform::fileKind(path) != platform::FileKind::Missing ||
                 platform::followLinks(path) != path) {
-                add(name, {}, what, true);
+                add(name, {}, what, Mend::ByRepair);
             }
         };
         // Working copies: each target has its own ("BHM.pce.$$$"); older versions shared
         // "temp.$$$". The start removes them, in the data folder and beside startup.dat.
         for (const platform::DirEntry& f : platform::findFiles(dir, "*")) {
             if (isWorkingCopyName(f.name)) {
-                add(f.name, {}, "is a working copy left by a cut-short change", true);
+                add(f.name, {}, "is a working copy left by a cut-short change", Mend::ByRepair);
             }
         }
         const std::string settings = platform::followLinks(StartupFilePath(state_));
@@ -258,10 +261,11 @@ class Checker {
                      "is the old index left by a cut-short re-sort");
         }
         for (const auto& f : platform::findFiles(dir, "*" + std::string(DeletedMark))) {
-            add(f.name, {}, "is the price file of a deletion that a crash cut short", true);
+            add(f.name, {}, "is the price file of a deletion that a crash cut short",
+                Mend::ByRepair);
         }
         for (const auto& f : platform::findFiles(dir, "*" + std::string(UnsortedMark))) {
-            add(f.name, {}, "marks a price file whose sort a crash cut short", true);
+            add(f.name, {}, "marks a price file whose sort a crash cut short", Mend::ByRepair);
         }
         platform::takeIoResult();
     }

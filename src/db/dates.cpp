@@ -58,7 +58,7 @@ void normalise(std::string& text) {
 }
 
 // Steps 4 to 9 on a normalised text.
-bool check(DateOrder order, const std::string& text, bool notAfterToday, std::uint16_t& year,
+bool check(DateOrder order, const std::string& text, FutureDates future, std::uint16_t& year,
            std::uint16_t& month, std::uint16_t& day) {
     if (text.size() != 10) return false;
     std::int64_t y = wholeNumberOrZero(copyText(text, 7, 4));
@@ -73,7 +73,7 @@ bool check(DateOrder order, const std::string& text, bool notAfterToday, std::ui
     year = static_cast<std::uint16_t>(y);
     month = static_cast<std::uint16_t>(m);
     day = static_cast<std::uint16_t>(d);
-    if (notAfterToday) {
+    if (future == FutureDates::Refused) {
         platform::CalendarDate t = platform::today();
         if (y > t.year) return false;
         if (m > t.month && y >= t.year) return false;
@@ -190,18 +190,18 @@ void PadTwo(std::string& dayText, std::string& monthText) {
 bool ParseDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                std::uint16_t& day) {
     normalise(text);
-    return check(order, text, false, year, month, day);
+    return check(order, text, FutureDates::Accepted, year, month, day);
 }
 
 bool ParsePastDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                    std::uint16_t& day) {
     normalise(text);
-    return check(order, text, true, year, month, day);
+    return check(order, text, FutureDates::Refused, year, month, day);
 }
 
 bool ParsePastDateExact(DateOrder order, const std::string& text, std::uint16_t& year,
                         std::uint16_t& month, std::uint16_t& day) {
-    return check(order, text, true, year, month, day);
+    return check(order, text, FutureDates::Refused, year, month, day);
 }
 
 }  // namespace vantrel

@@ -13,6 +13,9 @@ namespace vantrel {
 // The order of day and month in the date texts of a database (its Settings.DateFormat).
 enum class DateOrder { DayFirst, MonthFirst };
 
+// Whether a date after today (the program's today, platform/clock.h) is taken.
+enum class FutureDates { Refused, Accepted };
+
 // The order a DateFormat setting names: 1 month first, anything else day first.
 DateOrder DateOrderOf(std::uint16_t dateFormat);
 // The DateFormat setting of an order (0 day first, 1 month first).

@@ -80,7 +80,7 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
 }
 
 bool AdjustForSplit(ProgramState& state, const std::string& ticker, double splitSerial,
-                    SplitRatio ratio, bool dryRun, SplitPlan& plan) {
+                    SplitRatio ratio, WriteMode mode, SplitPlan& plan) {
     const std::string path = PriceFileNameFor(state, ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
@@ -91,7 +91,7 @@ bool AdjustForSplit(ProgramState& state, const std::string& ticker, double split
         }
     }
     plan = PlanSplit(bytes, splitSerial, ratio);
-    if (dryRun || !plan.refusal.empty() || plan.changed == 0) return true;
+    if (mode == WriteMode::DryRun || !plan.refusal.empty() || plan.changed == 0) return true;
     if (!replaceFileContents(path, plan.bytes)) return false;
     const platform::CalendarDate today = platform::today();
     return AppendSplitJournal(

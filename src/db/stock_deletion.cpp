@@ -25,12 +25,16 @@
 namespace vantrel {
 namespace {
 
-// The tickers of stock.idx without their trailing blanks; nothing when it cannot be read.
+// The tickers of stock.idx without their trailing blanks; nothing when it cannot be read. Read
+// in place: the names, which every start would otherwise copy, are not needed.
 bool indexTickers(ProgramState& state, std::vector<std::string>& tickers) {
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) return false;
-    for (const StockEntry& entry : decodeAll<StockEntry>(bytes))
-        tickers.push_back(trimTrailingBlanks(entry.Ticker));
+    const std::span<const std::uint8_t> records(bytes);
+    tickers.reserve(bytes.size() / StockEntry::Size);
+    for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size)
+        tickers.push_back(trimTrailingBlanks(
+            StockEntry::view(records.subspan(at).first<StockEntry::Size>()).Ticker));
     return true;
 }
 

@@ -10,6 +10,10 @@
 
 namespace vantrel {
 
+// Whether the market index (record 0 of stock.idx) is one of the stocks a user may choose: in a
+// pick list, or as a ticker on the command line.
+enum class MarketIndexChoice { Offered, LeftOut };
+
 struct StockEntry {
     static constexpr std::size_t Size = 38;
     static constexpr std::size_t NameCapacity = 30;

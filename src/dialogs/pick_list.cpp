@@ -30,16 +30,20 @@ std::unique_ptr<ui::Dialog> makeListDialog(const std::string& text, const std::s
     return d;
 }
 
+// The pick list's dialog, or the taller one that shows a list to look through.
+enum class ListDialog { Pick, View };
+
 std::int16_t runListDialog(const std::string& text, const std::string& title,
-                           const std::string& header, const ListItemFunc& itemFunc, bool tall,
+                           const std::string& header, const ListItemFunc& itemFunc, ListDialog form,
                            int leastLineWidth = 0) {
     ui::Application* app = ui::Application::instance();
     if (!app) return 0;
     int maxLen = 0;
     std::unique_ptr<ui::StringCollection> items = BuildItemList(itemFunc, &maxLen);
     maxLen = std::max(maxLen, leastLineWidth);
-    auto d = tall ? MakeViewListDialog(text, title, header, items.get(), maxLen)
-                  : MakePickListDialog(text, title, header, items.get(), maxLen);
+    auto d = form == ListDialog::View
+                 ? MakeViewListDialog(text, title, header, items.get(), maxLen)
+                 : MakePickListDialog(text, title, header, items.get(), maxLen);
     LabelledListBox* list = nullptr;
     for (ui::View* v : d->children())
         if (auto* l = dynamic_cast<LabelledListBox*>(v)) list = l;
@@ -82,12 +86,12 @@ std::unique_ptr<ui::Dialog> MakeViewListDialog(const std::string& text, const st
 
 std::int16_t PickFromList(const std::string& text, const std::string& title,
                           const std::string& header, const ListItemFunc& itemFunc) {
-    return runListDialog(text, title, header, itemFunc, false);
+    return runListDialog(text, title, header, itemFunc, ListDialog::Pick);
 }
 
 std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
                       const ListItemFunc& itemFunc, int leastLineWidth) {
-    return runListDialog(text, title, header, itemFunc, true, leastLineWidth);
+    return runListDialog(text, title, header, itemFunc, ListDialog::View, leastLineWidth);
 }
 
 }  // namespace vantrel

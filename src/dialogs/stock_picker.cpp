@@ -14,9 +14,10 @@
 
 namespace vantrel {
 
-std::optional<PickedStock> pickStock(ProgramState& state, std::int64_t firstRecord,
+std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
                                      std::string_view prompt, std::string_view title,
                                      std::string_view emptyMessage, UnsafeTicker unsafe) {
+    const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
     std::int64_t count = 0;
     if (!OpenIndexForList(state, firstRecord, count)) {
         CheckIO();

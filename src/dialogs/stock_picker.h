@@ -21,13 +21,13 @@ struct PickedStock {
 // deletion of a stock, which then leaves its price file alone, lets one through.
 enum class UnsafeTicker { Refuse, Allow };
 
-// Opens stock.idx (creating an empty one when it cannot be opened) and shows its stocks from
-// `firstRecord` on under the header "Stock Name                         Ticker": 0 offers the
-// market index, 1 leaves it out. When that would be an empty list, `emptyMessage` is shown
-// titled "Error" ("" shows nothing). The chosen record is read and the index closed. Nothing
+// Opens stock.idx (creating an empty one when it cannot be opened) and shows its stocks under
+// the header "Stock Name                         Ticker", with the market index first when
+// `marketIndex` offers it. When that would be an empty list, `emptyMessage` is shown titled
+// "Error" ("" shows nothing). The chosen record is read and the index closed. Nothing
 // when the user cancelled, the index is damaged or cannot be read (reported), or the ticker is
 // refused (reported). The shared CurrentStock is not touched.
-std::optional<PickedStock> pickStock(ProgramState& state, std::int64_t firstRecord,
+std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
                                      std::string_view prompt, std::string_view title,
                                      std::string_view emptyMessage,
                                      UnsafeTicker unsafe = UnsafeTicker::Refuse);

@@ -181,7 +181,14 @@ class CsvImporter {
     }
 
     void write(const std::vector<Target>& targets) {
-        PriceFileWriter writer(options_.dataPath, options_.dryRun);
+        PriceFileWriter writer(options_.dataPath, WriteModeOf(options_.dryRun));
+        const std::vector<bool> olderFollows = OlderRecordFollows(
+            targets.size(),
+            [&](std::size_t i) -> std::optional<std::pair<std::string_view, double>> {
+                if (targets[i].skip) return std::nullopt;
+                return std::pair<std::string_view, double>(targets[i].ticker,
+                                                           reading_.rows[i].record.DateSerial);
+            });
         std::set<std::string> notOnFile;
         for (std::size_t i = 0; i < targets.size() && result_.ioError == 0; ++i) {
             const Target& t = targets[i];
@@ -199,7 +206,7 @@ class CsvImporter {
             if (result_.first.size() < kPreviewRows) result_.first.push_back(shown);
             last_.push_back(std::move(shown));
             if (last_.size() > kPreviewRows) last_.erase(last_.begin());
-            switch (writer.add(t.ticker, row.record)) {
+            switch (writer.add(t.ticker, row.record, olderFollows[i])) {
                 case PriceFileWriter::Outcome::Added:
                     ++count.added;
                     ++result_.added;

@@ -142,7 +142,7 @@ void CsvFileImportCommand(Session& session) {
             // No ticker in the file, none in its name: the user names the stock.
             std::string prompt = "Enter stock for " + baseName(file);
             if (prompt.size() > 50) prompt = prompt.substr(0, 47) + "...";
-            auto picked = pickStock(session.State, 1, prompt, kTitle, "");
+            auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, prompt, kTitle, "");
             if (!picked) {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;
@@ -184,7 +184,6 @@ void CsvFileImportCommand(Session& session) {
         stopped = !writeCounted(session, file, reading, options, totals);
     }
     if (!files.empty()) ShowMessage(totals.text(), "Information");
-    platform::takeIoResult();
 }
 
 void FetchPricesCommand(Session& session) {
@@ -214,7 +213,6 @@ void FetchPricesCommand(Session& session) {
         if (!writeCounted(session, fetched.name, *fetched.reading, options, totals)) break;
     }
     ShowMessage(totals.text(), "Information");
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

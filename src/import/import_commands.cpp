@@ -112,7 +112,6 @@ void CompuServeImportCommand(Session& session) {
         o.format = ImportFormat::CompuServe;
         importAndReport(session, file, o);
     }
-    platform::takeIoResult();
 }
 
 void UserDefinedImportCommand(Session& session) {
@@ -145,8 +144,8 @@ void UserDefinedImportCommand(Session& session) {
         std::string stockName;
         if (RulesOf(layout).oneStock) {
             // No ticker in the file: every line goes to the stock picked here.
-            auto picked =
-                pickStock(session.State, 0, "Enter stock to import prices for", "User Defined", "");
+            auto picked = pickStock(session.State, MarketIndexChoice::Offered,
+                                    "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
                 platform::takeIoResult();
                 return;
@@ -156,7 +155,6 @@ void UserDefinedImportCommand(Session& session) {
         }
         importAndReport(session, file, o, stockName);
     }
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

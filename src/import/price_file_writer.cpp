@@ -16,9 +16,28 @@
 
 namespace vantrel {
 
-PriceFileWriter::PriceFileWriter(std::string dataPath, bool dryRun,
+std::vector<bool> OlderRecordFollows(
+    std::size_t count,
+    const std::function<std::optional<std::pair<std::string_view, double>>(std::size_t)>&
+        recordAt) {
+    std::vector<bool> out(count);
+    std::unordered_map<std::string_view, double> oldestLater;
+    for (std::size_t i = count; i-- > 0;) {
+        const auto record = recordAt(i);
+        if (!record) continue;
+        const auto [it, first] = oldestLater.try_emplace(record->first, record->second);
+        if (first) continue;
+        out[i] = it->second < record->second;
+        it->second = std::min(it->second, record->second);
+    }
+    return out;
+}
+
+PriceFileWriter::PriceFileWriter(std::string dataPath, WriteMode mode,
                                  std::map<std::string, std::vector<double>>* earlier)
-    : dataPath_(std::move(dataPath)), dryRun_(dryRun), earlier_(dryRun ? earlier : nullptr) {
+    : dataPath_(std::move(dataPath)),
+      dryRun_(mode == WriteMode::DryRun),
+      earlier_(dryRun_ ? earlier : nullptr) {
     // Room for the quote file, the standard streams and what the rest of the program holds.
     constexpr std::size_t kKeptFree = 64;
     const std::size_t limit = platform::raiseOpenFileLimit(std::size_t{1} << 16);
@@ -66,6 +85,7 @@ bool PriceFileWriter::openForAppend(TickerFile& f) {
         return fail(f.path);
     }
     ++open_;
+    f.onDisk = true;
     // Records go after the last whole one: a record cut short at the end is written over.
     const std::int64_t records = f.file.size();
     if (platform::pendingIoResult() != 0) return fail(f.path);
@@ -84,6 +104,8 @@ void PriceFileWriter::learnDates(TickerFile& f, std::span<const std::uint8_t> by
         dates[i] = serial;
     }
     f.dates.assign(std::move(dates));
+    f.holdsRecords = n > 0;
+    f.newestOnFile = f.newest;
 }
 
 // The file opened once for its dates and kept open for the records that follow: as readWholeFile
@@ -100,70 +122,83 @@ bool PriceFileWriter::openAndLearn(TickerFile& f) {
         platform::failIo(DamagedFileCode);
         return fail(f.path);
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    if (!f.file.readBytes(0, bytes)) return fail(f.path);
+    // One buffer for every file read: only a longer file than those before makes it grow.
+    readRoom_.resize(static_cast<std::size_t>(length));
+    if (!f.file.readBytes(0, readRoom_)) return fail(f.path);
     f.length = length;
-    learnDates(f, bytes);
+    learnDates(f, readRoom_);
     return true;
 }
 
 PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker) {
-    auto it = files_.find(ticker);
-    if (it == files_.end()) {
-        auto f = std::make_unique<TickerFile>();
-        f->path = PriceFileNameIn(dataPath_, ticker);
-        if (platform::fileExists(f->path)) {
-            if (dryRun_) {
-                std::vector<std::uint8_t> bytes;
-                if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
-                    fail(f->path);
-                    return nullptr;
-                }
-                learnDates(*f, bytes);
-            } else if (!openAndLearn(*f)) {
-                if (f->file.isOpen()) {
-                    --open_;
-                    (void)f->file.close();
-                }
+    if (const auto known = lookup_.find(ticker); known != lookup_.end()) {
+        known->second->lastUse = ++uses_;
+        return known->second;
+    }
+    auto f = std::make_unique<TickerFile>();
+    f->path = PriceFileNameIn(dataPath_, ticker);
+    if (platform::fileExists(f->path)) {
+        if (dryRun_) {
+            std::vector<std::uint8_t> bytes;
+            if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
+                fail(f->path);
                 return nullptr;
             }
-        }
-        if (earlier_) {
-            // A dry run's earlier files: their dates count as on file, as after a real run.
-            for (double serial : (*earlier_)[ticker]) {
-                if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
-                if (f->dates.empty() || serial > f->newest) f->newest = serial;
-                f->dates.insert(serial);
+            learnDates(*f, bytes);
+        } else if (!openAndLearn(*f)) {
+            if (f->file.isOpen()) {
+                --open_;
+                (void)f->file.close();
             }
+            return nullptr;
         }
-        it = files_.emplace(ticker, std::move(f)).first;
+        f->onDisk = true;
     }
-    it->second->lastUse = ++uses_;
-    return it->second.get();
+    if (earlier_) {
+        // A dry run's earlier files: their dates count as on file, as after a real run.
+        for (double serial : (*earlier_)[ticker]) {
+            if (!f->dates.empty() && serial < f->newest) f->outOfOrder = true;
+            if (f->dates.empty() || serial > f->newest) f->newest = serial;
+            f->dates.insert(serial);
+        }
+    }
+    TickerFile* added = files_.emplace(ticker, std::move(f)).first->second.get();
+    lookup_.emplace(ticker, added);
+    added->lastUse = ++uses_;
+    return added;
 }
 
-PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker,
-                                              const PriceRecord& record) {
+bool PriceFileWriter::append(TickerFile& f, std::span<const std::uint8_t> record, double serial) {
+    // The file is opened only for a record that goes into it.
+    if (!f.file.isOpen() && !openForAppend(f)) return false;
+    if (!f.file.appendAt(f.length, record)) return fail(f.path);
+    f.length += static_cast<std::int64_t>(PriceRecord::Size);
+    if (!f.holdsRecords || serial > f.newestOnFile) f.newestOnFile = serial;
+    f.holdsRecords = true;
+    return true;
+}
+
+PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker, const PriceRecord& record,
+                                              bool olderFollows) {
     TickerFile* f = fileFor(ticker);
     if (!f) return Outcome::Failed;
     const double serial = roundToReal6(record.DateSerial);
     if (f->dates.contains(serial)) return Outcome::AlreadyOnFile;
     // A record that would leave the file out of date order, and every one after it, waits for
-    // the rewrite at the end: appended, it would be read out of order meanwhile.
-    if (!f->dates.empty() && serial < f->newest) f->holding = true;
+    // the end: appended, it would be read out of order meanwhile. So does one that an older
+    // record follows, which could not be appended after it.
+    if ((!f->dates.empty() && serial < f->newest) || olderFollows) f->holding = true;
     if (f->holding) {
         if (!dryRun_) {
+            // A new file is made with its first record all the same, as an appended one would
+            // make it: with the other new files of the first lines (much quicker for some file
+            // systems than one at a time among the writing at the end).
+            if (!f->onDisk && !openForAppend(*f)) return Outcome::Failed;
             const auto bytes = record.encode();
             f->heldBack.insert(f->heldBack.end(), bytes.begin(), bytes.end());
         }
-    } else if (!dryRun_) {
-        // The file is opened only for a record that goes into it.
-        if (!f->file.isOpen() && !openForAppend(*f)) return Outcome::Failed;
-        if (!f->file.appendAt(f->length, record.encode())) {
-            fail(f->path);
-            return Outcome::Failed;
-        }
-        f->length += static_cast<std::int64_t>(PriceRecord::Size);
+    } else if (!dryRun_ && !append(*f, record.encode(), serial)) {
+        return Outcome::Failed;
     }
     if (f->dates.empty() || serial > f->newest) f->newest = serial;
     f->dates.insert(serial);
@@ -196,6 +231,24 @@ bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
            platform::eraseFile(mark).ok();
 }
 
+bool PriceFileWriter::saveHeldBack(TickerFile& f) {
+    const std::vector<std::uint8_t> held = PricesSortedByDate(f.heldBack);
+    const bool after = !f.outOfOrder && (held.empty() || !f.holdsRecords ||
+                                         PriceRecord::dateSerialAt(held, 0) > f.newestOnFile);
+    if (!after) return rewriteInOrder(f) || fail(f.path);
+    // Each record one write, in date order: the file is in date order after every one of them.
+    for (std::size_t at = 0; at < held.size(); at += PriceRecord::Size) {
+        const std::span<const std::uint8_t> record(held.data() + at, PriceRecord::Size);
+        if (!append(f, record, PriceRecord::dateSerialAt(held, at / PriceRecord::Size)))
+            return false;
+    }
+    f.heldBack.clear();
+    f.holding = false;
+    const bool synced = f.file.isOpen() ? f.file.sync().ok() : syncToDisk(f.path);
+    if (!synced) return fail(f.path);
+    return closeFile(f);
+}
+
 bool PriceFileWriter::finish(
     const std::function<void(std::size_t done, std::size_t files)>& saved) {
     if (dryRun_) return true;
@@ -214,7 +267,7 @@ bool PriceFileWriter::finish(
     for (auto& [ticker, f] : files_) {
         if (f->added == 0) continue;
         if (f->holding) {
-            if (!rewriteInOrder(*f)) return fail(f->path);
+            if (!saveHeldBack(*f)) return false;
         } else if (f->outOfOrder) {
             if (!closeFile(*f)) return false;
             if (!SortPriceFile(f->path)) return fail(f->path);

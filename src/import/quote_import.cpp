@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <numeric>
 #include <set>
+#include <string_view>
 
 #include "db/record_io.h"
 #include "db/safe_replace.h"
@@ -37,7 +38,7 @@ class Importer {
           progress_(progress),
           saving_(saving),
           rules_(RulesOf(options.layout)),
-          writer_(options.dataPath, options.dryRun, options.earlierDryRuns),
+          writer_(options.dataPath, WriteModeOf(options.dryRun), options.earlierDryRuns),
           in_(path) {
         in_.giveUpLinesLongerThan(kLongestLine);
     }
@@ -86,7 +87,7 @@ class Importer {
     // The next line, or false at the end of the file (or after a read failure).
     bool next(std::string& line) {
         if (in_.eof()) return false;
-        line = in_.readLine();
+        in_.readLine(line);
         if (platform::pendingIoResult() != 0) return false;
         if (++result_.linesRead == 1 && line.starts_with(kByteOrderMark))
             line.erase(0, kByteOrderMark.size());
@@ -113,28 +114,43 @@ class Importer {
             skip(result_.linesRead, line, reading.reason);
             return;
         }
-        quotes_.push_back({result_.linesRead, line, std::move(*reading.quote)});
+        quotes_.push_back(
+            {result_.linesRead, texts_.size(), line.size(), std::move(*reading.quote)});
+        texts_ += line;
     }
 
     // Every sound line's record to its file, in the order of the lines.
     void writeQuotes() {
         const std::size_t readingSkips = result_.skippedLines.size();
-        for (const Pending& q : quotes_) {
-            switch (writer_.add(q.quote.ticker, q.quote.record)) {
+        // A record that an older one of its ticker follows waits for the end, where the ticker's
+        // new records go in in date order (a file listing the newest day first is then
+        // appended to, not rewritten).
+        const std::vector<bool> olderFollows = OlderRecordFollows(
+            quotes_.size(),
+            [this](std::size_t i) -> std::optional<std::pair<std::string_view, double>> {
+                const Quote& q = quotes_[i].quote;
+                return std::pair<std::string_view, double>(q.ticker, q.record.DateSerial);
+            });
+        for (std::size_t i = 0; i < quotes_.size(); ++i) {
+            const Pending& q = quotes_[i];
+            switch (writer_.add(q.quote.ticker, q.quote.record, olderFollows[i])) {
                 case PriceFileWriter::Outcome::Added:
                     ++result_.added;
                     break;
                 case PriceFileWriter::Outcome::AlreadyOnFile:
-                    skip(q.lineNumber, q.text, SkipReason::AlreadyOnFile);
+                    skip(q.lineNumber, std::string_view(texts_).substr(q.textAt, q.textLength),
+                         SkipReason::AlreadyOnFile);
                     break;
                 case PriceFileWriter::Outcome::Failed:
                     result_.ioError = writer_.errorCode();
                     result_.ioErrorFile = writer_.errorFile();
                     quotes_.clear();
+                    texts_.clear();
                     return;
             }
         }
         quotes_.clear();
+        texts_.clear();
         // The skipped lines of both passes in the order of the file, the first ones kept: each
         // pass kept its own first ones, so the first of both are among them.
         auto& lines = result_.skippedLines;
@@ -145,12 +161,12 @@ class Importer {
             lines.resize(ImportResult::MaxSkippedLines);
     }
 
-    void skip(std::int64_t lineNumber, const std::string& line, SkipReason reason) {
+    void skip(std::int64_t lineNumber, std::string_view line, SkipReason reason) {
         ++result_.skipped[static_cast<std::size_t>(reason)];
         std::size_t& kept = reason == SkipReason::AlreadyOnFile ? writingSkips_ : readingSkips_;
         if (kept < ImportResult::MaxSkippedLines) {
             ++kept;
-            result_.skippedLines.push_back({lineNumber, reason, line});
+            result_.skippedLines.push_back({lineNumber, reason, std::string(line)});
         }
     }
 
@@ -185,10 +201,11 @@ class Importer {
     // A sound line read, waiting for the writing.
     struct Pending {
         std::int64_t lineNumber;
-        std::string text;
+        std::size_t textAt, textLength;  // the line as read, in texts_
         Quote quote;
     };
     std::vector<Pending> quotes_;
+    std::string texts_;  // the sound lines one after another
     std::size_t readingSkips_ = 0;
     std::size_t writingSkips_ = 0;
 };

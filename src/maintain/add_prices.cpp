@@ -49,12 +49,15 @@ bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t
     }
 }
 
+// Whether the new record goes in among the records on file or in place of its day's prices.
+enum class Placing { Insert, ReplaceDay };
+
 // Writes the new record under the writers' lock: inserted at its date's place, or, when the
 // user agreed to replace the day's prices, put in their stead. DayOnFile, with nothing
 // written, when another program added the day meanwhile: the user is asked then.
 enum class Written { Done, DayOnFile, Failed };
 
-Written writeRecord(Session& session, bool replace) {
+Written writeRecord(Session& session, Placing placing) {
     WriterLock lock;
     if (!LockForChange(session.State, lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
@@ -66,7 +69,7 @@ Written writeRecord(Session& session, bool replace) {
     BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
     const PriceRecord& record = session.State.NewPriceRecord;
-    if (replace) {
+    if (placing == Placing::ReplaceDay) {
         if (PutPriceDay(path, record)) return Written::Done;
         CheckIO();
         return Written::Failed;
@@ -90,8 +93,9 @@ Written writeRecord(Session& session, bool replace) {
 }
 
 Outcome addOnce(Session& session) {
-    const auto picked = pickStock(session.State, 1, "Enter stock to add prices for",
-                                  "Add Stock Prices", "There are no stocks to add prices to!");
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Enter stock to add prices for",
+                  "Add Stock Prices", "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
@@ -115,18 +119,18 @@ Outcome addOnce(Session& session) {
                                                                    : Outcome::StartOver;
         }
         // A second record of one day would count twice in the averages and the charts.
-        bool replace = false;
+        Placing placing = Placing::Insert;
         if (FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
                          session.State.NewPriceRecord.DateSerial)) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            replace = true;
+            placing = Placing::ReplaceDay;
         } else if (!CheckIO()) {
             return Outcome::Done;
         }
-        Written written = writeRecord(session, replace);
+        Written written = writeRecord(session, placing);
         if (written == Written::DayOnFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            written = writeRecord(session, true);
+            written = writeRecord(session, Placing::ReplaceDay);
         }
         if (written == Written::Done) {
             ShowMessage(std::string(PricesAddedMessage), "Successful");

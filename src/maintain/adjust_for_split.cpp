@@ -57,8 +57,9 @@ std::optional<SplitRatio> askRatio() {
 }
 
 void adjustOnce(Session& session) {
-    const auto picked = pickStock(session.State, 1, "Enter stock to adjust for a split", kTitle,
-                                  "There are no stocks on file!");
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Enter stock to adjust for a split",
+                  kTitle, "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
@@ -69,7 +70,7 @@ void adjustOnce(Session& session) {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(session.State, ticker, *day, *ratio, true, plan)) {
+    if (!AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan)) {
         CheckIO();
         return;
     }
@@ -96,7 +97,8 @@ void adjustOnce(Session& session) {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done = AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, false, plan);
+    const bool done =
+        AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (!CheckIO() || !done) return;

@@ -67,8 +67,9 @@ std::optional<PriceRecord> pickDay(Session& session) {
 }
 
 void changeOnce(Session& session) {
-    const auto picked = pickStock(session.State, 0, "Enter stock to change prices for",
-                                  "Change Stock Prices", "There are no prices to change!");
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to change prices for",
+                  "Change Stock Prices", "There are no prices to change!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     const auto day = pickDay(session);

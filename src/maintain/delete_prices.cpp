@@ -22,8 +22,9 @@ namespace {
 
 void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
-    const auto picked = pickStock(session.State, 0, "Enter stock to delete prices for",
-                                  "Delete Stock Prices", "There are no prices to delete!");
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to delete prices for",
+                  "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile(session.State);

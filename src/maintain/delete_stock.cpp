@@ -19,8 +19,9 @@ namespace {
 void deleteOnce(Session& session) {
     // A stock whose ticker would name a file outside the data directory may still be deleted:
     // its index record goes, the file it names is left alone.
-    const auto picked = pickStock(session.State, 1, "Please select stock to delete", "Delete Stock",
-                                  "There are no stocks on file!", UnsafeTicker::Allow);
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Please select stock to delete",
+                  "Delete Stock", "There are no stocks on file!", UnsafeTicker::Allow);
     if (!picked) return;
     const StockEntry& stock = picked->Entry;
     session.State.CurrentStock = stock;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_seam.h"
@@ -105,33 +106,45 @@ bool TextFile::fill() {
 }
 
 std::string TextFile::readLine() {
-    if (pendingIoResult() != 0) return {};
+    std::string line;
+    readLine(line);
+    return line;
+}
+
+void TextFile::readLine(std::string& line) {
+    line.clear();
+    if (pendingIoResult() != 0) return;
     if (fd_ < 0) {
         failIo(io::FileNotOpen);
-        return {};
+        return;
     }
     if (mode_ != Mode::Reading) {
         failIo(io::NotOpenForInput);
-        return {};
+        return;
     }
-    std::string line;
     givenUp_ = false;
-    for (std::size_t length = 0;; ++length) {
+    // The characters up to the line end, a buffer's run at a time.
+    for (std::size_t length = 0;;) {
         if (length >= longestLine_) {
             givenUp_ = true;
             break;
         }
         if (next_ >= buffer_.size() && !fill()) break;
-        char c = buffer_[next_++];
-        if (c == '\n') break;
-        if (c == '\r') {
+        const char* run = buffer_.data() + next_;
+        const std::size_t count = std::min(buffer_.size() - next_, longestLine_ - length);
+        const char* end =
+            std::find_if(run, run + count, [](char c) { return c == '\n' || c == '\r'; });
+        const auto taken = static_cast<std::size_t>(end - run);
+        line.append(run, std::min(taken, MaxLine - std::min(MaxLine, line.size())));
+        length += taken;
+        next_ += taken;
+        if (end == run + count) continue;
+        if (buffer_[next_++] == '\r') {
             // CR LF is one line end; a CR alone is one too.
             if ((next_ < buffer_.size() || fill()) && buffer_[next_] == '\n') ++next_;
-            break;
         }
-        if (line.size() < MaxLine) line.push_back(c);
+        break;
     }
-    return line;
 }
 
 bool TextFile::eof() {

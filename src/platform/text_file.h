@@ -37,6 +37,8 @@ class TextFile {
     // it). Characters after the 255th are skipped
     // up to the line end. Gives "" and does nothing while a code is pending.
     std::string readLine();
+    // The same into `line`, whose room is used again (no allocation per line of a long file).
+    void readLine(std::string& line);
     // Reading: a line running past `bytes` without its end is given up there, and what follows
     // is read as the next line (a file that is one endless line is still read in steps).
     void giveUpLinesLongerThan(std::size_t bytes) { longestLine_ = bytes; }

@@ -55,25 +55,33 @@ bool WholeNumberPrices(std::uint16_t country) {
     return country == 27;
 }
 
+PriceDigits PriceDigitsFor(std::uint16_t country) {
+    return WholeNumberPrices(country) ? PriceDigits::Whole : PriceDigits::Decimals;
+}
+
 bool isMarketIndex(const StockEntry& stock) {
     return trimTrailingBlanks(stock.Ticker) == MarketIndexTicker;
 }
 
-std::string screenPrice(double value, bool whole) {
-    if (!whole) return cut(fixed(value, 3, 8), 8);
+HistoryColumns HistoryColumnsOf(const StockEntry& stock) {
+    return isMarketIndex(stock) ? HistoryColumns::MarketIndex : HistoryColumns::Stock;
+}
+
+std::string screenPrice(double value, PriceDigits digits) {
+    if (digits == PriceDigits::Decimals) return cut(fixed(value, 3, 8), 8);
     std::string text = fixed(value, 3);
     text = text.substr(0, text.find('.'));
     return cut(rightAligned(text, 8), 8);
 }
 
-std::string filePrice(double value, bool whole) {
+std::string filePrice(double value, PriceDigits digits) {
     std::string text = cut(fixed(value, 2), 8);
-    return whole ? withoutDecimals(text) : text;
+    return digits == PriceDigits::Whole ? withoutDecimals(text) : text;
 }
 
-std::string printerPrice(double value, bool whole) {
+std::string printerPrice(double value, PriceDigits digits) {
     std::string text = cut(fixed(value, 2, 8), 8);
-    return whole ? padBlanks(withoutDecimals(text), 8) : text;
+    return digits == PriceDigits::Whole ? padBlanks(withoutDecimals(text), 8) : text;
 }
 
 std::string screenVolume(std::int32_t volume) {
@@ -84,20 +92,21 @@ std::string fileVolume(std::int32_t volume) {
     return cut(std::to_string(volume), 10);
 }
 
-std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole) {
-    if (marketIndex) return r.DateText + kBlanks3 + screenPrice(r.Close, whole);
-    return r.DateText + kBlanks3 + screenPrice(r.High, whole) + kBlanks3 +
-           screenPrice(r.Low, whole) + kBlanks3 + screenPrice(r.Close, whole) + kBlanks3 +
+std::string historyScreenLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits) {
+    if (columns == HistoryColumns::MarketIndex)
+        return r.DateText + kBlanks3 + screenPrice(r.Close, digits);
+    return r.DateText + kBlanks3 + screenPrice(r.High, digits) + kBlanks3 +
+           screenPrice(r.Low, digits) + kBlanks3 + screenPrice(r.Close, digits) + kBlanks3 +
            screenVolume(r.Volume);
 }
 
 namespace {
 
 // filePrice and fileVolume written at `at`, answering where they end.
-char* putFilePrice(char* at, double value, bool whole) {
+char* putFilePrice(char* at, double value, PriceDigits digits) {
     char text[kFixedPriceTextMost];
     std::size_t length = std::min<std::size_t>(WriteFixedPriceText(text, value, 2), 8);
-    if (whole) {
+    if (digits == PriceDigits::Whole) {
         // Without the point and the (at most two) decimals behind it.
         const char* point = std::find(text, text + length, '.');
         const auto before = static_cast<std::size_t>(point - text);
@@ -119,42 +128,45 @@ char* putFileVolume(char* at, std::int32_t volume) {
 
 }  // namespace
 
-void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole) {
+void appendHistoryFileLine(std::string& out, const PriceFields& r, HistoryColumns columns,
+                           PriceDigits digits) {
     // The longest line: a date of 10, three prices of 8, a volume of 10 and the commas.
     char line[PriceRecord::DateTextCapacity + 3 * 9 + 11];
     char* at = line;
     for (char c : r.DateText) *at++ = c;
     *at++ = ',';
-    if (marketIndex) {
-        at = putFilePrice(at, r.Close, whole);
+    if (columns == HistoryColumns::MarketIndex) {
+        at = putFilePrice(at, r.Close, digits);
     } else {
-        at = putFilePrice(at, r.High, whole);
+        at = putFilePrice(at, r.High, digits);
         *at++ = ',';
-        at = putFilePrice(at, r.Low, whole);
+        at = putFilePrice(at, r.Low, digits);
         *at++ = ',';
-        at = putFilePrice(at, r.Close, whole);
+        at = putFilePrice(at, r.Close, digits);
         *at++ = ',';
         at = putFileVolume(at, r.Volume);
     }
     out.append(line, static_cast<std::size_t>(at - line));
 }
 
-std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole) {
+std::string historyFileLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits) {
     std::string line;
-    appendHistoryFileLine(line, PriceFields::of(r), marketIndex, whole);
+    appendHistoryFileLine(line, PriceFields::of(r), columns, digits);
     return line;
 }
 
-std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole) {
-    if (marketIndex) return r.DateText + "    " + printerPrice(r.Close, whole);
-    return r.DateText + kBlanks3 + printerPrice(r.High, whole) + kBlanks3 +
-           printerPrice(r.Low, whole) + kBlanks3 + printerPrice(r.Close, whole) + kBlanks3 +
+std::string historyPrinterLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits) {
+    if (columns == HistoryColumns::MarketIndex)
+        return r.DateText + "    " + printerPrice(r.Close, digits);
+    return r.DateText + kBlanks3 + printerPrice(r.High, digits) + kBlanks3 +
+           printerPrice(r.Low, digits) + kBlanks3 + printerPrice(r.Close, digits) + kBlanks3 +
            screenVolume(r.Volume);
 }
 
-std::string historyScreenHeader(bool marketIndex) {
-    return marketIndex ? "Date             Index Value    "
-                       : "Date             High        Low      Close       Volume    ";
+std::string historyScreenHeader(HistoryColumns columns) {
+    return columns == HistoryColumns::MarketIndex
+               ? "Date             Index Value    "
+               : "Date             High        Low      Close       Volume    ";
 }
 
 std::string historyFileName(const StockEntry& stock) {
@@ -166,15 +178,17 @@ std::string historyFileName(const StockEntry& stock) {
 }
 
 std::vector<std::string> historyFileLines(const StockEntry& stock,
-                                          const std::vector<PriceRecord>& records, bool whole) {
-    const bool index = isMarketIndex(stock);
+                                          const std::vector<PriceRecord>& records,
+                                          PriceDigits digits) {
+    const HistoryColumns columns = HistoryColumnsOf(stock);
     std::vector<std::string> lines;
     lines.reserve(records.size() + 4);
     lines.push_back("Stock history for: " + stock.Name);
     lines.push_back(underline(stock));
     lines.emplace_back();
-    lines.emplace_back(index ? "Date,Index Value" : "Date,High,Low,Close,Volume");
-    for (const PriceRecord& r : records) lines.push_back(historyFileLine(r, index, whole));
+    lines.emplace_back(columns == HistoryColumns::MarketIndex ? "Date,Index Value"
+                                                              : "Date,High,Low,Close,Volume");
+    for (const PriceRecord& r : records) lines.push_back(historyFileLine(r, columns, digits));
     return lines;
 }
 
@@ -191,9 +205,10 @@ std::vector<std::string> PrintHistoryHeader(const StockEntry& stock) {
 }
 
 std::vector<std::string> printedHistory(const StockEntry& stock,
-                                        const std::vector<PriceRecord>& records, bool whole) {
+                                        const std::vector<PriceRecord>& records,
+                                        PriceDigits digits) {
     if (records.empty()) return {};
-    const bool index = isMarketIndex(stock);
+    const HistoryColumns columns = HistoryColumnsOf(stock);
     const std::size_t pages = (records.size() + kHistoryLinesPerPage - 1) / kHistoryLinesPerPage;
     std::vector<std::string> out;
     std::size_t page = 0;
@@ -207,7 +222,7 @@ std::vector<std::string> printedHistory(const StockEntry& stock,
     const std::vector<std::string> header = PrintHistoryHeader(stock);
     out.insert(out.end(), header.begin(), header.end());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        out.push_back(historyPrinterLine(records[i], index, whole));
+        out.push_back(historyPrinterLine(records[i], columns, digits));
         if (++lines == kHistoryLinesPerPage) {
             footer();
             if (i + 1 < records.size()) out.insert(out.end(), header.begin(), header.end());

@@ -17,10 +17,20 @@ namespace vantrel {
 // Prices are shown without decimals for the United Kingdom (country 27).
 bool WholeNumberPrices(std::uint16_t country);
 
+// How the prices of a history are shown: with decimals, or as whole numbers.
+enum class PriceDigits { Decimals, Whole };
+// Whole for a country of WholeNumberPrices.
+PriceDigits PriceDigitsFor(std::uint16_t country);
+
 // True for the market-index entry, whose outputs hold only the date and the index value.
 bool isMarketIndex(const StockEntry& stock);
 
-// The price texts (high, low, close) of each output; `whole` is WholeNumberPrices.
+// The columns of a history's lines: a stock's high, low, close and volume, or the market
+// index's value alone.
+enum class HistoryColumns { Stock, MarketIndex };
+HistoryColumns HistoryColumnsOf(const StockEntry& stock);
+
+// The price texts (high, low, close) of each output; "whole" is PriceDigits::Whole.
 //   screen:  3 decimals, right-aligned in 8, at most 8 characters; whole: the digits before
 //            the point right-aligned in 8.
 //   file:    2 decimals, no padding, at most 8 characters; whole: without the point and the
@@ -28,23 +38,24 @@ bool isMarketIndex(const StockEntry& stock);
 //   printer: 2 decimals, right-aligned in 8, at most 8 characters; whole: the point and the
 //            decimals removed and blanks added at the end up to 8, so the digits keep their
 //            column.
-std::string screenPrice(double value, bool whole);
-std::string filePrice(double value, bool whole);
-std::string printerPrice(double value, bool whole);
+std::string screenPrice(double value, PriceDigits digits);
+std::string filePrice(double value, PriceDigits digits);
+std::string printerPrice(double value, PriceDigits digits);
 // Volumes: right-aligned in 10 on screen and paper, unpadded in the file; at most 10
 // characters.
 std::string screenVolume(std::int32_t volume);
 std::string fileVolume(std::int32_t volume);
 
 // One record's line in each output.
-std::string historyScreenLine(const PriceRecord& r, bool marketIndex, bool whole);
-std::string historyFileLine(const PriceRecord& r, bool marketIndex, bool whole);
+std::string historyScreenLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits);
+std::string historyFileLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits);
 // historyFileLine appended to `out`, for writing many lines into one buffer.
-void appendHistoryFileLine(std::string& out, const PriceFields& r, bool marketIndex, bool whole);
-std::string historyPrinterLine(const PriceRecord& r, bool marketIndex, bool whole);
+void appendHistoryFileLine(std::string& out, const PriceFields& r, HistoryColumns columns,
+                           PriceDigits digits);
+std::string historyPrinterLine(const PriceRecord& r, HistoryColumns columns, PriceDigits digits);
 
 // The column header of the screen list.
-std::string historyScreenHeader(bool marketIndex);
+std::string historyScreenHeader(HistoryColumns columns);
 
 // The name of the history file: the ticker without any blank, then ".HST"; "MKTINDEX.HST" for
 // the market index.
@@ -52,7 +63,8 @@ std::string historyFileName(const StockEntry& stock);
 // Every line of the history file, in order, without line ends: title, underline, empty line,
 // column names, then one line per record.
 std::vector<std::string> historyFileLines(const StockEntry& stock,
-                                          const std::vector<PriceRecord>& records, bool whole);
+                                          const std::vector<PriceRecord>& records,
+                                          PriceDigits digits);
 
 // Records on one printed page of the history.
 inline constexpr int kHistoryLinesPerPage = 45;
@@ -65,7 +77,8 @@ std::vector<std::string> PrintHistoryHeader(const StockEntry& stock);
 // The printed history, every page: header, 45 record lines (the last page filled up with
 // empty lines), three empty lines, "Page N of M", form feed. No page for no records.
 std::vector<std::string> printedHistory(const StockEntry& stock,
-                                        const std::vector<PriceRecord>& records, bool whole);
+                                        const std::vector<PriceRecord>& records,
+                                        PriceDigits digits);
 
 // The bounds of the screen list: each empty, or a date in the ten-character form.
 struct HistoryRange {

@@ -10,12 +10,12 @@
 namespace vantrel {
 
 HistoryLines::HistoryLines(const std::string& pricePath, HistoryRange range, DateOrder order,
-                           bool marketIndex, bool whole)
+                           HistoryColumns columns, PriceDigits digits)
     : reader_(pricePath, PriceRecord::Size),
       range_(std::move(range)),
       order_(order),
-      marketIndex_(marketIndex),
-      whole_(whole) {}
+      columns_(columns),
+      digits_(digits) {}
 
 void HistoryLines::scanBlock() {
     if (complete()) return;
@@ -57,7 +57,7 @@ PriceRecord HistoryLines::record(std::int64_t number) {
 
 std::string HistoryLines::line(std::size_t index) {
     if (index >= lines_.size()) return {};
-    return historyScreenLine(record(lines_[index]), marketIndex_, whole_);
+    return historyScreenLine(record(lines_[index]), columns_, digits_);
 }
 
 }  // namespace vantrel

@@ -21,7 +21,7 @@ class HistoryLines {
     static constexpr std::size_t kBlockRecords = 2048;
 
     HistoryLines(const std::string& pricePath, HistoryRange range, DateOrder order,
-                 bool marketIndex, bool whole);
+                 HistoryColumns columns, PriceDigits digits);
 
     // The error code of opening or reading the file (0 when all went well).
     int code() const { return reader_.code(); }
@@ -47,8 +47,8 @@ class HistoryLines {
     platform::RecordBlockReader reader_;
     HistoryRange range_;
     DateOrder order_;
-    bool marketIndex_;
-    bool whole_;
+    HistoryColumns columns_;
+    PriceDigits digits_;
     std::int64_t scanned_ = 0;
     std::vector<std::uint32_t> lines_;  // record numbers of the lines found
     std::vector<std::uint8_t> block_;

@@ -42,26 +42,26 @@ class HistoryLineSource : public LineSource {
 };
 
 void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange& range,
-                  bool whole) {
-    const bool index = isMarketIndex(stock);
+                  PriceDigits digits) {
+    const HistoryColumns columns = HistoryColumnsOf(stock);
     HistoryLines lines(PriceFileNameFor(session.State, stock.Ticker), range,
-                       DateOrderOf(session.State.Settings.DateFormat), index, whole);
+                       DateOrderOf(session.State.Settings.DateFormat), columns, digits);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
     // header too, so that "Index Value" and an empty range's header can be read.
-    const std::string header = historyScreenHeader(index);
+    const std::string header = historyScreenHeader(columns);
     const std::size_t lineWidth = lines.known() == 0 ? 0 : lines.line(0).size();
     const int width = static_cast<int>(std::max(lineWidth, trimTrailingBlanks(header).size()));
     ViewLongList("", kTitle, header, source, width);
 }
 
 void writeToFile(Session& session, const StockEntry& stock, const std::vector<PriceRecord>& records,
-                 bool whole) {
+                 PriceDigits digits) {
     const std::string name = historyFileName(stock);
     OpenWaitBox("Now writing to file, please wait...", "Writing");
     const bool written =
-        writeHistoryFile(session.State, name, historyFileLines(stock, records, whole));
+        writeHistoryFile(session.State, name, historyFileLines(stock, records, digits));
     CloseWaitBox();
     if (!written || platform::takeIoResult() != 0) {
         platform::takeIoResult();
@@ -73,17 +73,18 @@ void writeToFile(Session& session, const StockEntry& stock, const std::vector<Pr
                 "Success");
 }
 
-void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records, bool whole) {
+void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records,
+              PriceDigits digits) {
     if (!AskYesNo("Is the paper ready and the printer on-line?", "Question")) return;
     OpenWaitBox("The history is now being printed, please wait...", "Printing");
-    const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, whole));
+    const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, digits));
     CloseWaitBox();
     if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
 }
 
 void runHistory(Session& session) {
-    const std::optional<PickedStock> picked =
-        pickStock(session.State, 0, "Stock to view history for", kTitle, kNoPrices);
+    const std::optional<PickedStock> picked = pickStock(
+        session.State, MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
@@ -102,9 +103,9 @@ void runHistory(Session& session) {
     }
     const std::optional<OutputChoice> choice = OutputChoiceDialog();
     if (!choice) return;
-    const bool whole = WholeNumberPrices(session.State.Settings.Country);
+    const PriceDigits digits = PriceDigitsFor(session.State.Settings.Country);
     if (*choice == OutputChoice::Screen) {
-        showOnScreen(session, stock, range, whole);
+        showOnScreen(session, stock, range, digits);
         return;
     }
     const PriceRecordsRead read = readPriceRecords(path);
@@ -113,9 +114,9 @@ void runHistory(Session& session) {
         return;
     }
     if (*choice == OutputChoice::File)
-        writeToFile(session, stock, read.records, whole);
+        writeToFile(session, stock, read.records, digits);
     else
-        printOut(stock, read.records, whole);
+        printOut(stock, read.records, digits);
 }
 
 }  // namespace

@@ -182,25 +182,28 @@ void Renderer::sendChanges(std::string& out, const ScreenBuffer& screen) {
         int x = 0;
         while (x < w && !changed(x, y)) ++x;
         while (x < w) {
-            int next = x + 1;
-            const int erased = erasedRun(out, screen, x, y);
-            if (erased > 0) {
-                next = x + erased;
-            } else {
+            int written = erasedRun(out, screen, x, y);
+            if (written == 0) written = repeatedRun(out, screen, x, y);
+            if (written == 0) {
                 putCell(out, x, y, screen.at(x, y), w);
                 shown_.at(x, y) = screen.at(x, y);
+                written = 1;
             }
+            const int last = x + written - 1;
+            int next = last + 1;
             while (next < w && !changed(next, y)) ++next;
             if (next == w) break;
             // Unchanged cells up to the next change are written again when that is shorter
-            // than jumping over them, counting the colours the next change then needs.
-            if (next > x + 1 && curX_ == x + 1) {
+            // than jumping over them, counting the colours the next change then needs. (After
+            // an erase the cursor is not beside them.)
+            if (next > last + 1 && curX_ == last + 1) {
                 int through = attr_, over = attr_;
-                const std::size_t rewrite = writtenSize(&screen.at(x + 1, y), next - x, through);
+                const std::size_t rewrite =
+                    writtenSize(&screen.at(last + 1, y), next - last, through);
                 const std::size_t jump =
                     movement(next, y).size() + writtenSize(&screen.at(next, y), 1, over);
                 if (rewrite <= jump) {
-                    for (int i = x + 1; i < next; ++i) putCell(out, i, y, screen.at(i, y), w);
+                    for (int i = last + 1; i < next; ++i) putCell(out, i, y, screen.at(i, y), w);
                 }
             }
             x = next;
@@ -235,6 +238,29 @@ int Renderer::erasedRun(std::string& out, const ScreenBuffer& screen, int x, int
     out += erase;
     for (int i = x; i < end; ++i) shown_.at(i, y) = blank;
     return end - x;
+}
+
+int Renderer::repeatedRun(std::string& out, const ScreenBuffer& screen, int x, int y) {
+    if (!repeat_) return 0;
+    const Cell cell = screen.at(x, y);
+    const int w = screen.width();
+    // The like cells from x on, up to the last of them that changed.
+    int end = x + 1;
+    for (int i = x + 1; i < w && screen.at(i, y) == cell; ++i)
+        if (!(shown_.at(i, y) == cell)) end = i + 1;
+    const int count = end - x;
+    std::string glyph;
+    platform::appendCp437AsUtf8(glyph, cell.ch);
+    std::string repeat;
+    appendSteps(repeat, count - 1, 'b');
+    if (count < 2 || glyph.size() + repeat.size() >= glyph.size() * static_cast<std::size_t>(count))
+        return 0;
+    // REP straight after the character it repeats, as ECMA-48 has it.
+    putCell(out, x, y, cell, w);
+    out += repeat;
+    curX_ = end < w ? end : -1;  // the last column, as after writing it
+    for (int i = x; i < end; ++i) shown_.at(i, y) = cell;
+    return count;
 }
 
 void Renderer::scrollRows(std::string& out, const ScreenBuffer& screen, int top, int bottom,

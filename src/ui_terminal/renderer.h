@@ -39,6 +39,11 @@ class Renderer {
     // erases in the default colours unless told otherwise.
     void setBackgroundErase(bool available) { backgroundErase_ = available; }
 
+    // The terminal repeats the character before REP (CSI n b), as found by asking it (tmux
+    // repeats only ASCII characters, so it is asked with a line-drawing one): runs of like
+    // cells are then sent as one character and a count.
+    void setRepeat(bool available) { repeat_ = available; }
+
   private:
     std::string movement(int x, int y) const;
     void moveTo(std::string& out, int x, int y);
@@ -49,6 +54,9 @@ class Renderer {
     // Erases the run of like blanks that starts at (x, y) with ECH when that is shorter than
     // writing them; how many cells it erased, 0 when it did not.
     int erasedRun(std::string& out, const ScreenBuffer& screen, int x, int y);
+    // Writes the run of like cells that starts at (x, y) as one character and REP when that is
+    // shorter; how many cells it wrote, 0 when it did not.
+    int repeatedRun(std::string& out, const ScreenBuffer& screen, int x, int y);
     void placeCursor(std::string& out, const ScreenBuffer& screen, const CursorState& cursor);
     // The rows top..bottom moved by `shift` rows (up when positive) in the terminal and in
     // shown_; the rows left empty are marked as unlike anything, so that they are written.
@@ -62,6 +70,7 @@ class Renderer {
     ColourMode mode_;
     bool margins_ = false;
     bool backgroundErase_ = true;
+    bool repeat_ = false;
     ScreenBuffer shown_;
     bool valid_ = false;
     int attr_ = -1;  // colours the terminal is set to, -1 unknown

@@ -12,11 +12,6 @@
 namespace vantrel::ui::terminal {
 
 namespace {
-// DECRQM for mode 69 (DECLRMM): answered "CSI ? 69 ; Ps $ y", Ps 1 or 2 when the terminal has it.
-constexpr const char* kAskForMargins = "\x1b[?69$p";
-}  // namespace
-
-namespace {
 
 // Modes taken at start, each with its undo. Bracketed paste is switched off so that pasted
 // text arrives as typed keys.
@@ -73,9 +68,9 @@ bool TerminalBackend::start() {
     tty_.watchSignals();
     tty_.takeSignals();
     takeModes();
-    // Whether the terminal has left and right margins (DECRQM of DECLRMM): its answer comes with
-    // the input, and a terminal that does not know the question passes it over.
-    tty_.writeAll(kAskForMargins);
+    // Whether the terminal has left and right margins and repeats characters: the answers come
+    // with the input. The questions go before the first frame, which clears what they wrote.
+    tty_.writeAll(TerminalAnswers::questions());
     started_ = true;
     suspended_ = false;
     platform::TtySize s = tty_.size();
@@ -93,18 +88,10 @@ void TerminalBackend::stop() {
     suspended_ = false;
 }
 
-void TerminalBackend::noteMarginsAnswer(std::string_view bytes) {
-    if (marginsKnown_ || bytes.empty()) return;
-    // The answer may be split between two reads: the end of the last one is kept with this one.
-    const std::string seen = marginsTail_ + std::string(bytes);
-    for (const char* answer : {"\x1b[?69;1$y", "\x1b[?69;2$y"}) {
-        if (seen.find(answer) != std::string::npos) {
-            renderer_.setLeftRightMargins(true);
-            marginsKnown_ = true;
-        }
-    }
-    if (seen.find("\x1b[?69;0$y") != std::string::npos) marginsKnown_ = true;
-    marginsTail_ = seen.substr(seen.size() > 10 ? seen.size() - 10 : 0);
+void TerminalBackend::noteAnswers(std::string_view bytes) {
+    answers_.feed(bytes);
+    renderer_.setLeftRightMargins(answers_.margins().value_or(false));
+    renderer_.setRepeat(answers_.repeats().value_or(false));
 }
 
 void TerminalBackend::takeModes() {
@@ -231,7 +218,7 @@ bool TerminalBackend::fill(int timeoutMs) {
             emptyReads_ = bytes.empty() ? emptyReads_ + 1 : 0;
             if (emptyReads_ >= 3) gone_ = true;
             if (tap_ && !bytes.empty()) tap_(bytes);
-            noteMarginsAnswer(bytes);
+            noteAnswers(bytes);
             decoder_.feed(bytes, nowMs());
         }
         decoder_.tick(nowMs());

@@ -13,6 +13,7 @@
 #include "ui_terminal/frame_layout.h"
 #include "ui_terminal/input_decoder.h"
 #include "ui_terminal/renderer.h"
+#include "ui_terminal/terminal_answers.h"
 
 namespace vantrel::ui::terminal {
 
@@ -66,8 +67,8 @@ class TerminalBackend : public Backend {
     void updateSize();
     void draw();
     void stopForCtrlZ();
-    // Looks in what was read for the terminal's answer about left and right margins.
-    void noteMarginsAnswer(std::string_view bytes);
+    // Looks in what was read for the terminal's answers about margins and repeats.
+    void noteAnswers(std::string_view bytes);
 
     platform::Tty& tty_;
     Renderer renderer_;
@@ -83,8 +84,7 @@ class TerminalBackend : public Backend {
     bool suspended_ = false;
     bool gone_ = false;  // the terminal hung up
     std::function<void(std::string_view)> tap_;
-    bool marginsKnown_ = false;
-    std::string marginsTail_;
+    TerminalAnswers answers_;
     int emptyReads_ = 0;  // reads that found nothing although poll said there was input
 };
 

@@ -46,7 +46,7 @@ class ChartFrameTest : public testing::Test {
 const std::string kName = "British Home Stores           ";  // 30 characters
 
 TEST_F(ChartFrameTest, BarChartFrameAxesTicksAndCaptions) {
-    DrawChartFrame(true, kName);
+    DrawChartFrame(FrameLabels::Shown, kName);
     // Axes in white: x 50 from y 40 to 300, y 300 from x 50 to 638.
     for (int y = 40; y < 300; ++y) {
         if (y % 10 != 0 || y < 50) {
@@ -84,7 +84,7 @@ TEST_F(ChartFrameTest, BarChartFrameAxesTicksAndCaptions) {
 }
 
 TEST_F(ChartFrameTest, TheTitleIsCentredOnColumn370AtRow10) {
-    DrawChartFrame(true, kName);
+    DrawChartFrame(FrameLabels::Shown, kName);
     gfx::TextStyle title{FontId::Triplex, TextDirection::Horizontal, 2};
     int width = gfx::textWidth(title, kName);
     EXPECT_TRUE(regionShowsText(0, 0, 639, 39, title, 370 - width / 2, 10, kName, 12));
@@ -94,7 +94,7 @@ TEST_F(ChartFrameTest, TheTitleIsCentredOnColumn370AtRow10) {
 }
 
 TEST_F(ChartFrameTest, PointAndFigureFrameHasOnlyAxesTitleAndYTicks) {
-    DrawChartFrame(false, kName);
+    DrawChartFrame(FrameLabels::LeftOut, kName);
     EXPECT_EQ(count(0, 301, 639, 349, 14), 0);  // no x ticks, no "Dates"
     EXPECT_EQ(count(0, 0, 30, 349, 14), 0);     // no "Stock Prices"
     EXPECT_EQ(count(48, 0, 49, 349, 14), 2 * 26);

@@ -174,7 +174,7 @@ TEST_F(ChartViewTest, PriceLabelsOfAnyLengthKeepClearOfTheCaptionAndTheTicks) {
                 const ChartTitle title{kTitle.name, country};
                 g.clearDevice();
                 if (mode == AxisMode::Zero) {
-                    DrawChartFrame(g, true, title.name);
+                    DrawChartFrame(g, FrameLabels::Shown, title.name);
                     DrawPriceLabels(g, AxisTopFor(top), PriceLabelLayout::BarChart, country);
                 } else {
                     ChartView view = changedView();

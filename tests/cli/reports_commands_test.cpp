@@ -51,11 +51,12 @@ TEST_F(ReportCommands, HistoryInTheScreenLayoutOrAsCsv) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string expected =
-            c.csv ? "date,high,low,close,volume\n" : trimmed(historyScreenHeader(false)) + "\n";
+        std::string expected = c.csv ? "date,high,low,close,volume\n"
+                                     : trimmed(historyScreenHeader(HistoryColumns::Stock)) + "\n";
         for (std::size_t i : c.days) {
             expected += (c.csv ? csvLine(bhmDays[i])
-                               : trimmed(historyScreenLine(bhmDays[i], false, true))) +
+                               : trimmed(historyScreenLine(bhmDays[i], HistoryColumns::Stock,
+                                                           PriceDigits::Whole))) +
                         "\n";
         }
         const CliRun r = run(c.arguments);
@@ -79,7 +80,7 @@ TEST_F(ReportCommands, HalfwayPricesRoundAwayFromZero) {
     // The machine forms write the stored values whole; the text rounds them as the screen does.
     EXPECT_EQ(run({"history", "FCO", "--csv"}).out,
               "date,high,low,close,volume\n1993-06-07,10.375,7.0625,10.125,100\n");
-    EXPECT_EQ(run({"history", "FCO"}).out, trimmed(historyScreenHeader(false)) +
+    EXPECT_EQ(run({"history", "FCO"}).out, trimmed(historyScreenHeader(HistoryColumns::Stock)) +
                                                "\n07-06-1993     10.375      7.063     10.125"
                                                "          100\n");
 }
@@ -88,9 +89,13 @@ TEST_F(ReportCommands, HistoryOfTheMarketIndexAndItsRefusals) {
     writePrices("######", {day(1, 3100), day(2, 3120)});
     CliRun r = run({"history", "index"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, trimmed(historyScreenHeader(true)) + "\n" +
-                         trimmed(historyScreenLine(day(1, 3100), true, true)) + "\n" +
-                         trimmed(historyScreenLine(day(2, 3120), true, true)) + "\n");
+    EXPECT_EQ(r.out, trimmed(historyScreenHeader(HistoryColumns::MarketIndex)) + "\n" +
+                         trimmed(historyScreenLine(day(1, 3100), HistoryColumns::MarketIndex,
+                                                   PriceDigits::Whole)) +
+                         "\n" +
+                         trimmed(historyScreenLine(day(2, 3120), HistoryColumns::MarketIndex,
+                                                   PriceDigits::Whole)) +
+                         "\n");
     EXPECT_EQ(run({"history", "######", "--csv"}).out,
               "date,value\n1993-06-01,3100\n1993-06-02,3120\n");
 

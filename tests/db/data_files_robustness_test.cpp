@@ -88,10 +88,17 @@ TEST(TextFieldRobustness, EveryLengthByteOfEveryFieldReadsWithinTheField) {
             EXPECT_EQ(f.text(bytes), bytes.substr(f.offset + 1, expected));
         }
     }
-    // Stored again, what was read reads the same.
+    // Stored again, what was read reads the same. Read in place (StockEntry::view), an entry
+    // gives the same texts, and says whether its bytes are the ones stored for them.
     for (int round = 0; round < 500; ++round) {
-        StockEntry e = StockEntry::decode(asBytes<StockEntry>(randomBytes(gen, StockEntry::Size)));
+        const StockEntry::Bytes stored = asBytes<StockEntry>(randomBytes(gen, StockEntry::Size));
+        StockEntry e = StockEntry::decode(stored);
         EXPECT_EQ(StockEntry::decode(e.encode()), e);
+        const StockEntry::View inPlace = StockEntry::view(stored);
+        EXPECT_EQ(inPlace.Name, e.Name);
+        EXPECT_EQ(inPlace.Ticker, e.Ticker);
+        EXPECT_EQ(inPlace.AsEncoded, e.encode() == stored);
+        EXPECT_TRUE(StockEntry::view(e.encode()).AsEncoded);
         StartupSettings s = StartupSettings::decode(
             asBytes<StartupSettings>(randomBytes(gen, StartupSettings::Size)));
         StartupSettings back = StartupSettings::decode(s.encode());

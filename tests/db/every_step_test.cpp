@@ -235,7 +235,7 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
         {"split",
          [this] {
              SplitPlan plan;
-             (void)AdjustForSplit(session.State, "ZED", 5268, {2, 1}, false, plan);
+             (void)AdjustForSplit(session.State, "ZED", 5268, {2, 1}, WriteMode::Write, plan);
              CheckIO();
          },
          adjustedNotJournaled},

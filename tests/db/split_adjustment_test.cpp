@@ -76,7 +76,7 @@ TEST_F(SplitAdjustment, EachRatioAgainstHandComputedRecords) {
         SCOPED_TRACE(SplitRatioText(c.ratio));
         writePrices("ZED", days);
         SplitPlan plan;
-        ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, c.ratio, false, plan));
+        ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, c.ratio, WriteMode::Write, plan));
         EXPECT_EQ(plan.changed, 2);
         const auto after = readPrices("ZED");
         ASSERT_EQ(after.size(), 4u);
@@ -102,7 +102,7 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, false, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal,
               "The volume of 02-09-1993 (1500000000) would not fit\rits field after the split - "
               "nothing was changed.");
@@ -112,7 +112,7 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     // One that still fits, at the very top of the field, goes through.
     days[1].Volume = 1'073'741'823;
     writePrices("ZED", days);
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, false, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal, "");
     EXPECT_EQ(readPrices("ZED")[1].Volume, 2'147'483'646);
 }
@@ -121,14 +121,14 @@ TEST_F(SplitAdjustment, ADryRunAndANoOpWriteNothing) {
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, true, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::DryRun, plan));
     EXPECT_EQ(plan.changed, 2);
-    ASSERT_TRUE(
-        AdjustForSplit(session.State, "ZED", 4998, {2, 1}, false, plan));  // nothing before it
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 4998, {2, 1}, WriteMode::Write,
+                               plan));  // nothing before it
     EXPECT_EQ(plan.changed, 0);
     EXPECT_FALSE(plan.lastCloseBefore);
-    ASSERT_TRUE(
-        AdjustForSplit(session.State, "NONE", 4998, {2, 1}, false, plan));  // no price file at all
+    ASSERT_TRUE(AdjustForSplit(session.State, "NONE", 4998, {2, 1}, WriteMode::Write,
+                               plan));  // no price file at all
     EXPECT_EQ(plan.changed, 0);
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
     EXPECT_FALSE(std::filesystem::exists(SplitsJournalPath(session.State)));
@@ -139,8 +139,8 @@ TEST_F(SplitAdjustment, TheJournalGetsOneLinePerAdjustmentAndTheInverseRatioUndo
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {2, 1}, false, plan));
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {1, 2}, false, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {1, 2}, WriteMode::Write, plan));
     // Halving and doubling are exact in the stored numbers: the file is as it was.
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
     EXPECT_EQ(readFileBytes(SplitsJournalPath(session.State)),
@@ -165,7 +165,7 @@ TEST_F(SplitAdjustment, AJournalThatIsALinkIsNotWrittenThrough) {
     writeFileBytes(dir.prefix() + "victim", "keep");
     std::filesystem::create_symlink(dir.prefix() + "victim", SplitsJournalPath(session.State));
     SplitPlan plan;
-    EXPECT_FALSE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, false, plan));
+    EXPECT_FALSE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(platform::takeIoResult(), platform::io::AccessDenied);
     EXPECT_EQ(readFileBytes(dir.prefix() + "victim"), "keep");
 }

@@ -118,9 +118,9 @@ void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::str
         FUZZ_CHECK(cli::SerialOf(*span.span->from) <= cli::SerialOf(*span.span->to));
     for (const std::string& operand : inv.operands) {
         checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
-                                       cli::FutureDates::Refused));
+                                       vantrel::FutureDates::Refused));
         checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
-                                       cli::FutureDates::Accepted));
+                                       vantrel::FutureDates::Accepted));
     }
 }
 

@@ -25,11 +25,11 @@ namespace {
 
 using vantrel::PriceRecord;
 
-void checkHistoryTexts(const PriceRecord& r, bool whole) {
+void checkHistoryTexts(const PriceRecord& r, vantrel::PriceDigits digits) {
     for (const double price : {r.High, r.Low, r.Close}) {
-        FUZZ_CHECK(vantrel::screenPrice(price, whole).size() <= 8);
-        FUZZ_CHECK(vantrel::filePrice(price, whole).size() <= 8);
-        FUZZ_CHECK(vantrel::printerPrice(price, whole).size() <= 8);
+        FUZZ_CHECK(vantrel::screenPrice(price, digits).size() <= 8);
+        FUZZ_CHECK(vantrel::filePrice(price, digits).size() <= 8);
+        FUZZ_CHECK(vantrel::printerPrice(price, digits).size() <= 8);
     }
     FUZZ_CHECK(vantrel::screenVolume(r.Volume).size() <= 10);
     FUZZ_CHECK(vantrel::fileVolume(r.Volume).size() <= 10);
@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vantrel::fuzz::FuzzInput in(data, size);
     const std::uint8_t flags = in.byte();
     const bool whole = flags & 1, marketIndex = flags & 2;
+    const vantrel::PriceDigits digits =
+        whole ? vantrel::PriceDigits::Whole : vantrel::PriceDigits::Decimals;
     const vantrel::DateOrder dateOrder = vantrel::DateOrderOf((flags >> 2) & 1);
     const std::string_view file = in.rest();
     const std::string path = vantrel::fuzz::WriteScratchFile("BHM.pce", file);
@@ -63,22 +65,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PriceRecord& r = records[i];
         FUZZ_CHECK(r.DateText.size() <= PriceRecord::DateTextCapacity);
         FUZZ_CHECK(std::isfinite(r.DateSerial) && std::isfinite(r.Close));
-        checkHistoryTexts(r, whole);
+        checkHistoryTexts(r, digits);
     }
 
     // The history report, its file and its printed pages.
     const vantrel::StockEntry stock = vantrel::StockEntry::padded(
         marketIndex ? "Dow Jones Index" : "Big Hill Mining Co.", marketIndex ? "######" : "BHM");
-    const std::vector<std::string> fileLines = vantrel::historyFileLines(stock, records, whole);
+    const std::vector<std::string> fileLines = vantrel::historyFileLines(stock, records, digits);
     FUZZ_CHECK(fileLines.size() == records.size() + 4);
-    const std::vector<std::string> printed = vantrel::printedHistory(stock, records, whole);
+    const std::vector<std::string> printed = vantrel::printedHistory(stock, records, digits);
     const std::size_t pages =
         (records.size() + vantrel::kHistoryLinesPerPage - 1) / vantrel::kHistoryLinesPerPage;
     FUZZ_CHECK(printed.size() == pages * (6 + vantrel::kHistoryLinesPerPage + 3 + 1 + 1));
 
     vantrel::HistoryRange range;
     if (!records.empty()) range = {records.front().DateText, records.back().DateText};
-    vantrel::HistoryLines lines(path, range, dateOrder, marketIndex, whole);
+    vantrel::HistoryLines lines(path, range, dateOrder, vantrel::HistoryColumnsOf(stock), digits);
     lines.scanAll();
     FUZZ_CHECK(lines.code() == 0);
     FUZZ_CHECK(lines.records() == static_cast<std::int64_t>(records.size()));

@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (std::size_t i = 1; i < written.size() && i < 8; ++i) {
             const std::string ticker = vantrel::TrimmedTicker(written[i].Ticker);
-            const vantrel::cli::TickerLookup found =
-                vantrel::cli::FindTicker(*opening.database, ticker, true);
+            const vantrel::cli::TickerLookup found = vantrel::cli::FindTicker(
+                *opening.database, ticker, vantrel::MarketIndexChoice::Offered);
             if (found.entry && !found.isMarketIndex)
                 FUZZ_CHECK(key(vantrel::TrimmedTicker(found.entry->Ticker)) == key(ticker));
             FUZZ_CHECK(found.entry.has_value() || !found.error.empty());

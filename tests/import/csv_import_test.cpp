@@ -3,9 +3,11 @@
 #include "import/csv_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
+#include "db/dates.h"
 #include "db/session.h"
 #include "support/data_folder.h"
 
@@ -57,6 +59,23 @@ TEST_F(CsvImport, TheStockOfEachRow) {
             EXPECT_EQ(readPrices(c.ticker).size(), 1u) << c.file;
         }
     }
+}
+
+// A file listing the newest day first, of days after those on file: appended in date order to
+// the file itself, which is not replaced.
+TEST_F(CsvImport, NewerDaysListedNewestFirstAreAppendedInDateOrderWithoutARewrite) {
+    writePrices("BHM", {price("29-12-2023", MakeDateSerial(2023, 12, 29), 7)});
+    struct stat before {};
+    ASSERT_EQ(::stat(priceFile("BHM").c_str(), &before), 0);
+    const CsvImportResult r =
+        import("/x/BHM.csv", "Date,Close\n2024-01-04,4\n2024-01-03,3\n2024-01-02,2\n");
+    EXPECT_EQ(r.added, 3);
+    std::vector<double> closes;
+    for (const PriceRecord& p : readPrices("BHM")) closes.push_back(p.Close);
+    EXPECT_EQ(closes, (std::vector<double>{7, 2, 3, 4}));
+    struct stat after {};
+    ASSERT_EQ(::stat(priceFile("BHM").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 // Another program deletes the stock while this one waits for the lock: nothing is written, so

@@ -209,6 +209,18 @@ TEST_F(ImportEveryStep, ACompuServeImportKeepsWholeRecordsInDateOrder) {
     checkImport("CompuServe import");
 }
 
+// Days newer than ZED's file and a new ticker's, each listed newest first: appended in date
+// order at the end rather than rewritten.
+TEST_F(ImportEveryStep, ACompuServeImportOfNewestFirstDaysKeepsWholeRecordsInDateOrder) {
+    quotes = JoinLines({" Ticker  Volume    High      Low       Close", "------",
+                        CompuServeLine("ZED", "1300", "11", "10", "10.5", "7/5"),
+                        CompuServeLine("NEW", "10", "1", "1", "1", "7/5"),
+                        CompuServeLine("ZED", "1200", "10.5", "9.5", "10", "7/4"),
+                        CompuServeLine("NEW", "10", "2", "2", "2", "7/3"),
+                        CompuServeLine("ZED", "1100", "10", "9", "9.5", "7/3")});
+    checkImport("CompuServe import, newest first");
+}
+
 TEST_F(ImportEveryStep, AUserDefinedImportKeepsWholeRecordsInDateOrder) {
     format = ImportFormat::UserLayout;
     layout = {"DD/MM/YYYY", "2", "1", "", "", "3", "", UserLayout::CommaDelimited};

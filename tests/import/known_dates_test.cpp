@@ -37,6 +37,20 @@ TEST(KnownDates, AnswersForTheDatesOnFileAndEveryDateAddedInOrAfterTheirRange) {
     for (double d : {16.0, 39.0, 42.0, -29999.0}) EXPECT_FALSE(dates.contains(d)) << d;
 }
 
+// A file listing the newest day first: every day after the first comes below the newest, far
+// more of them than the out-of-order dates are held apart before they are merged in.
+TEST(KnownDates, ManyDatesAddedNewestFirstAreAllKnownAndNoOthers) {
+    KnownDates dates;
+    dates.assign({2, 4, 6});
+    for (double d = 2000; d >= 8; d -= 2) dates.insert(d);
+    for (double d = 1001; d >= 7; d -= 2) dates.insert(d);  // the odd ones between them
+    dates.insert(600);                                      // once more, after the merges
+    for (double d = 2; d <= 2000; d += 2) EXPECT_TRUE(dates.contains(d)) << d;
+    for (double d = 7; d <= 1001; d += 2) EXPECT_TRUE(dates.contains(d)) << d;
+    for (double d : {1.0, 3.0, 5.0, 1003.0, 1999.0, 2001.0, 600.5})
+        EXPECT_FALSE(dates.contains(d)) << d;
+}
+
 TEST(KnownDates, AFreshSetTakesItsFirstDateAndAssignForgetsWhatWasAdded) {
     KnownDates dates;
     dates.insert(7);

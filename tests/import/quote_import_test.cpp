@@ -109,6 +109,34 @@ TEST_F(QuoteImport, ImportingTwiceChangesNothingAndRecordsStayInDateOrder) {
     EXPECT_EQ(again.skippedLines[1].text, "05-07-1995 BHM    15");
 }
 
+// Days newer than the file's, listed newest first (with a repeat): appended in date order to the
+// file itself, which is not replaced (the same file, its first record untouched); a file new to
+// the import is made in date order too.
+TEST_F(QuoteImport, NewerDaysListedNewestFirstAreAppendedInDateOrderWithoutARewrite) {
+    writePrices("BHM", {price("30-06-1995", MakeDateSerial(1995, 6, 30), 7)});
+    struct stat before {};
+    ASSERT_EQ(::stat(priceFile("BHM").c_str(), &before), 0);
+    useLayout("DD-MM-YYYY", "1", "12", "", "", "19", "", false);
+    ImportResult r =
+        import(JoinLines({"06-07-1995 BHM    16", "05-07-1995 NEW    5", "05-07-1995 BHM    15",
+                          "06-07-1995 BHM    99", "03-07-1995 NEW    3", "03-07-1995 BHM    13"},
+                         "\n"));
+    EXPECT_EQ(r.added, 5);
+    EXPECT_EQ(r.skippedFor(SkipReason::AlreadyOnFile), 1);
+    ASSERT_EQ(r.skippedLines.size(), 1u);
+    EXPECT_EQ(r.skippedLines[0].lineNumber, 4);
+    EXPECT_EQ(datesOf("BHM"),
+              (std::vector<std::string>{"30-06-1995", "03-07-1995", "05-07-1995", "06-07-1995"}));
+    std::vector<double> closes;
+    for (const PriceRecord& p : readPrices("BHM")) closes.push_back(p.Close);
+    EXPECT_EQ(closes, (std::vector<double>{7, 13, 15, 16}));  // the first line of a day counts
+    EXPECT_EQ(datesOf("NEW"), (std::vector<std::string>{"03-07-1995", "05-07-1995"}));
+    struct stat after {};
+    ASSERT_EQ(::stat(priceFile("BHM").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_FALSE(std::filesystem::exists(priceFile("BHM") + ".$$$"));
+}
+
 TEST_F(QuoteImport, DatesOfAFileOutOfOrderWithRepeatsAreKnownWhereverTheyStand) {
     // As an import cut short leaves a file: out of date order, one date twice.
     writePrices("BHM", {price("05-07-1995", MakeDateSerial(1995, 7, 5), 5),

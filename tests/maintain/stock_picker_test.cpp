@@ -16,24 +16,26 @@ using StockPicker = MaintainSession;
 
 TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
     struct Case {
-        std::int64_t firstRecord;
+        MarketIndexChoice marketIndex;
         const char* keys;
         std::int64_t record;
         const char* ticker;
     };
-    for (const Case& c : {Case{0, "Enter", 0, "######"}, Case{0, "Down Enter", 1, "BHM   "},
-                          Case{1, "Enter", 1, "BHM   "}, Case{1, "Down Enter", 2, "FCO   "},
-                          Case{1, "Down Down Down Enter", 2, "FCO   "}}) {
+    constexpr auto offered = MarketIndexChoice::Offered, leftOut = MarketIndexChoice::LeftOut;
+    for (const Case& c :
+         {Case{offered, "Enter", 0, "######"}, Case{offered, "Down Enter", 1, "BHM   "},
+          Case{leftOut, "Enter", 1, "BHM   "}, Case{leftOut, "Down Enter", 2, "FCO   "},
+          Case{leftOut, "Down Down Down Enter", 2, "FCO   "}}) {
         SCOPED_TRACE(c.keys);
         writeSampleIndex();
         session.State.CurrentStock = StockEntry::padded("Untouched", "UNT");
         term.expect([&c](ui::HeadlessBackend& t) {
             EXPECT_TRUE(t.contains("Stock Name                         Ticker")) << t.dump();
-            EXPECT_EQ(t.contains("FTSE 100"), c.firstRecord == 0) << t.dump();
+            EXPECT_EQ(t.contains("FTSE 100"), c.marketIndex == offered) << t.dump();
         });
         term.keys(c.keys);
         const auto picked =
-            pickStock(session.State, c.firstRecord, "Choose one", "Picking", "None here!");
+            pickStock(session.State, c.marketIndex, "Choose one", "Picking", "None here!");
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->Record, c.record);
         EXPECT_EQ(picked->Entry.Ticker, c.ticker);
@@ -45,18 +47,21 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
 TEST_F(StockPicker, AListThatWouldBeEmptyShowsTheGivenMessageOrNothing) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(session.State, 1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
     // The market index alone is a list of one when it is offered.
     term.keys("Enter");
-    EXPECT_TRUE(pickStock(session.State, 0, "Choose one", "Picking", "None here!"));
+    EXPECT_TRUE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
+                          "None here!"));
     notSee("Error");
-    EXPECT_FALSE(pickStock(session.State, 1, "Choose one", "Picking", ""));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking", ""));
     EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(session.State, 0, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
+                           "None here!"));
     EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
     EXPECT_TRUE(readIndex().empty());
 }
@@ -64,7 +69,8 @@ TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
 TEST_F(StockPicker, CancelAnswersNothing) {
     writeSampleIndex();
     see("Choose one").keys("Esc");
-    EXPECT_FALSE(pickStock(session.State, 1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
     EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
@@ -72,11 +78,12 @@ TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllo
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
     term.keys("Enter");
     seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
-    EXPECT_FALSE(pickStock(session.State, 1, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
     term.keys("Enter");
     notSee("Ticker codes may hold only");
-    const auto picked =
-        pickStock(session.State, 1, "Choose one", "Picking", "", UnsafeTicker::Allow);
+    const auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one",
+                                  "Picking", "", UnsafeTicker::Allow);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Entry.Ticker, "../x  ");
 }

@@ -55,6 +55,28 @@ TEST_F(TextFileTest, LongLinesAreCutAt255AndTheRestSkipped) {
     EXPECT_EQ(lines[4], "next");
 }
 
+// A line with no end in sight is given up in steps of the limit, each step one line (its first
+// 255 characters), however the read buffer cuts it; the lines after it read as ever.
+TEST_F(TextFileTest, ALineBeyondTheLimitIsGivenUpInStepsOfIt) {
+    const std::string endless(40000, 'x');
+    dir.write("in.txt", endless + "\r\nafter\n" + std::string(300, 'y') + "\n");
+    TextFile f(dir.prefix() + "in.txt");
+    ASSERT_TRUE(f.openRead());
+    f.giveUpLinesLongerThan(16000);
+    std::vector<std::pair<std::string, bool>> lines;
+    while (!f.eof()) {
+        std::string line = f.readLine();
+        lines.emplace_back(std::move(line), f.lastLineGivenUp());
+    }
+    f.close();
+    const std::vector<std::pair<std::string, bool>> expected = {{std::string(255, 'x'), true},
+                                                                {std::string(255, 'x'), true},
+                                                                {std::string(255, 'x'), false},
+                                                                {"after", false},
+                                                                {std::string(255, 'y'), false}};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(TextFileTest, LinesAcrossTheReadBufferComeBackWhole) {
     std::string content;
     std::vector<std::string> expected;

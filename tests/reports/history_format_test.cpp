@@ -53,15 +53,18 @@ TEST(HistoryFormat, PricesInEachOutput) {
         {10.125, true, "      10", "10", "   10   "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(screenPrice(c.value, c.whole), c.screen) << c.value << " " << c.whole;
-        EXPECT_EQ(filePrice(c.value, c.whole), c.file) << c.value << " " << c.whole;
-        EXPECT_EQ(printerPrice(c.value, c.whole), c.printer) << c.value << " " << c.whole;
+        const PriceDigits digits = c.whole ? PriceDigits::Whole : PriceDigits::Decimals;
+        EXPECT_EQ(screenPrice(c.value, digits), c.screen) << c.value << " " << c.whole;
+        EXPECT_EQ(filePrice(c.value, digits), c.file) << c.value << " " << c.whole;
+        EXPECT_EQ(printerPrice(c.value, digits), c.printer) << c.value << " " << c.whole;
     }
     EXPECT_EQ(screenVolume(12000), "     12000");
     EXPECT_EQ(fileVolume(12000), "12000");
     EXPECT_EQ(screenVolume(-2147483647 - 1), "-214748364");
     EXPECT_TRUE(WholeNumberPrices(27));
     EXPECT_FALSE(WholeNumberPrices(28));
+    EXPECT_EQ(PriceDigitsFor(27), PriceDigits::Whole);
+    EXPECT_EQ(PriceDigitsFor(28), PriceDigits::Decimals);
 }
 
 // The prices are rounded as printf rounds the exact value: half to even only on a true tie, and
@@ -94,29 +97,34 @@ TEST(HistoryFormat, PricesRoundAsPrintfRoundsTheStoredValueButHalvesAwayFromZero
     std::uniform_real_distribution<double> price(0, 100000);
     for (int i = 0; i < 20000; ++i) values.push_back(roundToReal6(price(rng)));
     for (double v : values) {
-        EXPECT_EQ(screenPrice(v, false), printf("%8.3f", v).substr(0, 8)) << v;
-        EXPECT_EQ(filePrice(v, false), printf("%.2f", v).substr(0, 8)) << v;
-        EXPECT_EQ(printerPrice(v, false), printf("%8.2f", v).substr(0, 8)) << v;
+        EXPECT_EQ(screenPrice(v, PriceDigits::Decimals), printf("%8.3f", v).substr(0, 8)) << v;
+        EXPECT_EQ(filePrice(v, PriceDigits::Decimals), printf("%.2f", v).substr(0, 8)) << v;
+        EXPECT_EQ(printerPrice(v, PriceDigits::Decimals), printf("%8.2f", v).substr(0, 8)) << v;
     }
 }
 
 TEST(HistoryFormat, LinesOfAStockAndOfTheMarketIndex) {
     const PriceRecord r = record("01-06-1993", 2.5, 2.4, 2.45, 12000);
-    const std::string screen = historyScreenLine(r, false, false);
+    const std::string screen = historyScreenLine(r, HistoryColumns::Stock, PriceDigits::Decimals);
     EXPECT_EQ(screen, "01-06-1993      2.500      2.400      2.450        12000");
     EXPECT_EQ(screen.size(), 56u);
-    EXPECT_EQ(historyFileLine(r, false, false), "01-06-1993,2.50,2.40,2.45,12000");
-    EXPECT_EQ(historyPrinterLine(r, false, false),
+    EXPECT_EQ(historyFileLine(r, HistoryColumns::Stock, PriceDigits::Decimals),
+              "01-06-1993,2.50,2.40,2.45,12000");
+    EXPECT_EQ(historyPrinterLine(r, HistoryColumns::Stock, PriceDigits::Decimals),
               "01-06-1993       2.50       2.40       2.45        12000");
     // The market index: date and close only, three blanks on screen, four on paper.
     const PriceRecord i = record("01-06-1993", 0, 0, 2345.6, 0);
-    EXPECT_EQ(historyScreenLine(i, true, false), "01-06-1993   2345.600");
-    EXPECT_EQ(historyFileLine(i, true, false), "01-06-1993,2345.60");
-    EXPECT_EQ(historyPrinterLine(i, true, false), "01-06-1993     2345.60");
-    EXPECT_EQ(historyPrinterLine(i, true, true), "01-06-1993     2345   ");
-    EXPECT_EQ(historyScreenHeader(false),
+    EXPECT_EQ(historyScreenLine(i, HistoryColumns::MarketIndex, PriceDigits::Decimals),
+              "01-06-1993   2345.600");
+    EXPECT_EQ(historyFileLine(i, HistoryColumns::MarketIndex, PriceDigits::Decimals),
+              "01-06-1993,2345.60");
+    EXPECT_EQ(historyPrinterLine(i, HistoryColumns::MarketIndex, PriceDigits::Decimals),
+              "01-06-1993     2345.60");
+    EXPECT_EQ(historyPrinterLine(i, HistoryColumns::MarketIndex, PriceDigits::Whole),
+              "01-06-1993     2345   ");
+    EXPECT_EQ(historyScreenHeader(HistoryColumns::Stock),
               "Date             High        Low      Close       Volume    ");
-    EXPECT_EQ(historyScreenHeader(true), "Date             Index Value    ");
+    EXPECT_EQ(historyScreenHeader(HistoryColumns::MarketIndex), "Date             Index Value    ");
 }
 
 TEST(HistoryFormat, FileNameAndLines) {
@@ -126,8 +134,8 @@ TEST(HistoryFormat, FileNameAndLines) {
     EXPECT_TRUE(isMarketIndex(kIndex));
     EXPECT_FALSE(isMarketIndex(kBigHill));
 
-    const std::vector<std::string> lines =
-        historyFileLines(kBigHill, {record("01-06-1993", 2.5, 2.4, 2.45, 12000)}, false);
+    const std::vector<std::string> lines = historyFileLines(
+        kBigHill, {record("01-06-1993", 2.5, 2.4, 2.45, 12000)}, PriceDigits::Decimals);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Stock history for: Big Hill Mining Co." + std::string(11, ' '));
     EXPECT_EQ(lines[1], std::string(38, '='));
@@ -135,7 +143,7 @@ TEST(HistoryFormat, FileNameAndLines) {
     EXPECT_EQ(lines[3], "Date,High,Low,Close,Volume");
     EXPECT_EQ(lines[4], "01-06-1993,2.50,2.40,2.45,12000");
     const std::vector<std::string> index =
-        historyFileLines(kIndex, {record("01-06-1993", 0, 0, 2345.6, 0)}, true);
+        historyFileLines(kIndex, {record("01-06-1993", 0, 0, 2345.6, 0)}, PriceDigits::Whole);
     EXPECT_EQ(index[3], "Date,Index Value");
     EXPECT_EQ(index[4], "01-06-1993,2345");
 }
@@ -148,15 +156,15 @@ std::vector<PriceRecord> days(int n) {
 
 TEST(PrintedHistory, FortyFiveRecordsFillOnePageAndFortySixTwo) {
     // A page: 6 header lines, 45 lines of prices, 3 empty lines, the page line, a form feed.
-    const std::vector<std::string> one = printedHistory(kBigHill, days(45), false);
+    const std::vector<std::string> one = printedHistory(kBigHill, days(45), PriceDigits::Decimals);
     ASSERT_EQ(one.size(), 56u);
     EXPECT_EQ(std::vector<std::string>(one.begin(), one.begin() + 6), PrintHistoryHeader(kBigHill));
-    EXPECT_EQ(one[6], historyPrinterLine(days(1)[0], false, false));
+    EXPECT_EQ(one[6], historyPrinterLine(days(1)[0], HistoryColumns::Stock, PriceDigits::Decimals));
     EXPECT_EQ(one[51], "");
     EXPECT_EQ(one[54], "Page 1 of 1");
     EXPECT_EQ(one[55], "\f");
 
-    const std::vector<std::string> two = printedHistory(kBigHill, days(46), false);
+    const std::vector<std::string> two = printedHistory(kBigHill, days(46), PriceDigits::Decimals);
     ASSERT_EQ(two.size(), 112u);
     EXPECT_EQ(two[54], "Page 1 of 2");
     EXPECT_EQ(std::vector<std::string>(two.begin() + 56, two.begin() + 62),
@@ -173,7 +181,7 @@ TEST(PrintedHistory, FortyFiveRecordsFillOnePageAndFortySixTwo) {
               "Date             High        Low      Close       Volume");
     EXPECT_EQ(PrintHistoryHeader(kBigHill)[4],
               "----             ----        ---      -----       ------");
-    EXPECT_TRUE(printedHistory(kBigHill, {}, false).empty());
+    EXPECT_TRUE(printedHistory(kBigHill, {}, PriceDigits::Decimals).empty());
 }
 
 TEST(HistoryRangeTest, BoundsAreInsideAndEmptyBoundsAsStated) {

@@ -36,7 +36,8 @@ class HistoryLinesTest : public ::testing::Test, public test::DataFolder {
 
 TEST_F(HistoryLinesTest, TheFirstPageNeedsOneBlockOfALongFile) {
     writeDays(32000);
-    HistoryLines lines(priceFile("BIG"), {"", "31-12-1999"}, DateOrder::DayFirst, false, false);
+    HistoryLines lines(priceFile("BIG"), {"", "31-12-1999"}, DateOrder::DayFirst,
+                       HistoryColumns::Stock, PriceDigits::Decimals);
     EXPECT_EQ(lines.records(), 32000);
     lines.scanTo(16);
     EXPECT_EQ(lines.known(), HistoryLines::kBlockRecords);
@@ -52,18 +53,20 @@ TEST_F(HistoryLinesTest, TheFirstPageNeedsOneBlockOfALongFile) {
 
 TEST_F(HistoryLinesTest, TheRangeLimitsTheLinesAndAnEmptyToDateShowsNone) {
     writeDays(3000);
-    HistoryLines june(priceFile("BIG"), {"01-06-1901", "30-06-1901"}, DateOrder::DayFirst, false,
-                      false);
+    HistoryLines june(priceFile("BIG"), {"01-06-1901", "30-06-1901"}, DateOrder::DayFirst,
+                      HistoryColumns::Stock, PriceDigits::Decimals);
     june.scanAll();
     ASSERT_EQ(june.known(), 30u);
     EXPECT_EQ(june.line(0).substr(0, 10), "01-06-1901");
     EXPECT_EQ(june.line(29).substr(0, 10), "30-06-1901");
 
-    HistoryLines none(priceFile("BIG"), {"01-01-1900", ""}, DateOrder::DayFirst, false, false);
+    HistoryLines none(priceFile("BIG"), {"01-01-1900", ""}, DateOrder::DayFirst,
+                      HistoryColumns::Stock, PriceDigits::Decimals);
     none.scanAll();
     EXPECT_EQ(none.known(), 0u);
 
-    HistoryLines index(priceFile("BIG"), {"", "01-01-1900"}, DateOrder::DayFirst, true, true);
+    HistoryLines index(priceFile("BIG"), {"", "01-01-1900"}, DateOrder::DayFirst,
+                       HistoryColumns::MarketIndex, PriceDigits::Whole);
     index.scanAll();
     ASSERT_EQ(index.known(), 1u);
     EXPECT_EQ(index.line(0), "01-01-1900          1");
@@ -73,18 +76,21 @@ TEST_F(HistoryLinesTest, DamagedAndMissingFiles) {
     writeDays(100);
     std::string bytes = readFileBytes(priceFile("BIG"));
     writeFileBytes(priceFile("CUT"), bytes.substr(0, 39 * 10 + 20));
-    HistoryLines cut(priceFile("CUT"), {"", "31-12-1999"}, DateOrder::DayFirst, false, false);
+    HistoryLines cut(priceFile("CUT"), {"", "31-12-1999"}, DateOrder::DayFirst,
+                     HistoryColumns::Stock, PriceDigits::Decimals);
     cut.scanAll();
     EXPECT_EQ(cut.known(), 10u);  // the whole records
     EXPECT_EQ(cut.code(), 0);
 
     // Garbage bytes: lines of whatever they hold, never past a record.
     writeFileBytes(priceFile("NOISE"), std::string(39 * 5, '\xFF'));
-    HistoryLines noise(priceFile("NOISE"), {"", "31-12-1999"}, DateOrder::DayFirst, false, false);
+    HistoryLines noise(priceFile("NOISE"), {"", "31-12-1999"}, DateOrder::DayFirst,
+                       HistoryColumns::Stock, PriceDigits::Decimals);
     noise.scanAll();
     for (std::size_t i = 0; i < noise.known(); ++i) EXPECT_FALSE(noise.line(i).empty());
 
-    HistoryLines gone(priceFile("GONE"), {"", "31-12-1999"}, DateOrder::DayFirst, false, false);
+    HistoryLines gone(priceFile("GONE"), {"", "31-12-1999"}, DateOrder::DayFirst,
+                      HistoryColumns::Stock, PriceDigits::Decimals);
     EXPECT_EQ(gone.code(), 2);
     gone.scanAll();
     EXPECT_EQ(gone.known(), 0u);

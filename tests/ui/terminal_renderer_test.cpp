@@ -439,6 +439,44 @@ TEST(TerminalRenderer, RunsOfBlanksAreErasedWhereTheTerminalErasesInItsBackgroun
     }
 }
 
+// Runs of like cells (line drawing, shading, blanks, letters), some reaching the last column,
+// changed frame after frame: with REP, with the erase, with both and with neither the terminal
+// shows every frame, and REP makes the whole shorter.
+TEST(TerminalRenderer, RunsOfLikeCellsAreRepeatedWhereTheTerminalRepeats) {
+    const std::uint8_t glyphs[] = {0xCD, 0xC4, 0xB0, ' ', 'a', '0'};
+    std::size_t total[2][2] = {};
+    for (const bool repeat : {false, true}) {
+        for (const bool erase : {false, true}) {
+            std::mt19937 rng(77);
+            Renderer r;
+            r.setRepeat(repeat);
+            r.setBackgroundErase(erase);
+            test::ScreenModel model(80, 25);
+            ScreenBuffer s = sampleScreen(80, 25);
+            model.apply(r.render(s, CursorState{}));
+            for (int frame = 0; frame < 150; ++frame) {
+                for (int k = static_cast<int>(rng() % 12); k > 0; --k) {
+                    const int y = static_cast<int>(rng() % 25);
+                    const int x = rng() % 4 == 0 ? 80 - static_cast<int>(rng() % 10) - 1
+                                                 : static_cast<int>(rng() % 80);
+                    const Cell c{glyphs[rng() % 6], static_cast<Attr>(rng() % 3 ? 0x70 : 0x1F)};
+                    const int len = 1 + static_cast<int>(rng() % 20);
+                    for (int i = 0; i < len && x + i < 80; ++i) s.at(x + i, y) = c;
+                }
+                const std::string bytes = r.render(s, CursorState{});
+                total[repeat][erase] += bytes.size();
+                model.apply(bytes);
+                expectShows(model, s,
+                            ("frame " + std::to_string(frame) + " repeat " +
+                             std::to_string(repeat) + " erase " + std::to_string(erase))
+                                .c_str());
+            }
+        }
+    }
+    EXPECT_LT(total[1][0], total[0][0]);
+    EXPECT_LT(total[1][1], total[0][1]);
+}
+
 TEST(TerminalBackgroundErase, GnuScreenErasesInTheDefaultColours) {
     struct Case {
         const char* term;

@@ -1,7 +1,7 @@
 // A minimal model of an xterm-like screen for the renderer tests: it interprets the bytes the
 // renderer sends (cursor moves absolute and relative, CR, LF, backspace, clear, erase characters,
-// SGR colours, cursor mode, UTF-8 text, the scroll region with index and reverse index, left and
-// right margins) so a test can check what a real terminal would show.
+// REP, SGR colours, cursor mode, UTF-8 text, the scroll region with index and reverse index, left
+// and right margins) so a test can check what a real terminal would show.
 #pragma once
 
 #include <algorithm>
@@ -36,6 +36,7 @@ class ScreenModel {
         std::size_t i = 0;
         while (i < bytes.size()) {
             unsigned char c = static_cast<unsigned char>(bytes[i]);
+            if (c < 0x20 && c != 0x1B) last_ = 0;  // controls end what REP could repeat
             if (c == 0x1B) {
                 i = escape(bytes, i + 1);
             } else if (c == '\r') {
@@ -67,6 +68,12 @@ class ScreenModel {
         if (extra) cp = c & (0x3F >> extra);
         for (int k = 1; k <= extra && i + k < b.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(b[i + k]) & 0x3F);
+        put(cp);
+        last_ = cp;
+        return i + 1 + extra;
+    }
+
+    void put(char32_t cp) {
         if (x_ >= 0 && x_ < w_ && y_ >= 0 && y_ < h_) {
             Cell& cell = cells_[static_cast<std::size_t>(y_ * w_ + x_)];
             cell.cp = cp;
@@ -74,7 +81,6 @@ class ScreenModel {
             cell.bg = bg_;
         }
         if (x_ < w_ - 1) ++x_;  // no automatic wrap: the last column is overwritten
-        return i + 1 + extra;
     }
 
     // Rows top..bottom moved up by `n` (down when negative), between the left and right
@@ -96,6 +102,9 @@ class ScreenModel {
     Cell& cell(int x, int y) { return cells_[static_cast<std::size_t>(y * w_ + x)]; }
 
     std::size_t escape(std::string_view b, std::size_t i) {
+        // REP repeats the character written just before it, nothing after anything else.
+        const char32_t repeatable = last_;
+        last_ = 0;
         if (i < b.size() && b[i] == 'M') {  // reverse index
             if (y_ == top_)
                 scroll(top_, bottom_, -1);
@@ -157,6 +166,9 @@ class ScreenModel {
             if (final == 'B') y_ = std::min(h_ - 1, y_ + n);
             if (final == 'C') x_ = std::min(w_ - 1, x_ + n);
             if (final == 'D') x_ = std::max(0, x_ - n);
+        } else if (final == 'b' && p.size() <= 1 && !priv) {
+            if (repeatable == 0) unknown_ += "REP after no character";
+            for (int k = 0; k < arg(0, 1) && repeatable != 0; ++k) put(repeatable);
         } else if (final == 'X') {  // erase characters, in the current colours
             for (int k = 0; k < arg(0, 1) && x_ + k < w_; ++k)
                 cell(x_ + k, y_) = Cell{U' ', fg_, bg_};
@@ -203,6 +215,7 @@ class ScreenModel {
     bool leftRight_ = false;         // DECLRMM: left and right margins may be set
     int left_ = 0, right_ = w_ - 1;
     int scrolls_ = 0;
+    char32_t last_ = 0;  // the character just written, 0 after anything else
     std::string unknown_;
 };
 
