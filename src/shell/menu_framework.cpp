@@ -13,34 +13,37 @@
 namespace vantrel {
 
 namespace marker {
-// Markers are compared by address and never called. Each stores a value of its own, so that no
-// linker folds two identical bodies into one address.
+// Markers are compared by address and never called. Each hands a value of its own to a call that
+// the compiler keeps (its body cannot be seen through), so that no linker folds two identical
+// bodies into one address.
 namespace {
-int gLastMarker = 0;
+[[gnu::noinline]] void distinct(int value) {
+    asm volatile("" : : "r"(value));
 }
+}  // namespace
 void Quit(Session&) {
-    gLastMarker = 1;
+    distinct(1);
 }
 void Menu(Session&) {
-    gLastMarker = 3;
+    distinct(3);
 }
 void Close(Session&) {
-    gLastMarker = 4;
+    distinct(4);
 }
 void Zoom(Session&) {
-    gLastMarker = 5;
+    distinct(5);
 }
 void Resize(Session&) {
-    gLastMarker = 6;
+    distinct(6);
 }
 void Next(Session&) {
-    gLastMarker = 7;
+    distinct(7);
 }
 void Prev(Session&) {
-    gLastMarker = 8;
+    distinct(8);
 }
 void Help(Session&) {
-    gLastMarker = 9;
+    distinct(9);
 }
 }  // namespace marker
 
