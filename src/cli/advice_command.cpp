@@ -101,9 +101,9 @@ int runAdvice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!io.out) return io.failed("the output could not be written; the advice memory is kept");
     const std::string text = AdviceMemoryText(table);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    if (!replaceFileContents(memoryPath, bytes)) {
-        const int code = platform::takeIoResult();
-        return io.failed(memoryPath + " could not be written (" + IOErrorText(code) +
+    if (platform::IoResult written = replaceFileContents(memoryPath, bytes); !written) {
+        platform::takeIoResult();  // told here, with the file's name
+        return io.failed(memoryPath + " could not be written (" + IOErrorText(written.code) +
                          "); the next run tells these changes again");
     }
     return rows.empty() ? kExitOk : kExitChanged;

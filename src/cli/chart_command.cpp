@@ -12,7 +12,6 @@
 #include "db/database.h"
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
-#include "platform/file_replace.h"
 #include "platform/io_result.h"
 
 namespace vantrel::cli {
@@ -23,18 +22,6 @@ std::optional<ChartKind> kindOf(const std::string& word) {
     if (word == "bar") return ChartKind::Bar;
     if (word == "pf") return ChartKind::PointFigure;
     return std::nullopt;
-}
-
-// Writes the picture whole through a working copy beside `path` (never through a link planted
-// there); a device, pipe or folder under the name is refused. A link the user named is replaced
-// by the picture, its target left alone.
-bool writeWhole(const std::string& path, const std::string& bytes) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const bool written = platform::replaceOutputFile(path, std::span(data, bytes.size()),
-                                                     platform::LinkAtTarget::Replace)
-                             .ok();
-    platform::takeIoResult();
-    return written;
 }
 
 // The picture's size from "WIDTHxHEIGHT", and the page it is drawn on: the picture's width, and
@@ -172,11 +159,15 @@ int runChart(Session& session, const Invocation& inv, CommandIo& io) {
     if (!picture) return io.failed("At least two prices are required for a graph...");
     // The page stretched to the picture's size, as the chart screen's pixels are shown.
     const std::optional<std::string> sizeText = inv.value("--size");
-    const std::string bytes =
-        sizeText ? gfx::encodePng(gfx::scalePicture(*picture, pictureSize(*sizeText)->width,
-                                                    pictureSize(*sizeText)->height))
-                 : gfx::encodePng(gfx::asDisplayed(*picture));
-    if (bytes.empty() || !writeWhole(*png, bytes)) {
+    // Written whole through a working copy beside the name (never through a link planted
+    // there); a device, pipe or folder under the name is refused. A link the user named is
+    // replaced by the picture, its target left alone.
+    const platform::IoResult written =
+        gfx::writePng(*png, sizeText ? gfx::scalePicture(*picture, pictureSize(*sizeText)->width,
+                                                         pictureSize(*sizeText)->height)
+                                     : gfx::asDisplayed(*picture));
+    platform::takeIoResult();  // the failure is told below, by this command's own message
+    if (!written) {
         return io.failed("the picture " + *png + " could not be written");
     }
     return kExitOk;

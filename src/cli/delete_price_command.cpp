@@ -42,7 +42,9 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
         return kExitOk;
     }
     // The menu's deletion: every record that carries the day's date text goes.
-    if (!DeletePricesOfDate(path, old->DateText)) return FailedWithPendingCode(io);
+    if (platform::IoResult deleted = DeletePricesOfDate(path, old->DateText); !deleted) {
+        return FailedWith(io, deleted);
+    }
     io.out << "The stock price has been deleted.\n";
     return kExitOk;
 }

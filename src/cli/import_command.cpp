@@ -65,8 +65,9 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
         // user.def changes whole, under the lock; the import below takes it again.
         WriterLock lock;
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
-        if (!WriteUserLayout(layoutPath, *given)) {
-            return io.failed(IOErrorText(platform::takeIoResult()) + " " + layoutPath);
+        if (platform::IoResult saved = WriteUserLayout(layoutPath, *given); !saved) {
+            platform::takeIoResult();  // told here, with the file's name
+            return io.failed(IOErrorText(saved.code) + " " + layoutPath);
         }
     }
     if (inv.operands.size() < 2) return kExitOk;

@@ -35,7 +35,9 @@ int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
                << ".\n";
         return kExitOk;
     }
-    if (!PutPriceDay(path, put)) return FailedWithPendingCode(io);
+    if (platform::IoResult written = PutPriceDay(path, put); !written) {
+        return FailedWith(io, written);
+    }
     io.out << "Market index has been updated.\n";
     return kExitOk;
 }

@@ -35,7 +35,7 @@ int runSetPrice(Session& session, const Invocation& inv, CommandIo& io) {
         io.out << "Would replace the prices of " << record.DateText << ".\n";
         return kExitOk;
     }
-    if (!PutPriceDay(path, record)) return FailedWithPendingCode(io);
+    if (platform::IoResult put = PutPriceDay(path, record); !put) return FailedWith(io, put);
     io.out << "The stock prices have been changed.\n";
     return kExitOk;
 }

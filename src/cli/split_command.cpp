@@ -11,6 +11,7 @@
 #include "db/io_error.h"
 #include "db/split_adjustment.h"
 #include "db/splits_journal.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 namespace {
@@ -81,9 +82,10 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (!AdjustForSplit(session.State, found->Entry.Ticker, serial, *ratio, WriteModeOf(dryRun),
-                        plan)) {
-        return FailedWithPendingCode(io);
+    if (platform::IoResult adjusted = AdjustForSplit(session.State, found->Entry.Ticker, serial,
+                                                     *ratio, WriteModeOf(dryRun), plan);
+        !adjusted) {
+        return FailedWith(io, adjusted);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);
     const std::string ticker = TrimmedTicker(found->Entry.Ticker);

@@ -25,6 +25,11 @@ int FailedWithPendingCode(CommandIo&) {
     return kExitFailed;
 }
 
+int FailedWith(CommandIo&, const platform::IoResult& result) {
+    CheckIO(result);
+    return kExitFailed;
+}
+
 OptionInfo DryRunOption() {
     return {"--dry-run", "", "say what would change, and change nothing"};
 }

@@ -9,6 +9,7 @@
 #include "db/picked_again.h"
 #include "db/program_state.h"
 #include "db/writer_lock.h"
+#include "platform/io_result.h"
 
 namespace vantrel::cli {
 
@@ -21,6 +22,8 @@ std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockE
 // The database's code left by a file step, as the command's failure: the I/O error's text on
 // stderr (when not already shown), exit code kExitFailed.
 int FailedWithPendingCode(CommandIo& io);
+// The same for the failed result of a file step: its own code is shown.
+int FailedWith(CommandIo& io, const platform::IoResult& result);
 
 // The "--dry-run" flag of every writer.
 OptionInfo DryRunOption();

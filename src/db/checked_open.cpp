@@ -10,39 +10,42 @@
 
 namespace vantrel {
 
-bool OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count) {
+platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count) {
     count = 0;
     BindIndexFile(state);
     const std::string path = IndexFilePath(state);
     // A reader: a record cut short at the end is not counted (size() leaves it out); its repair
     // is the writers' work, under the lock.
-    if (platform::fileExists(path) && fileByteLength(path) < 0) return false;
+    if (platform::fileExists(path)) {
+        std::int64_t length = 0;
+        if (platform::IoResult measured = fileByteLength(path, length); !measured) return measured;
+    }
     StockIndexFile& index = state.IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made (empty): one that is there but cannot be opened keeps
-        // its entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        if (code != platform::io::FileNotFound) {
-            platform::failIo(code);
-            return false;
-        }
-        (void)index.rewrite();  // a failure stays pending for the caller's check
+    platform::IoResult opened = index.open();
+    // Only a missing index is made (empty): one that is there but cannot be opened keeps its
+    // entries, and the cause is reported.
+    if (!opened && opened.code != platform::io::FileNotFound) return opened;
+    if (!opened) {
+        // An index that cannot be made leaves an empty list; its failure stays pending for the
+        // command's own check.
+        (void)index.rewrite();
     }
     count = index.size();
-    (void)index.seek(std::min(start, count));
-    return true;
+    (void)index.seek(std::min(start, count));  // a failure stays pending, as above
+    return platform::ioSucceeded(path);
 }
 
-bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count) {
+platform::IoResult CountRecords(const std::string& path, std::size_t recordSize,
+                                std::int64_t& count) {
     count = 0;
-    if (!platform::fileExists(path)) return true;
-    std::int64_t bytes = fileByteLength(path);
-    if (bytes < 0) return false;
+    if (!platform::fileExists(path)) return platform::ioSucceeded(path);
+    std::int64_t bytes = 0;
+    if (platform::IoResult measured = fileByteLength(path, bytes); !measured) return measured;
     count = bytes / static_cast<std::int64_t>(recordSize);
-    return true;
+    return platform::ioSucceeded(path);
 }
 
-bool CountPriceRecords(const std::string& path, std::int64_t& count) {
+platform::IoResult CountPriceRecords(const std::string& path, std::int64_t& count) {
     return CountRecords(path, PriceRecord::Size, count);
 }
 

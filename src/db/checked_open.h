@@ -7,20 +7,23 @@
 #include <string>
 
 #include "db/program_state.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
 // Binds and opens IndexFile at record `start`, creating an empty index when there is none. `count`
 // is its number of whole records (a record cut short at its end is left for a writer to take back,
 // under the lock). False, with nothing created and the pending code set, for an index that is no
-// plain file or cannot be opened; IndexFile is then closed.
-bool OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count);
+// plain file or cannot be opened (the failure's result); IndexFile is then closed.
+[[nodiscard]] platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start,
+                                                  std::int64_t& count);
 
 // The number of whole records of `recordSize` bytes in a file (a record cut short at its end is
 // not counted, nor changed: readers never write); 0 for a file that does not exist. False with
 // the pending code set for a file that cannot be read (154 for no plain file).
-bool CountRecords(const std::string& path, std::size_t recordSize, std::int64_t& count);
+[[nodiscard]] platform::IoResult CountRecords(const std::string& path, std::size_t recordSize,
+                                              std::int64_t& count);
 // CountRecords for a price file.
-bool CountPriceRecords(const std::string& path, std::int64_t& count);
+[[nodiscard]] platform::IoResult CountPriceRecords(const std::string& path, std::int64_t& count);
 
 }  // namespace vantrel

@@ -92,10 +92,6 @@ DateOrder DateOrderOf(std::uint16_t dateFormat) {
     return dateFormat == 1 ? DateOrder::MonthFirst : DateOrder::DayFirst;
 }
 
-std::uint16_t DateFormatOf(DateOrder order) {
-    return order == DateOrder::MonthFirst ? 1 : 0;
-}
-
 std::string_view DatePattern(DateOrder order) {
     return order == DateOrder::MonthFirst ? "MM-DD-YYYY" : "DD-MM-YYYY";
 }

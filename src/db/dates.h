@@ -18,8 +18,6 @@ enum class FutureDates { Refused, Accepted };
 
 // The order a DateFormat setting names: 1 month first, anything else day first.
 DateOrder DateOrderOf(std::uint16_t dateFormat);
-// The DateFormat setting of an order (0 day first, 1 month first).
-std::uint16_t DateFormatOf(DateOrder order);
 // "DD-MM-YYYY" or "MM-DD-YYYY": the form of a date text, as the prompts show it.
 std::string_view DatePattern(DateOrder order);
 

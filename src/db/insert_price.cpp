@@ -17,41 +17,45 @@ namespace vantrel {
 
 namespace {
 
-// The steps between the two checks; the pending code says whether they worked. Everything goes
-// through the handle already open: the file is not opened again to be checked, measured, read
-// or followed after its rewrite.
-void insertIntoOpenFile(StockPriceFile& file, const PriceRecord& added) {
+// The steps between the two checks; the first failed step's result. Everything goes through the
+// handle already open: the file is not opened again to be checked, measured, read or followed
+// after its rewrite.
+platform::IoResult insertIntoOpenFile(StockPriceFile& file, const PriceRecord& added) {
     platform::RecordFile& handle = file.raw();
-    const std::int64_t length = handle.byteLength();
-    if (length < 0) return;
+    std::int64_t length = -1;
+    if (platform::IoResult measured = handle.byteLength(length); !measured) return measured;
     // A record cut short at the end (an append a crash interrupted) is taken back first.
     const auto size = static_cast<std::int64_t>(PriceRecord::Size);
-    if (length % size != 0 && !(handle.truncateBytes(length - length % size) && handle.sync()))
-        return;
+    if (length % size != 0) {
+        platform::IoResult cut = handle.truncateBytes(length - length % size);
+        if (cut) cut = handle.sync();
+        if (!cut) return cut;
+    }
     const std::int64_t n = length / size;
     if (n == 0) {
         // A file new or empty: its name must reach the disk with its first record.
-        if (file.write(added) && file.sync())
-            (void)syncToDisk(platform::folderOf(file.name()), true);
-        return;
+        platform::IoResult step = file.write(added);
+        if (step) step = file.sync();
+        if (step) step = syncToDisk(platform::folderOf(file.name()), true);
+        return step;
     }
     const double key = roundToReal6(added.DateSerial);
     PriceRecord last;
-    if (!file.seek(n - 1) || !file.read(last)) return;
+    platform::IoResult step = file.seek(n - 1);
+    if (step) step = file.read(last);
+    if (!step) return step;
     if (last.DateSerial <= key) {
         // The position is the end after reading the last. A record the user was told is added
         // survives a power cut.
-        if (file.write(added)) (void)file.sync();
-        return;
+        step = file.write(added);
+        if (step) step = file.sync();
+        return step;
     }
-    if (n * size > MaxWholeFileBytes) {
-        platform::failIo(DamagedFileCode);
-        return;
-    }
+    if (n * size > MaxWholeFileBytes) return platform::ioFailed(DamagedFileCode, file.name());
 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>((n + 1) * size));
     const std::span<std::uint8_t> records(bytes.data(), static_cast<std::size_t>(n * size));
-    if (!handle.readBytes(0, records)) return;
+    if (platform::IoResult read = handle.readBytes(0, records); !read) return read;
     std::size_t place = 0;  // before every record unless one is found not later
     for (auto i = static_cast<std::size_t>(n); i-- > 0;) {
         if (PriceRecord::dateSerialAt(records, i) <= key) {
@@ -66,27 +70,28 @@ void insertIntoOpenFile(StockPriceFile& file, const PriceRecord& added) {
     const auto record = added.encode();
     std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     // The handle goes on with the new file; on failure it is back on the old one.
-    if (!replaceFileContents(file.name(), bytes, handle, PriceRecord::Size)) {
+    platform::IoResult replaced =
+        replaceFileContents(file.name(), bytes, handle, PriceRecord::Size);
+    if (!replaced) {
         platform::KeepPendingCode keep;
-        (void)file.open();
+        (void)file.open();  // the handle back on the old file; the rewrite's failure is told
     }
+    return replaced;
 }
 
 }  // namespace
 
-bool InsertPriceRecord(StockPriceFile& file, const PriceRecord& added) {
-    bool ok = true;
-    // A handle that is not open is reported by the first check, before anything is read.
+platform::IoResult InsertPriceRecord(StockPriceFile& file, const PriceRecord& record) {
+    // A handle that is not open is reported by the first check, before anything is read, as is
+    // a failure of the steps before that they left unreported.
     if (!file.isOpen()) platform::failIo(platform::io::FileNotOpen);
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    if (!CheckIO()) {
-        ok = false;
-    } else {
-        insertIntoOpenFile(file, added);
-    }
+    const int earlier = platform::pendingIoResult();
+    platform::IoResult result =
+        CheckIO() ? insertIntoOpenFile(file, record) : platform::IoResult{earlier, file.name()};
     prompt::CloseWaitBox();
-    if (!CheckIO()) ok = false;
-    return ok;
+    if (earlier == platform::io::Ok) CheckIO(result);
+    return result;
 }
 
 }  // namespace vantrel

@@ -80,6 +80,13 @@ bool CheckIO() {
     return false;
 }
 
+bool CheckIO(const platform::IoResult& result) {
+    if (result.ok()) return true;
+    platform::takeIoResult();
+    ShowIOError(result.code);
+    return false;
+}
+
 std::function<void()> setTerminalRestore(std::function<void()> restore) {
     std::function<void()> old = std::move(restoreSlot());
     restoreSlot() = std::move(restore);

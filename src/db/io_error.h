@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace vantrel {
 
 // The description of a code ("File Not Found"); "Unknown Cause." for a code the table lacks.
@@ -17,6 +19,10 @@ std::string IOErrorText(int code);
 void ShowIOError(int code);
 // Takes the pending code: true when it was 0, else shows it (ShowIOError) and answers false.
 bool CheckIO();
+// Reports what one operation of a command did: true for a success; for a failure its own code is
+// shown (ShowIOError) and false answered. The pending code, which the failure set too, is taken,
+// so that it is not reported a second time.
+bool CheckIO(const platform::IoResult& result);
 
 // What Terminate calls to give the terminal back (colours, screen, modes) before the end.
 // The shell sets it; by default nothing is done.

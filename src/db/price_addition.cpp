@@ -1,31 +1,19 @@
-// AddPriceRecord and the opening of a price file for new records.
+// AddPriceRecord.
 #include "db/price_addition.h"
 
 #include "db/database.h"
 #include "db/insert_price.h"
 #include "db/io_error.h"
+#include "db/open_or_create.h"
 #include "platform/directory.h"
 
 namespace vantrel {
 
-bool OpenOrCreatePriceFile(const std::function<platform::IoResult()>& open,
-                           const std::function<platform::IoResult()>& create) {
-    if (open()) return true;
-    const int code = platform::takeIoResult();
-    if (code != platform::io::FileNotFound) {
-        platform::failIo(code);
-        return false;
-    }
-    // A file that cannot be created either is reported by that cause.
-    return static_cast<bool>(create());
-}
-
 PriceAddition AddPriceRecord(ProgramState& state) {
     StockPriceFile& file = state.PriceFile;
-    if (!OpenOrCreatePriceFile([&file] { return file.open(); },
-                               [&file] { return file.rewrite(); })) {
+    if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
-        CheckIO();
+        CheckIO(opened);
         return PriceAddition::Failed;
     }
     if (file.size() >= MaxPriceRecords) {
@@ -33,7 +21,7 @@ PriceAddition AddPriceRecord(ProgramState& state) {
         platform::takeIoResult();
         return PriceAddition::Full;
     }
-    const bool inserted = InsertPriceRecord(state.PriceFile, state.NewPriceRecord);
+    const bool inserted = InsertPriceRecord(file, state.NewPriceRecord).ok();
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     return inserted ? PriceAddition::Added : PriceAddition::Failed;

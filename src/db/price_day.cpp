@@ -13,11 +13,10 @@
 namespace vantrel {
 namespace {
 
-bool readRecords(const std::string& path, std::vector<std::uint8_t>& bytes) {
+platform::IoResult readRecords(const std::string& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    if (platform::fileKind(path) == platform::FileKind::Missing) return true;
-    return RepairCutRecord(path, PriceRecord::Size) &&
-           readWholeFile(path, PriceRecord::Size, bytes);
+    if (platform::fileKind(path) == platform::FileKind::Missing) return platform::ioSucceeded(path);
+    return readRepairedFile(path, PriceRecord::Size, bytes);
 }
 
 }  // namespace
@@ -39,9 +38,9 @@ std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial) 
     return {};
 }
 
-bool PutPriceDay(const std::string& path, const PriceRecord& record) {
+platform::IoResult PutPriceDay(const std::string& path, const PriceRecord& record) {
     std::vector<std::uint8_t> bytes;
-    if (!readRecords(path, bytes)) return false;
+    if (platform::IoResult read = readRecords(path, bytes); !read) return read;
     const double key = roundToReal6(record.DateSerial);
     const std::size_t count = bytes.size() / PriceRecord::Size;
     std::vector<std::uint8_t> out;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/price_record.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -22,6 +23,6 @@ std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial);
 // and `record` takes the place of the first of them, or its place in date order (after every
 // record not later) when there was none. The file is created when missing. False with the
 // pending code set; the file is then as it was.
-bool PutPriceDay(const std::string& path, const PriceRecord& record);
+[[nodiscard]] platform::IoResult PutPriceDay(const std::string& path, const PriceRecord& record);
 
 }  // namespace vantrel

@@ -66,28 +66,28 @@ void PutInDateOrder(std::vector<PriceRecord>& records) {
     std::stable_sort(records.begin(), records.end(), earlier);
 }
 
-bool SortPriceFile(const std::string& priceFile) {
+platform::IoResult SortPriceFile(const std::string& priceFile) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(priceFile, PriceRecord::Size) ||
-        !readWholeFile(priceFile, PriceRecord::Size, bytes)) {
-        return false;
-    }
-    if (!PricesInDateOrder(bytes) && !replaceFileContents(priceFile, PricesSortedByDate(bytes))) {
-        return false;
+    if (platform::IoResult read = readRepairedFile(priceFile, PriceRecord::Size, bytes); !read)
+        return read;
+    if (!PricesInDateOrder(bytes)) {
+        platform::IoResult sorted = replaceFileContents(priceFile, PricesSortedByDate(bytes));
+        if (!sorted) return sorted;
     }
     const std::string mark = UnsortedMarkFor(priceFile);
-    return !present(mark) || platform::eraseFile(mark).ok();
+    if (!present(mark)) return platform::ioSucceeded(priceFile);
+    return platform::eraseFile(mark);
 }
 
 void SortIfMarked(const std::string& priceFile) {
     if (!present(UnsortedMarkFor(priceFile))) return;
-    const int earlier = platform::takeIoResult();
+    // A sort that cannot be made now is no failure of the reader, which reads the file as it
+    // is: whatever it leaves pending is dropped, and the code of the work before stays.
+    platform::KeepPendingCode keep;
     WriterLock lock;
     if (lock.tryAcquire(platform::folderOf(priceFile)) == WriterLock::Outcome::Held) {
         (void)SortPriceFile(priceFile);
     }
-    platform::takeIoResult();
-    platform::failIo(earlier);
 }
 
 void SortMarkedPriceFiles(ProgramState& state) {

@@ -12,6 +12,7 @@
 
 #include "db/price_record.h"
 #include "db/program_state.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 namespace platform {
@@ -34,7 +35,7 @@ void PutInDateOrder(std::vector<PriceRecord>& records);
 // Sorts the records of `priceFile` by date, records of one date keeping their order, through
 // the safe rewrite (a file already in order is not written), then removes its mark. False
 // with the pending code set; the file and its mark are then as they were.
-bool SortPriceFile(const std::string& priceFile);
+[[nodiscard]] platform::IoResult SortPriceFile(const std::string& priceFile);
 
 // Before a price file is read record by record (the history and dates lists): a marked file is
 // sorted first, under the writers' lock taken without waiting. While another program holds the

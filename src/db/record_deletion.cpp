@@ -13,16 +13,14 @@
 
 namespace vantrel {
 
-bool DeleteIndexRecord(ProgramState& state, std::int64_t record) {
+platform::IoResult DeleteIndexRecord(ProgramState& state, std::int64_t record) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(IndexFilePath(state), StockEntry::Size) ||
-        !readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
-        return false;
-    }
+    if (platform::IoResult read = readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes);
+        !read)
+        return read;
     const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
     if (record < 0 || record >= count) {
-        platform::failIo(platform::io::SeekBeyondEnd);
-        return false;
+        return platform::ioFailed(platform::io::SeekBeyondEnd, IndexFilePath(state));
     }
     auto from = bytes.begin() +
                 static_cast<std::ptrdiff_t>(record) * static_cast<std::ptrdiff_t>(StockEntry::Size);
@@ -30,12 +28,10 @@ bool DeleteIndexRecord(ProgramState& state, std::int64_t record) {
     return replaceFileContents(IndexFilePath(state), bytes);
 }
 
-bool DeletePricesOfDate(const std::string& path, const std::string& dateText) {
+platform::IoResult DeletePricesOfDate(const std::string& path, const std::string& dateText) {
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(path, PriceRecord::Size) ||
-        !readWholeFile(path, PriceRecord::Size, bytes)) {
-        return false;
-    }
+    if (platform::IoResult read = readRepairedFile(path, PriceRecord::Size, bytes); !read)
+        return read;
     std::vector<std::uint8_t> kept;
     kept.reserve(bytes.size());
     for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {

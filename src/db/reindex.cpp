@@ -82,15 +82,13 @@ void ReindexStocks(ProgramState& state) {
     if (!LockForChange(state, lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile(state);
-    (void)state.IndexFile.open();  // CheckIO reports a failure
-    if (CheckIO()) {
+    if (CheckIO(state.IndexFile.open())) {
         state.IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (RepairCutRecord(IndexFilePath(state), StockEntry::Size) &&
-                   readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
+        } else if (readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes)) {
             const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.

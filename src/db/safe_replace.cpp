@@ -8,81 +8,102 @@
 
 namespace vantrel {
 
-bool syncToDisk(const std::string& path, bool directory) {
-    return platform::syncToDisk(path, directory).ok();
+platform::IoResult syncToDisk(const std::string& path, bool directory) {
+    return platform::syncToDisk(path, directory);
+}
+
+namespace {
+
+// Opens `path` into `file` (left open on success) when it is a plain file. A device under a
+// data file's name (a link to /dev/zero) would read as an endless or an empty file: it is no
+// data file.
+platform::IoResult openPlainFile(platform::RecordFile& file, const std::string& path) {
+    file.assign(path);
+    if (platform::IoResult opened = file.open(1); !opened) return opened;
+    if (file.isRegular()) return platform::ioSucceeded(path);
+    (void)file.close();
+    return platform::ioFailed(DamagedFileCode, path);
+}
+
+}  // namespace
+
+platform::IoResult fileByteLength(const std::string& path, std::int64_t& length) {
+    length = -1;
+    platform::RecordFile file;
+    if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
+    platform::IoResult measured = file.byteLength(length);
+    (void)file.close();
+    return measured;
 }
 
 std::int64_t fileByteLength(const std::string& path) {
-    platform::RecordFile file(path);
-    if (!file.open(1)) return -1;
-    // A device under a data file's name (a link to /dev/zero) would read as an endless or an
-    // empty file: it is no data file.
-    if (!file.isRegular()) {
-        (void)file.close();
-        platform::failIo(DamagedFileCode);
-        return -1;
-    }
-    std::int64_t length = file.byteLength();
-    (void)file.close();
+    std::int64_t length = -1;
+    (void)fileByteLength(path, length);  // a failure is pending, as the answer -1 tells
     return length;
 }
 
-bool RepairCutRecord(const std::string& path, std::size_t recordSize) {
-    if (platform::fileKind(path) == platform::FileKind::Missing) return true;
-    platform::RecordFile file(path);
-    if (!file.open(1)) return false;
-    if (!file.isRegular()) {
-        (void)file.close();
-        platform::failIo(DamagedFileCode);
-        return false;
-    }
-    const std::int64_t length = file.byteLength();
+platform::IoResult RepairCutRecord(const std::string& path, std::size_t recordSize) {
+    if (platform::fileKind(path) == platform::FileKind::Missing) return platform::ioSucceeded(path);
+    platform::RecordFile file;
+    if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
+    std::int64_t length = -1;
+    platform::IoResult whole = file.byteLength(length);
     const auto size = static_cast<std::int64_t>(recordSize);
-    bool whole = length >= 0;
     if (whole && length % size != 0) {
-        whole = file.truncateBytes(length - length % size) && file.sync();
+        whole = file.truncateBytes(length - length % size);
+        if (whole) whole = file.sync();
     }
     (void)file.close();
     return whole;
 }
 
-bool hasWholeRecords(const std::string& path, std::size_t recordSize) {
-    return RepairCutRecord(path, recordSize) && fileByteLength(path) >= 0;
+platform::IoResult hasWholeRecords(const std::string& path, std::size_t recordSize) {
+    if (platform::IoResult repaired = RepairCutRecord(path, recordSize); !repaired) return repaired;
+    std::int64_t length = -1;
+    return fileByteLength(path, length);
 }
 
 namespace {
 
-bool readRecords(const std::string& path, std::size_t recordSize, std::vector<std::uint8_t>& bytes,
-                 bool cutTailAllowed) {
+platform::IoResult readRecords(const std::string& path, std::size_t recordSize,
+                               std::vector<std::uint8_t>& bytes, bool cutTailAllowed) {
     bytes.clear();
-    std::int64_t length = fileByteLength(path);
-    if (length < 0) return false;
+    std::int64_t length = -1;
+    if (platform::IoResult measured = fileByteLength(path, length); !measured) return measured;
     const auto size = static_cast<std::int64_t>(recordSize);
     if (cutTailAllowed) length -= length % size;
     if (length % size != 0 || length > MaxWholeFileBytes) {
-        platform::failIo(DamagedFileCode);
-        return false;
+        return platform::ioFailed(DamagedFileCode, path);
     }
-    if (length == 0) return true;
+    if (length == 0) return platform::ioSucceeded(path);
     // The whole file as one record: one read instead of one per record.
     platform::RecordFile file(path);
-    if (!file.open(static_cast<std::size_t>(length))) return false;
+    if (platform::IoResult opened = file.open(static_cast<std::size_t>(length)); !opened) {
+        return opened;
+    }
     bytes.resize(static_cast<std::size_t>(length));
-    bool ok = file.read(bytes);
+    platform::IoResult read = file.read(bytes);
     (void)file.close();
-    if (!ok) bytes.clear();
-    return ok;
+    if (!read) bytes.clear();
+    return read;
 }
 
 }  // namespace
 
-bool readWholeFile(const std::string& path, std::size_t recordSize,
-                   std::vector<std::uint8_t>& bytes) {
+platform::IoResult readWholeFile(const std::string& path, std::size_t recordSize,
+                                 std::vector<std::uint8_t>& bytes) {
     return readRecords(path, recordSize, bytes, false);
 }
 
-bool readWholeRecords(const std::string& path, std::size_t recordSize,
-                      std::vector<std::uint8_t>& bytes) {
+platform::IoResult readRepairedFile(const std::string& path, std::size_t recordSize,
+                                    std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (platform::IoResult repaired = RepairCutRecord(path, recordSize); !repaired) return repaired;
+    return readWholeFile(path, recordSize, bytes);
+}
+
+platform::IoResult readWholeRecords(const std::string& path, std::size_t recordSize,
+                                    std::vector<std::uint8_t>& bytes) {
     return readRecords(path, recordSize, bytes, true);
 }
 
@@ -94,71 +115,70 @@ bool isWorkingCopyName(std::string_view name) {
     return name.size() > WorkingCopySuffix.size() && name.ends_with(WorkingCopySuffix);
 }
 
-bool mayBeRecordFile(const std::string& path) {
+platform::IoResult mayBeRecordFile(const std::string& path) {
     switch (platform::fileKind(path)) {
         case platform::FileKind::Other:
-            platform::failIo(DamagedFileCode);
-            return false;
+            return platform::ioFailed(DamagedFileCode, path);
         case platform::FileKind::Directory:
-            platform::failIo(platform::io::AccessDenied);
-            return false;
+            return platform::ioFailed(platform::io::AccessDenied, path);
         default:
-            return true;
+            return platform::ioSucceeded(path);
     }
 }
 
 namespace {
 
 // The steps of replaceFileContents; the new file goes on open in `keep` when one is given.
-bool replaceContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                     platform::RecordFile* keep, std::size_t recordSize,
-                     std::set<std::string>* foldersToFlush = nullptr) {
+platform::IoResult replaceContents(const std::string& target, std::span<const std::uint8_t> bytes,
+                                   platform::RecordFile* keep, std::size_t recordSize,
+                                   std::set<std::string>* foldersToFlush = nullptr) {
     // The temporary file beside a name cut by a NUL would be renamed onto another file.
-    if (platform::namesNoFile(target)) {
-        platform::failIo(platform::io::PathNotFound);
-        return false;
-    }
+    if (platform::namesNoFile(target))
+        return platform::ioFailed(platform::io::PathNotFound, target);
     // A linked data file is rewritten where it lies, so the link and the file it names stay
     // one; a device or directory in its place is refused before anything is written.
     const std::string real = platform::followLinks(target);
-    if (!mayBeRecordFile(real)) return false;
+    if (platform::IoResult usable = mayBeRecordFile(real); !usable) return usable;
     const std::string temp = tempFileBeside(real);
-    const bool written = keep != nullptr
-                             ? platform::writeNewFile(temp, bytes, *keep, recordSize).ok()
-                             : platform::writeNewFile(temp, bytes).ok();
+    platform::IoResult written = keep != nullptr
+                                     ? platform::writeNewFile(temp, bytes, *keep, recordSize)
+                                     : platform::writeNewFile(temp, bytes);
     auto closeKept = [keep] {
         platform::KeepPendingCode keepCode;
         if (keep != nullptr && keep->isOpen()) (void)keep->close();
     };
     if (!written) {
         closeKept();
-        return false;
+        return written;
     }
-    const bool renamed = foldersToFlush != nullptr ? platform::renameOver(temp, real).ok()
-                                                   : platform::replaceFile(temp, real).ok();
+    platform::IoResult renamed = foldersToFlush != nullptr ? platform::renameOver(temp, real)
+                                                           : platform::replaceFile(temp, real);
     if (!renamed) {
         platform::KeepPendingCode keepCode;
         closeKept();
-        (void)platform::eraseFile(temp);
-        return false;
+        (void)platform::eraseFile(temp);  // clean-up: the rename's failure is the answer
+        return renamed;
     }
     if (foldersToFlush != nullptr) foldersToFlush->insert(platform::folderOf(real));
-    return true;
+    return renamed;
 }
 
 }  // namespace
 
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes) {
+platform::IoResult replaceFileContents(const std::string& target,
+                                       std::span<const std::uint8_t> bytes) {
     return replaceContents(target, bytes, nullptr, 1);
 }
 
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                         std::set<std::string>& foldersToFlush) {
+platform::IoResult replaceFileContents(const std::string& target,
+                                       std::span<const std::uint8_t> bytes,
+                                       std::set<std::string>& foldersToFlush) {
     return replaceContents(target, bytes, nullptr, 1, &foldersToFlush);
 }
 
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                         platform::RecordFile& file, std::size_t recordSize) {
+platform::IoResult replaceFileContents(const std::string& target,
+                                       std::span<const std::uint8_t> bytes,
+                                       platform::RecordFile& file, std::size_t recordSize) {
     return replaceContents(target, bytes, &file, recordSize);
 }
 

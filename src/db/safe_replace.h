@@ -1,7 +1,8 @@
-// Whole-file reading and safe rewriting of the data files: new content is written to a working
-// copy beside the file ("stock.idx.$$$" for stock.idx), flushed to the disk and renamed over the
-// old file, so that an interruption at any moment leaves either the old file or the new one
-// whole.
+// Whole-file reading and safe rewriting of the data files, each answering what it did (the
+// IoResult of its failing step, which is also made the pending code): new content is written to a
+// working copy beside the file ("stock.idx.$$$" for stock.idx), flushed to the disk and renamed
+// over the old file, so that an interruption at any moment leaves either the old file or the new
+// one whole.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/io_result.h"
 
 namespace vantrel {
 namespace platform {
@@ -23,17 +26,19 @@ inline constexpr int DamagedFileCode = 154;
 
 // The length of a file in bytes; -1 (pending code set) when it cannot be opened.
 std::int64_t fileByteLength(const std::string& path);
+// The same as a result: the length in `length` (-1 on failure).
+[[nodiscard]] platform::IoResult fileByteLength(const std::string& path, std::int64_t& length);
 
 // Takes back a record cut short at the end of a data file (a write a crash interrupted), so
 // that every whole record before it stays and the file is whole records again. True when the
 // file is whole records afterwards or does not exist; false with the pending code set when it
 // is no plain file (154) or cannot be cut (the cause).
-bool RepairCutRecord(const std::string& path, std::size_t recordSize);
+[[nodiscard]] platform::IoResult RepairCutRecord(const std::string& path, std::size_t recordSize);
 
 // True when the file holds whole records of `recordSize` bytes, once a record cut short at its
 // end has been taken back (RepairCutRecord); otherwise false with the pending code set (the
 // open's code when it cannot be opened).
-bool hasWholeRecords(const std::string& path, std::size_t recordSize);
+[[nodiscard]] platform::IoResult hasWholeRecords(const std::string& path, std::size_t recordSize);
 
 // The most a data file read whole may hold: far beyond any file the program writes (a full
 // stock.idx is 57 000 bytes, a price file of 32 000 days 1.25 MB), so that a damaged length
@@ -43,18 +48,22 @@ inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024
 // Reads every record of the file as one block into `bytes`. False (pending code set, `bytes`
 // emptied) when the file cannot be read, its length is not whole records or it is longer than
 // MaxWholeFileBytes (154 for both). Writers take a cut record back first (RepairCutRecord).
-bool readWholeFile(const std::string& path, std::size_t recordSize,
-                   std::vector<std::uint8_t>& bytes);
+[[nodiscard]] platform::IoResult readWholeFile(const std::string& path, std::size_t recordSize,
+                                               std::vector<std::uint8_t>& bytes);
 
+// readWholeFile for a writer under the writers' lock: a record cut short at the end is taken
+// back first (RepairCutRecord).
+[[nodiscard]] platform::IoResult readRepairedFile(const std::string& path, std::size_t recordSize,
+                                                  std::vector<std::uint8_t>& bytes);
 // readWholeFile for a reader, which never writes: a record cut short at the end (a crash, or
 // another program's append in progress) is left out rather than refused, so that every reader
 // sees the records the next writer's repair keeps.
-bool readWholeRecords(const std::string& path, std::size_t recordSize,
-                      std::vector<std::uint8_t>& bytes);
+[[nodiscard]] platform::IoResult readWholeRecords(const std::string& path, std::size_t recordSize,
+                                                  std::vector<std::uint8_t>& bytes);
 
 // True when `path` names a plain file or nothing; a device or other special file (154) or a
 // directory (access denied) under the name is refused with the pending code set.
-bool mayBeRecordFile(const std::string& path);
+[[nodiscard]] platform::IoResult mayBeRecordFile(const std::string& path);
 
 // What ends the name of a working copy: the target's own name followed by it. Each target has a
 // working copy of its own, so two replacements of different files never share one.
@@ -71,22 +80,26 @@ bool isWorkingCopyName(std::string_view name);
 // Makes `bytes` the content of `target` through the temporary file beside it (written, flushed,
 // renamed over `target`). On failure `target` is as it was, the temporary file is removed and
 // the pending code is set.
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes);
+[[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
+                                                     std::span<const std::uint8_t> bytes);
 
 // replaceFileContents for one of many files replaced together: the rename's folder is not flushed
 // but added to `foldersToFlush`, for the caller to flush each once (syncToDisk(folder, true))
 // before it reports the work done.
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                         std::set<std::string>& foldersToFlush);
+[[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
+                                                     std::span<const std::uint8_t> bytes,
+                                                     std::set<std::string>& foldersToFlush);
 
 // replaceFileContents that leaves `file` (keeping its name) open on the new content, read-write
 // at record 0, as if it had been opened again after the rename, without opening it again. On
 // failure `file` is closed.
-bool replaceFileContents(const std::string& target, std::span<const std::uint8_t> bytes,
-                         platform::RecordFile& file, std::size_t recordSize);
+[[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
+                                                     std::span<const std::uint8_t> bytes,
+                                                     platform::RecordFile& file,
+                                                     std::size_t recordSize);
 
 // Pushes a file's written data, or a directory's entries, to the disk. False with the pending
 // code set when the file cannot be opened or synced.
-bool syncToDisk(const std::string& path, bool directory = false);
+[[nodiscard]] platform::IoResult syncToDisk(const std::string& path, bool directory = false);
 
 }  // namespace vantrel

@@ -23,17 +23,18 @@ constexpr SampleStock kStocks[] = {
     {"Flounder Corporation", "FCO", 10, 40.0, 10, 5000, 4500},
 };
 
-void writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& random) {
+// The first failed step's result; the steps after it in the same file are not tried.
+platform::IoResult writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& random) {
     BindIndexFile(state);
-    // A failed step leaves its code pending: the first run checks it once the samples are written.
     state.CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    if (state.IndexFile.open() && state.IndexFile.seek(state.IndexFile.size())) {
-        (void)state.IndexFile.write(state.CurrentStock);
-    }
+    platform::IoResult step = state.IndexFile.open();
+    if (step) step = state.IndexFile.seek(state.IndexFile.size());
+    if (step) step = state.IndexFile.write(state.CurrentStock);
     state.IndexFile.close();
 
     BindPriceFile(state);
-    if (!state.PriceFile.rewrite()) return;
+    platform::IoResult prices = state.PriceFile.rewrite();
+    if (!prices) return step ? prices : step;
     PriceRecord p;
     for (std::uint16_t day = 1; day <= 30; ++day) {
         p.DateText = FormatDate(DateOrderOf(state.Settings.DateFormat), 1993, 6, day);
@@ -47,23 +48,29 @@ void writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& ran
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        if (!state.PriceFile.write(p)) break;
+        prices = state.PriceFile.write(p);
+        if (!prices) break;
     }
     state.PriceFile.close();
+    return step ? prices : step;
 }
 
 }  // namespace
 
-void CreateSampleDatabase(ProgramState& state, const std::function<std::uint64_t()>& seed) {
+platform::IoResult CreateSampleDatabase(ProgramState& state,
+                                        const std::function<std::uint64_t()>& seed) {
     SampleRandom random;
+    platform::IoResult first = platform::ioSucceeded(IndexFilePath(state));
     for (const SampleStock& stock : kStocks) {
         random.reseed(seed());
-        writeStock(state, stock, random);
+        platform::IoResult written = writeStock(state, stock, random);
+        if (first) first = std::move(written);
     }
+    return first;
 }
 
-void CreateSampleDatabase(ProgramState& state) {
-    CreateSampleDatabase(state, &SampleRandom::clockSeed);
+platform::IoResult CreateSampleDatabase(ProgramState& state) {
+    return CreateSampleDatabase(state, &SampleRandom::clockSeed);
 }
 
 }  // namespace vantrel

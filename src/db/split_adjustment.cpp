@@ -79,20 +79,23 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
     return plan;
 }
 
-bool AdjustForSplit(ProgramState& state, const std::string& ticker, double splitSerial,
-                    SplitRatio ratio, WriteMode mode, SplitPlan& plan) {
+platform::IoResult AdjustForSplit(ProgramState& state, const std::string& ticker,
+                                  double splitSerial, SplitRatio ratio, WriteMode mode,
+                                  SplitPlan& plan) {
     const std::string path = PriceFileNameFor(state, ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
-        if (!RepairCutRecord(path, PriceRecord::Size) ||
-            !readWholeFile(path, PriceRecord::Size, bytes)) {
+        if (platform::IoResult read = readRepairedFile(path, PriceRecord::Size, bytes); !read) {
             plan = SplitPlan{};
-            return false;
+            return read;
         }
     }
     plan = PlanSplit(bytes, splitSerial, ratio);
-    if (mode == WriteMode::DryRun || !plan.refusal.empty() || plan.changed == 0) return true;
-    if (!replaceFileContents(path, plan.bytes)) return false;
+    if (mode == WriteMode::DryRun || !plan.refusal.empty() || plan.changed == 0) {
+        return platform::ioSucceeded(path);
+    }
+    if (platform::IoResult written = replaceFileContents(path, plan.bytes); !written)
+        return written;
     const platform::CalendarDate today = platform::today();
     return AppendSplitJournal(
         state, {MakeDateSerial(today.year, today.month, today.day), trimTrailingBlanks(ticker),

@@ -62,8 +62,8 @@ std::string SplitJournalLine(const SplitJournalEntry& entry) {
            std::to_string(entry.records) + "\n";
 }
 
-bool AppendSplitJournal(ProgramState& state, const SplitJournalEntry& entry) {
-    return platform::appendToFile(SplitsJournalPath(state), SplitJournalLine(entry)).ok();
+platform::IoResult AppendSplitJournal(ProgramState& state, const SplitJournalEntry& entry) {
+    return platform::appendToFile(SplitsJournalPath(state), SplitJournalLine(entry));
 }
 
 SplitJournalReading ReadSplitJournal(const std::string& path) {
@@ -71,7 +71,8 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
     if (platform::fileKind(path) == platform::FileKind::Missing) return reading;
     platform::TextFile file(path);
     if (platform::IoResult opened = file.openRead(); !opened) {
-        reading.code = platform::takeIoResult();
+        platform::takeIoResult();  // the reading carries the code to its caller
+        reading.code = opened.code;
         return reading;
     }
     while (!file.eof()) {
@@ -84,7 +85,7 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
         }
     }
     (void)file.close();
-    reading.code = platform::takeIoResult();
+    reading.code = platform::takeIoResult();  // a line that could not be read, or the closing
     return reading;
 }
 

@@ -30,8 +30,9 @@ struct SplitJournalEntry {
 // The entry's line, with its line end.
 std::string SplitJournalLine(const SplitJournalEntry& entry);
 
-// Appends the entry's line (the journal is made when missing). False with the pending code set.
-bool AppendSplitJournal(ProgramState& state, const SplitJournalEntry& entry);
+// Appends the entry's line (the journal is made when missing); the append's result.
+[[nodiscard]] platform::IoResult AppendSplitJournal(ProgramState& state,
+                                                    const SplitJournalEntry& entry);
 
 struct SplitJournalReading {
     std::vector<SplitJournalEntry> entries;

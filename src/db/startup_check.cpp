@@ -39,11 +39,10 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 StartupCheckResult checkExistingSetup(ProgramState& state) {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
-    const bool read = state.StartupFile.read(state.Settings);
-    const int readCode = platform::takeIoResult();
-    state.StartupFile.close();
-    platform::takeIoResult();
-    if (!read) ShowIOError(readCode);
+    const platform::IoResult read = state.StartupFile.read(state.Settings);
+    // Only the read can cost the settings: a closing that fails after it changes nothing.
+    if (!state.StartupFile.close()) platform::takeIoResult();
+    CheckIO(read);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
     const std::string settingsDir = SettingsFolder(state);
@@ -52,7 +51,8 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
         state.Settings.DataPath = DataPathFrom(state.Settings.DataPath, settingsDir);
     }
     BindIndexFile(state);
-    if (state.IndexFile.open()) {
+    const platform::IoResult opened = state.IndexFile.open();
+    if (opened) {
         state.IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
         // to the next start while another program is changing the database. The data folder's
@@ -60,12 +60,12 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
         (void)RepairIndexAtStart(state);
         return {StartupOutcome::Ready, true};
     }
-    const int openCode = platform::takeIoResult();
+    platform::takeIoResult();  // told below when the index is there; else "OLD.IDX" is sought
     const std::string index = IndexFilePath(state);
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
         // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
-        ShowIOError(openCode);
+        ShowIOError(opened.code);
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
@@ -96,7 +96,8 @@ std::string chosenDataDirectory(ProgramState& state, std::string path) {
 }
 
 // Enters or creates the directory. The stored path needs room for its final separator too, or
-// every data file name would run into the directory's name.
+// every data file name would run into the directory's name. The caller's message names the
+// failure, so the file layer's codes are dropped.
 bool reachDataDirectory(const std::string& dir) {
     if (dir.size() >= kPathCapacity) return false;
     if (platform::changeDirectory(dir)) return true;
@@ -108,28 +109,26 @@ bool reachDataDirectory(const std::string& dir) {
 
 // Writes startup.dat whole, through a temporary file, as the last step of the first run: a
 // run cut short before it leaves no settings, so the next start offers the first run again.
-// False with the code pending when it cannot be written.
-bool writeSettings(ProgramState& state) {
+platform::IoResult writeSettings(ProgramState& state) {
     const auto bytes = state.Settings.encode();
     return replaceFileContents(StartupFilePath(state), bytes);
 }
 
-// The new stock.idx (the market-index entry alone, written whole) and the sample stocks.
-// False with the code of the first failure pending.
-bool writeNewDatabase(ProgramState& state) {
+// The new stock.idx (the market-index entry alone, written whole) and the sample stocks; the
+// first failure's result.
+platform::IoResult writeNewDatabase(ProgramState& state) {
     BindIndexFile(state);
-    (void)state.IndexFile.erase();
-    platform::takeIoResult();
+    // The old index is replaced whole next: one that is missing or cannot be removed changes
+    // nothing of that, so its code is dropped.
+    if (!state.IndexFile.erase()) platform::takeIoResult();
 
     state.CurrentStock =
         StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker);
     const auto entry = state.CurrentStock.encode();
-    if (!replaceFileContents(IndexFilePath(state), entry)) return false;
-    CreateSampleDatabase(state);
-    // The sample's writes leave their failure pending, as every command's do.
-    const int code = platform::takeIoResult();
-    platform::failIo(code);
-    return code == platform::io::Ok;
+    if (platform::IoResult written = replaceFileContents(IndexFilePath(state), entry); !written) {
+        return written;
+    }
+    return CreateSampleDatabase(state);
 }
 
 // The writers' lock on the new data folder, before the first run writes there; false after
@@ -165,24 +164,26 @@ std::string DefaultDataPath() {
     return joinDir(platform::currentDirectory(), "DATA").substr(0, kPathCapacity);
 }
 
-bool RemovePreviousDatabase(const std::string& dataDir) {
+platform::IoResult RemovePreviousDatabase(const std::string& dataDir) {
     const std::string index = dataDir + std::string(IndexFileName);
-    if (platform::fileKind(index) == platform::FileKind::Missing) return true;
+    if (platform::fileKind(index) == platform::FileKind::Missing)
+        return platform::ioSucceeded(index);
     std::vector<std::uint8_t> bytes;
-    if (!RepairCutRecord(index, StockEntry::Size) ||
-        !readWholeFile(index, StockEntry::Size, bytes)) {
-        return false;
+    if (platform::IoResult read = readRepairedFile(index, StockEntry::Size, bytes); !read) {
+        return read;
     }
+    // A file already missing is no failure: its code is dropped.
     const auto erase = [](const std::string& name) {
-        if (platform::eraseFile(name)) return true;
-        const int code = platform::takeIoResult();
-        if (code == platform::io::FileNotFound) return true;
-        platform::failIo(code);
-        return false;
+        platform::IoResult erased = platform::eraseFile(name);
+        if (erased.code != platform::io::FileNotFound) return erased;
+        platform::takeIoResult();
+        return platform::ioSucceeded(name);
     };
     for (const StockEntry& entry : decodeAll<StockEntry>(bytes)) {
         if (!NamesFileInDataFolder(entry.Ticker)) continue;
-        if (!erase(PriceFileNameIn(dataDir, entry.Ticker))) return false;
+        if (platform::IoResult erased = erase(PriceFileNameIn(dataDir, entry.Ticker)); !erased) {
+            return erased;
+        }
     }
     return erase(index);
 }
@@ -197,13 +198,14 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
     for (;;) {
         const std::string settingsFile = StartupFilePath(state);
         state.StartupFile.assign(settingsFile);
-        if (state.StartupFile.open()) return checkExistingSetup(state);
-        const int openCode = platform::takeIoResult();
+        const platform::IoResult opened = state.StartupFile.open();
+        if (opened) return checkExistingSetup(state);
+        platform::takeIoResult();  // told below when the settings are there; else a first run
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
             // missing, so the first run, which destroys the database in the path typed, is
             // not offered: the cause is named and the program ends.
-            ShowIOError(openCode);
+            ShowIOError(opened.code);
             prompt::ShowMessage(kTerminating, "Terminating");
             return StartupOutcome::Terminate;
         }
@@ -227,27 +229,26 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
             continue;
         }
         // Back in the start directory first: a data path typed relative to it names the old
-        // database's files from there, not from inside the data directory.
-        platform::changeDirectory(state.StartDir);
-        platform::takeIoResult();
+        // database's files from there, not from inside the data directory. A start directory
+        // that has gone (removed meanwhile) is reported and the details asked for again, since
+        // a relative data path would then name files of the wrong folder.
+        if (!platform::changeDirectory(state.StartDir)) {
+            CheckIO();
+            continue;
+        }
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
         if (!lockFolder(lock, dir)) continue;
-        if (!RemovePreviousDatabase(joinDir(dir, ""))) {
-            ShowIOError(platform::takeIoResult());
-            continue;
-        }
+        if (!CheckIO(RemovePreviousDatabase(joinDir(dir, "")))) continue;
 
         state.Settings.DataPath = joinDir(dir, "");
         state.Settings.SortOrder = 'N';
         state.Settings.DateFormat = DateFormatForCountry(state.Settings.Country);
         // The database first, the settings last. A folder that cannot be written is named by
         // its cause and the settings are asked for again, nothing written to startup.dat.
-        platform::takeIoResult();
-        if (!writeNewDatabase(state) || !writeSettings(state)) {
-            ShowIOError(platform::takeIoResult());
-            continue;
-        }
+        platform::IoResult written = writeNewDatabase(state);
+        if (written) written = writeSettings(state);
+        if (!CheckIO(written)) continue;
         prompt::ShowMessage(SettingsPlaceText(state), "Information");
         return StartupOutcome::Ready;
     }

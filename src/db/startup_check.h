@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/program_state.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -44,10 +45,10 @@ std::string DefaultDataPath();
 
 // Erases the price file of every entry of `dataDir`'s stock.idx (the market index's
 // included), then that stock.idx; other files stay. A ticker that would name a file outside the
-// directory is skipped; a price file already missing is no failure. False with the pending
-// code set when the old index cannot be read whole or a file of it cannot be removed: the old
+// directory is skipped; a price file already missing is no failure. The failure's result when
+// the old index cannot be read whole or a file of it cannot be removed: the old
 // database is then not (wholly) gone, and a new one written over it would inherit its prices.
 // `dataDir` ends with a separator.
-[[nodiscard]] bool RemovePreviousDatabase(const std::string& dataDir);
+[[nodiscard]] platform::IoResult RemovePreviousDatabase(const std::string& dataDir);
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include "db/checked_open.h"
 #include "db/countries.h"
 #include "db/database.h"
+#include "db/open_or_create.h"
 #include "db/program_state.h"
 #include "db/reindex.h"
 #include "db/text_field.h"
@@ -30,29 +31,24 @@ bool TickerOnFile(ProgramState& state, const std::string& ticker) {
     return found;
 }
 
-// An index that can be neither opened nor created leaves the code of the creation pending: the
-// steps after it would only replace the cause with "file not open".
-void AppendStockEntry(ProgramState& state, const StockEntry& entry) {
+// An index that can be neither opened nor created answers the creation's failure: the steps
+// after it would only replace the cause with "file not open".
+platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry) {
     BindIndexFile(state);
     StockIndexFile& index = state.IndexFile;
-    if (!index.open()) {
-        // Only a missing index is made anew: one that is there but cannot be opened keeps its
-        // entries, and the cause is reported.
-        const int code = platform::takeIoResult();
-        platform::failIo(code);
-        if (code != platform::io::FileNotFound) return;
-        platform::takeIoResult();
-        if (!index.rewrite()) return;
+    platform::IoResult step = OpenOrCreate(index);
+    if (!step) return step;
+    // The first failed step is the answer; the later steps are not tried.
+    if (index.size() == 0) {
+        step = index.write(
+            StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker));
     }
-    // A failed step leaves its code pending for the caller's check; the later steps are not tried.
-    const bool indexed =
-        index.size() > 0 ||
-        index.write(StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker));
     state.CurrentStock = entry;
-    if (indexed && index.seek(index.size()) && index.write(state.CurrentStock)) {
-        (void)index.sync();  // the new stock survives a power cut after its success message
-    }
-    (void)index.close();
+    if (step) step = index.seek(index.size());
+    if (step) step = index.write(state.CurrentStock);
+    if (step) step = index.sync();  // the new stock survives a power cut after its success message
+    (void)index.close();            // clean-up: the steps before tell what was done
+    return step;
 }
 
 StockAddition AddStockToIndex(ProgramState& state, const std::string& name,
@@ -62,8 +58,7 @@ StockAddition AddStockToIndex(ProgramState& state, const std::string& name,
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
     if (TickerOnFile(state, ticker)) return StockAddition::AlreadyOnFile;
     if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    AppendStockEntry(state, StockEntry::padded(name, ticker));
-    if (platform::pendingIoResult() != 0) return StockAddition::Failed;
+    if (!AppendStockEntry(state, StockEntry::padded(name, ticker))) return StockAddition::Failed;
     ReindexStocks(state);
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
 }

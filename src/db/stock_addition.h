@@ -7,6 +7,7 @@
 
 #include "db/program_state.h"
 #include "db/stock_entry.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -18,8 +19,8 @@ inline constexpr std::int64_t MaxIndexRecords = 1500;
 bool TickerOnFile(ProgramState& state, const std::string& paddedTicker);
 
 // Appends the entry to stock.idx. An index that is missing or empty first gets the market-index
-// entry, so a stock never takes record 0. A failure leaves its code pending.
-void AppendStockEntry(ProgramState& state, const StockEntry& entry);
+// entry, so a stock never takes record 0. A failure answers its result (its code also pending).
+[[nodiscard]] platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry);
 
 enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, UnsafeTicker, Failed };
 

@@ -104,27 +104,37 @@ std::string DeletedPriceFileNameFor(ProgramState& state, std::string_view ticker
     return PriceFileNameFor(state, ticker) + std::string(DeletedMark);
 }
 
-bool DeleteStockRecord(ProgramState& state, std::int64_t record, const std::string& ticker) {
+platform::IoResult DeleteStockRecord(ProgramState& state, std::int64_t record,
+                                     const std::string& ticker) {
     if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(state, record);
     const std::string prices = PriceFileNameFor(state, ticker);
     const std::string aside = DeletedPriceFileNameFor(state, ticker);
     // An index or a price file that is no file of records (a device, a folder under the name)
     // is refused before the price file is set aside, so nothing is renamed for a deletion that
     // cannot be made.
-    if (!hasWholeRecords(IndexFilePath(state), StockEntry::Size)) return false;
-    if (!mayBeRecordFile(prices)) return false;
-    if (present(aside) && !platform::eraseFile(aside)) return false;
+    if (platform::IoResult usable = hasWholeRecords(IndexFilePath(state), StockEntry::Size);
+        !usable)
+        return usable;
+    if (platform::IoResult usable = mayBeRecordFile(prices); !usable) return usable;
+    if (present(aside)) {
+        if (platform::IoResult erased = platform::eraseFile(aside); !erased) return erased;
+    }
     // A stock that never had prices has no price file: only the index changes.
     const bool hadPrices = present(prices);
-    if (hadPrices && !platform::renameFile(prices, aside)) return false;
-    if (!DeleteIndexRecord(state, record)) {
+    if (hadPrices) {
+        if (platform::IoResult setAside = platform::renameFile(prices, aside); !setAside)
+            return setAside;
+    }
+    platform::IoResult deleted = DeleteIndexRecord(state, record);
+    if (!deleted) {
         if (hadPrices) {
+            // The index's failure is the answer; the price file's return is the clean-up.
             platform::KeepPendingCode keep;
             (void)platform::renameFile(aside, prices);
         }
-        return false;
+        return deleted;
     }
-    return !hadPrices || platform::eraseFile(aside);
+    return hadPrices ? platform::eraseFile(aside) : deleted;
 }
 
 void FinishStockDeletions(ProgramState& state) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "db/program_state.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 namespace platform {
@@ -20,12 +21,13 @@ inline constexpr std::string_view DeletedMark = ".deleted";
 // DataPath + the ticker's price file name + ".deleted" ("BHM   " -> "BHM.pce.deleted").
 std::string DeletedPriceFileNameFor(ProgramState& state, std::string_view ticker);
 
-// Removes index record `record`, whose ticker is `ticker`, and the stock's price file. False
-// with the pending code set when it could not be done: before the index is rewritten nothing
-// has changed (the price file is back under its name); a price file that cannot be removed
-// after it is reported that way too, the stock being gone from the index by then. A ticker
-// that would name a file outside the data directory leaves that file alone.
-bool DeleteStockRecord(ProgramState& state, std::int64_t record, const std::string& ticker);
+// Removes index record `record`, whose ticker is `ticker`, and the stock's price file. The
+// failing step's result (its code also pending) when it could not be done: before the index is
+// rewritten nothing has changed (the price file is back under its name); a price file that cannot
+// be removed after it is reported that way too, the stock being gone from the index by then. A
+// ticker that would name a file outside the data directory leaves that file alone.
+[[nodiscard]] platform::IoResult DeleteStockRecord(ProgramState& state, std::int64_t record,
+                                                   const std::string& ticker);
 
 // At start: every price file set aside by a deletion is removed when the index no longer
 // names its ticker, or given its name back when the index still does (the deletion did not

@@ -58,17 +58,19 @@ UserLayout UserLayout::decode(std::span<const std::uint8_t, Size> bytes) {
 }
 
 UserLayoutRead ReadUserLayoutFile(const std::string& path) {
-    const int earlier = platform::takeIoResult();
+    // The reading carries its own code: what it leaves pending is dropped, and the code of the
+    // work before stays.
+    platform::KeepPendingCode keep;
     UserLayoutRead out;
     platform::RecordFile file(path);
-    if (file.open(UserLayout::Size)) {
+    platform::IoResult step = file.open(UserLayout::Size);
+    if (step) {
         UserLayout::Bytes b{};
-        if (file.read(b)) out.layout = UserLayout::decode(b);
-        file.close();
+        step = file.read(b);
+        if (step) out.layout = UserLayout::decode(b);
+        (void)file.close();  // the layout is read, or the read's failure is the answer
     }
-    out.code = platform::takeIoResult();
-    if (out.layout) out.code = 0;
-    platform::failIo(earlier);
+    out.code = step.code;
     return out;
 }
 
@@ -80,7 +82,7 @@ std::optional<UserLayout> ReadUserLayout(const std::string& path) {
     return ReadUserLayoutFile(path).layout;
 }
 
-bool WriteUserLayout(const std::string& path, const UserLayout& layout) {
+platform::IoResult WriteUserLayout(const std::string& path, const UserLayout& layout) {
     const UserLayout::Bytes b = layout.encode();
     return replaceFileContents(path, b);
 }

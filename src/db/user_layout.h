@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace vantrel {
 
 struct UserLayout {
@@ -52,8 +54,8 @@ struct UserLayoutRead {
     bool unreadable() const;
 };
 UserLayoutRead ReadUserLayoutFile(const std::string& path);
-// Replaces user.def whole with the one record; false with the pending code set on failure.
-bool WriteUserLayout(const std::string& path, const UserLayout& layout);
+// Replaces user.def whole with the one record; the failure's result (its code also pending).
+[[nodiscard]] platform::IoResult WriteUserLayout(const std::string& path, const UserLayout& layout);
 
 // What an import takes from a layout: the positions as numbers and the places in the date code.
 struct LayoutRules {

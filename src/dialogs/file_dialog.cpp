@@ -43,7 +43,7 @@ bool enter(const std::string& path) {
 
 }  // namespace
 
-FileDialog::FileDialog(const std::string& pattern, std::string title, bool marking)
+FileDialog::FileDialog(const std::string& pattern, std::string title, FileChoice choice)
     : ui::Dialog(ui::Rect(12, 4, 68, 19), std::move(title)) {
     setOption(ui::Option::Selectable);
     savedDir_ = platform::currentDirectory();
@@ -61,7 +61,7 @@ FileDialog::FileDialog(const std::string& pattern, std::string title, bool marki
     dirListBox_->listBox().setKeepLineEnds(true);
     add<DialogButton>(ui::Rect(41, 5, 53, 8), "~O~K", ui::cm::OK, ui::ButtonFlag::Default);
     add<DialogButton>(ui::Rect(41, 9, 53, 12), "~C~ancel", ui::cm::Cancel, ui::ButtonFlag::Normal);
-    if (marking) {
+    if (choice == FileChoice::Several) {
         add<ui::StaticText>(ui::Rect(5, 13, 53, 14), "Space marks several files");
         fileListBox_->listBox().setMarking(
             [this](const std::string& name) {
@@ -196,7 +196,7 @@ std::vector<std::string> FileDialog::answers(std::uint16_t endCommand) const {
 std::vector<std::string> ChooseFiles(const std::string& pattern, const std::string& title) {
     ui::Application* app = ui::Application::instance();
     if (!app) return {};
-    FileDialog dialog(pattern, title, true);
+    FileDialog dialog(pattern, title, FileChoice::Several);
     dialog.setHelpCtx(FileDialog::HelpContext);
     const std::uint16_t end = app->execDialog(dialog);
     return dialog.answers(end);

@@ -15,14 +15,18 @@ namespace vantrel {
 class FileNameInputLine;
 class LabelledListBox;
 
+// Whether the file list lets the user mark several files (Space marks and unmarks).
+enum class FileChoice { One, Several };
+
 class FileDialog : public ui::Dialog {
   public:
     // The help topic of the dialog.
     static constexpr std::uint16_t HelpContext = 40;  // after the menu entries' topics
 
     // pattern: a wildcard pattern, optionally with a directory in front ("*.*", "/data/*.TXT").
-    // marking: Space in the file list marks and unmarks files, in any folder browsed.
-    FileDialog(const std::string& pattern, std::string title, bool marking = false);
+    // With FileChoice::Several, Space in the file list marks and unmarks files, in any folder
+    // browsed.
+    FileDialog(const std::string& pattern, std::string title, FileChoice choice = FileChoice::One);
     ~FileDialog() override;  // makes the directory current at creation current again
 
     void handleEvent(ui::Event& e) override;

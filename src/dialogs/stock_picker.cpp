@@ -19,8 +19,8 @@ std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice mark
                                      std::string_view emptyMessage, UnsafeTicker unsafe) {
     const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
     std::int64_t count = 0;
-    if (!OpenIndexForList(state, firstRecord, count)) {
-        CheckIO();
+    if (platform::IoResult opened = OpenIndexForList(state, firstRecord, count); !opened) {
+        CheckIO(opened);
         return std::nullopt;
     }
     StockIndexFile& index = state.IndexFile;
@@ -46,12 +46,10 @@ std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice mark
         return std::nullopt;
     }
     PickedStock picked{record, StockEntry{}};
-    const bool read = index.seek(record) && index.read(picked.Entry);
+    platform::IoResult read = index.seek(record);
+    if (read) read = index.read(picked.Entry);
     index.close();
-    if (!read) {
-        CheckIO();
-        return std::nullopt;
-    }
+    if (!CheckIO(read)) return std::nullopt;
     if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
         ShowUnsafeTicker();
         return std::nullopt;

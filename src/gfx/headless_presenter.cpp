@@ -3,6 +3,7 @@
 
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
+#include "platform/io_result.h"
 
 namespace vantrel::gfx {
 
@@ -19,7 +20,11 @@ void HeadlessPresenter::clear() {
 
 bool HeadlessPresenter::writePng(const std::string& path, bool fourByThree) const {
     if (frames_.empty()) return false;
-    return gfx::writePng(path, fourByThree ? asDisplayed(frames_.back()) : frames_.back());
+    const platform::IoResult written =
+        gfx::writePng(path, fourByThree ? asDisplayed(frames_.back()) : frames_.back());
+    // A picture kept for a test is no command's file work: its failure is the answer alone.
+    platform::takeIoResult();
+    return written.ok();
 }
 
 }  // namespace vantrel::gfx

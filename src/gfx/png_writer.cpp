@@ -3,9 +3,11 @@
 
 #include <zlib.h>
 
-#include <cstdio>
+#include <cstdint>
+#include <span>
 
 #include "gfx/zlib_deflate.h"
+#include "platform/file_replace.h"
 
 namespace vantrel::gfx {
 
@@ -63,14 +65,12 @@ std::string encodePng(const IndexedImage& image) {
     return png;
 }
 
-bool writePng(const std::string& path, const IndexedImage& image) {
-    std::string png = encodePng(image);
-    if (png.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
+platform::IoResult writePng(const std::string& path, const IndexedImage& image) {
+    const std::string png = encodePng(image);
+    if (png.empty()) return platform::ioFailed(platform::io::GeneralFailure, path);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(png.data());
+    return platform::replaceOutputFile(path, std::span(data, png.size()),
+                                       platform::LinkAtTarget::Replace);
 }
 
 }  // namespace vantrel::gfx

@@ -131,9 +131,11 @@ void UserDefinedImportCommand(Session& session) {
         // price file beside it this moment.
         WriterLock lock;
         if (!LockForChange(session.State, lock)) return;
-        if (!WriteUserLayout(path, layout)) {
-            // The description still works for this import; only its keeping failed.
-            prompt::ShowMessage(IOErrorText(platform::takeIoResult()) + "\r" + path, "Error");
+        if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
+            // The description still works for this import; only its keeping failed, which is
+            // told here with the file's name.
+            platform::takeIoResult();
+            prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
         }
     }
     const std::string file = chooseQuoteFile();

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "db/database.h"
-#include "db/price_addition.h"
+#include "db/open_or_create.h"
 #include "db/price_order.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
@@ -49,9 +49,10 @@ PriceFileWriter::~PriceFileWriter() {
         if (f->file.isOpen()) f->file.close();
 }
 
-bool PriceFileWriter::fail(const std::string& path) {
-    errorCode_ = platform::takeIoResult();
-    if (errorCode_ == 0) errorCode_ = platform::io::GeneralFailure;
+bool PriceFileWriter::fail(const std::string& path, const platform::IoResult& result) {
+    // The writer keeps its error for the import's report: the pending copy is not reported again.
+    platform::takeIoResult();
+    errorCode_ = result.ok() ? platform::io::GeneralFailure : result.code;
     errorFile_ = path;
     return false;
 }
@@ -59,7 +60,7 @@ bool PriceFileWriter::fail(const std::string& path) {
 bool PriceFileWriter::closeFile(TickerFile& f) {
     if (!f.file.isOpen()) return true;
     --open_;
-    if (!f.file.close()) return fail(f.path);
+    if (platform::IoResult closed = f.file.close(); !closed) return fail(f.path, closed);
     return true;
 }
 
@@ -80,16 +81,20 @@ bool PriceFileWriter::makeRoomToOpen() {
 bool PriceFileWriter::openForAppend(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
-    if (!OpenOrCreatePriceFile([&f] { return f.file.open(PriceRecord::Size); },
-                               [&f] { return f.file.rewrite(PriceRecord::Size); })) {
-        return fail(f.path);
+    if (platform::IoResult opened =
+            OpenOrCreate([&f] { return f.file.open(PriceRecord::Size); },
+                         [&f] { return f.file.rewrite(PriceRecord::Size); });
+        !opened) {
+        return fail(f.path, opened);
     }
     ++open_;
     f.onDisk = true;
     // Records go after the last whole one: a record cut short at the end is written over.
-    const std::int64_t records = f.file.size();
-    if (platform::pendingIoResult() != 0) return fail(f.path);
-    f.length = records * static_cast<std::int64_t>(PriceRecord::Size);
+    std::int64_t length = -1;
+    if (platform::IoResult measured = f.file.byteLength(length); !measured) {
+        return fail(f.path, measured);
+    }
+    f.length = length - length % static_cast<std::int64_t>(PriceRecord::Size);
     return true;
 }
 
@@ -113,18 +118,21 @@ void PriceFileWriter::learnDates(TickerFile& f, std::span<const std::uint8_t> by
 bool PriceFileWriter::openAndLearn(TickerFile& f) {
     if (!makeRoomToOpen()) return false;
     f.file.assign(f.path);
-    if (!f.file.open(PriceRecord::Size)) return fail(f.path);
+    if (platform::IoResult opened = f.file.open(PriceRecord::Size); !opened) {
+        return fail(f.path, opened);
+    }
     ++open_;
-    const std::int64_t length = f.file.byteLength();
-    if (length < 0) return fail(f.path);
+    std::int64_t length = -1;
+    if (platform::IoResult measured = f.file.byteLength(length); !measured) {
+        return fail(f.path, measured);
+    }
     if (!f.file.isRegular() || length % static_cast<std::int64_t>(PriceRecord::Size) != 0 ||
         length > MaxWholeFileBytes) {
-        platform::failIo(DamagedFileCode);
-        return fail(f.path);
+        return fail(f.path, platform::ioFailed(DamagedFileCode, f.path));
     }
     // One buffer for every file read: only a longer file than those before makes it grow.
     readRoom_.resize(static_cast<std::size_t>(length));
-    if (!f.file.readBytes(0, readRoom_)) return fail(f.path);
+    if (platform::IoResult read = f.file.readBytes(0, readRoom_); !read) return fail(f.path, read);
     f.length = length;
     learnDates(f, readRoom_);
     return true;
@@ -140,8 +148,8 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
     if (platform::fileExists(f->path)) {
         if (dryRun_) {
             std::vector<std::uint8_t> bytes;
-            if (!readWholeFile(f->path, PriceRecord::Size, bytes)) {
-                fail(f->path);
+            if (platform::IoResult read = readWholeFile(f->path, PriceRecord::Size, bytes); !read) {
+                fail(f->path, read);
                 return nullptr;
             }
             learnDates(*f, bytes);
@@ -171,7 +179,9 @@ PriceFileWriter::TickerFile* PriceFileWriter::fileFor(const std::string& ticker)
 bool PriceFileWriter::append(TickerFile& f, std::span<const std::uint8_t> record, double serial) {
     // The file is opened only for a record that goes into it.
     if (!f.file.isOpen() && !openForAppend(f)) return false;
-    if (!f.file.appendAt(f.length, record)) return fail(f.path);
+    if (platform::IoResult appended = f.file.appendAt(f.length, record); !appended) {
+        return fail(f.path, appended);
+    }
     f.length += static_cast<std::int64_t>(PriceRecord::Size);
     if (!f.holdsRecords || serial > f.newestOnFile) f.newestOnFile = serial;
     f.holdsRecords = true;
@@ -207,35 +217,40 @@ PriceFileWriter::Outcome PriceFileWriter::add(const std::string& ticker, const P
     return Outcome::Added;
 }
 
-bool PriceFileWriter::rewriteInOrder(TickerFile& f) {
+platform::IoResult PriceFileWriter::rewriteInOrder(TickerFile& f) {
     std::vector<std::uint8_t> bytes;
     if (f.file.isOpen()) {
         // What is on file is known through the handle: the whole records before the appends and
         // the appends (a part record beyond them, which the repair would take back, is left out).
         bytes.resize(static_cast<std::size_t>(f.length));
-        if (!f.file.readBytes(0, bytes)) return false;
+        if (platform::IoResult read = f.file.readBytes(0, bytes); !read) return read;
         --open_;
         (void)f.file.close();  // the file is replaced whole next
-    } else if (!RepairCutRecord(f.path, PriceRecord::Size) ||
-               !readWholeFile(f.path, PriceRecord::Size, bytes)) {
-        return false;
+    } else if (platform::IoResult read = readRepairedFile(f.path, PriceRecord::Size, bytes);
+               !read) {
+        return read;
     }
     bytes.insert(bytes.end(), f.heldBack.begin(), f.heldBack.end());
     // The folder is flushed once for every file rewritten, at the end of finish().
-    if (!replaceFileContents(f.path, PricesSortedByDate(bytes), foldersToFlush_)) return false;
+    platform::IoResult written =
+        replaceFileContents(f.path, PricesSortedByDate(bytes), foldersToFlush_);
+    if (!written) return written;
     f.heldBack.clear();
     f.holding = false;
     // A mark an earlier run left is out of date now.
     const std::string mark = UnsortedMarkFor(f.path);
-    return platform::fileKind(mark) == platform::FileKind::Missing ||
-           platform::eraseFile(mark).ok();
+    if (platform::fileKind(mark) == platform::FileKind::Missing) return written;
+    return platform::eraseFile(mark);
 }
 
 bool PriceFileWriter::saveHeldBack(TickerFile& f) {
     const std::vector<std::uint8_t> held = PricesSortedByDate(f.heldBack);
     const bool after = !f.outOfOrder && (held.empty() || !f.holdsRecords ||
                                          PriceRecord::dateSerialAt(held, 0) > f.newestOnFile);
-    if (!after) return rewriteInOrder(f) || fail(f.path);
+    if (!after) {
+        platform::IoResult rewritten = rewriteInOrder(f);
+        return rewritten || fail(f.path, rewritten);
+    }
     // Each record one write, in date order: the file is in date order after every one of them.
     for (std::size_t at = 0; at < held.size(); at += PriceRecord::Size) {
         const std::span<const std::uint8_t> record(held.data() + at, PriceRecord::Size);
@@ -244,8 +259,8 @@ bool PriceFileWriter::saveHeldBack(TickerFile& f) {
     }
     f.heldBack.clear();
     f.holding = false;
-    const bool synced = f.file.isOpen() ? f.file.sync().ok() : syncToDisk(f.path);
-    if (!synced) return fail(f.path);
+    platform::IoResult synced = f.file.isOpen() ? f.file.sync() : syncToDisk(f.path);
+    if (!synced) return fail(f.path, synced);
     return closeFile(f);
 }
 
@@ -270,12 +285,14 @@ bool PriceFileWriter::finish(
             if (!saveHeldBack(*f)) return false;
         } else if (f->outOfOrder) {
             if (!closeFile(*f)) return false;
-            if (!SortPriceFile(f->path)) return fail(f->path);
+            if (platform::IoResult sorted = SortPriceFile(f->path); !sorted) {
+                return fail(f->path, sorted);
+            }
             f->outOfOrder = false;
         } else {
             // Through the handle still open: the file is not opened again to be flushed.
-            const bool synced = f->file.isOpen() ? f->file.sync().ok() : syncToDisk(f->path);
-            if (!synced) return fail(f->path);
+            platform::IoResult synced = f->file.isOpen() ? f->file.sync() : syncToDisk(f->path);
+            if (!synced) return fail(f->path, synced);
             if (!closeFile(*f)) return false;
         }
         ++done;
@@ -285,9 +302,12 @@ bool PriceFileWriter::finish(
     // New files' names and the rewritten files' renames must reach the disk as well, before the
     // import reports that its records are there; the records are in place already.
     foldersToFlush_.insert(dataPath_);
-    for (const std::string& folder : foldersToFlush_) syncToDisk(folder, true);
+    for (const std::string& folder : foldersToFlush_) {
+        // A folder that cannot be flushed leaves the records in place and named; the import
+        // has nothing to take back, so it is not reported as failed.
+        if (!syncToDisk(folder, true)) platform::takeIoResult();
+    }
     foldersToFlush_.clear();
-    platform::takeIoResult();
     return true;
 }
 

@@ -86,12 +86,13 @@ class PriceFileWriter {
     bool openAndLearn(TickerFile& f);
     bool openForAppend(TickerFile& f);
     // The file's records and the held-back ones, written whole in date order.
-    bool rewriteInOrder(TickerFile& f);
+    platform::IoResult rewriteInOrder(TickerFile& f);
     // The held-back records appended in date order, when all are newer than the file's records;
     // otherwise the file is rewritten in order.
     bool saveHeldBack(TickerFile& f);
     bool append(TickerFile& f, std::span<const std::uint8_t> record, double serial);
-    bool fail(const std::string& path);
+    // Keeps `result`'s code (31 for a success given as a failure) and `path` as the error.
+    bool fail(const std::string& path, const platform::IoResult& result);
     bool closeFile(TickerFile& f);
     bool closeAll();
     // Closes the least recently used open file when as many are open as may be.

@@ -31,6 +31,12 @@ std::string_view columns(std::string_view line, std::size_t from, std::size_t co
 }
 
 std::string withoutBlanks(std::string_view s) {
+    std::size_t from = 0, to = s.size();
+    while (from < to && s[from] == ' ') ++from;
+    while (to > from && s[to - 1] == ' ') --to;
+    s = s.substr(from, to - from);
+    // The usual field, one run of characters between blanks, is taken whole.
+    if (std::find(s.begin(), s.end(), ' ') == s.end()) return std::string(s);
     std::string out;
     for (char c : s)
         if (c != ' ') out.push_back(c);

@@ -30,9 +30,10 @@ enum class Outcome { Done, StartOver };
 bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (!CountPriceRecords(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
-                               count)) {
-            CheckIO();
+        if (platform::IoResult counted = CountPriceRecords(
+                PriceFileNameFor(session.State, session.State.CurrentStock.Ticker), count);
+            !counted) {
+            CheckIO(counted);
             return false;
         }
         if (count >= MaxPriceRecords) {
@@ -70,9 +71,7 @@ Written writeRecord(Session& session, Placing placing) {
     const std::string path = session.State.PriceFile.name();
     const PriceRecord& record = session.State.NewPriceRecord;
     if (placing == Placing::ReplaceDay) {
-        if (PutPriceDay(path, record)) return Written::Done;
-        CheckIO();
-        return Written::Failed;
+        return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
     if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
     if (!CheckIO()) return Written::Failed;

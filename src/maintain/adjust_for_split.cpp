@@ -70,8 +70,10 @@ void adjustOnce(Session& session) {
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (!AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan)) {
-        CheckIO();
+    if (platform::IoResult planned =
+            AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan);
+        !planned) {
+        CheckIO(planned);
         return;
     }
     if (!plan.refusal.empty()) {
@@ -97,11 +99,11 @@ void adjustOnce(Session& session) {
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
-    const bool done =
+    const platform::IoResult done =
         AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO() || !done) return;
+    if (!CheckIO(done)) return;
     if (!plan.refusal.empty()) {
         ShowMessage(plan.refusal, "Error");
     } else {

@@ -42,8 +42,9 @@ std::string priceText(double value) {
 std::optional<PriceRecord> pickDay(Session& session) {
     BindPriceFile(session.State);
     std::int64_t records = 0;
-    if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
-        CheckIO();  // a damaged file is reported and left alone
+    if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);  // a damaged file is reported and left alone
         return {};
     }
     if (records == 0 || !session.State.PriceFile.open()) {
@@ -56,11 +57,10 @@ std::optional<PriceRecord> pickDay(Session& session) {
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
     PriceRecord chosen;
-    const bool read =
-        session.State.PriceFile.seek(answer - 1) && session.State.PriceFile.read(chosen);
+    platform::IoResult read = session.State.PriceFile.seek(answer - 1);
+    if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!read) {
-        CheckIO();
+    if (!CheckIO(read)) {
         return {};
     }
     return chosen;
@@ -103,9 +103,9 @@ void changeOnce(Session& session) {
         if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
-    (void)PutPriceDay(path, record);
+    const platform::IoResult put = PutPriceDay(path, record);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock prices have been changed.", "Success");
+    if (CheckIO(put)) ShowMessage("The stock prices have been changed.", "Success");
 }
 
 }  // namespace

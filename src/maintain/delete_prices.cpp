@@ -31,18 +31,16 @@ void deleteOnce(Session& session) {
     const std::string path = session.State.PriceFile.name();
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
-    if (!CountPriceRecords(path, records)) {
-        CheckIO();  // a damaged file is reported and left alone
+    if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
+        CheckIO(counted);  // a damaged file is reported and left alone
         return;
     }
     if (records == 0) {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
-    if (!session.State.PriceFile.open()) {
-        CheckIO();  // the file is there with prices: the cause is named
-        return;
-    }
+    if (!CheckIO(session.State.PriceFile.open()))
+        return;  // the file is there with prices: the cause is named
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
     PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
@@ -56,13 +54,10 @@ void deleteOnce(Session& session) {
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return;
     PriceRecord chosen;
-    const bool read =
-        session.State.PriceFile.seek(answer - 1) && session.State.PriceFile.read(chosen);
+    platform::IoResult read = session.State.PriceFile.seek(answer - 1);
+    if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!read) {
-        CheckIO();
-        return;
-    }
+    if (!CheckIO(read)) return;
     if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
         return;
     }
@@ -78,10 +73,10 @@ void deleteOnce(Session& session) {
         return;
     }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
-    DeletePricesOfDate(path, chosen.DateText);
+    const platform::IoResult deleted = DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("The stock price has been deleted.", "Success");
+    if (CheckIO(deleted)) ShowMessage("The stock price has been deleted.", "Success");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/number_text.h"
+#include "db/open_or_create.h"
 #include "db/real6.h"
 #include "db/safe_replace.h"
 #include "db/writer_lock.h"
@@ -49,29 +50,29 @@ void updateOnce(Session& session) {
     session.State.PriceFile.assign(PriceFileNameFor(session.State, MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (!CountPriceRecords(session.State.PriceFile.name(), records)) {
-        CheckIO();
+    if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
+        !counted) {
+        CheckIO(counted);
         return;
     }
-    // Only a missing file is created: one that is there but cannot be opened keeps its
-    // records, and the cause is reported.
-    if (!session.State.PriceFile.open() &&
-        platform::pendingIoResult() == platform::io::FileNotFound) {
-        platform::takeIoResult();
-        (void)session.State.PriceFile.rewrite();
-    }
-    if (!CheckIO()) return;
+    // The cause of a failure is reported.
+    if (!CheckIO(OpenOrCreate(session.State.PriceFile))) return;
 
-    const bool first = session.State.PriceFile.size() == 0;
+    // The end of the file as it is now; a length that cannot be learnt is reported and nothing
+    // is written (at record 0, over the first value).
+    std::int64_t length = -1;
+    platform::IoResult step = session.State.PriceFile.raw().byteLength(length);
+    const std::int64_t size = length / static_cast<std::int64_t>(PriceRecord::Size);
+    const bool first = size == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
-    if (session.State.PriceFile.seek(session.State.PriceFile.size()) &&
-        session.State.PriceFile.write(*record) && session.State.PriceFile.sync() && first) {
-        (void)syncToDisk(DataPath(session.State), true);
-    }
-    (void)session.State.PriceFile.close();
+    if (step) step = session.State.PriceFile.seek(size);
+    if (step) step = session.State.PriceFile.write(*record);
+    if (step) step = session.State.PriceFile.sync();
+    if (step && first) step = syncToDisk(DataPath(session.State), true);
+    if (platform::IoResult closed = session.State.PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO()) ShowMessage("Market index has been updated.", "Success");
+    if (CheckIO(step)) ShowMessage("Market index has been updated.", "Success");
 }
 
 }  // namespace

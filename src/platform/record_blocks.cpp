@@ -7,22 +7,17 @@
 
 #include <cerrno>
 
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 
 namespace vantrel::platform {
 
 RecordBlockReader::RecordBlockReader(const std::string& path, std::size_t recordSize)
-    : recordSize_(recordSize == 0 ? 1 : recordSize) {
-    if (namesNoFile(path)) {
-        code_ = path.empty() ? io::FileNotFound : io::PathNotFound;
-        return;
-    }
-    // Not waiting on a pipe under the name; a record file is never a pipe, socket or folder.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
-        code_ = ioCodeForErrno(errno, path);
-        return;
-    }
+    : path_(path), recordSize_(recordSize == 0 ? 1 : recordSize) {
+    // The opening of the file layer, without the pending code: it refuses a name no file can
+    // have, a folder, a pipe or a socket, and passes the seam of file_seam.h.
+    fd_ = openDescriptor(path, O_RDONLY, code_);
+    if (fd_ < 0) return;
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         code_ = ioCodeForErrno(errno, path);
@@ -34,6 +29,7 @@ RecordBlockReader::RecordBlockReader(const std::string& path, std::size_t record
         partial_ = st.st_size % size != 0;
         return;
     }
+    if (code_ == io::Ok) code_ = io::GeneralFailure;
     ::close(fd_);
     fd_ = -1;
 }
@@ -50,6 +46,11 @@ std::size_t RecordBlockReader::read(std::int64_t first, std::size_t count,
     const std::size_t want = count * recordSize_;
     if (out.size() < want) out.resize(want);
     const off_t at = static_cast<off_t>(first) * static_cast<off_t>(recordSize_);
+    if (fileOpFault(FileOp::Read, path_) != 0) {
+        code_ = ioCodeForErrno(errno, path_);
+        if (code_ == io::Ok) code_ = io::GeneralFailure;
+        return 0;
+    }
     std::size_t done = 0;
     while (done < want) {
         ssize_t n = ::pread(fd_, out.data() + done, want - done, at + static_cast<off_t>(done));

@@ -13,7 +13,8 @@ namespace vantrel::platform {
 class RecordBlockReader {
   public:
     // Opens the file for reading. code() tells whether that worked (0) and why not (the file
-    // codes of io_result.h; 5 for a directory, pipe or socket under the name).
+    // codes of io_result.h; 5 for a directory, pipe or socket under the name). The opening and
+    // every read pass the seam of file_seam.h.
     RecordBlockReader(const std::string& path, std::size_t recordSize);
     ~RecordBlockReader();
     RecordBlockReader(const RecordBlockReader&) = delete;
@@ -33,6 +34,7 @@ class RecordBlockReader {
     std::size_t read(std::int64_t first, std::size_t count, std::vector<std::uint8_t>& out);
 
   private:
+    std::string path_;
     int fd_ = -1;
     int code_ = 0;
     std::size_t recordSize_;

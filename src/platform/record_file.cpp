@@ -189,14 +189,19 @@ IoResult RecordFile::appendAt(std::int64_t length, std::span<const std::uint8_t>
     return ioSucceeded(name_);
 }
 
-std::int64_t RecordFile::byteLength() {
-    if (!requireOpen()) return -1;
+IoResult RecordFile::byteLength(std::int64_t& length) {
+    length = -1;
+    if (IoResult open = requireOpen(); !open) return open;
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        (void)ioFailedFromErrno(errno, name_);
-        return -1;
-    }
-    return static_cast<std::int64_t>(st.st_size);
+    if (::fstat(fd_, &st) != 0) return ioFailedFromErrno(errno, name_);
+    length = static_cast<std::int64_t>(st.st_size);
+    return ioSucceeded(name_);
+}
+
+std::int64_t RecordFile::byteLength() {
+    std::int64_t length = -1;
+    (void)byteLength(length);  // a failure is pending, as the answer -1 tells
+    return length;
 }
 
 std::int64_t RecordFile::size() {

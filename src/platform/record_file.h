@@ -65,6 +65,8 @@ class RecordFile {
     std::int64_t size();
     // The length of the file in bytes (-1 on failure, which is pending then).
     std::int64_t byteLength();
+    // The same as a result, the length in `length` (-1 on failure).
+    [[nodiscard]] IoResult byteLength(std::int64_t& length);
     // True when the current position is at or after the last whole record.
     bool eof();
     // Cuts the file to `bytes` bytes (a part record at its end taken back).

@@ -47,8 +47,8 @@ void showProgress(std::uint16_t colourChoice, std::size_t number, std::size_t co
 // The stocks of the index (records 1 to the end), or nothing after reporting a damaged index.
 std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     std::int64_t count = 0;
-    if (!OpenIndexForList(session.State, 1, count)) {
-        CheckIO();
+    if (platform::IoResult opened = OpenIndexForList(session.State, 1, count); !opened) {
+        CheckIO(opened);
         return std::nullopt;
     }
     StockIndexFile& index = session.State.IndexFile;

@@ -60,7 +60,7 @@ class ChartPictureTest : public testing::Test, public test::DataFolder {
         session.State.Settings.DataPath = data();
         std::filesystem::create_directories(data());
         writeIndex({StockEntry::padded("Market Index", "######")});
-        CreateSampleDatabase(session.State, [] { return std::uint64_t{1993}; });
+        ASSERT_TRUE(CreateSampleDatabase(session.State, [] { return std::uint64_t{1993}; }));
     }
     void TearDown() override {}
 };

@@ -8,10 +8,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
+#include "cli/command_line.h"
 #include "db/database.h"
+#include "db/program_state.h"
 #include "db/user_layout.h"
+#include "platform/file_seam.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -127,6 +131,20 @@ void CliDatabase::writeTickerDateLayout() const {
 CliRun CliDatabase::run(const std::vector<std::string>& arguments,
                         std::map<std::string, std::optional<std::string>> environment) const {
     return RunVantrel(arguments, CliOptions{.workingDir = start(), .environment = environment});
+}
+
+void InProcessCli::TearDown() {
+    platform::setFileOpHook({});
+    unsetenv("VANTREL_LOCK");
+}
+
+int InProcessCli::runHere(const std::vector<std::string>& words, std::string& err) const {
+    // In the start folder, and back again: the test binary's own folder stays its own.
+    ScopedCwd in(dir.path());
+    std::ostringstream out, errors;
+    const int code = cli::RunCommandLine(words, out, errors);
+    err = errors.str();
+    return code;
 }
 
 }  // namespace vantrel::test

@@ -74,24 +74,7 @@ TEST_F(TwoWriters, ManyWritersAtOnceLoseNoRecord) {
     }
 }
 
-// The command line run in this process, so that the file seam reaches it.
-class InProcess : public CliDatabase {
-  protected:
-    Session session;
-
-    void TearDown() override {
-        platform::setFileOpHook({});
-        unsetenv("VANTREL_LOCK");
-    }
-    int runHere(const std::vector<std::string>& words, std::string& err) const {
-        // In the start folder, and back again: the test binary's own folder stays its own.
-        ScopedCwd in(dir.path());
-        std::ostringstream out, errors;
-        const int code = cli::RunCommandLine(words, out, errors);
-        err = errors.str();
-        return code;
-    }
-};
+class InProcess : public InProcessCli {};
 
 // A folder on a file system without a lock service: flock fails with ENOLCK (through the seam).
 class NoLockService : public InProcess {

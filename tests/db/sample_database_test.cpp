@@ -23,7 +23,7 @@ TEST_F(SampleDatabaseTest, AppendsTheTwoStocksWithThirtyDaysOfJuneInTheDateForma
         SCOPED_TRACE(format);
         writeIndex({StockEntry::padded("Market Index", "######")});
         session.State.Settings.DateFormat = format;
-        CreateSampleDatabase(session.State);
+        ASSERT_TRUE(CreateSampleDatabase(session.State));
         auto index = readIndex();
         ASSERT_EQ(index.size(), 3u);
         EXPECT_EQ(index[1], StockEntry::padded("Big Hill Mining Co.", "BHM"));
@@ -57,7 +57,8 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
     std::uint64_t seed = 1;
     for (int run = 0; run < 300; ++run) {
         writeIndex({StockEntry::padded("Market Index", "######")});
-        CreateSampleDatabase(session.State, [&seed] { return seed++ * 0x2545F4914F6CDD1Dull; });
+        ASSERT_TRUE(CreateSampleDatabase(session.State,
+                                         [&seed] { return seed++ * 0x2545F4914F6CDD1Dull; }));
         for (const auto& r : ranges) {
             for (const auto& p : readPrices(r.ticker)) {
                 SCOPED_TRACE(std::string(r.ticker) + " seed run " + std::to_string(run));
@@ -75,10 +76,10 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
 }
 
 TEST_F(SampleDatabaseTest, TheClockSeedsGiveDifferentMonthsOnDifferentRuns) {
-    CreateSampleDatabase(session.State);
+    ASSERT_TRUE(CreateSampleDatabase(session.State));
     auto first = readPrices("BHM");
     writeIndex({StockEntry::padded("Market Index", "######")});
-    CreateSampleDatabase(session.State);
+    ASSERT_TRUE(CreateSampleDatabase(session.State));
     EXPECT_NE(readPrices("BHM"), first);
 }
 

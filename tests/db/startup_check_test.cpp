@@ -187,6 +187,23 @@ TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAs
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
+TEST_F(StartupCheckTest, AStartFolderThatHasGoneIsReportedBeforeAnythingIsWritten) {
+    // The data folder is entered to be made; going back to a start folder removed meanwhile
+    // fails, and a relative data path would then name files inside the data folder.
+    session.State.StartDir = start() + "/removed";
+    prompts.answers = {true, true};
+    prompts.details = {StartupDetails{"stocks", 27}};
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
+    const auto messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], (Shown{"message", "*** I/O Error #3 : Path Not Found", "Error"}));
+    EXPECT_EQ(messages[1], (Shown{"message", kTerminating, "Terminating"}));
+    EXPECT_FALSE(fs::exists(start() + "/stocks/stock.idx"));
+    EXPECT_FALSE(fs::exists(start() + "/stocks/stocks"));
+    EXPECT_FALSE(fs::exists(start() + "/startup.dat"));
+    EXPECT_EQ(platform::pendingIoResult(), 0);
+}
+
 TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStoredWithIt) {
     for (const char* typed : {"stocks/", "stocks\\"}) {
         SCOPED_TRACE(typed);

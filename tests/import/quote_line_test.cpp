@@ -38,6 +38,7 @@ TEST(CompuServeLine, FieldsComeFromTheirColumnsAndTheYearFromToday) {
         {"IBM", "6/05", day(1995, 7, 1), 0, "05-06-1995", MakeDateSerial(1995, 6, 5)},
         {"IBM", "06/5", day(1995, 7, 1), 0, "05-06-1995", MakeDateSerial(1995, 6, 5)},
         {"  ibm", "6/5", day(1995, 7, 1), 0, "05-06-1995", MakeDateSerial(1995, 6, 5)},
+        {"IBM", "6/ 5", day(1995, 7, 1), 0, "05-06-1995", MakeDateSerial(1995, 6, 5)},  // blanks go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ticker) + " " + c.date);
