@@ -51,14 +51,13 @@ platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry
     return step;
 }
 
-StockAddition AddStockToIndex(ProgramState& state, const std::string& name,
-                              const std::string& ticker) {
+StockAddition AddStockToIndex(ProgramState& state, const std::string& name, const Ticker& ticker) {
     std::int64_t count = 0;
     if (!CountRecords(IndexFilePath(state), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(state, ticker)) return StockAddition::AlreadyOnFile;
-    if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    if (!AppendStockEntry(state, StockEntry::padded(name, ticker))) return StockAddition::Failed;
+    if (TickerOnFile(state, ticker.padded())) return StockAddition::AlreadyOnFile;
+    if (!AppendStockEntry(state, StockEntry::padded(name, ticker.text())))
+        return StockAddition::Failed;
     ReindexStocks(state);
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
 }

@@ -56,15 +56,15 @@ StockChange CheckNewStock(ProgramState& state, StockDialogData& data) {
 }
 
 StockChange AddCheckedStock(ProgramState& state, const StockDialogData& data) {
-    switch (AddStockToIndex(state, data.Name, data.Ticker)) {
+    const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
+    if (!ticker) return StockChange::UnsafeTicker;
+    switch (AddStockToIndex(state, data.Name, *ticker)) {
         case StockAddition::Added:
             return StockChange::Done;
         case StockAddition::AlreadyOnFile:
             return StockChange::DuplicateTicker;
         case StockAddition::TooManyStocks:
             return StockChange::TooManyStocks;
-        case StockAddition::UnsafeTicker:
-            return StockChange::UnsafeTicker;
         case StockAddition::Failed:
             break;
     }
