@@ -51,13 +51,12 @@ platform::IoResult AppendStockEntry(const StockEntry& entry) {
     return step;
 }
 
-StockAddition AddStockToIndex(const std::string& name, const std::string& ticker) {
+StockAddition AddStockToIndex(const std::string& name, const Ticker& ticker) {
     std::int64_t count = 0;
     if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(ticker)) return StockAddition::AlreadyOnFile;
-    if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    if (!AppendStockEntry(StockEntry::padded(name, ticker))) return StockAddition::Failed;
+    if (TickerOnFile(ticker.padded())) return StockAddition::AlreadyOnFile;
+    if (!AppendStockEntry(StockEntry::padded(name, ticker.text()))) return StockAddition::Failed;
     ReindexStocks();
     return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
 }

@@ -150,16 +150,18 @@ class CsvImporter {
         std::set<std::string> refused;
         for (const Target& t : targets) {
             if (!t.missing || !tried.insert(t.ticker).second) continue;
-            const std::string padded =
-                t.ticker + std::string(StockEntry::TickerCapacity - t.ticker.size(), ' ');
-            switch (AddStockToIndex(t.ticker, padded)) {
+            const std::optional<Ticker> ticker = Ticker::Parse(t.ticker);
+            if (!ticker) {
+                refused.insert(t.ticker);
+                continue;
+            }
+            switch (AddStockToIndex(t.ticker, *ticker)) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
                     break;
                 case StockAddition::AlreadyOnFile:
                     break;
                 case StockAddition::TooManyStocks:
-                case StockAddition::UnsafeTicker:
                     refused.insert(t.ticker);
                     break;
                 case StockAddition::Failed:

@@ -56,15 +56,15 @@ StockChange CheckNewStock(StockDialogData& data) {
 }
 
 StockChange AddCheckedStock(const StockDialogData& data) {
-    switch (AddStockToIndex(data.Name, data.Ticker)) {
+    const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
+    if (!ticker) return StockChange::UnsafeTicker;
+    switch (AddStockToIndex(data.Name, *ticker)) {
         case StockAddition::Added:
             return StockChange::Done;
         case StockAddition::AlreadyOnFile:
             return StockChange::DuplicateTicker;
         case StockAddition::TooManyStocks:
             return StockChange::TooManyStocks;
-        case StockAddition::UnsafeTicker:
-            return StockChange::UnsafeTicker;
         case StockAddition::Failed:
             break;
     }

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/price_text.h"
 #include "db/text_field.h"
+#include "db/ticker_rules.h"
 
 namespace vantrel {
 namespace {
@@ -60,7 +61,7 @@ PriceDigits PriceDigitsFor(std::uint16_t country) {
 }
 
 bool isMarketIndex(const StockEntry& stock) {
-    return trimTrailingBlanks(stock.Ticker) == MarketIndexTicker;
+    return TrimmedTicker(stock.Ticker) == MarketIndexTicker;
 }
 
 HistoryColumns HistoryColumnsOf(const StockEntry& stock) {
