@@ -26,10 +26,10 @@ std::string dayOnFileMessage(const StockEntry& stock, const DayPrices& day, cons
 
 // The checks before the insertion, each its own read of the file: for --dry-run, and for a
 // file the insertion could not take, so that its refusal is the one these checks give.
-int refusedBeforeInsertion(const StockEntry& stock, const DayPrices& day, const Invocation& inv,
-                           CommandIo& io) {
+int refusedBeforeInsertion(Session& session, const StockEntry& stock, const DayPrices& day,
+                           const Invocation& inv, CommandIo& io) {
     // A second record of one day would count twice in the averages and the charts.
-    if (FindPriceDay(PriceFileNameFor(stock.Ticker), day.record.DateSerial)) {
+    if (FindPriceDay(PriceFileNameFor(session.State, stock.Ticker), day.record.DateSerial)) {
         return io.failed(dayOnFileMessage(stock, day, inv));
     }
     if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
@@ -38,16 +38,17 @@ int refusedBeforeInsertion(const StockEntry& stock, const DayPrices& day, const 
 
 // Puts the record into the stock's price file, opened and read once for the count, the check
 // for a day on file and the insertion; the file layer reports its own errors.
-int insertRecord(const StockEntry& stock, const DayPrices& day, const Invocation& inv,
-                 CommandIo& io) {
-    ProgramState& state = State();
+int insertRecord(Session& session, const StockEntry& stock, const DayPrices& day,
+                 const Invocation& inv, CommandIo& io) {
+    ProgramState& state = session.State;
     state.CurrentStock = stock;
     state.NewPriceRecord = day.record;
-    BindPriceFile();
-    const PriceAddition added = AddPriceRecord(WhenDayOnFile::Refuse);
+    BindPriceFile(session.State);
+    const PriceAddition added = AddPriceRecord(session.State, WhenDayOnFile::Refuse);
     if (added == PriceAddition::Unreadable || added == PriceAddition::Full) {
         platform::takeIoResult();  // the opening's cause; the checks below read afresh
-        if (const int refused = refusedBeforeInsertion(stock, day, inv, io); refused != kExitOk) {
+        if (const int refused = refusedBeforeInsertion(session, stock, day, inv, io);
+            refused != kExitOk) {
             return refused;
         }
     }
@@ -68,8 +69,8 @@ int insertRecord(const StockEntry& stock, const DayPrices& day, const Invocation
     return kExitFailed;
 }
 
-int runAddPrice(const Invocation& inv, CommandIo& io) {
-    const DayPricesReading reading = ReadDayPrices(inv, io);
+int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
+    const DayPricesReading reading = ReadDayPrices(session, inv, io);
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
@@ -78,18 +79,18 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         return refused;
     }
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(day.stock, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
     if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
     if (inv.has("--dry-run")) {
-        if (const int refused = refusedBeforeInsertion(found->Entry, day, inv, io);
+        if (const int refused = refusedBeforeInsertion(session, found->Entry, day, inv, io);
             refused != kExitOk) {
             return refused;
         }
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;
     }
-    return insertRecord(found->Entry, day, inv, io);
+    return insertRecord(session, found->Entry, day, inv, io);
 }
 
 }  // namespace

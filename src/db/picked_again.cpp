@@ -13,8 +13,8 @@
 
 namespace vantrel {
 
-std::optional<FoundStock> FindStock(std::string_view ticker) {
-    const std::optional<std::vector<StockEntry>> entries = readStockEntries(IndexFilePath());
+std::optional<FoundStock> FindStock(ProgramState& state, std::string_view ticker) {
+    const std::optional<std::vector<StockEntry>> entries = readStockEntries(IndexFilePath(state));
     if (!entries) return std::nullopt;
     const std::string wanted = trimTrailingBlanks(std::string(ticker));
     for (std::size_t i = 0; i < entries->size(); ++i) {
@@ -25,8 +25,8 @@ std::optional<FoundStock> FindStock(std::string_view ticker) {
     return std::nullopt;
 }
 
-std::optional<std::int64_t> FindStockRecord(std::string_view ticker) {
-    if (auto found = FindStock(ticker)) return found->Record;
+std::optional<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker) {
+    if (auto found = FindStock(state, ticker)) return found->Record;
     return std::nullopt;
 }
 

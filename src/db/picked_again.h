@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/program_state.h"
 #include "db/stock_entry.h"
 
 namespace vantrel {
@@ -24,12 +25,12 @@ struct FoundStock {
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside) and its
 // entry, read now; nothing when no record has it (or the index cannot be read: the pending code
 // is set then). Record 0, the market index, is found by its own ticker.
-std::optional<FoundStock> FindStock(std::string_view ticker);
+std::optional<FoundStock> FindStock(ProgramState& state, std::string_view ticker);
 
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside), read now;
 // nothing when no record has it (or the index cannot be read: the pending code is set then).
 // Record 0, the market index, is found by its own ticker.
-std::optional<std::int64_t> FindStockRecord(std::string_view ticker);
+std::optional<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker);
 
 // True when the price file `path` holds a record dated `dateText` now.
 bool PriceFileHoldsDate(const std::string& path, const std::string& dateText);

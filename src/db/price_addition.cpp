@@ -9,8 +9,8 @@
 
 namespace vantrel {
 
-PriceAddition AddPriceRecord(WhenDayOnFile rule) {
-    StockPriceFile& file = State().PriceFile;
+PriceAddition AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
+    StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
         CheckIO(opened);
@@ -21,7 +21,7 @@ PriceAddition AddPriceRecord(WhenDayOnFile rule) {
         platform::takeIoResult();
         return PriceAddition::Full;
     }
-    const PriceDayInsertion done = InsertPriceDay(file, State().NewPriceRecord, rule);
+    const PriceDayInsertion done = InsertPriceDay(file, state.NewPriceRecord, rule);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     if (done.dayOnFile) return PriceAddition::DayOnFile;

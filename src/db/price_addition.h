@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "db/insert_price.h"
+#include "db/program_state.h"
 
 namespace vantrel {
 
@@ -24,6 +25,6 @@ enum class PriceAddition {
 // is opened or, when missing, created (OpenOrCreate), the record inserted while the file holds
 // fewer than MaxPriceRecords, and the file closed. The caller holds the writers' lock. With
 // WhenDayOnFile::Refuse a day on file is found in the same read (DayOnFile).
-PriceAddition AddPriceRecord(WhenDayOnFile rule = WhenDayOnFile::Insert);
+PriceAddition AddPriceRecord(ProgramState& state, WhenDayOnFile rule = WhenDayOnFile::Insert);
 
 }  // namespace vantrel

@@ -77,31 +77,31 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
-void ReindexStocks() {
+void ReindexStocks(ProgramState& state) {
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(state, lock)) return;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    BindIndexFile();
-    if (CheckIO(State().IndexFile.open())) {
-        State().IndexFile.close();
+    BindIndexFile(state);
+    if (CheckIO(state.IndexFile.open())) {
+        state.IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (readRepairedFile(IndexFilePath(), StockEntry::Size, bytes)) {
-            const char order = State().Settings.SortOrder;
+        } else if (readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes)) {
+            const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
             if (writtenInOrder(bytes, order) ||
-                replaceFileContents(IndexFilePath(), sortedIndex(bytes, order))) {
+                replaceFileContents(IndexFilePath(state), sortedIndex(bytes, order))) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
-                if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Missing) {
-                    (void)platform::eraseFile(OldIndexFilePath());
+                if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {
+                    (void)platform::eraseFile(OldIndexFilePath(state));
                 }
             }
         }
-        BindIndexFile();
+        BindIndexFile(state);
     }
     prompt::CloseWaitBox();
     CheckIO();

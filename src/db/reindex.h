@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "db/program_state.h"
 #include "db/stock_entry.h"
 
 namespace vantrel {
@@ -21,6 +22,6 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder);
 // and renamed over stock.idx, so an interruption leaves the old or the new index whole; a
 // left-over "OLD.IDX" is erased afterwards. Errors are reported (CheckIO); a damaged stock.idx
 // (not whole records) is reported and left as it is.
-void ReindexStocks();
+void ReindexStocks(ProgramState& state);
 
 }  // namespace vantrel

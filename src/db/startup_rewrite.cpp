@@ -12,12 +12,12 @@
 namespace vantrel {
 
 std::optional<StartupSettings> rewriteStartupSettings(
-    const std::function<void(StartupSettings&)>& change) {
+    ProgramState& state, const std::function<void(StartupSettings&)>& change) {
     // Under the writers' lock, as every change of the database's files: another program's
     // change of a setting made meanwhile is read, not written over.
     WriterLock lock;
-    if (!LockForChange(lock)) return std::nullopt;
-    const std::string path = StartupFilePath();
+    if (!LockForChange(state, lock)) return std::nullopt;
+    const std::string path = StartupFilePath(state);
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(path, StartupSettings::Size, bytes)) return std::nullopt;
     if (bytes.size() < StartupSettings::Size) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "db/program_state.h"
 #include "db/startup_settings.h"
 
 namespace vantrel {
@@ -14,6 +15,6 @@ namespace vantrel {
 // short, unreadable or cannot be replaced, and nothing with no code pending when the lock
 // could not be had (the user has been told).
 std::optional<StartupSettings> rewriteStartupSettings(
-    const std::function<void(StartupSettings&)>& change);
+    ProgramState& state, const std::function<void(StartupSettings&)>& change);
 
 }  // namespace vantrel

@@ -14,16 +14,16 @@
 
 namespace vantrel {
 
-std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_view prompt,
-                                     std::string_view title, std::string_view emptyMessage,
-                                     UnsafeTicker unsafe) {
+std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
+                                     std::string_view prompt, std::string_view title,
+                                     std::string_view emptyMessage, UnsafeTicker unsafe) {
     const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
     std::int64_t count = 0;
-    if (platform::IoResult opened = OpenIndexForList(firstRecord, count); !opened) {
+    if (platform::IoResult opened = OpenIndexForList(state, firstRecord, count); !opened) {
         CheckIO(opened);
         return std::nullopt;
     }
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = state.IndexFile;
     if (count <= firstRecord) {
         index.close();
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
@@ -31,7 +31,8 @@ std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_
     }
     platform::takeIoResult();
     const std::int16_t answer =
-        PickFromList(std::string(prompt), std::string(title), StockListHeader, StockListItem);
+        PickFromList(std::string(prompt), std::string(title), StockListHeader,
+                     [&index](std::int16_t line) { return StockListItem(index, line); });
     if (platform::pendingIoResult() != 0) {
         CheckIO();  // a read error while the list filled: the list was not the whole index
         index.close();

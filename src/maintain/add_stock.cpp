@@ -49,7 +49,7 @@ enum class Outcome { Done, StartOver };
 
 // Shows why a stock was not added; a refusal the user can correct starts the command over
 // with the rejected entry offered again.
-Outcome refused(StockChange change) {
+Outcome refused(Session& session, StockChange change) {
     if (change == StockChange::FileError) {
         CheckIO();
         return Outcome::Done;
@@ -58,30 +58,30 @@ Outcome refused(StockChange change) {
     const StockChangeMessage m = MessageFor(change);
     ShowMessage(m.text, m.title);
     if (change == StockChange::TooManyStocks) return Outcome::Done;
-    State().RetryPending = true;
+    session.State.RetryPending = true;
     return Outcome::StartOver;
 }
 
-Outcome addOnce() {
-    BindIndexFile();
-    if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
-        return refused(room);  // a damaged index is reported and left alone
+Outcome addOnce(Session& session) {
+    BindIndexFile(session.State);
+    if (const StockChange room = CheckIndexRoom(session.State); room != StockChange::Done) {
+        return refused(session, room);  // a damaged index is reported and left alone
     }
 
-    StockDialogData& data = State().NewStockData;
-    if (State().RetryPending) {
-        State().RetryPending = false;
+    StockDialogData& data = session.State.NewStockData;
+    if (session.State.RetryPending) {
+        session.State.RetryPending = false;
     } else {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-    if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {
-        return refused(check);
+    if (const StockChange check = CheckNewStock(session.State, data); check != StockChange::Done) {
+        return refused(session, check);
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return Outcome::Done;
-    const StockChange added = AddCheckedStock(data);
+    if (!LockForChange(session.State, lock)) return Outcome::Done;
+    const StockChange added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box
     if (added == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");
@@ -89,7 +89,7 @@ Outcome addOnce() {
         CheckIO();
         ShowMessage("The add was unsuccessful.", "Error");
     } else {
-        return refused(added);
+        return refused(session, added);
     }
     return Outcome::Done;
 }
@@ -116,11 +116,9 @@ std::string NormaliseTicker(const std::string& typed, bool& wasEmpty) {
     return padBlanks(t, kTickerLength);
 }
 
-void AddStockCommand() {
-    while (addOnce() == Outcome::StartOver) {
+void AddStockCommand(Session& session) {
+    while (addOnce(session) == Outcome::StartOver) {
     }
-    State().IndexFile.close();
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

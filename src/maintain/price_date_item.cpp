@@ -1,4 +1,4 @@
-// PriceDateSource over the shared price-file handle.
+// PriceDateSource over a price-file handle.
 #include "maintain/price_date_item.h"
 
 #include <optional>
@@ -9,15 +9,15 @@
 namespace vantrel {
 namespace {
 
-// The list line of the next record of the open PriceFile; nothing at its end or when the
-// record cannot be read (its code left pending).
-std::optional<std::string> nextDateLine() {
-    if (!State().PriceFile.isOpen() || State().PriceFile.eof()) {
+// The list line of the next record of the open `file`; nothing at its end or when the record
+// cannot be read (its code left pending).
+std::optional<std::string> nextDateLine(StockPriceFile& file) {
+    if (!file.isOpen() || file.eof()) {
         platform::takeIoResult();
         return std::nullopt;
     }
     PriceRecord record;
-    if (!State().PriceFile.read(record)) {
+    if (!file.read(record)) {
         // The list ends here; the code stays pending for the command to report once the list
         // is closed, rather than a shorter list passing for the whole file.
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string> nextDateLine() {
 
 void PriceDateSource::findTo(std::size_t count) {
     while (!complete_ && dates_.size() < count) {
-        std::optional<std::string> next = nextDateLine();
+        std::optional<std::string> next = nextDateLine(file_);
         if (next)
             dates_.push_back(std::move(*next));
         else

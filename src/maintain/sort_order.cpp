@@ -33,10 +33,11 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // Reads startup.dat again, changes the sort order and writes the file back whole. A failure,
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
-bool saveSortOrder(char order) {
-    const bool written =
-        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; }).has_value();
-    if (written) State().Settings.SortOrder = order;
+bool saveSortOrder(Session& session, char order) {
+    const bool written = rewriteStartupSettings(session.State, [order](StartupSettings& s) {
+                             s.SortOrder = order;
+                         }).has_value();
+    if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
     const bool reported = !CheckIO();
     return written && !reported;
@@ -49,19 +50,18 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
     return buildDialog(sortOrder, order);
 }
 
-bool ChangeSortOrder(char order) {
+bool ChangeSortOrder(Session& session, char order) {
     // The index is sorted in the new order only once the settings hold it.
-    if (!saveSortOrder(order)) return false;
-    ReindexStocks();
+    if (!saveSortOrder(session, order)) return false;
+    ReindexStocks(session.State);
     return platform::pendingIoResult() == 0;
 }
 
-void SortOrderCommand() {
+void SortOrderCommand(Session& session) {
     ui::RadioButtons* order = nullptr;
-    auto dialog = buildDialog(State().Settings.SortOrder, order);
+    auto dialog = buildDialog(session.State.Settings.SortOrder, order);
     if (RunModalDialog(*dialog) != ui::cm::OK) return;
-    (void)ChangeSortOrder(order->value() == 0 ? 'N' : 'T');
-    platform::takeIoResult();
+    (void)ChangeSortOrder(session, order->value() == 0 ? 'N' : 'T');
 }
 
 }  // namespace vantrel

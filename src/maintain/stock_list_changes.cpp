@@ -38,16 +38,16 @@ StockChangeMessage MessageFor(StockChange change) {
     return {};
 }
 
-StockChange CheckIndexRoom() {
+StockChange CheckIndexRoom(ProgramState& state) {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockChange::FileError;
+    if (!CountRecords(IndexFilePath(state), StockEntry::Size, count)) return StockChange::FileError;
     return count >= MaxIndexRecords ? StockChange::TooManyStocks : StockChange::Done;
 }
 
-StockChange CheckNewStock(StockDialogData& data) {
+StockChange CheckNewStock(ProgramState& state, StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-    if (TickerOnFile(data.Ticker)) return StockChange::DuplicateTicker;
+    if (TickerOnFile(state, data.Ticker)) return StockChange::DuplicateTicker;
     if (platform::pendingIoResult() != 0) return StockChange::FileError;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
     if (data.Name.empty()) return StockChange::NoName;
@@ -55,10 +55,10 @@ StockChange CheckNewStock(StockDialogData& data) {
     return StockChange::Done;
 }
 
-StockChange AddCheckedStock(const StockDialogData& data) {
+StockChange AddCheckedStock(ProgramState& state, const StockDialogData& data) {
     const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
     if (!ticker) return StockChange::UnsafeTicker;
-    switch (AddStockToIndex(data.Name, *ticker)) {
+    switch (AddStockToIndex(state, data.Name, *ticker)) {
         case StockAddition::Added:
             return StockChange::Done;
         case StockAddition::AlreadyOnFile:
@@ -71,14 +71,14 @@ StockChange AddCheckedStock(const StockDialogData& data) {
     return StockChange::FileError;
 }
 
-StockChange DeleteStockByTicker(const std::string& ticker) {
-    const auto found = FindStock(ticker);
+StockChange DeleteStockByTicker(ProgramState& state, const std::string& ticker) {
+    const auto found = FindStock(state, ticker);
     if (!found) {
         return platform::pendingIoResult() != 0 ? StockChange::FileError : StockChange::StockGone;
     }
     if (found->Record == 0) return StockChange::StockGone;  // the market index stays
-    return DeleteStockRecord(found->Record, found->Entry.Ticker) ? StockChange::Done
-                                                                 : StockChange::FileError;
+    return DeleteStockRecord(state, found->Record, found->Entry.Ticker) ? StockChange::Done
+                                                                        : StockChange::FileError;
 }
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "db/program_state.h"
 #include "db/stock_dialog_data.h"
 
 namespace vantrel {
@@ -31,20 +32,20 @@ StockChangeMessage MessageFor(StockChange change);
 
 // Whether stock.idx has room for one more stock: Done, TooManyStocks, or FileError for an index
 // that cannot be read whole.
-StockChange CheckIndexRoom();
+StockChange CheckIndexRoom(ProgramState& state);
 
 // The checks of a typed name and ticker, in the order the user meets them: the ticker is
 // normalised in `data` (blanks removed, upper case, filled to six), then refused when on file,
 // missing, or unsafe; a missing name adds nothing.
-StockChange CheckNewStock(StockDialogData& data);
+StockChange CheckNewStock(ProgramState& state, StockDialogData& data);
 
 // Under the writers' lock: the room and the ticker checked again (another program may have
 // added stocks since), the stock appended to stock.idx and the index re-sorted
 // (AddStockToIndex of db/stock_addition.h). `data` holds a checked name and normalised ticker.
-StockChange AddCheckedStock(const StockDialogData& data);
+StockChange AddCheckedStock(ProgramState& state, const StockDialogData& data);
 
 // Under the writers' lock: the stock with `ticker` found in stock.idx again and deleted with its
 // price file. StockGone when it is no longer there.
-StockChange DeleteStockByTicker(const std::string& ticker);
+StockChange DeleteStockByTicker(ProgramState& state, const std::string& ticker);
 
 }  // namespace vantrel
