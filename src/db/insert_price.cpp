@@ -2,8 +2,8 @@
 #include "db/insert_price.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "db/database.h"
 #include "db/io_error.h"
@@ -63,8 +63,13 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
     }
     if (n * size > MaxWholeFileBytes) return {platform::ioFailed(DamagedFileCode, file.name())};
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((n + 1) * size));
-    const std::span<std::uint8_t> records(bytes.data(), static_cast<std::size_t>(n * size));
+    // The records are read one record into the buffer, so that those before the place move
+    // down into the gap and those after it stay (nothing moves for a record at the front); the
+    // buffer is not cleared first, every byte of it is written before it is used.
+    const auto total = static_cast<std::size_t>((n + 1) * size);
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[total]);
+    const std::span<std::uint8_t> bytes(buffer.get(), total);
+    const std::span<std::uint8_t> records = bytes.subspan(PriceRecord::Size);
     if (platform::IoResult read = handle.readBytes(0, records); !read) return {read};
     std::size_t place = 0;  // before every record unless one is found not later
     for (auto i = static_cast<std::size_t>(n); i-- > 0;) {
@@ -77,10 +82,8 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
         return {platform::ioSucceeded(file.name()), true};
     }
     if (platform::IoResult cut = takeBackCutRecord(); !cut) return {cut};
-    // The records from the place on move up by one, and the new one goes into the gap.
     const std::size_t at = place * PriceRecord::Size;
-    std::copy_backward(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                       bytes.end() - static_cast<std::ptrdiff_t>(PriceRecord::Size), bytes.end());
+    std::copy(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin());
     const auto record = added.encode();
     std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     // The handle goes on with the new file; on failure it is back on the old one.
