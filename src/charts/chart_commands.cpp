@@ -95,16 +95,17 @@ bool enterChartScreen() {
 // back to text before the error is reported.
 std::optional<std::vector<PriceRecord>> readPriceHistory() {
     std::vector<PriceRecord> records;
-    const std::int64_t count = State().PriceFile.seek(0) ? State().PriceFile.size() : 0;
+    platform::IoResult step = State().PriceFile.seek(0);
+    const std::int64_t count = step ? State().PriceFile.size() : 0;
     records.reserve(static_cast<std::size_t>(count));
     PriceRecord r;
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (!State().PriceFile.read(r)) break;
-        records.push_back(r);
+    for (std::int64_t i = 0; step && i < count; ++i) {
+        step = State().PriceFile.read(r);
+        if (step) records.push_back(r);
     }
-    if (platform::pendingIoResult() != 0) {
+    if (!step) {
         LeaveGraphics();
-        CheckIO();
+        CheckIO(step);
         return std::nullopt;
     }
     PutInDateOrder(records);  // as every reader sees a file another program is sorting

@@ -54,13 +54,14 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
     if (!found) return exitCode;
     const std::string path = PriceFileNameFor(found->Entry.Ticker);
     // A second record of one day would count twice in the averages and the charts.
-    if (FindPriceDay(path, day.record.DateSerial)) {
+    const auto onFile = FindPriceDay(path, day.record.DateSerial);
+    if (onFile) {
         const std::string ticker = TrimmedTicker(found->Entry.Ticker);
         return io.failed("prices of " + ticker + " for " + day.record.DateText +
                          " are already on file (vantrel set-price " + ticker + " " +
                          inv.operands[1] + " ... replaces them)");
     }
-    if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+    if (!onFile.result()) return FailedWith(io, onFile.result());
     if (inv.has("--dry-run")) {
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;

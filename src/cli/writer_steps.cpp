@@ -9,9 +9,9 @@ namespace vantrel::cli {
 std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandIo& io,
                                                int& exitCode) {
     auto found = FindStock(stock.Ticker);
-    if (found) return found;
-    if (platform::pendingIoResult() != 0) {
-        exitCode = FailedWithPendingCode(io);
+    if (found) return found.value();
+    if (!found.result()) {
+        exitCode = FailedWith(io, found.result());
     } else {
         exitCode = io.failed(std::string(StockListChangedMessage) + " (" +
                              TrimmedTicker(stock.Ticker) + " is no longer in the stock list)");

@@ -77,23 +77,28 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
-void ReindexStocks() {
+bool ReindexStocks() {
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(lock)) return false;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile();
-    if (CheckIO(State().IndexFile.open())) {
+    platform::IoResult step = State().IndexFile.open();
+    bool inOrder = false;
+    if (step) {
         State().IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (readRepairedFile(IndexFilePath(), StockEntry::Size, bytes)) {
+        } else if (step = readRepairedFile(IndexFilePath(), StockEntry::Size, bytes); step) {
             const char order = State().Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
-            if (writtenInOrder(bytes, order) ||
-                replaceFileContents(IndexFilePath(), sortedIndex(bytes, order))) {
+            if (!writtenInOrder(bytes, order)) {
+                step = replaceFileContents(IndexFilePath(), sortedIndex(bytes, order));
+            }
+            inOrder = step.ok();
+            if (inOrder) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
                 if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Missing) {
@@ -104,7 +109,8 @@ void ReindexStocks() {
         BindIndexFile();
     }
     prompt::CloseWaitBox();
-    CheckIO();
+    CheckIO(step);
+    return inOrder;
 }
 
 }  // namespace vantrel

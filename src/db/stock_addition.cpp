@@ -15,7 +15,7 @@ namespace vantrel {
 
 // A ticker field stored shorter than six characters (an index not written here) is compared
 // filled with blanks, as it names the same price file.
-bool TickerOnFile(const std::string& ticker) {
+platform::Lookup<bool> TickerOnFile(const std::string& ticker) {
     BindIndexFile();
     StockIndexFile& index = State().IndexFile;
     if (!index.open()) {
@@ -24,10 +24,12 @@ bool TickerOnFile(const std::string& ticker) {
     }
     StockEntry entry;
     bool found = false;
-    while (!found && !index.eof() && index.read(entry)) {
+    platform::IoResult read = platform::ioSucceeded(index.name());
+    while (!found && !index.eof() && (read = index.read(entry))) {
         found = padBlanks(entry.Ticker, StockEntry::TickerCapacity) == ticker;
     }
     index.close();
+    if (!read) return platform::Lookup<bool>::failed(std::move(read));
     return found;
 }
 
@@ -55,11 +57,15 @@ StockAddition AddStockToIndex(const std::string& name, const std::string& ticker
     std::int64_t count = 0;
     if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
     if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(ticker)) return StockAddition::AlreadyOnFile;
+    const auto onFile = TickerOnFile(ticker);
+    if (!onFile) return StockAddition::Failed;
+    if (*onFile) return StockAddition::AlreadyOnFile;
     if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
     if (!AppendStockEntry(StockEntry::padded(name, ticker))) return StockAddition::Failed;
+    // The stock is on file either way: a re-index that fails has shown its cause, and the index
+    // is sorted again at the next start.
     ReindexStocks();
-    return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
+    return StockAddition::Added;
 }
 
 }  // namespace vantrel

@@ -7,15 +7,16 @@
 
 #include "db/stock_entry.h"
 #include "platform/io_result.h"
+#include "platform/lookup.h"
 
 namespace vantrel {
 
 // The most records stock.idx may hold, the market-index entry included.
 inline constexpr std::int64_t MaxIndexRecords = 1500;
 
-// True when any record of DataPath's stock.idx has this ticker (filled with blanks to 6). A
-// missing index holds none.
-bool TickerOnFile(const std::string& paddedTicker);
+// Whether any record of DataPath's stock.idx has this ticker (filled with blanks to 6); the
+// failed read when the index cannot be read. An index that cannot be opened holds none.
+platform::Lookup<bool> TickerOnFile(const std::string& paddedTicker);
 
 // Appends the entry to stock.idx. An index that is missing or empty first gets the market-index
 // entry, so a stock never takes record 0. A failure answers its result (its code also pending).

@@ -62,9 +62,9 @@ Written writeRecord(Placing placing) {
     WriterLock lock;
     if (!LockForChange(lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
-    if (!FindStockRecord(State().CurrentStock.Ticker)) {
+    if (const auto stock = FindStockRecord(State().CurrentStock.Ticker); !stock) {
         lock.release();
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
     BindPriceFile();
@@ -73,8 +73,9 @@ Written writeRecord(Placing placing) {
     if (placing == Placing::ReplaceDay) {
         return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
-    if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
-    if (!CheckIO()) return Written::Failed;
+    const auto onFile = FindPriceDay(path, record.DateSerial);
+    if (onFile) return Written::DayOnFile;
+    if (!CheckIO(onFile.result())) return Written::Failed;
     switch (AddPriceRecord()) {
         case PriceAddition::Added:
             return Written::Done;
@@ -117,11 +118,12 @@ Outcome addOnce() {
         }
         // A second record of one day would count twice in the averages and the charts.
         Placing placing = Placing::Insert;
-        if (FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
-                         State().NewPriceRecord.DateSerial)) {
+        const auto onFile = FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
+                                         State().NewPriceRecord.DateSerial);
+        if (onFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
             placing = Placing::ReplaceDay;
-        } else if (!CheckIO()) {
+        } else if (!CheckIO(onFile.result())) {
             return Outcome::Done;
         }
         Written written = writeRecord(placing);

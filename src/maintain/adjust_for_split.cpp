@@ -94,7 +94,7 @@ void adjustOnce() {
     if (!LockForChange(lock)) return;
     const auto found = FindStock(ticker);
     if (!found) {
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(found.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");

@@ -98,8 +98,13 @@ void changeOnce() {
     if (!LockForChange(lock)) return;
     // The stock and its day are found again: another program may have changed them.
     const std::string path = PriceFileNameFor(picked->Entry.Ticker);
-    if (!FindStock(picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+    const auto stock = FindStock(picked->Entry.Ticker);
+    if (!stock) {
+        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
+    if (const auto onFile = FindPriceDay(path, day->DateSerial); !onFile) {
+        if (CheckIO(onFile.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     const platform::IoResult put = PutPriceDay(path, record);

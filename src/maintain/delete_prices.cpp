@@ -64,11 +64,12 @@ void deleteOnce() {
     if (!LockForChange(lock)) return;
     // The stock and the date as the files hold them now: another program may have deleted
     // either while the user chose.
-    const bool stillThere = FindStockRecord(picked->Entry.Ticker).has_value() &&
-                            PriceFileHoldsDate(path, chosen.DateText);
-    if (!stillThere) {
+    const auto stock = FindStockRecord(picked->Entry.Ticker);
+    const auto day = stock ? PriceFileHoldsDate(path, chosen.DateText)
+                           : platform::Lookup<bool>::failed(stock.result());
+    if (!day || !*day) {
         lock.release();
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(day.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");

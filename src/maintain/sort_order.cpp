@@ -52,8 +52,7 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
 bool ChangeSortOrder(char order) {
     // The index is sorted in the new order only once the settings hold it.
     if (!saveSortOrder(order)) return false;
-    ReindexStocks();
-    return platform::pendingIoResult() == 0;
+    return ReindexStocks();
 }
 
 void SortOrderCommand() {

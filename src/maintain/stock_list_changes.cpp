@@ -47,8 +47,9 @@ StockChange CheckIndexRoom() {
 StockChange CheckNewStock(StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-    if (TickerOnFile(data.Ticker)) return StockChange::DuplicateTicker;
-    if (platform::pendingIoResult() != 0) return StockChange::FileError;
+    const auto onFile = TickerOnFile(data.Ticker);
+    if (!onFile) return StockChange::FileError;
+    if (*onFile) return StockChange::DuplicateTicker;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
     if (data.Name.empty()) return StockChange::NoName;
     if (!IsSafeTicker(data.Ticker)) return StockChange::UnsafeTicker;
@@ -73,9 +74,7 @@ StockChange AddCheckedStock(const StockDialogData& data) {
 
 StockChange DeleteStockByTicker(const std::string& ticker) {
     const auto found = FindStock(ticker);
-    if (!found) {
-        return platform::pendingIoResult() != 0 ? StockChange::FileError : StockChange::StockGone;
-    }
+    if (!found) return found.result() ? StockChange::StockGone : StockChange::FileError;
     if (found->Record == 0) return StockChange::StockGone;  // the market index stays
     return DeleteStockRecord(found->Record, found->Entry.Ticker) ? StockChange::Done
                                                                  : StockChange::FileError;
