@@ -53,19 +53,25 @@ platform::IoResult AppendStockEntry(const StockEntry& entry) {
     return step;
 }
 
-StockAddition AddStockToIndex(const std::string& name, const std::string& ticker) {
+StockAdditionResult AddStockToIndex(const std::string& name, const std::string& ticker) {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockAddition::Failed;
-    if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
+    if (platform::IoResult counted = CountRecords(IndexFilePath(), StockEntry::Size, count);
+        !counted) {
+        return {StockAddition::Failed, std::move(counted)};
+    }
+    if (count >= MaxIndexRecords) return {StockAddition::TooManyStocks, {}};
     const auto onFile = TickerOnFile(ticker);
-    if (!onFile) return StockAddition::Failed;
-    if (*onFile) return StockAddition::AlreadyOnFile;
-    if (!IsSafeTicker(ticker)) return StockAddition::UnsafeTicker;
-    if (!AppendStockEntry(StockEntry::padded(name, ticker))) return StockAddition::Failed;
+    if (!onFile) return {StockAddition::Failed, onFile.result()};
+    if (*onFile) return {StockAddition::AlreadyOnFile, {}};
+    if (!IsSafeTicker(ticker)) return {StockAddition::UnsafeTicker, {}};
+    if (platform::IoResult appended = AppendStockEntry(StockEntry::padded(name, ticker));
+        !appended) {
+        return {StockAddition::Failed, std::move(appended)};
+    }
     // The stock is on file either way: a re-index that fails has shown its cause, and the index
     // is sorted again at the next start.
     ReindexStocks();
-    return StockAddition::Added;
+    return {StockAddition::Added, {}};
 }
 
 }  // namespace vantrel

@@ -24,9 +24,14 @@ platform::Lookup<bool> TickerOnFile(const std::string& paddedTicker);
 
 enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, UnsafeTicker, Failed };
 
+// What became of a stock to add; for Failed, the file step that failed.
+struct StockAdditionResult {
+    StockAddition outcome = StockAddition::Added;
+    platform::IoResult failure;
+};
+
 // Adds a stock named `name` with the normalised ticker (upper case, filled to 6) and re-indexes,
-// as Add Stock does once its dialog is confirmed. The caller holds the writers' lock. Failed
-// leaves the file code pending.
-StockAddition AddStockToIndex(const std::string& name, const std::string& paddedTicker);
+// as Add Stock does once its dialog is confirmed. The caller holds the writers' lock.
+StockAdditionResult AddStockToIndex(const std::string& name, const std::string& paddedTicker);
 
 }  // namespace vantrel

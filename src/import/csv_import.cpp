@@ -152,7 +152,8 @@ class CsvImporter {
             if (!t.missing || !tried.insert(t.ticker).second) continue;
             const std::string padded =
                 t.ticker + std::string(StockEntry::TickerCapacity - t.ticker.size(), ' ');
-            switch (AddStockToIndex(t.ticker, padded)) {
+            const StockAdditionResult addition = AddStockToIndex(t.ticker, padded);
+            switch (addition.outcome) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
                     break;
@@ -163,8 +164,8 @@ class CsvImporter {
                     refused.insert(t.ticker);
                     break;
                 case StockAddition::Failed:
-                    result_.ioError = platform::takeIoResult();
-                    if (result_.ioError == 0) result_.ioError = platform::io::GeneralFailure;
+                    platform::takeIoResult();  // reported through the result
+                    result_.ioError = addition.failure.code;
                     result_.ioErrorFile = IndexFilePath();
                     return false;
             }

@@ -49,9 +49,10 @@ enum class Outcome { Done, StartOver };
 
 // Shows why a stock was not added; a refusal the user can correct starts the command over
 // with the rejected entry offered again.
-Outcome refused(StockChange change) {
+Outcome refused(const StockChangeResult& result) {
+    const StockChange change = result.change;
     if (change == StockChange::FileError) {
-        CheckIO();
+        CheckIO(result.failure);
         return Outcome::Done;
     }
     if (change == StockChange::NoName) return Outcome::Done;
@@ -64,7 +65,7 @@ Outcome refused(StockChange change) {
 
 Outcome addOnce() {
     BindIndexFile();
-    if (const StockChange room = CheckIndexRoom(); room != StockChange::Done) {
+    if (const StockChangeResult room = CheckIndexRoom(); room.change != StockChange::Done) {
         return refused(room);  // a damaged index is reported and left alone
     }
 
@@ -75,18 +76,18 @@ Outcome addOnce() {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-    if (const StockChange check = CheckNewStock(data); check != StockChange::Done) {
+    if (const StockChangeResult check = CheckNewStock(data); check.change != StockChange::Done) {
         return refused(check);
     }
 
     WriterLock lock;
     if (!LockForChange(lock)) return Outcome::Done;
-    const StockChange added = AddCheckedStock(data);
+    const StockChangeResult added = AddCheckedStock(data);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (added == StockChange::Done) {
+    if (added.change == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");
-    } else if (added == StockChange::FileError) {
-        CheckIO();
+    } else if (added.change == StockChange::FileError) {
+        CheckIO(added.failure);
         ShowMessage("The add was unsuccessful.", "Error");
     } else {
         return refused(added);

@@ -38,17 +38,20 @@ StockChangeMessage MessageFor(StockChange change) {
     return {};
 }
 
-StockChange CheckIndexRoom() {
+StockChangeResult CheckIndexRoom() {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(), StockEntry::Size, count)) return StockChange::FileError;
+    if (platform::IoResult counted = CountRecords(IndexFilePath(), StockEntry::Size, count);
+        !counted) {
+        return StockChangeResult::failed(std::move(counted));
+    }
     return count >= MaxIndexRecords ? StockChange::TooManyStocks : StockChange::Done;
 }
 
-StockChange CheckNewStock(StockDialogData& data) {
+StockChangeResult CheckNewStock(StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
     const auto onFile = TickerOnFile(data.Ticker);
-    if (!onFile) return StockChange::FileError;
+    if (!onFile) return StockChangeResult::failed(onFile.result());
     if (*onFile) return StockChange::DuplicateTicker;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
     if (data.Name.empty()) return StockChange::NoName;
@@ -56,8 +59,9 @@ StockChange CheckNewStock(StockDialogData& data) {
     return StockChange::Done;
 }
 
-StockChange AddCheckedStock(const StockDialogData& data) {
-    switch (AddStockToIndex(data.Name, data.Ticker)) {
+StockChangeResult AddCheckedStock(const StockDialogData& data) {
+    StockAdditionResult addition = AddStockToIndex(data.Name, data.Ticker);
+    switch (addition.outcome) {
         case StockAddition::Added:
             return StockChange::Done;
         case StockAddition::AlreadyOnFile:
@@ -69,15 +73,21 @@ StockChange AddCheckedStock(const StockDialogData& data) {
         case StockAddition::Failed:
             break;
     }
-    return StockChange::FileError;
+    return StockChangeResult::failed(std::move(addition.failure));
 }
 
-StockChange DeleteStockByTicker(const std::string& ticker) {
+StockChangeResult DeleteStockByTicker(const std::string& ticker) {
     const auto found = FindStock(ticker);
-    if (!found) return found.result() ? StockChange::StockGone : StockChange::FileError;
+    if (!found) {
+        if (!found.result()) return StockChangeResult::failed(found.result());
+        return StockChange::StockGone;
+    }
     if (found->Record == 0) return StockChange::StockGone;  // the market index stays
-    return DeleteStockRecord(found->Record, found->Entry.Ticker) ? StockChange::Done
-                                                                 : StockChange::FileError;
+    if (platform::IoResult deleted = DeleteStockRecord(found->Record, found->Entry.Ticker);
+        !deleted) {
+        return StockChangeResult::failed(std::move(deleted));
+    }
+    return StockChange::Done;
 }
 
 }  // namespace vantrel
