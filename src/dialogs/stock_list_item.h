@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace vantrel {
 
 // The header above every stock pick list, lined up with StockListItem's lines.
@@ -13,7 +15,8 @@ inline constexpr const char* StockListHeader = "Stock Name                      
 // Reads the next record of the open IndexFile and answers its name (30 characters, blanks
 // kept), five blanks and its ticker (6 characters). The empty text once `line` is beyond the
 // file's records, at the end of the file, or when the record cannot be read. The caller places
-// the file: at record 1 to leave the market index out, at record 0 to offer it.
-std::string StockListItem(std::int16_t line);
+// the file: at record 1 to leave the market index out, at record 0 to offer it. A read that
+// fails is put in `failure` when given: the list ends there and was not the whole index.
+std::string StockListItem(std::int16_t line, platform::IoResult* failure = nullptr);
 
 }  // namespace vantrel

@@ -29,13 +29,13 @@ std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
         return std::nullopt;
     }
-    platform::takeIoResult();
+    platform::IoResult filling;
     const std::int16_t answer =
-        PickFromList(std::string(prompt), std::string(title), StockListHeader, StockListItem);
-    if (platform::pendingIoResult() != 0) {
-        CheckIO();  // a read error while the list filled: the list was not the whole index
+        PickFromList(std::string(prompt), std::string(title), StockListHeader,
+                     [&filling](std::int16_t line) { return StockListItem(line, &filling); });
+    if (!filling) {
+        CheckIO(filling);  // a read error while the list filled: the list was not the whole index
         index.close();
-        platform::takeIoResult();
         return std::nullopt;
     }
     // The list's first line is `firstRecord`.

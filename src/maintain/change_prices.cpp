@@ -55,6 +55,12 @@ std::optional<PriceRecord> pickDay() {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
+    if (!dates.failure()) {
+        // A read error while the list filled: what it showed was not the whole file.
+        State().PriceFile.close();
+        CheckIO(dates.failure());
+        return {};
+    }
     if (answer <= 0 || answer > State().PriceFile.size()) return {};
     PriceRecord chosen;
     platform::IoResult read = State().PriceFile.seek(answer - 1);

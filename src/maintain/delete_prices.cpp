@@ -45,10 +45,10 @@ void deleteOnce() {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
-    if (platform::pendingIoResult() != 0) {
+    if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         State().PriceFile.close();
-        CheckIO();
+        CheckIO(dates.failure());
         return;
     }
     if (answer <= 0 || answer > State().PriceFile.size()) return;

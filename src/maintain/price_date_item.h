@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/long_list.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -18,10 +19,14 @@ class PriceDateSource : public LineSource {
     bool complete() const override { return complete_; }
     void findTo(std::size_t count) override;
     std::string line(std::size_t index) override { return dates_.at(index); }
+    // The read that ended the list before the file's end (a success when none did): the list
+    // was not the whole file then.
+    const platform::IoResult& failure() const { return failure_; }
 
   private:
     std::vector<std::string> dates_;
     bool complete_ = false;
+    platform::IoResult failure_;
 };
 
 }  // namespace vantrel
