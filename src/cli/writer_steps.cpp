@@ -19,13 +19,8 @@ std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandI
     return {};
 }
 
-int FailedWithPendingCode(CommandIo&) {
-    // CheckIO's box goes to stderr as one line through the command line's prompts.
-    CheckIO();
-    return kExitFailed;
-}
-
 int FailedWith(CommandIo&, const platform::IoResult& result) {
+    // CheckIO's box goes to stderr as one line through the command line's prompts.
     CheckIO(result);
     return kExitFailed;
 }

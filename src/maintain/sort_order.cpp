@@ -34,12 +34,12 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
 bool saveSortOrder(char order) {
-    const bool written =
-        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; }).has_value();
+    const auto written =
+        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; });
     if (written) State().Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
-    const bool reported = !CheckIO();
-    return written && !reported;
+    const bool reported = !CheckIO(written.result());
+    return written.has_value() && !reported;
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace vantrel {
 
 bool SaveColourChoice(std::uint8_t paletteNumber) {
     State().Settings.ColourChoice = paletteNumber;
-    const std::optional<StartupSettings> written = rewriteStartupSettings(
+    const auto written = rewriteStartupSettings(
         [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
     if (written) State().Settings = *written;
-    return CheckIO();
+    return CheckIO(written.result());
 }
 
 void ChangeColourOptions() {
