@@ -24,12 +24,12 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
     BindPriceFile();
-    switch (AddPriceRecord()) {
+    switch (AddPriceRecord().outcome) {
         case PriceAddition::Added:
             io.out << PricesAddedMessage << "\n";
             return kExitOk;
         case PriceAddition::Unreadable:
-            platform::takeIoResult();
+            platform::takeIoResult();  // told in the command's own words
             return io.failed(state.PriceFile.name() +
                              " cannot be read or is damaged (not whole records)");
         case PriceAddition::Full:

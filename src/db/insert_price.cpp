@@ -82,15 +82,13 @@ platform::IoResult insertIntoOpenFile(StockPriceFile& file, const PriceRecord& a
 }  // namespace
 
 platform::IoResult InsertPriceRecord(StockPriceFile& file, const PriceRecord& record) {
-    // A handle that is not open is reported by the first check, before anything is read, as is
-    // a failure of the steps before that they left unreported.
-    if (!file.isOpen()) platform::failIo(platform::io::FileNotOpen);
+    // A handle that is not open is refused before anything is read.
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    const int earlier = platform::pendingIoResult();
-    platform::IoResult result =
-        CheckIO() ? insertIntoOpenFile(file, record) : platform::IoResult{earlier, file.name()};
+    platform::IoResult result = file.isOpen()
+                                    ? insertIntoOpenFile(file, record)
+                                    : platform::ioFailed(platform::io::FileNotOpen, file.name());
     prompt::CloseWaitBox();
-    if (earlier == platform::io::Ok) CheckIO(result);
+    CheckIO(result);
     return result;
 }
 

@@ -9,22 +9,23 @@
 
 namespace vantrel {
 
-PriceAddition AddPriceRecord() {
+PriceAdditionResult AddPriceRecord() {
     StockPriceFile& file = State().PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
-        if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
+        if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
         CheckIO(opened);
-        return PriceAddition::Failed;
+        return {PriceAddition::Failed, opened};
     }
     if (file.size() >= MaxPriceRecords) {
         (void)file.close();
         platform::takeIoResult();
-        return PriceAddition::Full;
+        return {PriceAddition::Full, {}};
     }
-    const bool inserted = InsertPriceRecord(file, State().NewPriceRecord).ok();
+    platform::IoResult inserted = InsertPriceRecord(file, State().NewPriceRecord);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
-    return inserted ? PriceAddition::Added : PriceAddition::Failed;
+    if (!inserted) return {PriceAddition::Failed, std::move(inserted)};
+    return {PriceAddition::Added, {}};
 }
 
 }  // namespace vantrel

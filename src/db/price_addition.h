@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/io_result.h"
+
 namespace vantrel {
 
 inline constexpr std::string_view PriceFileFullMessage =
@@ -12,14 +14,20 @@ inline constexpr std::string_view PricesAddedMessage = "The new stock prices hav
 
 enum class PriceAddition {
     Added,
-    Unreadable,  // the file is there but cannot be opened; the cause is pending, not reported
+    Unreadable,  // the file is there but cannot be opened; the cause is not reported
     Full,        // the file holds MaxPriceRecords already; nothing written
     Failed,      // reported (CheckIO)
+};
+
+// What became of the record; for Unreadable and Failed, the file step that failed.
+struct PriceAdditionResult {
+    PriceAddition outcome = PriceAddition::Added;
+    platform::IoResult failure;
 };
 
 // Puts NewPriceRecord at its date's place in the bound PriceFile (InsertPriceRecord): the file
 // is opened or, when missing, created (OpenOrCreate), the record inserted while the file holds
 // fewer than MaxPriceRecords, and the file closed. The caller holds the writers' lock.
-PriceAddition AddPriceRecord();
+PriceAdditionResult AddPriceRecord();
 
 }  // namespace vantrel

@@ -76,11 +76,12 @@ Written writeRecord(Placing placing) {
     const auto onFile = FindPriceDay(path, record.DateSerial);
     if (onFile) return Written::DayOnFile;
     if (!CheckIO(onFile.result())) return Written::Failed;
-    switch (AddPriceRecord()) {
+    const PriceAdditionResult addition = AddPriceRecord();
+    switch (addition.outcome) {
         case PriceAddition::Added:
             return Written::Done;
         case PriceAddition::Unreadable:
-            CheckIO();  // the cause of the refusal: the file keeps its records
+            CheckIO(addition.failure);  // the cause of the refusal: the file keeps its records
             break;
         case PriceAddition::Full:
             // Another program filled the file since the count was taken.

@@ -17,8 +17,11 @@ class PriceAdditionTest : public DbTest {
         State().CurrentStock = StockEntry::padded("Acme", "ACME");
         BindPriceFile();
         State().NewPriceRecord = price("NEW", serial);
-        return AddPriceRecord();
+        const PriceAdditionResult result = AddPriceRecord();
+        failure = result.failure;
+        return result.outcome;
     }
+    platform::IoResult failure;  // the failed step of the last add
 };
 
 TEST_F(PriceAdditionTest, AMissingFileIsCreatedAndAFileOnFileTakesTheRecordAtItsPlace) {
@@ -44,7 +47,7 @@ TEST_F(PriceAdditionTest, AFullFileOrOneThatCannotBeOpenedIsLeftAsItIs) {
     std::filesystem::remove(priceFile("ACME"));
     std::filesystem::create_symlink("/dev/null", priceFile("ACME"));
     EXPECT_EQ(add(20), PriceAddition::Unreadable);
-    EXPECT_NE(platform::takeIoResult(), 0);
+    EXPECT_NE(failure.code, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(priceFile("ACME")));
     EXPECT_TRUE(prompts.messages().empty());
 }
