@@ -119,7 +119,7 @@ void writeDirect(const std::string& data, const std::string& ticker, const std::
     (void)f.rewrite(PriceRecord::Size);
     for (const Day& day : days) (void)f.write(recordOf(day, 20).encode());
     f.close();
-    syncToDisk(PriceFileNameIn(data, ticker));
+    (void)syncToDisk(PriceFileNameIn(data, ticker));
     platform::takeIoResult();
 }
 

@@ -120,7 +120,7 @@ void BM_ImportAgainstDirectWrites(benchmark::State& state) {
             (void)f.rewrite(PriceRecord::Size);
             for (const Day& day : days) (void)f.write(recordOf(day, 10).encode());
             f.close();
-            syncToDisk(PriceFileNameIn(b, tickerOf(t)));
+            (void)syncToDisk(PriceFileNameIn(b, tickerOf(t)));
         }
         auto t3 = Clock::now();
         platform::takeIoResult();

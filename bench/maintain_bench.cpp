@@ -74,7 +74,7 @@ void insertInto(const std::string& original, double serial, benchmark::State& st
         State().NewPriceRecord.DateSerial = serial;
         State().NewPriceRecord.Close = State().NewPriceRecord.High = State().NewPriceRecord.Low =
             1.0;
-        bool ok = InsertPriceRecord();
+        bool ok = InsertPriceRecord(State().PriceFile, State().NewPriceRecord).ok();
         State().PriceFile.close();
         benchmark::DoNotOptimize(ok);
     }

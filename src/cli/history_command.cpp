@@ -1,6 +1,8 @@
 // `vantrel history`: a stock's or the market index's prices for a span of dates, in the
 // layout of the screen list or as the data lines of the history file.
+#include <array>
 #include <limits>
+#include <span>
 
 #include "cli/commands.h"
 #include "cli/database_access.h"
@@ -33,16 +35,31 @@ std::vector<Field> historyFields(HistoryColumns columns) {
             {"volume", FieldType::Integer}};
 }
 
-void writeRecord(RecordWriter& rows, const PriceFields& r, HistoryColumns columns) {
-    if (columns == HistoryColumns::MarketIndex) {
-        const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.Close)};
-        rows.write(row);
-        return;
+// The cells of the rows of the other forms, kept from row to row: only their values change.
+class HistoryRow {
+  public:
+    explicit HistoryRow(HistoryColumns columns)
+        : marketIndex_(columns == HistoryColumns::MarketIndex) {}
+
+    void write(RecordWriter& rows, const PriceFields& r) {
+        cells_[0].setNumber(r.DateSerial);
+        if (marketIndex_) {
+            cells_[1].setNumber(r.Close);
+            rows.write(std::span(cells_).first(2));
+            return;
+        }
+        cells_[1].setNumber(r.High);
+        cells_[2].setNumber(r.Low);
+        cells_[3].setNumber(r.Close);
+        cells_[4].setInteger(r.Volume);
+        rows.write(cells_);
     }
-    const Cell row[] = {Cell::DateSerial(r.DateSerial), Cell::Price(r.High), Cell::Price(r.Low),
-                        Cell::Price(r.Close), Cell::Integer(r.Volume)};
-    rows.write(row);
-}
+
+  private:
+    bool marketIndex_;
+    std::array<Cell, 5> cells_ = {Cell::DateSerial(0), Cell::Price(0), Cell::Price(0),
+                                  Cell::Price(0), Cell::Integer(0)};
+};
 
 int runHistory(const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
@@ -75,6 +92,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     // time, so that the same memory serves the whole history.
     std::string text;
     std::optional<RecordWriter> rows;
+    HistoryRow row(columns);
     if (format.format == OutputFormat::Text) {
         text += TrimmedTicker(historyScreenHeader(columns)) + "\n";
     } else {
@@ -84,7 +102,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     auto take = [&](const PriceFields& r) {
         if (!bounds.contain(r.DateText)) return;
         if (rows) {
-            writeRecord(*rows, r, columns);
+            row.write(*rows, r);
             return;
         }
         const PriceRecord record{

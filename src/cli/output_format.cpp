@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "cli/text_output.h"
@@ -18,15 +19,127 @@ namespace vantrel::cli {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000,
+                                          10000000000000000000u};
+
+// The number of decimal digits of `value` (1 for 0): from its bits, log10(2) being close to
+// 1233 / 4096, then one comparison.
+[[gnu::always_inline]] inline int decimalDigits(std::uint64_t value) {
+    const std::uint64_t odd = value | 1;  // the same digits; 0 has one
+    const int estimate = (std::bit_width(odd) * 1233) >> 12;
+    return estimate + 1 - (odd < kPowersOfTen[estimate] ? 1 : 0);
+}
+
+// The texts of 0 to 999 as a whole part ("7", "42", "999"), as three digits after others
+// ("007"), and as thousandths after a point without their trailing zeros (".5", ".05", ".125";
+// nothing for 0), 4 bytes each.
+struct ThreeDigitTexts {
+    char whole[1000][4] = {};
+    char padded[1000][4] = {};
+    char decimals[1000][4] = {};
+    std::uint8_t wholeLength[1000] = {};
+    std::uint8_t decimalsLength[1000] = {};
+};
+
+constexpr ThreeDigitTexts threeDigitTexts() {
+    ThreeDigitTexts t;
+    for (unsigned n = 0; n < 1000; ++n) {
+        const char digits[3] = {static_cast<char>('0' + n / 100),
+                                static_cast<char>('0' + n / 10 % 10),
+                                static_cast<char>('0' + n % 10)};
+        const unsigned first = n >= 100 ? 0 : n >= 10 ? 1 : 2;
+        for (unsigned i = first; i < 3; ++i) t.whole[n][i - first] = digits[i];
+        for (unsigned i = 0; i < 3; ++i) t.padded[n][i] = digits[i];
+        t.wholeLength[n] = static_cast<std::uint8_t>(3 - first);
+        const unsigned last = n % 10 != 0 ? 3 : n % 100 != 0 ? 2 : n != 0 ? 1 : 0;
+        if (last > 0) t.decimals[n][0] = '.';
+        for (unsigned i = 0; i < last; ++i) t.decimals[n][i + 1] = digits[i];
+        t.decimalsLength[n] = static_cast<std::uint8_t>(last > 0 ? last + 1 : 0);
+    }
+    return t;
+}
+
+constexpr ThreeDigitTexts kThreeDigits = threeDigitTexts();
+
+// The writers of single fields below are made in line into the row writer (the attribute): the
+// calls would cost as much as their work.
+
+// `value` in decimal at `out`, its length first, then its digits from the end, two at a time;
+// the end of the text.
+[[gnu::always_inline]] inline char* writeUnsigned(std::uint64_t value, char* out) {
+    // Below a thousand million (volumes, whole parts of prices) in groups of three from the
+    // table: 4 bytes written for each, the first group's length kept. (Made in a buffer and
+    // copied from after its leading zeros instead, the copy would wait for the writes.)
+    auto group = [&out](const char(&text)[4], std::size_t length) {
+        std::memcpy(out, text, 4);
+        out += length;
+    };
+    if (value < 1000) {
+        group(kThreeDigits.whole[value], kThreeDigits.wholeLength[value]);
+        return out;
+    }
+    if (value < 1000000) {
+        const std::uint64_t high = value / 1000;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[value - high * 1000], 3);
+        return out;
+    }
+    if (value < 1000000000) {
+        const std::uint64_t high = value / 1000000, rest = value - high * 1000000;
+        const std::uint64_t middle = rest / 1000;
+        group(kThreeDigits.whole[high], kThreeDigits.wholeLength[high]);
+        group(kThreeDigits.padded[middle], 3);
+        group(kThreeDigits.padded[rest - middle * 1000], 3);
+        return out;
+    }
+    char* const end = out + decimalDigits(value);
+    char* at = end;
+    for (; value >= 100; value /= 100) {
+        at -= 2;
+        std::memcpy(at, kDigitPairs + 2 * (value % 100), 2);
+    }
+    if (value >= 10) {
+        std::memcpy(at - 2, kDigitPairs + 2 * value, 2);
+    } else {
+        at[-1] = static_cast<char>('0' + value);
+    }
+    return end;
+}
 
 // The value of a cell as CSV and TSV hold it (before quoting), appended to `out`.
 void appendValueText(std::string& out, const Cell& cell) {
     if (cell.missing) return;
     switch (cell.type) {
         case FieldType::Text:
-        case FieldType::Date:
             out += cell.text;
             return;
+        case FieldType::Date: {
+            char text[10];
+            if (WriteIsoDate(cell.number, text)) out.append(text, sizeof text);
+            return;
+        }
         case FieldType::Integer: {
             char digits[24];
             const auto r = std::to_chars(digits, digits + sizeof digits, cell.integer);
@@ -110,8 +223,11 @@ std::string jsonValue(const Cell& cell) {
     if (cell.missing) return "null";
     switch (cell.type) {
         case FieldType::Text:
-        case FieldType::Date:
             return jsonString(cell.text);
+        case FieldType::Date: {
+            const std::string text = IsoDateOfSerial(cell.number);
+            return text.empty() ? std::string("null") : jsonString(text);
+        }
         case FieldType::Integer:
         case FieldType::Price:
         case FieldType::Boolean:
@@ -230,29 +346,6 @@ Cell Cell::Text(std::string value) {
     Cell c;
     c.type = FieldType::Text;
     c.text = std::move(value);
-    return c;
-}
-
-Cell Cell::Integer(std::int64_t value) {
-    Cell c;
-    c.type = FieldType::Integer;
-    c.integer = value;
-    return c;
-}
-
-Cell Cell::Price(double value) {
-    Cell c;
-    c.type = FieldType::Price;
-    c.number = value;
-    c.missing = !std::isfinite(value);
-    return c;
-}
-
-Cell Cell::DateSerial(double serial) {
-    Cell c;
-    c.type = FieldType::Date;
-    c.text = IsoDateOfSerial(serial);
-    c.missing = c.text.empty();
     return c;
 }
 
@@ -409,12 +502,80 @@ std::string searchedPriceText(double value, double stored, SearchStart start) {
     return std::string(text, r.ptr);
 }
 
+// Whether `parts` thousandths, the three-decimal rounding of `value` (significand times 2^-shift)
+// that lies `distance` / (1000 * 2^shift) from it, read back as the value stored: the reader's
+// double (within half of the double's last place of the text) rounded to Real6's 40 bits.
+// A value that is a Real6 itself, as the values of the files are, is decided by the distance
+// alone, unless it lies within a double's rounding of half a Real6 step: then, like any other
+// value, by reading the text back.
+[[gnu::always_inline]] inline bool threeDecimalsReadBack(double value, std::uint64_t significand,
+                                                         std::uint64_t distance,
+                                                         std::uint64_t parts, bool negative) {
+    constexpr std::uint64_t kReal6Bits = (std::uint64_t{1} << 13) - 1;  // dropped by a Real6
+    // Half a Real6 step is 2^12 of the double's last places; half of one of those, 500 units.
+    constexpr std::uint64_t kHalfStep = 1000 << 12;
+    constexpr std::uint64_t kMargin = 1000;
+    // Above a power of two the step below is half as long: not decided by the distance here.
+    if ((significand & kReal6Bits) == 0 && significand != (std::uint64_t{1} << 52)) {
+        if (distance < kHalfStep - kMargin) return true;
+        if (distance > kHalfStep + kMargin) return false;
+    }
+    const double magnitude = static_cast<double>(parts) / 1000.0;
+    return roundToReal6Inline(negative ? -magnitude : magnitude) == roundToReal6Inline(value);
+}
+
+// The shortest text of a finite `value` written at `out` (18 characters at most), when three
+// decimals or fewer read back and the value is in the reach of 64-bit arithmetic, as the
+// prices of a file are: the end of the text, or nullptr with nothing written when the text must
+// be searched for. A writer of many prices pays this rather than the general way.
+[[gnu::always_inline]] inline char* writeThreeDecimalPrice(double value, char* out) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    const int shift = 1075 - biased;
+    if (shift <= 0 || shift >= 64) {
+        if (value != 0) return nullptr;
+        *out = '0';
+        return out + 1;
+    }
+    // roundedTo's 64-bit way for three decimals: the product stays below 2^63.
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
+                                                                                    << 52;
+    const std::uint64_t product = significand * 1000;
+    std::uint64_t parts = product >> shift;
+    const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    // To nearest, ties to even, without a branch: the prices of a file go either way.
+    const bool up = (rest > half) | ((rest == half) & ((parts & 1) != 0));
+    parts += up ? 1 : 0;
+    if (parts >= (std::uint64_t{1} << 53)) return nullptr;
+    const bool negative = (bits >> 63) != 0;
+    if (!threeDecimalsReadBack(value, significand, up ? (std::uint64_t{1} << shift) - rest : rest,
+                               parts, negative))
+        return nullptr;
+    char* at = out;
+    if (negative && parts != 0) *at++ = '-';  // "-0" is 0
+    // The whole part and the decimals without their trailing zeros. The texts of the parts
+    // below 1000 are taken whole from the table (4 bytes written, the text's length kept).
+    const std::uint64_t whole = parts / 1000;
+    if (whole < 1000) {
+        std::memcpy(at, kThreeDigits.whole[whole], 4);
+        at += kThreeDigits.wholeLength[whole];
+    } else {
+        at = writeUnsigned(whole, at);
+    }
+    const auto thousandths = static_cast<std::size_t>(parts - whole * 1000);
+    std::memcpy(at, kThreeDigits.decimals[thousandths], 4);
+    at += kThreeDigits.decimalsLength[thousandths];
+    return at;
+}
+
 }  // namespace
 
 void AppendShortestPriceText(std::string& out, double value) {
     if (!std::isfinite(value)) return;
-    if (value == 0) {
-        out += '0';
+    char text[24];
+    if (const char* end = writeThreeDecimalPrice(value, text)) {
+        out.append(text, static_cast<std::size_t>(end - text));
         return;
     }
     const double stored = roundToReal6(value);
@@ -445,54 +606,130 @@ std::string ShortestPriceText(double value) {
     return out;
 }
 
-RecordWriter::RecordWriter(std::ostream& out, OutputFormat format, std::vector<Field> fields)
-    : out_(out), format_(format), fields_(std::move(fields)) {
-    if (format_ == OutputFormat::Json) {
-        pending_ += '[';
-    } else {
-        appendSeparated(pending_, format_, fieldNames(fields_));
+namespace {
+
+// The room a RecordWriter's buffer has beyond kPendingMost, and the most a number or date field
+// made in place can take (a three-decimal price is 18 characters at most).
+constexpr std::size_t kBufferRoom = 1024;
+constexpr std::size_t kFieldMost = 32;
+
+// `value` in decimal at `out`, its digits made two at a time; the end of the text.
+[[gnu::always_inline]] inline char* writeInteger(std::int64_t value, char* out) {
+    if (value < 0) {
+        *out++ = '-';
+        // The magnitude as unsigned, which also holds that of the lowest value.
+        return writeUnsigned(std::uint64_t{0} - static_cast<std::uint64_t>(value), out);
     }
+    return writeUnsigned(static_cast<std::uint64_t>(value), out);
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(std::ostream& out, OutputFormat format, std::vector<Field> fields)
+    : out_(out),
+      format_(format),
+      fields_(std::move(fields)),
+      buffer_(std::make_unique<char[]>(kPendingMost + kBufferRoom)) {
+    std::string start;
+    if (format_ == OutputFormat::Json) {
+        start += '[';
+    } else {
+        appendSeparated(start, format_, fieldNames(fields_));
+    }
+    put(start);
 }
 
 RecordWriter::~RecordWriter() {
     finish();
 }
 
+// Made in line into write: a long table pays the call for every row.
+[[gnu::always_inline]] inline void RecordWriter::writeSeparatedRow(std::span<const Cell> row) {
+    const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
+    // Numbers and dates hold no character that needs quoting or showing: they are made in
+    // place at the buffer's end. A history of thousands of rows is mostly these, and this way
+    // costs no string operation per field.
+    char* const buffer = buffer_.get();
+    char* at = buffer + used_;
+    // The room is made sure of for a whole row of such fields at once where the buffer's room
+    // beyond kPendingMost holds one (a field of another kind puts its text in through put,
+    // which makes its own room); for wider rows, for each field.
+    const std::size_t rowMost = row.size() * (kFieldMost + 1) + 1;
+    const bool eachField = rowMost > kBufferRoom;
+    auto makeRoom = [&](std::size_t bytes) {
+        if (at + bytes > buffer + kPendingMost + kBufferRoom) {
+            used_ = static_cast<std::size_t>(at - buffer);
+            flush();
+            at = buffer;
+        }
+    };
+    if (!eachField) makeRoom(rowMost);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (eachField) makeRoom(kFieldMost + 2);
+        if (i > 0) *at++ = separator;
+        const Cell& cell = row[i];
+        if (cell.missing) continue;
+        switch (cell.type) {
+            case FieldType::Price:
+                if (char* end = writeThreeDecimalPrice(cell.number, at)) {
+                    at = end;
+                    continue;
+                }
+                field_.clear();
+                AppendShortestPriceText(field_, cell.number);
+                break;
+            case FieldType::Date:
+                if (dates_.write(cell.number, at)) at += 10;
+                continue;
+            case FieldType::Integer:
+                at = writeInteger(cell.integer, at);
+                continue;
+            default:
+                text_.clear();
+                appendValueText(text_, cell);
+                field_.clear();
+                appendField(field_, format_, text_);
+        }
+        used_ = static_cast<std::size_t>(at - buffer);
+        put(field_);
+        at = buffer + used_;
+        if (!eachField) makeRoom(rowMost);
+    }
+    *at++ = '\n';
+    used_ = static_cast<std::size_t>(at - buffer);
+}
+
 void RecordWriter::write(std::span<const Cell> row) {
     if (format_ == OutputFormat::Json) {
-        pending_ += rows_ == 0 ? "\n" : ",\n";
-        appendObject(pending_, fields_, row);
+        field_.assign(rows_ == 0 ? "\n" : ",\n");
+        appendObject(field_, fields_, row);
+        put(field_);
     } else {
-        const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) pending_ += separator;
-            const Cell& cell = row[i];
-            // Numbers and dates hold no character that needs quoting or showing: written as
-            // they are made.
-            if (cell.type == FieldType::Price || cell.type == FieldType::Integer ||
-                (cell.type == FieldType::Date && !cell.missing)) {
-                appendValueText(pending_, cell);
-                continue;
-            }
-            field_.clear();
-            appendValueText(field_, cell);
-            appendField(pending_, format_, field_);
-        }
-        pending_ += '\n';
+        writeSeparatedRow(row);
     }
     ++rows_;
-    if (pending_.size() >= kPendingMost) flush();
+    if (used_ >= kPendingMost) flush();
+}
+
+void RecordWriter::put(std::string_view text) {
+    if (text.size() > kPendingMost + kBufferRoom - used_) flush();
+    if (text.size() > kPendingMost + kBufferRoom) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return;
+    }
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
 }
 
 void RecordWriter::flush() {
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-    pending_.clear();
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }
 
 void RecordWriter::finish() {
     if (finished_) return;
     finished_ = true;
-    if (format_ == OutputFormat::Json) pending_ += rows_ == 0 ? "]\n" : "\n]\n";
+    if (format_ == OutputFormat::Json) put(rows_ == 0 ? "]\n" : "\n]\n");
     flush();
 }
 

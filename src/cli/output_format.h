@@ -2,7 +2,9 @@
 // with a header row, or JSON; each column is named and typed, the same in every form.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "db/dates.h"
 
 namespace vantrel::cli {
 
@@ -57,7 +60,40 @@ struct Cell {
     static Cell Boolean(bool value);
     static Cell TextList(std::vector<std::string> values);
     static Cell Missing(FieldType type);
+
+    // A kept Price or Date cell given another value, as a writer of many rows of one kind keeps
+    // a row's cells: no text or list is made or freed.
+    void setNumber(double value) {
+        number = value;
+        missing = type == FieldType::Price && !std::isfinite(value);
+    }
+    // The same for an Integer cell.
+    void setInteger(std::int64_t value) { integer = value; }
 };
+
+// The kinds a table of thousands of rows is made of, in line.
+inline Cell Cell::Integer(std::int64_t value) {
+    Cell c;
+    c.type = FieldType::Integer;
+    c.integer = value;
+    return c;
+}
+
+inline Cell Cell::Price(double value) {
+    Cell c;
+    c.type = FieldType::Price;
+    c.number = value;
+    c.missing = !std::isfinite(value);
+    return c;
+}
+
+inline Cell Cell::DateSerial(double serial) {
+    Cell c;
+    c.type = FieldType::Date;
+    // Its text is made where it is written: a serial that is no day gives an empty field.
+    c.number = serial;
+    return c;
+}
 
 // The shortest decimal text (fixed notation) that, stored as the files store prices, gives
 // back `value`: 21.5, 10.125, 0.001.
@@ -81,6 +117,9 @@ class RecordWriter {
     void finish();
 
   private:
+    void writeSeparatedRow(std::span<const Cell> row);
+    // Adds `text` to the buffer, handing the buffer to the stream first when it has no room.
+    void put(std::string_view text);
     void flush();
 
     std::ostream& out_;
@@ -88,8 +127,10 @@ class RecordWriter {
     std::vector<Field> fields_;
     std::size_t rows_ = 0;
     bool finished_ = false;
-    std::string pending_;  // written, not yet handed to the stream
-    std::string field_;    // one field's text, made again for each
+    std::unique_ptr<char[]> buffer_;  // written, not yet handed to the stream
+    std::size_t used_ = 0;
+    std::string field_, text_;  // a field's (or JSON object's) text, made again for each
+    IsoDateSequence dates_;
 };
 
 // The ticker as machine output names it: without its filling blanks, and `index` for the

@@ -132,7 +132,7 @@ class Checker {
                 add("stock.idx", n, "the name's length is beyond 30");
             if (one[StockEntry::NameCapacity + 1] > StockEntry::TickerCapacity)
                 add("stock.idx", n, "the ticker's length is beyond 6");
-            const std::string ticker = trimTrailingBlanks(e.Ticker);
+            const std::string ticker = TrimmedTicker(e.Ticker);
             if (i == 0) {
                 if (padBlanks(e.Ticker, StockEntry::TickerCapacity) != MarketIndexTicker)
                     add("stock.idx", n, "the first record is not the market index (######)");
@@ -145,13 +145,8 @@ class Checker {
                     "the ticker " + ticker + " would name a file outside the data folder");
             } else if (ticker.find(' ') != std::string::npos) {
                 add("stock.idx", n, "the ticker \"" + ticker + "\" has a blank inside");
-            } else {
-                for (char c : ticker) {
-                    if (c >= 'a' && c <= 'z') {
-                        add("stock.idx", n, "the ticker " + ticker + " is not in upper case");
-                        break;
-                    }
-                }
+            } else if (UpperCaseLetters(ticker) != ticker) {
+                add("stock.idx", n, "the ticker " + ticker + " is not in upper case");
             }
             if (!tickers.insert(padBlanks(e.Ticker, StockEntry::TickerCapacity)).second ||
                 padBlanks(e.Ticker, StockEntry::TickerCapacity) == MarketIndexTicker) {
@@ -216,7 +211,7 @@ class Checker {
         std::set<std::string> named;
         for (const StockEntry& e : entries) {
             if (!NamesFileInDataFolder(e.Ticker)) continue;
-            const std::string ticker = trimTrailingBlanks(e.Ticker);
+            const std::string ticker = TrimmedTicker(e.Ticker);
             if (!named.insert(ticker).second) continue;
             checkPriceFile(dir, e.Ticker);
         }

@@ -3,16 +3,57 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/clock.h"
 
 namespace vantrel {
 namespace {
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+constexpr std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
     return q;
+}
+
+constexpr std::int64_t dayNumber(std::int64_t year, std::int64_t month, std::int64_t day) {
+    std::int64_t y = year;
+    std::int64_t m = month;
+    if (month < 3) {
+        m = month + 12;
+        y = year - 1;
+    }
+    std::int64_t s = floorDiv(1461 * y, 4) + floorDiv(306001 * (m + 1), 10000) + day - 723244;
+    if (s >= -145068) {
+        const std::int64_t a = floorDiv(y, 100);
+        s = s + 2 - a + floorDiv(a, 4);
+    }
+    return s;
+}
+
+// The day numbers of the first and last days of the years 1 to 9999, and of the first
+// Gregorian day.
+constexpr double kFirstDay = dayNumber(1, 1, 1);
+constexpr double kLastDay = dayNumber(9999, 12, 31);
+constexpr double kFirstGregorian = dayNumber(1582, 10, 15);
+
+// The Gregorian calendar's own arithmetic (days since 1 March of year 0, in eras of 400 years)
+// for a day number from kFirstGregorian to kLastDay; day 1 is 1 January 1980, day 3653 since
+// 1 January 1970.
+CalendarDay gregorianDay(double serial) {
+    // Unsigned 32-bit arithmetic reaches: z stays below 4 million here.
+    const auto z =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(serial) - 1 + 3652 + 719468);
+    const std::uint32_t era = z / 146097;
+    const std::uint32_t doe = z - era * 146097;
+    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::uint32_t mp = (5 * doy + 2) / 153;
+    const std::uint32_t day = doy - (153 * mp + 2) / 5 + 1;
+    const std::uint32_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::uint32_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return CalendarDay{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                       static_cast<std::uint16_t>(day)};
 }
 
 bool isSeparator(char c) {
@@ -97,41 +138,15 @@ std::string_view DatePattern(DateOrder order) {
 }
 
 double MakeDateSerial(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    std::int64_t y = year;
-    std::int64_t m = month;
-    if (month < 3) {
-        m = month + 12;
-        y = year - 1;
-    }
-    std::int64_t s = floorDiv(1461 * y, 4) + floorDiv(306001 * (m + 1), 10000) + day - 723244;
-    if (s >= -145068) {
-        std::int64_t a = floorDiv(y, 100);
-        s = s + 2 - a + floorDiv(a, 4);
-    }
-    return static_cast<double>(s);
+    return static_cast<double>(dayNumber(year, month, day));
 }
 
 std::optional<CalendarDay> DateOfSerial(double serial) {
-    if (!(serial >= MakeDateSerial(1, 1, 1) && serial <= MakeDateSerial(9999, 12, 31)) ||
+    if (!(serial >= kFirstDay && serial <= kLastDay) ||
         serial != static_cast<double>(static_cast<std::int64_t>(serial))) {
         return std::nullopt;
     }
-    // From 15 October 1582 on, the Gregorian calendar's own arithmetic (days since 1 March of
-    // year 0, in eras of 400 years); day 1 is 1 January 1980, day 3653 since 1 January 1970.
-    static const double kFirstGregorian = MakeDateSerial(1582, 10, 15);
-    if (serial >= kFirstGregorian) {
-        const std::int64_t z = static_cast<std::int64_t>(serial) - 1 + 3652 + 719468;
-        const std::int64_t era = z / 146097;
-        const std::int64_t doe = z - era * 146097;
-        const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-        const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-        const std::int64_t mp = (5 * doy + 2) / 153;
-        const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-        const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-        const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-        return CalendarDay{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                           static_cast<std::uint16_t>(day)};
-    }
+    if (serial >= kFirstGregorian) return gregorianDay(serial);
     // Before, MakeDateSerial is monotonic in the date, so the year and month are found by
     // stepping from an estimate; this keeps the Julian calendar's rules in that one function.
     auto year = static_cast<std::int64_t>(1980 + (serial - 1) / 365.2425);
@@ -150,19 +165,57 @@ std::optional<CalendarDay> DateOfSerial(double serial) {
                        static_cast<std::uint16_t>(day)};
 }
 
-std::string IsoDateOfSerial(double serial) {
-    const std::optional<CalendarDay> d = DateOfSerial(serial);
-    if (!d) return {};
-    // YYYY-MM-DD, digit by digit: a report writes one for each of thousands of records.
-    std::string text(10, '-');
-    auto put = [&text](std::size_t at, unsigned value, int digits) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10)
-            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+bool WriteIsoDate(double serial, char* out) {
+    std::optional<CalendarDay> d;
+    // Nearly every day of a price file is Gregorian: its test is made here, without the
+    // optional of DateOfSerial's general way.
+    if (serial >= kFirstGregorian && serial <= kLastDay &&
+        serial == static_cast<double>(static_cast<std::int64_t>(serial))) {
+        d = gregorianDay(serial);
+    } else {
+        d = DateOfSerial(serial);
+        if (!d) return false;
+    }
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto pair = [&](char* at, unsigned value) {
+        at[0] = kPairs[2 * value];
+        at[1] = kPairs[2 * value + 1];
     };
-    put(0, d->year, 4);
-    put(5, d->month, 2);
-    put(8, d->day, 2);
-    return text;
+    pair(out, d->year / 100);
+    pair(out + 2, d->year % 100);
+    out[4] = '-';
+    pair(out + 5, d->month);
+    out[7] = '-';
+    pair(out + 8, d->day);
+    return true;
+}
+
+bool IsoDateSequence::writeAfresh(double serial, char* out) {
+    monthStart_ = std::numeric_limits<double>::quiet_NaN();
+    if (!WriteIsoDate(serial, out)) return false;
+    const auto digit = [out](int at) { return static_cast<unsigned>(out[at] - '0'); };
+    const unsigned year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    const unsigned month = digit(5) * 10 + digit(6);
+    const double start = serial - (digit(8) * 10 + digit(9));
+    // Before the Gregorian calendar a month may hold the change of calendars.
+    if (start + 1 >= kFirstGregorian) {
+        monthStart_ = start;
+        // The length of the month: the day number of the next month's 1st after this one's.
+        monthDays_ = MakeDateSerial(static_cast<std::uint16_t>(month == 12 ? year + 1 : year),
+                                    static_cast<std::uint16_t>(month == 12 ? 1 : month + 1), 1) -
+                     (start + 1);
+        std::memcpy(month_, out, sizeof month_);
+    }
+    return true;
+}
+
+std::string IsoDateOfSerial(double serial) {
+    char text[10];
+    if (!WriteIsoDate(serial, text)) return {};
+    return std::string(text, sizeof text);
 }
 
 std::string TwoDigits(unsigned number) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,38 @@ struct CalendarDay {
 std::optional<CalendarDay> DateOfSerial(double serial);
 // The day number as YYYY-MM-DD, the form other programs read; empty when it is no day.
 std::string IsoDateOfSerial(double serial);
+// The same ten characters written at `out`, for a writer of many; false, with nothing
+// written, when it is no day.
+bool WriteIsoDate(double serial, char* out);
+
+// Writes the YYYY-MM-DD texts of many day numbers in turn, as WriteIsoDate does. A day of the
+// same month as the one before, as most days of a price file are, is made in line from that
+// one's text.
+class IsoDateSequence {
+  public:
+    bool write(double serial, char* out) {
+        const double day = serial - monthStart_;
+        if (day >= 1 && day <= monthDays_) {
+            const auto whole = static_cast<unsigned>(day);
+            if (static_cast<double>(whole) == day) {
+                std::memcpy(out, month_, sizeof month_);
+                out[8] = static_cast<char>('0' + whole / 10);
+                out[9] = static_cast<char>('0' + whole % 10);
+                return true;
+            }
+        }
+        return writeAfresh(serial, out);
+    }
+
+  private:
+    bool writeAfresh(double serial, char* out);
+
+    // The day number before the 1st of the month written last, when it is a Gregorian month
+    // (else no number: nothing is made from it), its number of days and its "YYYY-MM-".
+    double monthStart_ = std::numeric_limits<double>::quiet_NaN();
+    double monthDays_ = 0;
+    char month_[8] = {};
+};
 
 // The digits of `number`, with a "0" in front of a single digit.
 std::string TwoDigits(unsigned number);

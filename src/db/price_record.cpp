@@ -20,10 +20,6 @@ void putReal6(std::span<std::uint8_t> b, std::size_t offset, double value) {
     std::copy(r.begin(), r.end(), b.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-double getReal6(std::span<const std::uint8_t> b, std::size_t offset) {
-    return decodeReal6(b.subspan(offset).first<6>());
-}
-
 }  // namespace
 
 PriceRecord::Bytes PriceRecord::encode() const {
@@ -41,20 +37,6 @@ PriceRecord::Bytes PriceRecord::encode() const {
 PriceRecord PriceRecord::decode(std::span<const std::uint8_t, Size> bytes) {
     const PriceFields f = PriceFields::read(bytes);
     return PriceRecord{std::string(f.DateText), f.DateSerial, f.High, f.Low, f.Close, f.Volume};
-}
-
-PriceFields PriceFields::read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
-    PriceFields f;
-    const std::size_t length =
-        std::min<std::size_t>(bytes[kDateText], PriceRecord::DateTextCapacity);
-    f.DateText =
-        std::string_view(reinterpret_cast<const char*>(bytes.data()) + kDateText + 1, length);
-    f.DateSerial = getReal6(bytes, kDateSerial);
-    f.High = getReal6(bytes, kHigh);
-    f.Low = getReal6(bytes, kLow);
-    f.Close = getReal6(bytes, kClose);
-    f.Volume = readLong(bytes, kVolume);
-    return f;
 }
 
 }  // namespace vantrel

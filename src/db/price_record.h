@@ -2,6 +2,7 @@
 // market index.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +38,13 @@ struct PriceRecord {
                                  kCloseAt = 29, kVolumeAt = 35;
 
     // Only the DateSerial of an encoded record, for ordering records without decoding them.
+    // (Each number is followed by at least the volume's bytes: read with one load.)
     static double decodeDateSerial(std::span<const std::uint8_t, Size> bytes) {
-        return decodeReal6(bytes.subspan<kDateSerialAt, 6>());
+        return decodeReal6Before2More(bytes.data() + kDateSerialAt);
     }
     // Only the Close, or the Volume, of an encoded record.
     static double decodeClose(std::span<const std::uint8_t, Size> bytes) {
-        return decodeReal6(bytes.subspan<kCloseAt, 6>());
+        return decodeReal6Before2More(bytes.data() + kCloseAt);
     }
     static std::int32_t decodeVolume(std::span<const std::uint8_t, Size> bytes) {
         return static_cast<std::int32_t>(platform::readLe32(bytes, kVolumeAt));
@@ -69,7 +71,23 @@ struct PriceFields {
     double DateSerial = 0.0, High = 0.0, Low = 0.0, Close = 0.0;
     std::int32_t Volume = 0;
 
-    static PriceFields read(std::span<const std::uint8_t, PriceRecord::Size> bytes);
+    // In line: a reader of a whole file pays it for every record.
+    static PriceFields read(std::span<const std::uint8_t, PriceRecord::Size> bytes) {
+        using R = PriceRecord;
+        PriceFields f;
+        const std::size_t length =
+            std::min<std::size_t>(bytes[R::kDateTextAt], R::DateTextCapacity);
+        f.DateText = std::string_view(
+            reinterpret_cast<const char*>(bytes.data()) + R::kDateTextAt + 1, length);
+        // Each number is followed by at least the volume's bytes: read with one load each.
+        static_assert(R::kCloseAt + 8 <= R::Size);
+        f.DateSerial = decodeReal6Before2More(bytes.data() + R::kDateSerialAt);
+        f.High = decodeReal6Before2More(bytes.data() + R::kHighAt);
+        f.Low = decodeReal6Before2More(bytes.data() + R::kLowAt);
+        f.Close = decodeReal6Before2More(bytes.data() + R::kCloseAt);
+        f.Volume = static_cast<std::int32_t>(platform::readLe32(bytes, R::kVolumeAt));
+        return f;
+    }
     // A record's own fields (its date text viewed where the record holds it).
     static PriceFields of(const PriceRecord& r) {
         return PriceFields{r.DateText, r.DateSerial, r.High, r.Low, r.Close, r.Volume};

@@ -58,20 +58,6 @@ Real6Bytes encodeReal6(double value) {
     return out;
 }
 
-double decodeReal6(std::span<const std::uint8_t, 6> bytes) {
-    if (bytes[0] == 0) return 0.0;
-    // Bytes 1 to 5, least significant first.
-    const std::uint64_t fraction =
-        (std::uint64_t{bytes[1]} | std::uint64_t{bytes[2]} << 8 | std::uint64_t{bytes[3]} << 16 |
-         std::uint64_t{bytes[4]} << 24 | std::uint64_t{bytes[5]} << 32) &
-        (kHidden - 1);  // the sign bit is not part of the fraction
-    // Every Real6 is a normal double: its bits are put together directly (exactly the value of
-    // the fraction scaled by the power of two), which the readers of whole files pay per number.
-    const std::uint64_t sign = (bytes[5] & 0x80) != 0 ? 1 : 0;
-    const std::uint64_t exponent = static_cast<std::uint64_t>(bytes[0] - kBias + 1023);
-    return std::bit_cast<double>(sign << 63 | exponent << 52 | fraction << (52 - kFractionBits));
-}
-
 double roundToReal6(double value) {
     // Inside the range, the double itself is rounded to 40 bits of significand (to nearest, ties
     // to even), which is what storing it and reading it back give; the edges take that way.

@@ -53,18 +53,17 @@ platform::IoResult AppendStockEntry(const StockEntry& entry) {
     return step;
 }
 
-StockAdditionResult AddStockToIndex(const std::string& name, const std::string& ticker) {
+StockAdditionResult AddStockToIndex(const std::string& name, const Ticker& ticker) {
     std::int64_t count = 0;
     if (platform::IoResult counted = CountRecords(IndexFilePath(), StockEntry::Size, count);
         !counted) {
         return {StockAddition::Failed, std::move(counted)};
     }
     if (count >= MaxIndexRecords) return {StockAddition::TooManyStocks, {}};
-    const auto onFile = TickerOnFile(ticker);
+    const auto onFile = TickerOnFile(ticker.padded());
     if (!onFile) return {StockAddition::Failed, onFile.result()};
     if (*onFile) return {StockAddition::AlreadyOnFile, {}};
-    if (!IsSafeTicker(ticker)) return {StockAddition::UnsafeTicker, {}};
-    if (platform::IoResult appended = AppendStockEntry(StockEntry::padded(name, ticker));
+    if (platform::IoResult appended = AppendStockEntry(StockEntry::padded(name, ticker.text()));
         !appended) {
         return {StockAddition::Failed, std::move(appended)};
     }

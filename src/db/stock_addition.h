@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/stock_entry.h"
+#include "db/ticker_rules.h"
 #include "platform/io_result.h"
 #include "platform/lookup.h"
 
@@ -22,7 +23,7 @@ platform::Lookup<bool> TickerOnFile(const std::string& paddedTicker);
 // entry, so a stock never takes record 0. A failure answers its result (its code also pending).
 [[nodiscard]] platform::IoResult AppendStockEntry(const StockEntry& entry);
 
-enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, UnsafeTicker, Failed };
+enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, Failed };
 
 // What became of a stock to add; for Failed, the file step that failed.
 struct StockAdditionResult {
@@ -30,8 +31,8 @@ struct StockAdditionResult {
     platform::IoResult failure;
 };
 
-// Adds a stock named `name` with the normalised ticker (upper case, filled to 6) and re-indexes,
-// as Add Stock does once its dialog is confirmed. The caller holds the writers' lock.
-StockAdditionResult AddStockToIndex(const std::string& name, const std::string& paddedTicker);
+// Adds a stock named `name` with a new `ticker` and re-indexes, as Add Stock does once its
+// dialog is confirmed. The caller holds the writers' lock.
+StockAdditionResult AddStockToIndex(const std::string& name, const Ticker& ticker);
 
 }  // namespace vantrel

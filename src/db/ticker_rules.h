@@ -31,7 +31,8 @@ bool NamesFileInDataFolder(std::string_view ticker);
 
 // `text` with the letters a to z upper-cased and nothing else changed.
 std::string UpperCaseLetters(std::string_view text);
-// `text` without its trailing blanks: a ticker as the stock list keeps it, filled to six.
+// A ticker of the stock list (filled with blanks to six) without its trailing blanks, as it is
+// shown and compared.
 std::string TrimmedTicker(std::string_view text);
 // A ticker as typed or as an import file gives it, in the form it is kept: every blank removed
 // and the letters a to z upper-cased.

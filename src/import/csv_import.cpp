@@ -150,9 +150,12 @@ class CsvImporter {
         std::set<std::string> refused;
         for (const Target& t : targets) {
             if (!t.missing || !tried.insert(t.ticker).second) continue;
-            const std::string padded =
-                t.ticker + std::string(StockEntry::TickerCapacity - t.ticker.size(), ' ');
-            const StockAdditionResult addition = AddStockToIndex(t.ticker, padded);
+            const std::optional<Ticker> ticker = Ticker::Parse(t.ticker);
+            if (!ticker) {
+                refused.insert(t.ticker);
+                continue;
+            }
+            const StockAdditionResult addition = AddStockToIndex(t.ticker, *ticker);
             switch (addition.outcome) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
@@ -160,7 +163,6 @@ class CsvImporter {
                 case StockAddition::AlreadyOnFile:
                     break;
                 case StockAddition::TooManyStocks:
-                case StockAddition::UnsafeTicker:
                     refused.insert(t.ticker);
                     break;
                 case StockAddition::Failed:

@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/program_state.h"
-#include "db/text_field.h"
+#include "db/ticker_rules.h"
 #include "db/writer_lock.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/message_box.h"
@@ -144,7 +144,7 @@ void CsvFileImportCommand() {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;
             }
-            options.stock = trimTrailingBlanks(picked->Entry.Ticker);
+            options.stock = TrimmedTicker(picked->Entry.Ticker);
         }
         options.dryRun = true;
         CsvImportResult counted = ImportCsvReading(file, reading, options, kNoLock);

@@ -10,7 +10,7 @@
 #include "db/record_io.h"
 #include "db/safe_replace.h"
 #include "db/stock_entry.h"
-#include "db/text_field.h"
+#include "db/ticker_rules.h"
 #include "import/price_file_writer.h"
 #include "platform/file_replace.h"
 #include "platform/io_result.h"
@@ -215,7 +215,7 @@ class Importer {
 std::set<std::string> StockListTickers(const std::string& dataPath) {
     std::set<std::string> out;
     if (const auto entries = readStockEntries(dataPath + "stock.idx")) {
-        for (const StockEntry& entry : *entries) out.insert(trimTrailingBlanks(entry.Ticker));
+        for (const StockEntry& entry : *entries) out.insert(TrimmedTicker(entry.Ticker));
     }
     platform::takeIoResult();
     return out;

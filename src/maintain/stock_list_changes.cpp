@@ -60,7 +60,9 @@ StockChangeResult CheckNewStock(StockDialogData& data) {
 }
 
 StockChangeResult AddCheckedStock(const StockDialogData& data) {
-    StockAdditionResult addition = AddStockToIndex(data.Name, data.Ticker);
+    const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
+    if (!ticker) return StockChange::UnsafeTicker;
+    StockAdditionResult addition = AddStockToIndex(data.Name, *ticker);
     switch (addition.outcome) {
         case StockAddition::Added:
             return StockChange::Done;
@@ -68,8 +70,6 @@ StockChangeResult AddCheckedStock(const StockDialogData& data) {
             return StockChange::DuplicateTicker;
         case StockAddition::TooManyStocks:
             return StockChange::TooManyStocks;
-        case StockAddition::UnsafeTicker:
-            return StockChange::UnsafeTicker;
         case StockAddition::Failed:
             break;
     }

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/price_text.h"
 #include "db/text_field.h"
+#include "db/ticker_rules.h"
 
 namespace vantrel {
 namespace {
@@ -60,7 +61,7 @@ PriceDigits PriceDigitsFor(std::uint16_t country) {
 }
 
 bool isMarketIndex(const StockEntry& stock) {
-    return trimTrailingBlanks(stock.Ticker) == MarketIndexTicker;
+    return TrimmedTicker(stock.Ticker) == MarketIndexTicker;
 }
 
 HistoryColumns HistoryColumnsOf(const StockEntry& stock) {
@@ -250,10 +251,28 @@ DateKey dateKeyOf(std::string_view text, DateOrder order) {
         }
         return value;
     };
-    const int first = part(0, 2);
-    const int second = part(3, 2);
+    int first = 0, second = 0;
     DateKey key;
-    key.year = part(6, 4);
+    if (text.size() >= 10) {
+        // The whole ten-character form, as every record holds it: its digits read directly.
+        const auto digit = [text](std::size_t at) {
+            return static_cast<unsigned>(static_cast<unsigned char>(text[at])) - '0';
+        };
+        const auto two = [](unsigned a, unsigned b) {
+            return a <= 9 && b <= 9 ? static_cast<int>(a * 10 + b) : 0;
+        };
+        first = two(digit(0), digit(1));
+        second = two(digit(3), digit(4));
+        const int century = two(digit(6), digit(7)), year = two(digit(8), digit(9));
+        // Both halves must be digits: a "0" made of a non-digit would make a wrong year.
+        key.year = digit(6) <= 9 && digit(7) <= 9 && digit(8) <= 9 && digit(9) <= 9
+                       ? century * 100 + year
+                       : 0;
+    } else {
+        first = part(0, 2);
+        second = part(3, 2);
+        key.year = part(6, 4);
+    }
     const bool monthFirst = order == DateOrder::MonthFirst;
     key.day = monthFirst ? second : first;
     key.month = monthFirst ? first : second;
@@ -269,9 +288,28 @@ HistoryBounds::HistoryBounds(const HistoryRange& range, DateOrder order)
       to_(dateKeyOf(range.RangeTo, order)),
       order_(order) {}
 
-bool HistoryBounds::contain(std::string_view dateText) const {
-    const DateKey date = dateKeyOf(dateText, order_);
-    return date >= from_ && date <= to_;
+DateKey HistoryBounds::keyOf(std::string_view text) const {
+    if (text.size() < 10) return dateKeyOf(text, order_);
+    // The characters of the month and the year: 4-10 with the day first, 1-3 and 6-10 with the
+    // month first.
+    const bool monthFirst = order_ == DateOrder::MonthFirst;
+    const bool sameMonth =
+        haveLast_ && (monthFirst ? std::memcmp(text.data(), last_, 3) == 0 &&
+                                       std::memcmp(text.data() + 5, last_ + 5, 5) == 0
+                                 : std::memcmp(text.data() + 3, last_ + 3, 7) == 0);
+    if (!sameMonth) {
+        lastKey_ = dateKeyOf(text, order_);
+        std::memcpy(last_, text.data(), sizeof last_);
+        haveLast_ = true;
+        return lastKey_;
+    }
+    // The day as dateKeyOf reads it: 0 unless both characters are digits.
+    const std::size_t dayAt = monthFirst ? 3 : 0;
+    const unsigned tens = static_cast<unsigned char>(text[dayAt]) - '0';
+    const unsigned ones = static_cast<unsigned char>(text[dayAt + 1]) - '0';
+    DateKey key = lastKey_;
+    key.day = tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : 0;
+    return key;
 }
 
 }  // namespace vantrel

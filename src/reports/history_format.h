@@ -96,15 +96,25 @@ DateKey dateKeyOf(std::string_view text, DateOrder order);
 // The in-range test of the screen list: not before RangeFrom and not after RangeTo. An empty
 // RangeFrom sets no lower bound; an empty RangeTo lets no dated record through.
 bool inHistoryRange(std::string_view dateText, const HistoryRange& range, DateOrder order);
-// The same test with the bounds read once, for testing many records.
+// The same test with the bounds read once, for testing many records. Most records share their
+// month and year with the one before: for those only the day is read again.
 class HistoryBounds {
   public:
     HistoryBounds(const HistoryRange& range, DateOrder order);
-    bool contain(std::string_view dateText) const;
+    bool contain(std::string_view dateText) const {
+        const DateKey date = keyOf(dateText);
+        return date >= from_ && date <= to_;
+    }
 
   private:
+    DateKey keyOf(std::string_view dateText) const;
+
     DateKey from_, to_;
     DateOrder order_;
+    // The last whole ten-character text tested and its key (a cache, hence mutable).
+    mutable char last_[10] = {};
+    mutable DateKey lastKey_;
+    mutable bool haveLast_ = false;
 };
 
 }  // namespace vantrel

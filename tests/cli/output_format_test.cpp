@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "db/dates.h"
 #include "db/real6.h"
@@ -104,6 +108,67 @@ TEST(RecordWriter, WritesEachFormWithItsHeaderQuotingAndNulls) {
     std::ostringstream empty;
     { RecordWriter writer(empty, OutputFormat::Json, {{"ticker", FieldType::Text}}); }
     EXPECT_EQ(empty.str(), "[]\n");
+}
+
+// The rows of a long table are made in place: numbers at the edges of their digit groups, prices
+// with and without decimals, and days in turn across the ends of months and years (the 29th to
+// the 31st, leap days, the change of calendars in 1582) come out as the single-value texts.
+TEST(RecordWriter, WritesLongTablesAsTheSingleValueTexts) {
+    std::ostringstream out;
+    std::string expected = "n,price,date\n";
+    {
+        RecordWriter writer(
+            out, OutputFormat::Csv,
+            {{"n", FieldType::Integer}, {"price", FieldType::Price}, {"date", FieldType::Date}});
+        const std::int64_t numbers[] = {0,      9,         10,        999,        1000,
+                                        999999, 1000000,   999999999, 1000000000, -1,
+                                        -1000,  INT64_MAX, INT64_MIN};
+        const double prices[] = {0.05,  0.5,        1,    999.999,      1000, 1000.5,
+                                 -2.25, 123456.125, 1e-5, 123456789.75, 1e15, 7.0625};
+        std::size_t row = 0;
+        auto write = [&](double serial) {
+            const std::int64_t n = numbers[row % std::size(numbers)];
+            const double price = roundToReal6(prices[row % std::size(prices)]);
+            ++row;
+            const Cell cells[] = {Cell::Integer(n), Cell::Price(price), Cell::DateSerial(serial)};
+            writer.write(cells);
+            expected += std::to_string(n) + "," + ShortestPriceText(price) + "," +
+                        IsoDateOfSerial(serial) + "\n";
+        };
+        for (const auto& [y, m, d] : {std::array<int, 3>{2023, 12, 20},
+                                      {2024, 2, 20},
+                                      {1900, 2, 20},
+                                      {1582, 9, 25},
+                                      {2026, 4, 25}}) {
+            const double first =
+                MakeDateSerial(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+                               static_cast<std::uint16_t>(d));
+            for (double s = first; s < first + 45; ++s) write(s);
+            for (double s = first; s < first + 4000; s += 3) write(s);
+            write(first + 0.5);  // no day: an empty field
+        }
+    }
+    EXPECT_EQ(out.str(), expected);
+
+    // A row wider than one piece of the writer's room.
+    std::ostringstream wide;
+    std::vector<Field> fields(100, Field{"n", FieldType::Integer});
+    std::vector<Cell> cells;
+    std::string wideExpected;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        cells.push_back(Cell::Integer(INT64_MIN + static_cast<std::int64_t>(i)));
+        wideExpected +=
+            (i > 0 ? "," : "") + std::to_string(INT64_MIN + static_cast<std::int64_t>(i));
+    }
+    {
+        RecordWriter writer(wide, OutputFormat::Csv, fields);
+        for (int i = 0; i < 100; ++i) writer.write(cells);
+    }
+    std::string header;
+    for (std::size_t i = 0; i < fields.size(); ++i) header += i > 0 ? ",n" : "n";
+    std::string all = header + "\n";
+    for (int i = 0; i < 100; ++i) all += wideExpected + "\n";
+    EXPECT_EQ(wide.str(), all);
 }
 
 TEST(RecordWriter, ASummaryIsOneObjectOrOneRow) {

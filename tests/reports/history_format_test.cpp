@@ -205,5 +205,28 @@ TEST(HistoryRangeTest, BoundsAreInsideAndEmptyBoundsAsStated) {
     EXPECT_EQ(dateKeyOf("5", DateOrder::DayFirst), (DateKey{0, 0, 5}));
 }
 
+// One set of bounds testing texts in turn (as a history does, most in the month of the one
+// before) decides each as bounds made for it alone.
+TEST(HistoryRangeTest, TextsTestedInTurnAreDecidedAsEachAlone) {
+    const char* const texts[] = {"14-06-1993", "15-06-1993",  "16-06-1993", "1x-06-1993",
+                                 "16-06-1993", "x6-06-1993",  "30-06-1993", "01-07-1993",
+                                 "15-07-1993", "15-06-1993",  "15-06-1994", "15-06-199",
+                                 "15-06-1993", "16-06-1993 ", "17-06-1993", "15-06-1992"};
+    for (const DateOrder order : {DateOrder::DayFirst, DateOrder::MonthFirst}) {
+        const HistoryRange range = order == DateOrder::DayFirst
+                                       ? HistoryRange{"15-06-1993", "16-07-1993"}
+                                       : HistoryRange{"06-15-1993", "07-16-1993"};
+        const HistoryBounds bounds(range, order);
+        for (std::string text : texts) {
+            // The same texts with day and month the other way round for month first.
+            if (order == DateOrder::MonthFirst && text.size() >= 5) {
+                std::swap(text[0], text[3]);
+                std::swap(text[1], text[4]);
+            }
+            EXPECT_EQ(bounds.contain(text), inHistoryRange(text, range, order)) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
