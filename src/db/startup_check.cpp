@@ -233,10 +233,7 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen() {
         // database's files from there, not from inside the data directory. A start directory
         // that has gone (removed meanwhile) is reported and the details asked for again, since
         // a relative data path would then name files of the wrong folder.
-        if (!platform::changeDirectory(State().StartDir)) {
-            CheckIO();
-            continue;
-        }
+        if (!CheckIO(platform::changeDirectory(State().StartDir))) continue;
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
         if (!lockFolder(lock, dir)) continue;

@@ -27,30 +27,22 @@ std::string currentDirectory() {
     return buf;
 }
 
-bool changeDirectory(const std::string& path) {
-    if (namesNoFile(path)) {
-        failIo(io::PathNotFound);
-        return false;
-    }
+IoResult changeDirectory(const std::string& path) {
+    if (namesNoFile(path)) return ioFailed(io::PathNotFound, path);
     if (::chdir(path.c_str()) != 0) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path));
-        return false;
+        return ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path), path);
     }
-    return true;
+    return ioSucceeded(path);
 }
 
-bool makeDirectory(const std::string& path) {
-    if (namesNoFile(path)) {
-        failIo(io::PathNotFound);
-        return false;
-    }
+IoResult makeDirectory(const std::string& path) {
+    if (namesNoFile(path)) return ioFailed(io::PathNotFound, path);
     if (fileOpFault(FileOp::MakeDirectory, path) != 0 || ::mkdir(path.c_str(), 0755) != 0) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path));
-        return false;
+        return ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path), path);
     }
-    return true;
+    return ioSucceeded(path);
 }
 
 std::string withHomeFolder(const std::string& path) {

@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/io_result.h"
+
 namespace vantrel::platform {
 
 inline constexpr char DirSeparator = '/';
 
 // The current directory as a full path, without a separator at the end ("/" for the root).
 std::string currentDirectory();
-// Make `path` the current directory. Sets the pending code on failure (3 when missing).
-bool changeDirectory(const std::string& path);
-// Creates one directory. Sets the pending code on failure (5 when it exists already).
-bool makeDirectory(const std::string& path);
+// Make `path` the current directory. The failure's code is 3 when it is missing.
+[[nodiscard]] IoResult changeDirectory(const std::string& path);
+// Creates one directory. The failure's code is 5 when it exists already.
+[[nodiscard]] IoResult makeDirectory(const std::string& path);
 
 // True when `path` names an existing file (not a directory). Touches no pending code.
 bool fileExists(const std::string& path);
