@@ -145,13 +145,20 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
 
 std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
                                 SearchKind kind) {
+    auto listed = listFiles(directory, pattern, kind);
+    if (!listed) return {};
+    return std::move(*listed);
+}
+
+Lookup<std::vector<DirEntry>> listFiles(const std::string& directory, const std::string& pattern,
+                                        SearchKind kind) {
     std::vector<DirEntry> out;
     std::string dir = directory.empty() ? "." : directory;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, dir));
-        return out;
+        return Lookup<std::vector<DirEntry>>::failed(
+            ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, dir), dir));
     }
     std::string prefix = dir.back() == DirSeparator ? dir : dir + DirSeparator;
     while (dirent* e = ::readdir(d)) {

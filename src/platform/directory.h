@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/io_result.h"
+#include "platform/lookup.h"
 
 namespace vantrel::platform {
 
@@ -55,5 +56,8 @@ enum class SearchKind { Files, Directories, Both };
 // left out. A directory that cannot be read gives an empty list and sets the pending code.
 std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
                                 SearchKind kind = SearchKind::Files);
+// The same, telling a directory that cannot be read by the failed result.
+Lookup<std::vector<DirEntry>> listFiles(const std::string& directory, const std::string& pattern,
+                                        SearchKind kind = SearchKind::Files);
 
 }  // namespace vantrel::platform
