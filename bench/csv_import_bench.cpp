@@ -19,6 +19,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/safe_replace.h"
+#include "db/session.h"
 #include "db/stock_entry.h"
 #include "import/csv_import.h"
 #include "import/csv_input.h"
@@ -111,7 +112,10 @@ std::int64_t importFile(const std::string& file, const std::string& data) {
     const CsvReading reading = ReadCsvText(in.text, DateOrder::DayFirst);
     CsvImportOptions options;
     options.dataPath = data;
-    return ImportCsvReading(file, reading, options, [](WriterLock&) { return true; }).added;
+    Session session;
+    session.State.Settings.DataPath = data;
+    return ImportCsvReading(session.State, file, reading, options, [](WriterLock&) { return true; })
+        .added;
 }
 
 void writeDirect(const std::string& data, const std::string& ticker, const std::vector<Day>& days) {

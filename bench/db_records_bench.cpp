@@ -8,6 +8,7 @@
 
 #include "db/database.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "platform/io_result.h"
 
 namespace {
@@ -52,14 +53,16 @@ PriceRecord samplePrice(int day) {
 
 void BM_WriteFullPriceFile(benchmark::State& state) {
     ScratchDir dir;
-    State().Settings.DataPath = dir.path + "/";
-    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    Session session;
+    ProgramState& program = session.State;
+    program.Settings.DataPath = dir.path + "/";
+    program.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        BindPriceFile();
-        (void)State().PriceFile.rewrite();
-        for (int i = 0; i < count; ++i) (void)State().PriceFile.write(samplePrice(i));
-        State().PriceFile.close();
+        BindPriceFile(program);
+        (void)program.PriceFile.rewrite();
+        for (int i = 0; i < count; ++i) (void)program.PriceFile.write(samplePrice(i));
+        program.PriceFile.close();
     }
     // A failed step leaves its code pending: figures from a failed run are not reported.
     if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");
@@ -69,18 +72,21 @@ BENCHMARK(BM_WriteFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullPriceFile(benchmark::State& state) {
     ScratchDir dir;
-    State().Settings.DataPath = dir.path + "/";
-    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    Session session;
+    ProgramState& program = session.State;
+    program.Settings.DataPath = dir.path + "/";
+    program.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
-    BindPriceFile();
-    (void)State().PriceFile.rewrite();
-    for (int i = 0; i < count; ++i) (void)State().PriceFile.write(samplePrice(i));
-    State().PriceFile.close();
+    BindPriceFile(program);
+    (void)program.PriceFile.rewrite();
+    for (int i = 0; i < count; ++i) (void)program.PriceFile.write(samplePrice(i));
+    program.PriceFile.close();
+    PriceRecord read;
     for (auto _ : state) {
-        (void)State().PriceFile.open();
-        while (!State().PriceFile.eof()) (void)State().PriceFile.read(State().CurrentPrice);
-        State().PriceFile.close();
-        benchmark::DoNotOptimize(State().CurrentPrice.Close);
+        (void)program.PriceFile.open();
+        while (!program.PriceFile.eof()) (void)program.PriceFile.read(read);
+        program.PriceFile.close();
+        benchmark::DoNotOptimize(read.Close);
     }
     // A failed step leaves its code pending: figures from a failed run are not reported.
     if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");

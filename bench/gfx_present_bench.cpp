@@ -7,7 +7,6 @@
 #include "charts/chart_frame.h"
 #include "charts/chart_screen.h"
 #include "charts/price_scale.h"
-#include "db/program_state.h"
 #include "gfx/kitty_encoder.h"
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
@@ -32,13 +31,13 @@ const gfx::IndexedImage& lineChart() {
             points[p].Close = 8 + 3 * std::sin(p / 4.0);
             points[p].Volume = 20000 + 700 * p;
         }
-        State().AxisTop = AxisTopFor(11);
-        DrawPriceLabels(State().AxisTop, PriceLabelLayout::LineChart, 1);
+        const double axisTop = AxisTopFor(11);
+        DrawPriceLabels(axisTop, PriceLabelLayout::LineChart, 1);
         DrawDateLabels(points);
         g.setColor(11);
-        g.moveTo(54, PriceRow(points[0].Close, State().AxisTop, 250, 200));
+        g.moveTo(54, PriceRow(points[0].Close, axisTop, 250, 200));
         for (int p = 1; p < 30; ++p)
-            g.lineTo(54 + 20 * p, PriceRow(points[p].Close, State().AxisTop, 250, 200));
+            g.lineTo(54 + 20 * p, PriceRow(points[p].Close, axisTop, 250, 200));
         g.setFillStyle(gfx::FillStyle::Solid, 12);
         g.setColor(4);
         for (int p = 0; p < 30; ++p) {

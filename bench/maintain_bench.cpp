@@ -13,6 +13,7 @@
 #include "db/insert_price.h"
 #include "db/reindex.h"
 #include "db/sample_random.h"
+#include "db/session.h"
 #include "platform/io_result.h"
 
 namespace {
@@ -20,17 +21,17 @@ namespace {
 using namespace vantrel;
 
 struct MaintainScratch {
+    Session session;
+    ProgramState& state = session.State;
     MaintainScratch() {
         std::string tmpl =
             (std::filesystem::temp_directory_path() / "vantrel-mbench-XXXXXX").string();
         if (::mkdtemp(tmpl.data()) != nullptr) path = tmpl + "/";
-        State().Settings.DataPath = path;
-        State().Settings.SortOrder = 'N';
+        state.Settings.DataPath = path;
+        state.Settings.SortOrder = 'N';
     }
     ~MaintainScratch() {
-        State().PriceFile.close();
-        State().IndexFile.close();
-        platform::takeIoResult();
+        session.endCommand();
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
@@ -62,20 +63,21 @@ std::string priceFileBytes(int count) {
 
 void insertInto(const std::string& original, double serial, benchmark::State& state) {
     MaintainScratch scratch;
-    State().CurrentStock = StockEntry::padded("Bench", "BENCH");
-    BindPriceFile();
-    const std::string file = State().PriceFile.name();
+    ProgramState& program = scratch.state;
+    program.CurrentStock = StockEntry::padded("Bench", "BENCH");
+    BindPriceFile(program);
+    const std::string file = program.PriceFile.name();
     for (auto _ : state) {
         state.PauseTiming();
         writeBytes(file, original);
         state.ResumeTiming();
-        (void)State().PriceFile.open();
-        State().NewPriceRecord.DateText = "01-01-1990";
-        State().NewPriceRecord.DateSerial = serial;
-        State().NewPriceRecord.Close = State().NewPriceRecord.High = State().NewPriceRecord.Low =
+        (void)program.PriceFile.open();
+        program.NewPriceRecord.DateText = "01-01-1990";
+        program.NewPriceRecord.DateSerial = serial;
+        program.NewPriceRecord.Close = program.NewPriceRecord.High = program.NewPriceRecord.Low =
             1.0;
-        bool ok = InsertPriceRecord(State().PriceFile, State().NewPriceRecord).ok();
-        State().PriceFile.close();
+        bool ok = InsertPriceRecord(program.PriceFile, program.NewPriceRecord).ok();
+        program.PriceFile.close();
         benchmark::DoNotOptimize(ok);
     }
     platform::takeIoResult();
@@ -109,7 +111,7 @@ void BM_ReindexFull1499Stocks(benchmark::State& state) {
         state.PauseTiming();
         writeBytes(index, bytes);
         state.ResumeTiming();
-        ReindexStocks();
+        ReindexStocks(scratch.state);
     }
     platform::takeIoResult();
 }

@@ -33,18 +33,19 @@ enum class SeriesKind { Line, Bar };
 
 // The stock chosen from the list with the market index first: true with CurrentStock read.
 // `marketIndex` tells whether the first line (record 0) was chosen.
-bool chooseStock(const char* prompt, const char* title, bool& marketIndex) {
-    std::optional<PickedStock> picked = pickStock(MarketIndexChoice::Offered, prompt, title, "");
+bool chooseStock(Session& session, const char* prompt, const char* title, bool& marketIndex) {
+    std::optional<PickedStock> picked =
+        pickStock(session.State, MarketIndexChoice::Offered, prompt, title, "");
     if (!picked) return false;
-    State().CurrentStock = picked->Entry;
+    session.State.CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;
     return true;
 }
 
 // The day number of a date text; `fallback` when the text is not a date.
-double boundOf(std::string& text, double fallback) {
+double boundOf(DateOrder order, std::string& text, double fallback) {
     std::uint16_t y = 0, m = 0, d = 0;
-    if (!ParseDate(DateOrderOf(State().Settings.DateFormat), text, y, m, d)) return fallback;
+    if (!ParseDate(order, text, y, m, d)) return fallback;
     return MakeDateSerial(y, m, d);
 }
 
@@ -54,18 +55,16 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates() {
+std::optional<Bounds> askDates(DateOrder order) {
     OpenWaitBox(CalculatingText, "Calculating");
-    const DateRange defaults = defaultDateRange();
-    std::optional<DateRange> range = DateRangeDialog(defaults);
-    State().RangeCancelled = !range;
+    const DateRange defaults = defaultDateRange(order);
+    std::optional<DateRange> range = DateRangeDialog(defaults, order);
     std::optional<Bounds> bounds;
     if (range) {
-        State().DateRange = *range;
         DateRange fallback = defaults;
         Bounds b;
-        b.from = boundOf(range->FromText, boundOf(fallback.FromText, 0));
-        b.to = boundOf(range->ToText, boundOf(fallback.ToText, 0));
+        b.from = boundOf(order, range->FromText, boundOf(order, fallback.FromText, 0));
+        b.to = boundOf(order, range->ToText, boundOf(order, fallback.ToText, 0));
         bounds = b;
     }
     CloseWaitBox();
@@ -73,17 +72,17 @@ std::optional<Bounds> askDates() {
 }
 
 // Opens the chosen stock's price file; shows "There are no prices on file!" when it cannot.
-bool openPriceFile() {
-    BindPriceFile();
-    if (State().PriceFile.open()) return true;
+bool openPriceFile(Session& session) {
+    BindPriceFile(session.State);
+    if (session.State.PriceFile.open()) return true;
     platform::takeIoResult();
     ShowMessage(NoPricesText, "Error");
     return false;
 }
 
 // Enters the chart screen with the waiting page up; reports when it cannot.
-bool enterChartScreen() {
-    if (!StartGraphics()) {
+bool enterChartScreen(Session& session) {
+    if (!StartGraphics(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return false;
     }
@@ -93,14 +92,14 @@ bool enterChartScreen() {
 
 // Every whole record of the open price file, from its start. On a read error the screen goes
 // back to text before the error is reported.
-std::optional<std::vector<PriceRecord>> readPriceHistory() {
+std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
     std::vector<PriceRecord> records;
-    platform::IoResult step = State().PriceFile.seek(0);
-    const std::int64_t count = step ? State().PriceFile.size() : 0;
+    platform::IoResult step = session.State.PriceFile.seek(0);
+    const std::int64_t count = step ? session.State.PriceFile.size() : 0;
     records.reserve(static_cast<std::size_t>(count));
     PriceRecord r;
     for (std::int64_t i = 0; step && i < count; ++i) {
-        step = State().PriceFile.read(r);
+        step = session.State.PriceFile.read(r);
         if (step) records.push_back(r);
     }
     if (!step) {
@@ -123,15 +122,15 @@ bool memoryFor(std::size_t block, std::size_t second = 0) {
 }
 
 // The market index's values, for relative strength; none when it has no price file.
-std::vector<PriceRecord> marketIndexRecords() {
-    PriceRecordsRead read = readPriceRecords(PriceFileNameFor(MarketIndexTicker));
+std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
+    PriceRecordsRead read = readPriceRecords(PriceFileNameIn(dataPath, MarketIndexTicker));
     platform::takeIoResult();
     return read.code == 0 ? std::move(read.records) : std::vector<PriceRecord>{};
 }
 
 // The finished chart follows its keys (each redrawing it as one frame) until another key ends
 // it; that key is left for the desktop, as after any chart.
-void followChartKeys(ChartViewer& viewer) {
+void followChartKeys(Session& session, ChartViewer& viewer) {
     for (;;) {
         std::optional<std::uint16_t> key =
             TakeChartKey([&viewer](std::uint16_t k) { return viewer.takesKey(k); });
@@ -140,24 +139,23 @@ void followChartKeys(ChartViewer& viewer) {
             // The dialog needs the text screen; the chart comes back with the new options.
             LeaveGraphics();
             std::optional<PFOptions> options = PFOptionsDialog(viewer.view().pf);
-            if (!StartGraphics()) return;
+            if (!StartGraphics(session.State)) return;
             if (options) viewer.setPFOptions(*options);
         }
-        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { State().AxisTop = viewer.draw(g); });
+        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { viewer.draw(g); });
     }
     LeaveGraphics();
 }
 
-void chartSeries(SeriesKind kind) {
-    State().RangeCancelled = false;
+void chartSeries(Session& session, SeriesKind kind) {
     const bool line = kind == SeriesKind::Line;
     bool marketIndex = false;
-    if (!chooseStock(line ? "Line chart for which stock?" : "Bar chart for which stock?",
+    if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds = askDates();
-    if (!bounds || !openPriceFile() || !enterChartScreen()) return;
-    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    std::optional<Bounds> bounds = askDates(DateOrderOf(session.State.Settings.DateFormat));
+    if (!bounds || !openPriceFile(session) || !enterChartScreen(session)) return;
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     std::vector<PriceRecord> points = ChartPointsInRange(*records, bounds->from, bounds->to);
     if (points.size() < 2) {
@@ -166,62 +164,55 @@ void chartSeries(SeriesKind kind) {
         return;
     }
     if (!memoryFor(MaxChartPoints * PriceRecord::Size, 64000)) return;
-    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
+    const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
     gfx::ChartDisplay& g = ChartGraphics();
-    State().AxisTop = line ? DrawLineChart(g, points, title, !marketIndex, ChartDelay)
-                           : DrawBarChart(g, points, title, ChartDelay);
-    State().PriceFile.close();
+    if (line) {
+        DrawLineChart(g, points, title, !marketIndex, ChartDelay);
+    } else {
+        DrawBarChart(g, points, title, ChartDelay);
+    }
+    session.State.PriceFile.close();
     const std::vector<PriceRecord> index =
-        marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords();
+        marketIndex ? std::vector<PriceRecord>{} : marketIndexRecords(DataPath(session.State));
     ChartViewer viewer(line ? ChartKind::Line : ChartKind::Bar, *records, index, title, marketIndex,
                        bounds->from, bounds->to);
-    followChartKeys(viewer);
+    followChartKeys(session, viewer);
 }
 
-void chartPointFigure() {
+void chartPointFigure(Session& session) {
     bool marketIndex = false;
-    if (!chooseStock("Point and Figure chart for which stock?", "Point and Figure Chart",
+    if (!chooseStock(session, "Point and Figure chart for which stock?", "Point and Figure Chart",
                      marketIndex))
         return;
-    if (!openPriceFile()) return;
-    if (!StartGraphics()) {
+    if (!openPriceFile(session)) return;
+    if (!StartGraphics(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return;
     }
     if (!memoryFor(MaxPFColumns * 12)) return;
     ShowAssessingPage();
-    std::optional<std::vector<PriceRecord>> records = readPriceHistory();
+    std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
-    const ChartTitle title{State().CurrentStock.Name, State().Settings.Country};
-    State().AxisTop = DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
+    const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
+    DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
     ChartViewer viewer(ChartKind::PointFigure, *records, {}, title, marketIndex, 0, 0);
-    followChartKeys(viewer);
-    State().PriceFile.close();
-}
-
-// Every chart command ends with its files closed and no error left pending.
-void endCommand() {
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+    followChartKeys(session, viewer);
+    session.State.PriceFile.close();
 }
 
 }  // namespace
 
-void LineChartCommand() {
-    chartSeries(SeriesKind::Line);
-    endCommand();
+void LineChartCommand(Session& session) {
+    chartSeries(session, SeriesKind::Line);
 }
 
-void BarChartCommand() {
-    chartSeries(SeriesKind::Bar);
-    endCommand();
+void BarChartCommand(Session& session) {
+    chartSeries(session, SeriesKind::Bar);
 }
 
-void PointFigureChartCommand() {
-    chartPointFigure();
-    endCommand();
+void PointFigureChartCommand(Session& session) {
+    chartPointFigure(session);
 }
 
 }  // namespace vantrel

@@ -2,6 +2,8 @@
 // high-low-close bar chart and the point and figure chart of one stock or the market index.
 #pragma once
 
+#include "db/session.h"
+
 namespace vantrel {
 
 // The texts the chart commands show.
@@ -11,8 +13,8 @@ inline constexpr const char* TooFewPricesText = "At least two prices are require
 inline constexpr const char* CalculatingText =
     "Calculating prices for insertion into chart - Please wait...";
 
-void LineChartCommand();
-void BarChartCommand();
-void PointFigureChartCommand();
+void LineChartCommand(Session& session);
+void BarChartCommand(Session& session);
+void PointFigureChartCommand(Session& session);
 
 }  // namespace vantrel

@@ -110,14 +110,4 @@ void DrawDateLabels(std::span<const PriceRecord> points) {
     DrawDateLabels(ChartGraphics(), points);
 }
 
-void DrawChartFrame(FrameLabels labels) {
-    DrawChartFrame(labels, State().CurrentStock.Name);
-}
-void DrawLineChartFrame() {
-    DrawLineChartFrame(State().CurrentStock.Name);
-}
-void DrawPriceLabels(double axisTop, PriceLabelLayout layout) {
-    DrawPriceLabels(axisTop, layout, State().Settings.Country);
-}
-
 }  // namespace vantrel

@@ -42,10 +42,4 @@ void DrawDateLabels(std::span<const PriceRecord> points);
 // The text of one date label ("21-06-1993" gives "21-06-93").
 std::string DateLabel(std::string_view dateText);
 
-// The frames as the chart commands call them, titled by the current stock (CurrentStock.Name).
-void DrawChartFrame(FrameLabels labels);
-void DrawLineChartFrame();
-// With the country of the start-up settings.
-void DrawPriceLabels(double axisTop, PriceLabelLayout layout);
-
 }  // namespace vantrel

@@ -51,15 +51,15 @@ bool InGraphics() {
     return state().inGraphics;
 }
 
-bool StartGraphics() {
-    if (State().GraphicsReady) {
+bool StartGraphics(ProgramState& state) {
+    if (state.GraphicsReady) {
         enterMode();
         return true;
     }
     // The fonts and the display are built in, so nothing can be missing and initialising
     // cannot fail; what remains is whether this terminal can show a picture at all.
     if (session().presenter != nullptr) {
-        State().GraphicsReady = true;
+        state.GraphicsReady = true;
         enterMode();
         return true;
     }

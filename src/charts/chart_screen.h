@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "db/program_state.h"
 #include "gfx/chart_display.h"
 
 namespace vantrel {
@@ -15,8 +16,9 @@ gfx::ChartDisplay& ChartGraphics();
 
 // Enters the chart mode: true when the screen shows it. The first entry reports a terminal
 // that can show no picture ("Charting requires either an EGA or VGA monitor"); later entries
-// only switch the mode back on. Every entry clears both pages and resets the drawing state.
-bool StartGraphics();
+// only switch the mode back on (the state's GraphicsReady tells which). Every entry clears both
+// pages and resets the drawing state.
+bool StartGraphics(ProgramState& state);
 // Page 0 shows "Assessing Prices - Please Wait..."; drawing goes to the blank page 1.
 void ShowAssessingPage();
 // Back to the text screen, which the application redraws.

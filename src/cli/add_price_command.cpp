@@ -19,12 +19,13 @@ namespace {
 
 // Puts the record into the stock's price file, opened once for the count and the insertion;
 // the file layer reports its own errors.
-int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& io) {
-    ProgramState& state = State();
+int insertRecord(Session& session, const StockEntry& stock, const PriceRecord& record,
+                 CommandIo& io) {
+    ProgramState& state = session.State;
     state.CurrentStock = stock;
     state.NewPriceRecord = record;
-    BindPriceFile();
-    switch (AddPriceRecord().outcome) {
+    BindPriceFile(state);
+    switch (AddPriceRecord(state).outcome) {
         case PriceAddition::Added:
             io.out << PricesAddedMessage << "\n";
             return kExitOk;
@@ -40,8 +41,8 @@ int insertRecord(const StockEntry& stock, const PriceRecord& record, CommandIo& 
     return kExitFailed;
 }
 
-int runAddPrice(const Invocation& inv, CommandIo& io) {
-    const DayPricesReading reading = ReadDayPrices(inv, io);
+int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
+    const DayPricesReading reading = ReadDayPrices(session, inv, io);
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
@@ -50,9 +51,9 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         return refused;
     }
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(day.stock, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     // A second record of one day would count twice in the averages and the charts.
     const auto onFile = FindPriceDay(path, day.record.DateSerial);
     if (onFile) {
@@ -66,7 +67,7 @@ int runAddPrice(const Invocation& inv, CommandIo& io) {
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;
     }
-    return insertRecord(found->Entry, day.record, io);
+    return insertRecord(session, found->Entry, day.record, io);
 }
 
 }  // namespace

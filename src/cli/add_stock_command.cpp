@@ -23,7 +23,7 @@ int refused(const StockChangeResult& result, CommandIo& io) {
     return io.failed(text);
 }
 
-int runAddStock(const Invocation& inv, CommandIo& io) {
+int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string& ticker = inv.operands[0];
     const auto name = FromUtf8(inv.operands[1]);
     if (!name) return io.usage("the name holds a character that the stock list cannot keep");
@@ -35,23 +35,26 @@ int runAddStock(const Invocation& inv, CommandIo& io) {
         return io.usage("the ticker code may hold at most " +
                         std::to_string(StockEntry::TickerCapacity) + " characters");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     StockDialogData data{*name, ticker};
-    if (const StockChangeResult check = CheckNewStock(data); check.change != StockChange::Done) {
+    if (const StockChangeResult check = CheckNewStock(session.State, data);
+        check.change != StockChange::Done) {
         return refused(check, io);
     }
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {
-        if (const StockChangeResult room = CheckIndexRoom(); room.change != StockChange::Done) {
+        if (const StockChangeResult room = CheckIndexRoom(session.State);
+            room.change != StockChange::Done) {
             return refused(room, io);
         }
         io.out << "Would add " << TrimmedTicker(data.Ticker) << ".\n";
         return kExitOk;
     }
-    if (const StockChangeResult added = AddCheckedStock(data); added.change != StockChange::Done) {
+    if (const StockChangeResult added = AddCheckedStock(session.State, data);
+        added.change != StockChange::Done) {
         return refused(added, io);
     }
     io.out << "The new stock has been added.\n";

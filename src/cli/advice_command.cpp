@@ -69,11 +69,11 @@ void writeAdvice(CommandIo& io, OutputFormat format, const std::vector<AdviceCha
     }
 }
 
-int runAdvice(const Invocation& inv, CommandIo& io) {
+int runAdvice(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     const bool changed = inv.has("--changed");
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
 

@@ -41,9 +41,9 @@ std::string folderInArchive(const std::string& start, const std::string& dataDir
     return name.empty() ? "DATA" : name;
 }
 
-int runBackup(const Invocation& inv, CommandIo& io) {
+int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string target = inv.operands[0];
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     {

@@ -120,7 +120,7 @@ ViewReading viewOf(const Invocation& inv, ChartKind kind) {
     return r;
 }
 
-int runChart(const Invocation& inv, CommandIo& io) {
+int runChart(Session& session, const Invocation& inv, CommandIo& io) {
     const std::optional<ChartKind> kind = kindOf(inv.operands[0]);
     if (!kind) return io.usage("unknown chart " + inv.operands[0] + " (line, bar or pf)");
     const std::optional<std::string> png = inv.value("--png");
@@ -136,7 +136,7 @@ int runChart(const Invocation& inv, CommandIo& io) {
         return io.failed("the folder " + folder.string() + " for the picture is not there");
     }
     const StockPricesReading reading = ReadStockPrices(
-        inv, io, inv.operands[1],
+        session, inv, io, inv.operands[1],
         [](const StockEntry&) { return std::string("There are no prices on file!"); });
     if (!reading.prices) return reading.exitCode;
     const StockPrices& prices = *reading.prices;

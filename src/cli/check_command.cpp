@@ -41,27 +41,29 @@ void writeFindings(const DatabaseCheck& check, OutputFormat format, CommandIo& i
     }
 }
 
-int runCheck(const Invocation& inv, CommandIo& io) {
+int runCheck(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     // The startup.dat in use, found as every command finds it; its faults are the check's.
     const SettingsReading settings = ReadSettingsInUse();
     if (!settings.place) return io.failed(settings.error);
-    State().StartDir = platform::currentDirectory();
-    State().SettingsDir = settings.place->folder;
-    DatabaseCheck check = CheckDatabase();
+    session.State.StartDir = platform::currentDirectory();
+    session.State.SettingsDir = settings.place->folder;
+    DatabaseCheck check = CheckDatabase(session.State);
     std::size_t mended = 0;
-    if (inv.has("--repair") && !DataPath().empty() && platform::directoryExists(DataPath())) {
+    if (inv.has("--repair") && !DataPath(session.State).empty() &&
+        platform::directoryExists(DataPath(session.State))) {
         std::size_t repairable = 0;
         for (const CheckFinding& f : check.findings) repairable += f.repairable ? 1 : 0;
         if (repairable > 0) {
             WriterLock lock;
-            const char* refusal = LockRefusalMessage(lock.acquire(DataPath(), WriterLockWait()));
+            const char* refusal =
+                LockRefusalMessage(lock.acquire(DataPath(session.State), WriterLockWait()));
             if (refusal != nullptr) return io.busy(refusal);
-            RepairDatabase();
+            RepairDatabase(session.State);
             platform::takeIoResult();
             const std::size_t before = check.findings.size();
-            check = CheckDatabase();
+            check = CheckDatabase(session.State);
             mended = before > check.findings.size() ? before - check.findings.size() : 0;
         }
     }

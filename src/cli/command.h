@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "db/session.h"
 
 namespace vantrel::cli {
 
@@ -53,7 +54,7 @@ struct CommandInfo {
     std::vector<OptionInfo> options;
     std::size_t leastOperands = 0;
     std::size_t mostOperands = 0;
-    int (*run)(const Invocation& invocation, CommandIo& io) = nullptr;
+    int (*run)(Session& session, const Invocation& invocation, CommandIo& io) = nullptr;
     // Its TICKER operand may also be the market index ("index"), which completion offers.
     bool marketIndexOperand = false;
 };

@@ -27,7 +27,7 @@ bool afterToday(const CommandDate& d) {
 
 }  // namespace
 
-DateReading ReadCommandDate(const std::string& text, FutureDates future) {
+DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future) {
     DateReading reading;
     CommandDate date;
     if (isIsoShape(text)) {
@@ -39,7 +39,6 @@ DateReading ReadCommandDate(const std::string& text, FutureDates future) {
             return reading;
         }
     } else {
-        const DateOrder order = DateOrderOf(State().Settings.DateFormat);
         std::string typed = text.substr(0, 10);
         if (text.size() > 10 || !ParseDate(order, typed, date.year, date.month, date.day)) {
             reading.error = "\"" + text + "\" is not a date (type YYYY-MM-DD or " +

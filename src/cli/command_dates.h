@@ -21,8 +21,8 @@ struct DateReading {
     std::string error;  // "not a date ...", "... is after today"
 };
 
-// Reads `text` in the current DateFormat (Settings.DateFormat) or as ISO. An ISO date must be a
+// Reads `text` in the date order `order` or as ISO. An ISO date must be a
 // day of the calendar from 1900 on.
-DateReading ReadCommandDate(const std::string& text, FutureDates future);
+DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future);
 
 }  // namespace vantrel::cli

@@ -78,7 +78,11 @@ int runCommand(const CommandInfo& command, std::span<const std::string> words, s
         return io.usage("too many arguments: " + parsed.invocation.operands[command.mostOperands]);
     }
     MessagesToStream messages(err);
-    return command.run(parsed.invocation, io);
+    // Each command runs in a session of its own, fresh, and is ended once here.
+    Session session;
+    const int code = command.run(session, parsed.invocation, io);
+    session.endCommand();
+    return code;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ SettingsReading ReadSettingsInUse() {
     return result;
 }
 
-DatabaseOpening OpenDatabase() {
+DatabaseOpening OpenDatabase(Session& session) {
     DatabaseOpening result;
     SettingsReading reading = ReadSettingsInUse();
     if (!reading.settings) {
@@ -77,13 +77,13 @@ DatabaseOpening OpenDatabase() {
                        "set up a new database)";
         return result;
     }
-    State().StartDir = platform::currentDirectory();
-    State().SettingsDir = reading.place->folder;
-    State().Settings = db.settings;
-    State().Settings.DataPath = db.dataDir;
+    session.State.StartDir = platform::currentDirectory();
+    session.State.SettingsDir = reading.place->folder;
+    session.State.Settings = db.settings;
+    session.State.Settings.DataPath = db.dataDir;
     // What a crash cut short is repaired as the menu program's start repairs it, under the
     // writers' lock; while another program holds it, the files are read around it instead.
-    (void)RepairDatabaseAtStart();
+    (void)RepairDatabaseAtStart(session.State);
     const std::string indexPath = db.dataDir + std::string(IndexFileName);
     if (!platform::fileExists(indexPath)) {
         result.error = "the data folder " + db.dataDir +

@@ -10,6 +10,7 @@
 
 #include "cli/command.h"
 #include "db/price_record.h"
+#include "db/session.h"
 #include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_entry.h"
@@ -46,7 +47,7 @@ struct DatabaseOpening {
 // Reads the startup.dat in use (the current folder's, else the first the search of
 // startup_location.h finds) and stock.idx in the data folder it names, and makes its settings
 // the program's (dates are read and written in its DateFormat).
-DatabaseOpening OpenDatabase();
+DatabaseOpening OpenDatabase(Session& session);
 
 // Takes the writers' lock on the database's folder for a change: kExitOk, or kExitBusy after
 // telling why nothing may be written (another program is changing it, or it cannot be locked).

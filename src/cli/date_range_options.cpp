@@ -5,13 +5,13 @@
 
 namespace vantrel::cli {
 
-DateSpanReading ReadDateSpan(const Invocation& invocation) {
+DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order) {
     DateSpanReading reading;
     DateSpan span;
     for (const char* option : {"--from", "--to"}) {
         const std::optional<std::string> text = invocation.value(option);
         if (!text) continue;
-        DateReading date = ReadCommandDate(*text, FutureDates::Refused);
+        DateReading date = ReadCommandDate(order, *text, FutureDates::Refused);
         if (!date.date) {
             reading.error = std::string(option) + ": " + date.error;
             return reading;

@@ -20,7 +20,7 @@ struct DateSpanReading {
 };
 
 // Reads --from and --to (neither after today, --from not after --to).
-DateSpanReading ReadDateSpan(const Invocation& invocation);
+DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order);
 
 // The day number of a date (MakeDateSerial).
 double SerialOf(const CommandDate& date);

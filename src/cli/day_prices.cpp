@@ -8,9 +8,9 @@
 
 namespace vantrel::cli {
 
-DayPricesReading ReadDayPrices(const Invocation& inv, CommandIo& io) {
+DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandIo& io) {
     DayPricesReading reading;
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) {
         reading.exitCode = io.failed(opening.error);
         return reading;
@@ -21,7 +21,8 @@ DayPricesReading ReadDayPrices(const Invocation& inv, CommandIo& io) {
                                                                    : io.failed(stock.error);
         return reading;
     }
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Refused);
     if (!date.date) {
         reading.exitCode = io.usage(date.error);
         return reading;

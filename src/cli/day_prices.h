@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/database_access.h"
 #include "db/price_record.h"
+#include "db/session.h"
 
 namespace vantrel::cli {
 
@@ -23,7 +24,7 @@ struct DayPricesReading {
 
 // TICKER DATE CLOSE [--high H] [--low L] [--volume V]: the database opened, the stock found (the
 // market index is refused), the date not after today, the numbers checked.
-DayPricesReading ReadDayPrices(const Invocation& invocation, CommandIo& io);
+DayPricesReading ReadDayPrices(Session& session, const Invocation& invocation, CommandIo& io);
 
 // The options of the day's numbers.
 std::vector<OptionInfo> DayPriceOptions();

@@ -12,12 +12,13 @@
 namespace vantrel::cli {
 namespace {
 
-int runDeletePrice(const Invocation& inv, CommandIo& io) {
-    DatabaseOpening opening = OpenDatabase();
+int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Accepted);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Accepted);
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
 
@@ -25,15 +26,15 @@ int runDeletePrice(const Invocation& inv, CommandIo& io) {
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
     if (!old) {
         if (!old.result()) return FailedWith(io, old.result());
         return io.failed(
             "no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
-            FormatDate(DateOrderOf(State().Settings.DateFormat), d.year, d.month, d.day) +
+            FormatDate(DateOrderOf(session.State.Settings.DateFormat), d.year, d.month, d.day) +
             " on file");
     }
     if (inv.has("--dry-run")) {

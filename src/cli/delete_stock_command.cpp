@@ -11,11 +11,11 @@
 namespace vantrel::cli {
 namespace {
 
-int runDeleteStock(const Invocation& inv, CommandIo& io) {
+int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
     if (::isatty(STDIN_FILENO) == 1 && !inv.has("--yes") && !inv.has("--dry-run")) {
         return io.usage("delete-stock asks nothing: give --yes to delete the stock and its prices");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index cannot be deleted");
@@ -26,13 +26,13 @@ int runDeleteStock(const Invocation& inv, CommandIo& io) {
         return refused;
     if (inv.has("--dry-run")) {
         int exitCode = kExitFailed;
-        const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+        const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
         if (!found) return exitCode;
         io.out << "Would delete the stock \"" << AsUtf8(trimTrailingBlanks(found->Entry.Name))
                << "\" and its prices.\n";
         return kExitOk;
     }
-    const StockChangeResult deleted = DeleteStockByTicker(stock.entry->Ticker);
+    const StockChangeResult deleted = DeleteStockByTicker(session.State, stock.entry->Ticker);
     if (deleted.change == StockChange::FileError) return FailedWith(io, deleted.failure);
     if (deleted.change != StockChange::Done) {
         return io.failed(MessageFor(deleted.change).text + " (" +

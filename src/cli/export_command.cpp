@@ -25,7 +25,7 @@ std::string extensionOf(OutputFormat format) {
     }
 }
 
-int runExport(const Invocation& inv, CommandIo& io) {
+int runExport(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     if (!inv.has("--format") && !inv.has("--csv")) {
@@ -36,7 +36,7 @@ int runExport(const Invocation& inv, CommandIo& io) {
     if (!platform::directoryExists(dir)) {
         return io.failed("the folder " + dir + " to export to is not there");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
 

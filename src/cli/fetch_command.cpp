@@ -10,10 +10,10 @@
 namespace vantrel::cli {
 namespace {
 
-int runFetch(const Invocation& inv, CommandIo& io) {
+int runFetch(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
 
@@ -44,8 +44,8 @@ int runFetch(const Invocation& inv, CommandIo& io) {
             continue;
         }
         options.stock = ticker;
-        if (ImportCsvReadingInto(fetched.name, *fetched.reading, db, options, report, io) ==
-            kExitBusy) {
+        if (ImportCsvReadingInto(session, fetched.name, *fetched.reading, db, options, report,
+                                 io) == kExitBusy) {
             report.finish();
             return kExitBusy;  // told by the lock
         }

@@ -61,11 +61,11 @@ class HistoryRow {
                                   Cell::Price(0), Cell::Integer(0)};
 };
 
-int runHistory(const Invocation& inv, CommandIo& io) {
+int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     const StockPricesReading reading = ReadStockPrices(
-        inv, io, inv.operands[0],
+        session, inv, io, inv.operands[0],
         [](const StockEntry& stock) {
             return "There are no prices on file! (" + TrimmedTicker(stock.Ticker) +
                    " has none yet)";
@@ -77,7 +77,7 @@ int runHistory(const Invocation& inv, CommandIo& io) {
     const DateSpan& dates = prices.dates;
     // The screen list's own test, with the bounds in the ten-character form.
     HistoryRange range;
-    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (dates.from) {
         const CommandDate& f = *dates.from;
         range.RangeFrom = FormatDate(order, f.year, f.month, f.day);

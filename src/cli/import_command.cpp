@@ -21,9 +21,9 @@
 namespace vantrel::cli {
 namespace {
 
-int runImport(const Invocation& inv, CommandIo& io) {
+int runImport(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string& kind = inv.operands[0];
-    if (kind == "csv") return RunCsvImport(inv, io);
+    if (kind == "csv") return RunCsvImport(session, inv, io);
     if (kind != "compuserve" && kind != "layout") {
         return io.usage("unknown import " + kind + " (csv, compuserve or layout)");
     }
@@ -50,7 +50,7 @@ int runImport(const Invocation& inv, CommandIo& io) {
     const bool dryRun = inv.flags.count("--dry-run") != 0;
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     const std::string layoutPath = db.dataDir + UserLayoutFileName;

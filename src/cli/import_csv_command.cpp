@@ -7,18 +7,19 @@
 
 namespace vantrel::cli {
 
-int ImportCsvReadingInto(const std::string& name, const CsvReading& reading, const Database& db,
-                         const CsvImportOptions& options, CsvImportReport& report, CommandIo& io) {
+int ImportCsvReadingInto(Session& session, const std::string& name, const CsvReading& reading,
+                         const Database& db, const CsvImportOptions& options,
+                         CsvImportReport& report, CommandIo& io) {
     const CsvLockTaker lock = [&db, &io](WriterLock& l) {
         return LockDatabase(l, db, io) == kExitOk;
     };
-    const CsvImportResult r = ImportCsvReading(name, reading, options, lock);
+    const CsvImportResult r = ImportCsvReading(session.State, name, reading, options, lock);
     if (r.busy) return kExitBusy;
     report.imported(name, reading, r);
     return kExitOk;
 }
 
-int RunCsvImport(const Invocation& inv, CommandIo& io) {
+int RunCsvImport(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     for (const char* option : {"--layout", "--comma", "--save", "--show"}) {
@@ -29,7 +30,7 @@ int RunCsvImport(const Invocation& inv, CommandIo& io) {
     if (std::count(named.begin(), named.end(), "-") > 1)
         return io.usage("- (standard input) can be named once");
 
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
 
@@ -68,7 +69,7 @@ int RunCsvImport(const Invocation& inv, CommandIo& io) {
             continue;
         }
         const CsvReading reading = ReadCsvText(in.text, DateOrderOf(db.settings.DateFormat));
-        if (ImportCsvReadingInto(name, reading, db, options, report, io) == kExitBusy) {
+        if (ImportCsvReadingInto(session, name, reading, db, options, report, io) == kExitBusy) {
             report.finish();
             return kExitBusy;  // told by the lock
         }

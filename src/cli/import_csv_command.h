@@ -5,14 +5,15 @@
 #include "cli/command.h"
 #include "cli/csv_import_report.h"
 #include "cli/database_access.h"
+#include "db/session.h"
 
 namespace vantrel::cli {
 
-int RunCsvImport(const Invocation& invocation, CommandIo& io);
+int RunCsvImport(Session& session, const Invocation& invocation, CommandIo& io);
 
 // Imports what was read from `name` and tells `report`. Answers kExitBusy when the lock could
 // not be taken (told on `io`'s stderr; nothing of it was written), else kExitOk.
-int ImportCsvReadingInto(const std::string& name, const CsvReading& reading,
+int ImportCsvReadingInto(Session& session, const std::string& name, const CsvReading& reading,
                          const Database& database, const CsvImportOptions& options,
                          CsvImportReport& report, CommandIo& io);
 

@@ -381,24 +381,6 @@ struct Rounded {
     double back = 0;
 };
 std::optional<Rounded> roundedTo(double value, int decimals) {
-    static constexpr std::uint64_t kTens[] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000,
-                                              10000000000000000,
-                                              100000000000000000};
     if (decimals < 0 || decimals > 17) return std::nullopt;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
@@ -408,7 +390,7 @@ std::optional<Rounded> roundedTo(double value, int decimals) {
                                                                                     << 52;
     if (decimals <= 3 && shift < 64) {
         // Prices typed with up to three decimals: 64 bits hold the product (below 2^63).
-        const std::uint64_t product = significand * kTens[decimals];
+        const std::uint64_t product = significand * kPowersOfTen[decimals];
         std::uint64_t scaled = product >> shift;
         const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -416,12 +398,13 @@ std::optional<Rounded> roundedTo(double value, int decimals) {
         if (scaled >= (std::uint64_t{1} << 53)) return std::nullopt;
         Rounded r;
         r.parts = scaled;
-        const double magnitude = static_cast<double>(scaled) / static_cast<double>(kTens[decimals]);
+        const double magnitude =
+            static_cast<double>(scaled) / static_cast<double>(kPowersOfTen[decimals]);
         r.back = (bits >> 63) != 0 ? -magnitude : magnitude;
         return r;
     }
     const unsigned __int128 m = significand;
-    const unsigned __int128 product = m * kTens[decimals];
+    const unsigned __int128 product = m * kPowersOfTen[decimals];
     unsigned __int128 scaled = product >> shift;
     const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
@@ -429,7 +412,8 @@ std::optional<Rounded> roundedTo(double value, int decimals) {
     if (scaled >= (static_cast<unsigned __int128>(1) << 53)) return std::nullopt;
     Rounded r;
     r.parts = static_cast<std::uint64_t>(scaled);
-    const double magnitude = static_cast<double>(r.parts) / static_cast<double>(kTens[decimals]);
+    const double magnitude =
+        static_cast<double>(r.parts) / static_cast<double>(kPowersOfTen[decimals]);
     r.back = (bits >> 63) != 0 ? -magnitude : magnitude;
     return r;
 }

@@ -19,7 +19,7 @@ Cell textOrMissing(const std::string& text) {
     return text.empty() ? Cell::Missing(FieldType::Text) : Cell::Text(text);
 }
 
-int runPaths(const Invocation& inv, CommandIo& io) {
+int runPaths(Session&, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
     const SettingsReading reading = ReadSettingsInUse();

@@ -11,19 +11,21 @@
 namespace vantrel::cli {
 namespace {
 
-int runSetIndex(const Invocation& inv, CommandIo& io) {
-    DatabaseOpening opening = OpenDatabase();
+int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    const DateReading date = ReadCommandDate(inv.operands[0], FutureDates::Refused);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[0], FutureDates::Refused);
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
-    const auto record = MarketIndexRecord(inv.operands[1], d.year, d.month, d.day);
+    const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat),
+                                          inv.operands[1], d.year, d.month, d.day);
     if (!record) return io.usage("Invalid characters entered - record not added");
 
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
-    const std::string path = PriceFileNameFor(MarketIndexTicker);
+    const std::string path = PriceFileNameFor(session.State, MarketIndexTicker);
     const auto old = FindPriceDay(path, record->DateSerial);
     if (!old.result()) return FailedWith(io, old.result());
     PriceRecord put = *record;

@@ -10,8 +10,8 @@
 namespace vantrel::cli {
 namespace {
 
-int runSetPrice(const Invocation& inv, CommandIo& io) {
-    const DayPricesReading reading = ReadDayPrices(inv, io);
+int runSetPrice(Session& session, const Invocation& inv, CommandIo& io) {
+    const DayPricesReading reading = ReadDayPrices(session, inv, io);
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
@@ -19,9 +19,9 @@ int runSetPrice(const Invocation& inv, CommandIo& io) {
     if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk)
         return refused;
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(day.stock, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(found->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     const auto old = FindPriceDay(path, day.record.DateSerial);
     if (!old) {
         if (!old.result()) return FailedWith(io, old.result());

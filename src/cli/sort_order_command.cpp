@@ -7,12 +7,12 @@
 namespace vantrel::cli {
 namespace {
 
-int runSortOrder(const Invocation& inv, CommandIo& io) {
+int runSortOrder(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string& word = inv.operands[0];
     if (word != "name" && word != "ticker") {
         return io.usage("the order is name or ticker, not \"" + word + "\"");
     }
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
@@ -21,7 +21,7 @@ int runSortOrder(const Invocation& inv, CommandIo& io) {
         io.out << "Would sort the stock list by " << word << ".\n";
         return kExitOk;
     }
-    if (!ChangeSortOrder(word == "name" ? 'N' : 'T')) return kExitFailed;
+    if (!ChangeSortOrder(session, word == "name" ? 'N' : 'T')) return kExitFailed;
     io.out << "The stock list is sorted by " << word << ".\n";
     return kExitOk;
 }

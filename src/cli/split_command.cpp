@@ -16,17 +16,17 @@
 namespace vantrel::cli {
 namespace {
 
-int listJournal(const Invocation& inv, CommandIo& io) {
+int listJournal(Session& session, const Invocation& inv, CommandIo& io) {
     if (!inv.operands.empty()) return io.usage("split --list takes no other arguments");
     if (inv.has("--dry-run")) return io.usage("--dry-run is for an adjustment, not --list");
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath());
+    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath(session.State));
     if (journal.code != 0) {
-        return io.failed(SplitsJournalPath() + " cannot be read (" + IOErrorText(journal.code) +
-                         ")");
+        return io.failed(SplitsJournalPath(session.State) + " cannot be read (" +
+                         IOErrorText(journal.code) + ")");
     }
     if (format.format == OutputFormat::Text) {
         for (const SplitJournalEntry& e : journal.entries) io.out << SplitJournalLine(e);
@@ -46,23 +46,24 @@ int listJournal(const Invocation& inv, CommandIo& io) {
         }
     }
     if (journal.unreadable > 0) {
-        io.err << "vantrel: " << journal.unreadable << " line(s) of " << SplitsJournalPath()
-               << " are no journal entry and were left out\n";
+        io.err << "vantrel: " << journal.unreadable << " line(s) of "
+               << SplitsJournalPath(session.State) << " are no journal entry and were left out\n";
     }
     return kExitOk;
 }
 
-int runSplit(const Invocation& inv, CommandIo& io) {
-    if (inv.has("--list")) return listJournal(inv, io);
+int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
+    if (inv.has("--list")) return listJournal(session, inv, io);
     if (inv.has("--format") || inv.has("--csv")) return io.usage("--format is for --list");
     if (inv.operands.size() != 3) return io.usage("missing arguments: TICKER DATE RATIO");
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     TickerLookup stock = FindTicker(db, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(inv.operands[1], FutureDates::Refused);
+    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
+                                             inv.operands[1], FutureDates::Refused);
     if (!date.date) return io.usage(date.error);
     const auto ratio = ParseSplitRatio(inv.operands[2]);
     if (!ratio) {
@@ -78,18 +79,18 @@ int runSplit(const Invocation& inv, CommandIo& io) {
     WriterLock lock;
     if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     int exitCode = kExitFailed;
-    const auto found = RefindStockUnderLock(*stock.entry, io, exitCode);
+    const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (platform::IoResult adjusted =
-            AdjustForSplit(found->Entry.Ticker, serial, *ratio, WriteModeOf(dryRun), plan);
+    if (platform::IoResult adjusted = AdjustForSplit(session.State, found->Entry.Ticker, serial,
+                                                     *ratio, WriteModeOf(dryRun), plan);
         !adjusted) {
         return FailedWith(io, adjusted);
     }
     if (!plan.refusal.empty()) return io.failed(plan.refusal);
     const std::string ticker = TrimmedTicker(found->Entry.Ticker);
     const std::string day =
-        FormatDate(DateOrderOf(State().Settings.DateFormat), d.year, d.month, d.day);
+        FormatDate(DateOrderOf(session.State.Settings.DateFormat), d.year, d.month, d.day);
     if (plan.changed == 0) {
         io.out << ticker << " has no prices before " << day << ": nothing to adjust.\n";
         return kExitOk;

@@ -7,17 +7,18 @@
 
 namespace vantrel::cli {
 
-StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
+StockPricesReading ReadStockPrices(Session& session, const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
                                    const std::function<std::string(const StockEntry&)>& noPrices,
                                    RecordsWanted wanted) {
     auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return fail(io.failed(opening.error));
     TickerLookup stock = FindTicker(*opening.database, tickerText, MarketIndexChoice::Offered);
     if (!stock.entry)
         return fail(stock.usageError ? io.usage(stock.error) : io.failed(stock.error));
-    DateSpanReading dates = ReadDateSpan(invocation);
+    DateSpanReading dates =
+        ReadDateSpan(invocation, DateOrderOf(session.State.Settings.DateFormat));
     if (!dates.span) return fail(io.usage(dates.error));
 
     const std::string path = PriceFileNameIn(opening.database->dataDir, stock.entry->Ticker);

@@ -12,6 +12,7 @@
 #include "cli/database_access.h"
 #include "cli/date_range_options.h"
 #include "db/price_record.h"
+#include "db/session.h"
 #include "db/stock_entry.h"
 
 namespace vantrel::cli {
@@ -35,7 +36,7 @@ struct StockPricesReading {
 // The prices of the stock (or the market index) that `tickerText` names. A missing database,
 // an unknown ticker, a bad date or an empty or damaged price file is told on io's error
 // stream; `noPrices` gives the text for a stock without prices.
-StockPricesReading ReadStockPrices(const Invocation& invocation, CommandIo& io,
+StockPricesReading ReadStockPrices(Session& session, const Invocation& invocation, CommandIo& io,
                                    std::string_view tickerText,
                                    const std::function<std::string(const StockEntry&)>& noPrices,
                                    RecordsWanted wanted = RecordsWanted::All);

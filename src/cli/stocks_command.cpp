@@ -17,10 +17,10 @@ const std::vector<Field> kStockFields = {{"ticker", FieldType::Text},
                                          {"first", FieldType::Date},
                                          {"last", FieldType::Date}};
 
-int runStocks(const Invocation& inv, CommandIo& io) {
+int runStocks(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase();
+    DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     std::optional<RecordWriter> rows;

@@ -6,9 +6,9 @@
 
 namespace vantrel::cli {
 
-std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandIo& io,
-                                               int& exitCode) {
-    auto found = FindStock(stock.Ticker);
+std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockEntry& stock,
+                                               CommandIo& io, int& exitCode) {
+    auto found = FindStock(state, stock.Ticker);
     if (found) return found.value();
     if (!found.result()) {
         exitCode = FailedWith(io, found.result());

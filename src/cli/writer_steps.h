@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/database_access.h"
 #include "db/picked_again.h"
+#include "db/program_state.h"
 #include "db/writer_lock.h"
 #include "platform/io_result.h"
 
@@ -15,8 +16,8 @@ namespace vantrel::cli {
 // Under the lock: `stock` found again in stock.idx by its ticker. Nothing after a one-line
 // message (a stock deleted meanwhile, or an index that cannot be read): `exitCode` says how the
 // command ends.
-std::optional<FoundStock> RefindStockUnderLock(const StockEntry& stock, CommandIo& io,
-                                               int& exitCode);
+std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockEntry& stock,
+                                               CommandIo& io, int& exitCode);
 
 // The failed result of a file step as the command's failure: the I/O error's text of its own
 // code on stderr, exit code kExitFailed.

@@ -10,17 +10,17 @@
 
 namespace vantrel {
 
-platform::IoResult OpenIndexForList(std::int64_t start, std::int64_t& count) {
+platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start, std::int64_t& count) {
     count = 0;
-    BindIndexFile();
-    const std::string path = IndexFilePath();
+    BindIndexFile(state);
+    const std::string path = IndexFilePath(state);
     // A reader: a record cut short at the end is not counted (size() leaves it out); its repair
     // is the writers' work, under the lock.
     if (platform::fileExists(path)) {
         std::int64_t length = 0;
         if (platform::IoResult measured = fileByteLength(path, length); !measured) return measured;
     }
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = state.IndexFile;
     platform::IoResult opened = index.open();
     // Only a missing index is made (empty): one that is there but cannot be opened keeps its
     // entries, and the cause is reported.

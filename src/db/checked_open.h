@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -14,7 +15,8 @@ namespace vantrel {
 // is its number of whole records (a record cut short at its end is left for a writer to take back,
 // under the lock). False, with nothing created and the pending code set, for an index that is no
 // plain file or cannot be opened (the failure's result); IndexFile is then closed.
-[[nodiscard]] platform::IoResult OpenIndexForList(std::int64_t start, std::int64_t& count);
+[[nodiscard]] platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start,
+                                                  std::int64_t& count);
 
 // The number of whole records of `recordSize` bytes in a file (a record cut short at its end is
 // not counted, nor changed: readers never write); 0 for a file that does not exist. False with

@@ -21,8 +21,8 @@ std::string withTrailingSeparator(std::string_view path) {
     return out;
 }
 
-std::string PriceFileNameFor(std::string_view ticker) {
-    return State().Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
+std::string PriceFileNameFor(const ProgramState& state, std::string_view ticker) {
+    return state.Settings.DataPath + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
 }
 
 std::string PriceFileNameIn(std::string_view directory, std::string_view ticker) {
@@ -30,21 +30,20 @@ std::string PriceFileNameIn(std::string_view directory, std::string_view ticker)
     return dir + trimTrailingBlanks(ticker) + std::string(PriceFileExtension);
 }
 
-std::string StartupFilePath() {
-    const std::string& folder =
-        State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
+std::string StartupFilePath(const ProgramState& state) {
+    const std::string& folder = state.SettingsDir.empty() ? state.StartDir : state.SettingsDir;
     if (folder.empty()) return std::string(StartupFileName);
     return withTrailingSeparator(folder) + std::string(StartupFileName);
 }
 
-std::string IndexFilePath() {
-    return State().Settings.DataPath + std::string(IndexFileName);
+std::string IndexFilePath(const ProgramState& state) {
+    return state.Settings.DataPath + std::string(IndexFileName);
 }
-std::string OldIndexFilePath() {
-    return State().Settings.DataPath + std::string(OldIndexFileName);
+std::string OldIndexFilePath(const ProgramState& state) {
+    return state.Settings.DataPath + std::string(OldIndexFileName);
 }
-std::string TempFilePath() {
-    return State().Settings.DataPath + std::string(TempFileName);
+std::string TempFilePath(const ProgramState& state) {
+    return state.Settings.DataPath + std::string(TempFileName);
 }
 
 namespace {
@@ -59,14 +58,14 @@ void closeForBinding(File& file) {
 
 }  // namespace
 
-void BindIndexFile() {
-    closeForBinding(State().IndexFile);
-    State().IndexFile.assign(IndexFilePath());
+void BindIndexFile(ProgramState& state) {
+    closeForBinding(state.IndexFile);
+    state.IndexFile.assign(IndexFilePath(state));
 }
 
-void BindPriceFile() {
-    closeForBinding(State().PriceFile);
-    State().PriceFile.assign(PriceFileNameFor(State().CurrentStock.Ticker));
+void BindPriceFile(ProgramState& state) {
+    closeForBinding(state.PriceFile);
+    state.PriceFile.assign(PriceFileNameFor(state, state.CurrentStock.Ticker));
 }
 
 }  // namespace vantrel

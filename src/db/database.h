@@ -19,8 +19,8 @@ inline constexpr std::string_view TempFileName = "temp.$$$";
 inline constexpr std::string_view PriceFileExtension = ".pce";
 
 // The data directory, always ending with "/" (Settings.DataPath).
-inline std::string& DataPath() {
-    return State().Settings.DataPath;
+inline const std::string& DataPath(const ProgramState& state) {
+    return state.Settings.DataPath;
 }
 
 // `path` with one "/" at its end; a final "\" (from DOS) becomes "/". "" stays "".
@@ -30,22 +30,22 @@ bool endsWithSeparator(std::string_view path);
 
 // The price file name of a ticker inside the data directory: the ticker without its trailing
 // blanks, then ".pce" ("BHM   " -> DataPath + "BHM.pce").
-std::string PriceFileNameFor(std::string_view ticker);
+std::string PriceFileNameFor(const ProgramState& state, std::string_view ticker);
 // The same inside another directory (a separator is put between when missing).
 std::string PriceFileNameIn(std::string_view directory, std::string_view ticker);
 // SettingsDir (else StartDir) + "/startup.dat": the settings file in use, named in full, for
 // use after a change of directory.
-std::string StartupFilePath();
+std::string StartupFilePath(const ProgramState& state);
 // DataPath + "stock.idx", DataPath + "OLD.IDX", DataPath + "temp.$$$".
-std::string IndexFilePath();
-std::string OldIndexFilePath();
-std::string TempFilePath();
+std::string IndexFilePath(const ProgramState& state);
+std::string OldIndexFilePath(const ProgramState& state);
+std::string TempFilePath(const ProgramState& state);
 
 // Closes IndexFile (an error of the close is dropped) and names it DataPath + "stock.idx".
 // Does not open it.
-void BindIndexFile();
+void BindIndexFile(ProgramState& state);
 // Closes PriceFile (an error of the close is dropped) and names it after the Ticker of
 // CurrentStock. Does not open it.
-void BindPriceFile();
+void BindPriceFile(ProgramState& state);
 
 }  // namespace vantrel

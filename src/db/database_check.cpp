@@ -31,9 +31,11 @@ constexpr std::int64_t kMostIndexRecords = 1500;
 
 class Checker {
   public:
+    explicit Checker(ProgramState& state) : state_(state) {}
+
     DatabaseCheck check() {
         if (!checkSettings()) return result_;
-        const std::string dir = DataPath();
+        const std::string dir = DataPath(state_);
         if (dir.empty() || !platform::directoryExists(dir)) {
             add("startup.dat", {}, "the data folder " + dir + " it names is not there");
             return result_;
@@ -62,7 +64,7 @@ class Checker {
 
     bool checkSettings() {
         std::vector<std::uint8_t> bytes;
-        if (!read(StartupFilePath(), "startup.dat", bytes)) return false;
+        if (!read(StartupFilePath(state_), "startup.dat", bytes)) return false;
         if (bytes.size() < StartupSettings::Size) {
             add("startup.dat", {},
                 "holds " + std::to_string(bytes.size()) + " bytes, not " +
@@ -85,19 +87,20 @@ class Checker {
         if (s.ColourChoice > 4) add("startup.dat", {}, "the colour choice is beyond 4");
         // A relative data path is taken from the folder of startup.dat, as the program takes it.
         const std::string folder =
-            State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
-        State().Settings.DataPath = withTrailingSeparator(s.DataPath);
+            state_.SettingsDir.empty() ? state_.StartDir : state_.SettingsDir;
+        state_.Settings.DataPath = withTrailingSeparator(s.DataPath);
         if (!folder.empty() && folder != platform::currentDirectory()) {
-            State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, folder);
+            state_.Settings.DataPath = DataPathFrom(state_.Settings.DataPath, folder);
         }
-        State().Settings.SortOrder = s.SortOrder;
+        state_.Settings.SortOrder = s.SortOrder;
         return true;
     }
 
     bool checkIndex(std::vector<StockEntry>& entries) {
-        const std::string path = IndexFilePath();
+        const std::string path = IndexFilePath(state_);
         if (platform::fileKind(path) == platform::FileKind::Missing) {
-            const bool old = platform::fileKind(OldIndexFilePath()) == platform::FileKind::Regular;
+            const bool old =
+                platform::fileKind(OldIndexFilePath(state_)) == platform::FileKind::Regular;
             add("stock.idx", {},
                 old ? "is missing; OLD.IDX, left by a cut-short re-sort, can take its place"
                     : "is missing",
@@ -154,7 +157,7 @@ class Checker {
             }
         }
         std::vector<StockEntry> sorted = entries;
-        SortStockEntries(sorted, State().Settings.SortOrder == 'T' ? 'T' : 'N');
+        SortStockEntries(sorted, state_.Settings.SortOrder == 'T' ? 'T' : 'N');
         if (sorted != entries) add("stock.idx", {}, "is not in its sort order", Mend::ByRepair);
         return true;
     }
@@ -239,7 +242,7 @@ class Checker {
                 add(f.name, {}, "is a working copy left by a cut-short change", Mend::ByRepair);
             }
         }
-        const std::string settings = platform::followLinks(StartupFilePath());
+        const std::string settings = platform::followLinks(StartupFilePath(state_));
         const std::string settingsFolder = platform::folderOf(settings);
         if (settingsFolder != dir) {
             for (const std::string& temp :
@@ -248,8 +251,8 @@ class Checker {
                          "is a working copy left by a cut-short change");
             }
         }
-        if (platform::fileKind(IndexFilePath()) != platform::FileKind::Missing) {
-            leftover(OldIndexFilePath(), std::string(OldIndexFileName),
+        if (platform::fileKind(IndexFilePath(state_)) != platform::FileKind::Missing) {
+            leftover(OldIndexFilePath(state_), std::string(OldIndexFileName),
                      "is the old index left by a cut-short re-sort");
         }
         for (const auto& f : platform::findFiles(dir, "*" + std::string(DeletedMark))) {
@@ -262,31 +265,32 @@ class Checker {
         platform::takeIoResult();
     }
 
+    ProgramState& state_;
     DatabaseCheck result_;
 };
 
 }  // namespace
 
-DatabaseCheck CheckDatabase() {
-    return Checker().check();
+DatabaseCheck CheckDatabase(ProgramState& state) {
+    return Checker(state).check();
 }
 
-void RepairDatabase() {
+void RepairDatabase(ProgramState& state) {
     // An index whose re-sort was cut short between its rename and the new file: the start's
     // repair, the old index given its name back.
-    if (platform::fileKind(IndexFilePath()) == platform::FileKind::Missing &&
-        platform::fileKind(OldIndexFilePath()) == platform::FileKind::Regular) {
-        (void)platform::renameFile(OldIndexFilePath(), IndexFilePath());
+    if (platform::fileKind(IndexFilePath(state)) == platform::FileKind::Missing &&
+        platform::fileKind(OldIndexFilePath(state)) == platform::FileKind::Regular) {
+        (void)platform::renameFile(OldIndexFilePath(state), IndexFilePath(state));
     }
-    RepairCutRecords();
-    FinishStockDeletions();
-    SortMarkedPriceFiles();
+    RepairCutRecords(state);
+    FinishStockDeletions(state);
+    SortMarkedPriceFiles(state);
     // Files out of date order without a mark (written by another program) sort the same way; a
     // file in order is not written.
     std::vector<std::uint8_t> bytes;
-    if (readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) {
+    if (readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) {
         for (const StockEntry& e : decodeAll<StockEntry>(bytes)) {
-            const std::string prices = PriceFileNameFor(e.Ticker);
+            const std::string prices = PriceFileNameFor(state, e.Ticker);
             if (NamesFileInDataFolder(e.Ticker) &&
                 platform::fileKind(prices) == platform::FileKind::Regular) {
                 (void)SortPriceFile(prices);
@@ -294,7 +298,8 @@ void RepairDatabase() {
         }
     }
     platform::takeIoResult();
-    if (platform::fileKind(IndexFilePath()) == platform::FileKind::Regular) ReindexStocks();
+    if (platform::fileKind(IndexFilePath(state)) == platform::FileKind::Regular)
+        ReindexStocks(state);
 }
 
 }  // namespace vantrel

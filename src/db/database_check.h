@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 struct CheckFinding {
@@ -28,13 +30,13 @@ struct DatabaseCheck {
 // a data folder, stock.idx, every price file the index names and the other files of the folder.
 // Nothing is written, and no file is repaired on the way. The settings' DataPath becomes the
 // program's (Settings.DataPath) for the files that are read.
-DatabaseCheck CheckDatabase();
+DatabaseCheck CheckDatabase(ProgramState& state);
 
 // Under the writers' lock: what the start repairs, and nothing else: a record cut short at the
 // end of the index or of a price file taken back, working copies left by a crash removed, a
 // deletion or a sort that a crash cut short finished, a price file out of date order sorted
 // (records of one day keeping their order), an index whose re-sort was cut short given its
 // name back, and the index put in its sort order. Errors are left pending.
-void RepairDatabase();
+void RepairDatabase(ProgramState& state);
 
 }  // namespace vantrel

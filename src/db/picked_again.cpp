@@ -13,8 +13,8 @@
 
 namespace vantrel {
 
-platform::Lookup<FoundStock> FindStock(std::string_view ticker) {
-    const auto entries = readStockEntries(IndexFilePath());
+platform::Lookup<FoundStock> FindStock(ProgramState& state, std::string_view ticker) {
+    const auto entries = readStockEntries(IndexFilePath(state));
     if (!entries) return platform::Lookup<FoundStock>::failed(entries.result());
     const std::string wanted = trimTrailingBlanks(std::string(ticker));
     for (std::size_t i = 0; i < entries->size(); ++i) {
@@ -25,8 +25,8 @@ platform::Lookup<FoundStock> FindStock(std::string_view ticker) {
     return platform::Lookup<FoundStock>::none();
 }
 
-platform::Lookup<std::int64_t> FindStockRecord(std::string_view ticker) {
-    const auto found = FindStock(ticker);
+platform::Lookup<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker) {
+    const auto found = FindStock(state, ticker);
     if (found) return found->Record;
     return platform::Lookup<std::int64_t>::failed(found.result());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "db/program_state.h"
 #include "db/stock_entry.h"
 #include "platform/lookup.h"
 
@@ -25,11 +26,11 @@ struct FoundStock {
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside) and its
 // entry, read now; nothing when no record has it, the failed read when the index cannot be read.
 // Record 0, the market index, is found by its own ticker.
-platform::Lookup<FoundStock> FindStock(std::string_view ticker);
+platform::Lookup<FoundStock> FindStock(ProgramState& state, std::string_view ticker);
 
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside), read now;
 // as FindStock otherwise.
-platform::Lookup<std::int64_t> FindStockRecord(std::string_view ticker);
+platform::Lookup<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker);
 
 // Whether the price file `path` holds a record dated `dateText` now; the failed read when it
 // cannot be read.

@@ -9,8 +9,8 @@
 
 namespace vantrel {
 
-PriceAdditionResult AddPriceRecord() {
-    StockPriceFile& file = State().PriceFile;
+PriceAdditionResult AddPriceRecord(ProgramState& state) {
+    StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
         CheckIO(opened);
@@ -21,7 +21,7 @@ PriceAdditionResult AddPriceRecord() {
         platform::takeIoResult();
         return {PriceAddition::Full, {}};
     }
-    platform::IoResult inserted = InsertPriceRecord(file, State().NewPriceRecord);
+    platform::IoResult inserted = InsertPriceRecord(file, state.NewPriceRecord);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     if (!inserted) return {PriceAddition::Failed, std::move(inserted)};

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -28,6 +29,6 @@ struct PriceAdditionResult {
 // Puts NewPriceRecord at its date's place in the bound PriceFile (InsertPriceRecord): the file
 // is opened or, when missing, created (OpenOrCreate), the record inserted while the file holds
 // fewer than MaxPriceRecords, and the file closed. The caller holds the writers' lock.
-PriceAdditionResult AddPriceRecord();
+PriceAdditionResult AddPriceRecord(ProgramState& state);
 
 }  // namespace vantrel

@@ -90,16 +90,16 @@ void SortIfMarked(const std::string& priceFile) {
     }
 }
 
-void SortMarkedPriceFiles() {
-    SortMarkedPriceFiles(platform::FolderListing(DataPath()));
+void SortMarkedPriceFiles(ProgramState& state) {
+    SortMarkedPriceFiles(state, platform::FolderListing(DataPath(state)));
 }
 
-void SortMarkedPriceFiles(const platform::FolderListing& folder) {
+void SortMarkedPriceFiles(ProgramState& state, const platform::FolderListing& folder) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
     const std::vector<platform::DirEntry> marks =
-        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(state), pattern);
     for (const platform::DirEntry& entry : marks) {
-        const std::string mark = DataPath() + entry.name;
+        const std::string mark = DataPath(state) + entry.name;
         const std::string prices = mark.substr(0, mark.size() - UnsortedMark.size());
         if (platform::fileKind(prices) == platform::FileKind::Missing) {
             (void)platform::eraseFile(mark);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/price_record.h"
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -43,8 +44,8 @@ void SortIfMarked(const std::string& priceFile);
 
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.
-void SortMarkedPriceFiles();
-// The same with the data folder's names read once already (`folder`, listing DataPath()).
-void SortMarkedPriceFiles(const platform::FolderListing& folder);
+void SortMarkedPriceFiles(ProgramState& state);
+// The same with the data folder's names read once already (`folder`, listing DataPath(state)).
+void SortMarkedPriceFiles(ProgramState& state, const platform::FolderListing& folder);
 
 }  // namespace vantrel

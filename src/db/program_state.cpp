@@ -1,4 +1,4 @@
-// The program's one state.
+// The program state of a session.
 #include "db/program_state.h"
 
 namespace vantrel {
@@ -10,24 +10,14 @@ void ProgramState::reset() {
     StartupFile.assign("");
     Settings = StartupSettings{};
     CurrentStock = StockEntry{};
-    CurrentPrice = PriceRecord{};
     NewPriceRecord = PriceRecord{};
     StartDir.clear();
     SettingsDir.clear();
     NewStockData = StockDialogData{};
     RetryPending = false;
     PriceEntryData = PriceEntryTexts{};
-    IndexValueText.clear();
     UserDefinedLayout = UserLayout{};
-    DateRange = vantrel::DateRange{};
-    RangeCancelled = false;
     GraphicsReady = false;
-    AxisTop = 1.0;
-}
-
-ProgramState& State() {
-    static ProgramState state;
-    return state;
 }
 
 }  // namespace vantrel

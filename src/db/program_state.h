@@ -1,11 +1,10 @@
 // The state the program shares between its commands: the one in-memory record of each kind,
 // the shared file handles, the start and data directories, and the dialog data kept for the
-// whole run. There is one, reached through State().
+// whole run. A Session (db/session.h) owns one; a command is given the session.
 #pragma once
 
 #include <string>
 
-#include "db/date_range.h"
 #include "db/price_entry_texts.h"
 #include "db/price_record.h"
 #include "db/startup_settings.h"
@@ -24,8 +23,7 @@ struct ProgramState {
     // The shared buffers: reads fill them and writes take them.
     StartupSettings Settings;  // Settings.DataPath is the data directory (DataPath)
     StockEntry CurrentStock;
-    PriceRecord CurrentPrice;
-    // The record price entry inserts, separate from CurrentPrice.
+    // The record price entry inserts.
     PriceRecord NewPriceRecord;
 
     // The shared handles.
@@ -45,29 +43,17 @@ struct ProgramState {
     bool RetryPending = false;
     // "Add New Stock Prices": the dialog's texts.
     PriceEntryTexts PriceEntryData;
-    // "Update Market Index": the value as typed, emptied at each opening.
-    std::string IndexValueText;
 
     // "User Defined": the layout last confirmed (the dialog's values when user.def cannot be
     // read).
     UserLayout UserDefinedLayout;
 
-    // The date range of the commands that cover a span of dates, and whether its dialog was
-    // cancelled.
-    vantrel::DateRange DateRange;
-    bool RangeCancelled = false;
-
     // True once the chart mode has been entered successfully; stays true for the rest of the run.
     bool GraphicsReady = false;
-    // The value at the top of the price scale, set by each chart from its largest plotted value.
-    double AxisTop = 1.0;
 
     // Everything back as at program start: the handles closed (without touching the pending
     // file error code) and unnamed, every buffer empty.
     void reset();
 };
-
-// The program's one state.
-ProgramState& State();
 
 }  // namespace vantrel

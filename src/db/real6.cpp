@@ -65,15 +65,7 @@ double roundToReal6(double value) {
     if (!(magnitude >= 2 * Real6MinPositive && magnitude < Real6Max / 2)) {
         return decodeReal6(encodeReal6(value));
     }
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    constexpr int kDropped = 52 - kFractionBits;
-    constexpr std::uint64_t kLow = (std::uint64_t{1} << kDropped) - 1;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
-    const std::uint64_t rest = bits & kLow;
-    std::uint64_t kept = bits & ~kLow;
-    // A carry out of the significand steps the exponent up, as it should.
-    if (rest > kHalf || (rest == kHalf && (kept & (kLow + 1)) != 0)) kept += kLow + 1;
-    return std::bit_cast<double>(kept);
+    return roundNormalToReal6(value);
 }
 
 }  // namespace vantrel

@@ -58,21 +58,27 @@ inline double decodeReal6Before2More(const std::uint8_t* at) {
 // `value` rounded to what storing it as a Real6 keeps.
 double roundToReal6(double value);
 
-// roundToReal6 where the value lies well inside the range (as every price does), in line for
-// the writers that round several numbers a record: the double's significand rounded to 40 bits
-// (to nearest, ties to even, a carry stepping the exponent up); the edges go to roundToReal6.
-inline double roundToReal6Inline(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
-    // 2^-127 <= |value| < 2^125, inside 2 * Real6MinPositive .. Real6Max / 2 by the exponent alone.
-    if (biased < 1023 - 127 || biased > 1023 + 124) return roundToReal6(value);
+// `value`, a normal double inside the range, rounded to what storing it as a Real6 keeps: the
+// double's significand rounded to 40 bits (to nearest, ties to even; a carry out of the
+// significand steps the exponent up, as it should).
+inline double roundNormalToReal6(double value) {
     constexpr int kDropped = 13;  // 52 fraction bits of a double, 39 of a Real6
     constexpr std::uint64_t kLow = (std::uint64_t{1} << kDropped) - 1;
     constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t rest = bits & kLow;
     std::uint64_t kept = bits & ~kLow;
     if (rest > kHalf || (rest == kHalf && (kept & (kLow + 1)) != 0)) kept += kLow + 1;
     return std::bit_cast<double>(kept);
+}
+
+// roundToReal6 in line, for the writers that round several numbers a record: where the value
+// lies well inside the range, as every price does, by the exponent alone (2^-127 <= |value| <
+// 2^125, inside 2 * Real6MinPositive .. Real6Max / 2); the edges go to roundToReal6.
+inline double roundToReal6Inline(double value) {
+    const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52 & 0x7FF);
+    if (biased < 1023 - 127 || biased > 1023 + 124) return roundToReal6(value);
+    return roundNormalToReal6(value);
 }
 
 }  // namespace vantrel

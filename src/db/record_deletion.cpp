@@ -13,18 +13,19 @@
 
 namespace vantrel {
 
-platform::IoResult DeleteIndexRecord(std::int64_t record) {
+platform::IoResult DeleteIndexRecord(ProgramState& state, std::int64_t record) {
     std::vector<std::uint8_t> bytes;
-    if (platform::IoResult read = readRepairedFile(IndexFilePath(), StockEntry::Size, bytes); !read)
+    if (platform::IoResult read = readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes);
+        !read)
         return read;
     const auto count = static_cast<std::int64_t>(bytes.size() / StockEntry::Size);
     if (record < 0 || record >= count) {
-        return platform::ioFailed(platform::io::SeekBeyondEnd, IndexFilePath());
+        return platform::ioFailed(platform::io::SeekBeyondEnd, IndexFilePath(state));
     }
     auto from = bytes.begin() +
                 static_cast<std::ptrdiff_t>(record) * static_cast<std::ptrdiff_t>(StockEntry::Size);
     bytes.erase(from, from + static_cast<std::ptrdiff_t>(StockEntry::Size));
-    return replaceFileContents(IndexFilePath(), bytes);
+    return replaceFileContents(IndexFilePath(state), bytes);
 }
 
 platform::IoResult DeletePricesOfDate(const std::string& path, const std::string& dateText) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -12,7 +13,7 @@ namespace vantrel {
 // Rewrites DataPath's stock.idx without record `record`, the others in their order. False
 // with the pending code set when the index cannot be read (also when its length is not whole
 // records) or rewritten, or when there is no such record (145); the index is then unchanged.
-[[nodiscard]] platform::IoResult DeleteIndexRecord(std::int64_t record);
+[[nodiscard]] platform::IoResult DeleteIndexRecord(ProgramState& state, std::int64_t record);
 
 // Rewrites the price file `path` without every record whose DateText is `dateText`, the others
 // in their order. False with the pending code set when it cannot be read or rewritten; the file

@@ -77,36 +77,36 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
-bool ReindexStocks() {
+bool ReindexStocks(ProgramState& state) {
     WriterLock lock;
-    if (!LockForChange(lock)) return false;
+    if (!LockForChange(state, lock)) return false;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    BindIndexFile();
-    platform::IoResult step = State().IndexFile.open();
+    BindIndexFile(state);
+    platform::IoResult step = state.IndexFile.open();
     bool inOrder = false;
     if (step) {
-        State().IndexFile.close();
+        state.IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (step = readRepairedFile(IndexFilePath(), StockEntry::Size, bytes); step) {
-            const char order = State().Settings.SortOrder;
+        } else if (step = readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes); step) {
+            const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
             if (!writtenInOrder(bytes, order)) {
-                step = replaceFileContents(IndexFilePath(), sortedIndex(bytes, order));
+                step = replaceFileContents(IndexFilePath(state), sortedIndex(bytes, order));
             }
             inOrder = step.ok();
             if (inOrder) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
-                if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Missing) {
-                    (void)platform::eraseFile(OldIndexFilePath());
+                if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {
+                    (void)platform::eraseFile(OldIndexFilePath(state));
                 }
             }
         }
-        BindIndexFile();
+        BindIndexFile(state);
     }
     prompt::CloseWaitBox();
     CheckIO(step);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "db/program_state.h"
 #include "db/stock_entry.h"
 
 namespace vantrel {
@@ -23,6 +24,6 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder);
 // (not whole records) is reported and left as it is. True when stock.idx is in the order now;
 // false when it is not (the writers' lock refused, too little memory, a failed step), the cause
 // shown already.
-bool ReindexStocks();
+bool ReindexStocks(ProgramState& state);
 
 }  // namespace vantrel

@@ -24,20 +24,20 @@ constexpr SampleStock kStocks[] = {
 };
 
 // The first failed step's result; the steps after it in the same file are not tried.
-platform::IoResult writeStock(const SampleStock& stock, SampleRandom& random) {
-    BindIndexFile();
-    State().CurrentStock = StockEntry::padded(stock.name, stock.ticker);
-    platform::IoResult step = State().IndexFile.open();
-    if (step) step = State().IndexFile.seek(State().IndexFile.size());
-    if (step) step = State().IndexFile.write(State().CurrentStock);
-    State().IndexFile.close();
+platform::IoResult writeStock(ProgramState& state, const SampleStock& stock, SampleRandom& random) {
+    BindIndexFile(state);
+    state.CurrentStock = StockEntry::padded(stock.name, stock.ticker);
+    platform::IoResult step = state.IndexFile.open();
+    if (step) step = state.IndexFile.seek(state.IndexFile.size());
+    if (step) step = state.IndexFile.write(state.CurrentStock);
+    state.IndexFile.close();
 
-    BindPriceFile();
-    platform::IoResult prices = State().PriceFile.rewrite();
+    BindPriceFile(state);
+    platform::IoResult prices = state.PriceFile.rewrite();
     if (!prices) return step ? prices : step;
+    PriceRecord p;
     for (std::uint16_t day = 1; day <= 30; ++day) {
-        PriceRecord& p = State().CurrentPrice;
-        p.DateText = FormatDate(DateOrderOf(State().Settings.DateFormat), 1993, 6, day);
+        p.DateText = FormatDate(DateOrderOf(state.Settings.DateFormat), 1993, 6, day);
         p.DateSerial = MakeDateSerial(1993, 6, day);
         double r = random.real();
         p.High = r + random.whole(stock.highSpread) + stock.highBase;
@@ -48,28 +48,29 @@ platform::IoResult writeStock(const SampleStock& stock, SampleRandom& random) {
             p.Close = p.High - random.whole(stock.dropSpread) - r;
         } while (!(p.Low <= p.Close && p.Close <= p.High));
         p.Volume = static_cast<std::int32_t>(random.whole(stock.volumeSpread)) + stock.volumeBase;
-        prices = State().PriceFile.write(p);
+        prices = state.PriceFile.write(p);
         if (!prices) break;
     }
-    State().PriceFile.close();
+    state.PriceFile.close();
     return step ? prices : step;
 }
 
 }  // namespace
 
-platform::IoResult CreateSampleDatabase(const std::function<std::uint64_t()>& seed) {
+platform::IoResult CreateSampleDatabase(ProgramState& state,
+                                        const std::function<std::uint64_t()>& seed) {
     SampleRandom random;
-    platform::IoResult first = platform::ioSucceeded(IndexFilePath());
+    platform::IoResult first = platform::ioSucceeded(IndexFilePath(state));
     for (const SampleStock& stock : kStocks) {
         random.reseed(seed());
-        platform::IoResult written = writeStock(stock, random);
+        platform::IoResult written = writeStock(state, stock, random);
         if (first) first = std::move(written);
     }
     return first;
 }
 
-platform::IoResult CreateSampleDatabase() {
-    return CreateSampleDatabase(&SampleRandom::clockSeed);
+platform::IoResult CreateSampleDatabase(ProgramState& state) {
+    return CreateSampleDatabase(state, &SampleRandom::clockSeed);
 }
 
 }  // namespace vantrel

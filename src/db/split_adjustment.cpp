@@ -79,9 +79,10 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
     return plan;
 }
 
-platform::IoResult AdjustForSplit(const std::string& ticker, double splitSerial, SplitRatio ratio,
-                                  WriteMode mode, SplitPlan& plan) {
-    const std::string path = PriceFileNameFor(ticker);
+platform::IoResult AdjustForSplit(ProgramState& state, const std::string& ticker,
+                                  double splitSerial, SplitRatio ratio, WriteMode mode,
+                                  SplitPlan& plan) {
+    const std::string path = PriceFileNameFor(state, ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
         if (platform::IoResult read = readRepairedFile(path, PriceRecord::Size, bytes); !read) {
@@ -96,8 +97,9 @@ platform::IoResult AdjustForSplit(const std::string& ticker, double splitSerial,
     if (platform::IoResult written = replaceFileContents(path, plan.bytes); !written)
         return written;
     const platform::CalendarDate today = platform::today();
-    return AppendSplitJournal({MakeDateSerial(today.year, today.month, today.day),
-                               trimTrailingBlanks(ticker), splitSerial, ratio, plan.changed});
+    return AppendSplitJournal(
+        state, {MakeDateSerial(today.year, today.month, today.day), trimTrailingBlanks(ticker),
+                splitSerial, ratio, plan.changed});
 }
 
 }  // namespace vantrel

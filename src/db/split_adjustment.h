@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/program_state.h"
 #include "db/write_mode.h"
 #include "platform/io_result.h"
 
@@ -57,7 +58,8 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
 // the file's content through the safe rewrite and appends its line to the splits journal. The
 // caller holds the writers' lock. The failed step's result (its code also pending): the price
 // file is then as it was, or adjusted with its journal line missing when only the append failed.
-[[nodiscard]] platform::IoResult AdjustForSplit(const std::string& ticker, double splitSerial,
-                                                SplitRatio ratio, WriteMode mode, SplitPlan& plan);
+[[nodiscard]] platform::IoResult AdjustForSplit(ProgramState& state, const std::string& ticker,
+                                                double splitSerial, SplitRatio ratio,
+                                                WriteMode mode, SplitPlan& plan);
 
 }  // namespace vantrel

@@ -52,8 +52,8 @@ std::optional<SplitJournalEntry> parseLine(const std::string& line) {
 
 }  // namespace
 
-std::string SplitsJournalPath() {
-    return DataPath() + std::string(SplitsJournalName);
+std::string SplitsJournalPath(ProgramState& state) {
+    return DataPath(state) + std::string(SplitsJournalName);
 }
 
 std::string SplitJournalLine(const SplitJournalEntry& entry) {
@@ -62,8 +62,8 @@ std::string SplitJournalLine(const SplitJournalEntry& entry) {
            std::to_string(entry.records) + "\n";
 }
 
-platform::IoResult AppendSplitJournal(const SplitJournalEntry& entry) {
-    return platform::appendToFile(SplitsJournalPath(), SplitJournalLine(entry));
+platform::IoResult AppendSplitJournal(ProgramState& state, const SplitJournalEntry& entry) {
+    return platform::appendToFile(SplitsJournalPath(state), SplitJournalLine(entry));
 }
 
 SplitJournalReading ReadSplitJournal(const std::string& path) {

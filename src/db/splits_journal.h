@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/program_state.h"
 #include "db/split_adjustment.h"
 
 namespace vantrel {
@@ -15,7 +16,7 @@ namespace vantrel {
 inline constexpr std::string_view SplitsJournalName = "splits.log";
 
 // DataPath + "splits.log".
-std::string SplitsJournalPath();
+std::string SplitsJournalPath(ProgramState& state);
 
 struct SplitJournalEntry {
     double doneSerial = 0;   // the day the adjustment was made
@@ -30,7 +31,8 @@ struct SplitJournalEntry {
 std::string SplitJournalLine(const SplitJournalEntry& entry);
 
 // Appends the entry's line (the journal is made when missing); the append's result.
-[[nodiscard]] platform::IoResult AppendSplitJournal(const SplitJournalEntry& entry);
+[[nodiscard]] platform::IoResult AppendSplitJournal(ProgramState& state,
+                                                    const SplitJournalEntry& entry);
 
 struct SplitJournalReading {
     std::vector<SplitJournalEntry> entries;

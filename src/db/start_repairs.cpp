@@ -9,28 +9,28 @@
 
 namespace vantrel {
 
-bool RepairDatabaseAtStart() {
+bool RepairDatabaseAtStart(ProgramState& state) {
     // One hold for both steps: the lock nests within the program.
     WriterLock lock;
-    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
-    return RepairIndexAtStart() && RepairDataFolderAtStart();
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
+    return RepairIndexAtStart(state) && RepairDataFolderAtStart(state);
 }
 
-bool RepairIndexAtStart() {
+bool RepairIndexAtStart(ProgramState& state) {
     WriterLock lock;
-    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
-    RepairCutIndex();
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
+    RepairCutIndex(state);
     return true;
 }
 
-bool RepairDataFolderAtStart() {
+bool RepairDataFolderAtStart(ProgramState& state) {
     WriterLock lock;
-    if (lock.tryAcquire(DataPath()) != WriterLock::Outcome::Held) return false;
+    if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     // The data folder's names are read once for all three.
-    const platform::FolderListing folder(DataPath());
-    RepairCutPriceFiles(folder);
-    FinishStockDeletions(folder);
-    SortMarkedPriceFiles(folder);
+    const platform::FolderListing folder(DataPath(state));
+    RepairCutPriceFiles(state, folder);
+    FinishStockDeletions(state, folder);
+    SortMarkedPriceFiles(state, folder);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // looks cut short (an import still appending, its working copy not yet renamed).
 #pragma once
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // Under the writers' lock, taken without waiting: working copies left behind are removed, a
@@ -11,7 +13,7 @@ namespace vantrel {
 // the lock (or the folder cannot be locked) nothing is done: the next start does it, and
 // readers meanwhile read around what is left (whole records, in date order). True when the
 // repairs ran.
-bool RepairDatabaseAtStart();
+bool RepairDatabaseAtStart(ProgramState& state);
 
 // RepairDatabaseAtStart in two steps, each under the lock as above, for the menu program: its
 // first screen waits only for the first, which is what the re-index of stock.idx needs (the
@@ -19,7 +21,7 @@ bool RepairDatabaseAtStart();
 // The second reads the data folder and looks at every price file: the working copies there,
 // the price records cut short, the deletions and sorts cut short. It is made once the first
 // screen is drawn, before the first key is read, so that no command reads a price file first.
-bool RepairIndexAtStart();
-bool RepairDataFolderAtStart();
+bool RepairIndexAtStart(ProgramState& state);
+bool RepairDataFolderAtStart(ProgramState& state);
 
 }  // namespace vantrel

@@ -36,32 +36,32 @@ std::string joinDir(const std::string& dir, std::string_view name) {
 }
 
 // Normal start: the settings are there; make sure the index is.
-StartupCheckResult checkExistingSetup() {
+StartupCheckResult checkExistingSetup(ProgramState& state) {
     // A file too short for its record holds no settings: that is named first, since the index
     // the settings would have located is missed next. The settings read at start stay.
-    const platform::IoResult read = State().StartupFile.read(State().Settings);
+    const platform::IoResult read = state.StartupFile.read(state.Settings);
     // Only the read can cost the settings: a closing that fails after it changes nothing.
-    if (!State().StartupFile.close()) platform::takeIoResult();
+    if (!state.StartupFile.close()) platform::takeIoResult();
     CheckIO(read);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
-    const std::string settingsDir = SettingsFolder();
-    State().Settings.DataPath = RepairedDataPath(State().Settings.DataPath, settingsDir);
-    if (settingsDir != State().StartDir) {
-        State().Settings.DataPath = DataPathFrom(State().Settings.DataPath, settingsDir);
+    const std::string settingsDir = SettingsFolder(state);
+    state.Settings.DataPath = RepairedDataPath(state.Settings.DataPath, settingsDir);
+    if (settingsDir != state.StartDir) {
+        state.Settings.DataPath = DataPathFrom(state.Settings.DataPath, settingsDir);
     }
-    BindIndexFile();
-    const platform::IoResult opened = State().IndexFile.open();
+    BindIndexFile(state);
+    const platform::IoResult opened = state.IndexFile.open();
     if (opened) {
-        State().IndexFile.close();
+        state.IndexFile.close();
         // What a crash cut short: a record appended, a stock deletion, an import's sort; left
         // to the next start while another program is changing the database. The data folder's
         // part is the caller's.
-        (void)RepairIndexAtStart();
+        (void)RepairIndexAtStart(state);
         return {StartupOutcome::Ready, true};
     }
     platform::takeIoResult();  // told below when the index is there; else "OLD.IDX" is sought
-    const std::string index = IndexFilePath();
+    const std::string index = IndexFilePath(state);
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
         // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
@@ -72,13 +72,13 @@ StartupCheckResult checkExistingSetup() {
     // Only a file is given back its name: a directory "OLD.IDX" is no index. The name is given
     // under the writers' lock, so that it is not taken from under another program's change.
     WriterLock lock;
-    if (lock.acquire(DataPath(), WriterLockWait()) != WriterLock::Outcome::Held) {
+    if (lock.acquire(DataPath(state), WriterLockWait()) != WriterLock::Outcome::Held) {
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     if (platform::fileExists(index)) return StartupOutcome::Ready;
-    if (platform::fileKind(OldIndexFilePath()) != platform::FileKind::Regular ||
-        !platform::renameFile(OldIndexFilePath(), index)) {
+    if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Regular ||
+        !platform::renameFile(OldIndexFilePath(state), index)) {
         platform::takeIoResult();
         prompt::ShowMessage(kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
@@ -88,10 +88,10 @@ StartupCheckResult checkExistingSetup() {
 
 // The data directory of the dialog's answer, without its final separator; the default one for
 // an empty answer.
-std::string chosenDataDirectory(std::string path) {
+std::string chosenDataDirectory(ProgramState& state, std::string path) {
     path = platform::withHomeFolder(path);  // "~/stocks" as typed in a shell
     if (endsWithSeparator(path)) path.pop_back();
-    if (path.empty()) path = joinDir(State().StartDir, "DATA").substr(0, kPathCapacity);
+    if (path.empty()) path = joinDir(state.StartDir, "DATA").substr(0, kPathCapacity);
     return path;
 }
 
@@ -109,16 +109,15 @@ bool reachDataDirectory(const std::string& dir) {
 
 // Writes startup.dat whole, through a temporary file, as the last step of the first run: a
 // run cut short before it leaves no settings, so the next start offers the first run again.
-platform::IoResult writeSettings() {
-    const auto bytes = State().Settings.encode();
-    return replaceFileContents(StartupFilePath(), bytes);
+platform::IoResult writeSettings(ProgramState& state) {
+    const auto bytes = state.Settings.encode();
+    return replaceFileContents(StartupFilePath(state), bytes);
 }
 
 // The new stock.idx (the market-index entry alone, written whole) and the sample stocks; the
 // first failure's result.
-platform::IoResult writeNewDatabase() {
-    ProgramState& state = State();
-    BindIndexFile();
+platform::IoResult writeNewDatabase(ProgramState& state) {
+    BindIndexFile(state);
     // The old index is replaced whole next: one that is missing or cannot be removed changes
     // nothing of that, so its code is dropped.
     if (!state.IndexFile.erase()) platform::takeIoResult();
@@ -126,10 +125,10 @@ platform::IoResult writeNewDatabase() {
     state.CurrentStock =
         StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker);
     const auto entry = state.CurrentStock.encode();
-    if (platform::IoResult written = replaceFileContents(IndexFilePath(), entry); !written) {
+    if (platform::IoResult written = replaceFileContents(IndexFilePath(state), entry); !written) {
         return written;
     }
-    return CreateSampleDatabase();
+    return CreateSampleDatabase(state);
 }
 
 // The writers' lock on the new data folder, before the first run writes there; false after
@@ -151,12 +150,12 @@ std::string shownFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string SettingsFolder() {
-    return State().SettingsDir.empty() ? State().StartDir : State().SettingsDir;
+std::string SettingsFolder(ProgramState& state) {
+    return state.SettingsDir.empty() ? state.StartDir : state.SettingsDir;
 }
 
-std::string SettingsPlaceText() {
-    return "The settings are kept in startup.dat in\r" + shownFolder(SettingsFolder()) +
+std::string SettingsPlaceText(ProgramState& state) {
+    return "The settings are kept in startup.dat in\r" + shownFolder(SettingsFolder(state)) +
            "\r\rTo use this database from any folder,\rmove startup.dat to " +
            ConfigStartupPlaceName() + ".\r";
 }
@@ -189,18 +188,18 @@ platform::IoResult RemovePreviousDatabase(const std::string& dataDir) {
     return erase(index);
 }
 
-StartupOutcome RunStartupCheck() {
-    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen();
-    if (result.dataFolderRepairsDue) (void)RepairDataFolderAtStart();
+StartupOutcome RunStartupCheck(ProgramState& state) {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen(state);
+    if (result.dataFolderRepairsDue) (void)RepairDataFolderAtStart(state);
     return result.outcome;
 }
 
-StartupCheckResult RunStartupCheckBeforeFirstScreen() {
+StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
     for (;;) {
-        const std::string settingsFile = StartupFilePath();
-        State().StartupFile.assign(settingsFile);
-        const platform::IoResult opened = State().StartupFile.open();
-        if (opened) return checkExistingSetup();
+        const std::string settingsFile = StartupFilePath(state);
+        state.StartupFile.assign(settingsFile);
+        const platform::IoResult opened = state.StartupFile.open();
+        if (opened) return checkExistingSetup(state);
         platform::takeIoResult();  // told below when the settings are there; else a first run
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
@@ -221,9 +220,9 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen() {
 
         StartupDetails defaults{DefaultDataPath(), 0};
         StartupDetails chosen = prompt::SetStartupDetails(defaults).value_or(defaults);
-        State().Settings.Country = chosen.Country;
-        const std::string dir = chosenDataDirectory(chosen.Path.substr(0, kPathCapacity));
-        State().Settings.ColourChoice = 0;
+        state.Settings.Country = chosen.Country;
+        const std::string dir = chosenDataDirectory(state, chosen.Path.substr(0, kPathCapacity));
+        state.Settings.ColourChoice = 0;
 
         if (!reachDataDirectory(dir)) {
             prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
@@ -233,27 +232,27 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen() {
         // database's files from there, not from inside the data directory. A start directory
         // that has gone (removed meanwhile) is reported and the details asked for again, since
         // a relative data path would then name files of the wrong folder.
-        if (!CheckIO(platform::changeDirectory(State().StartDir))) continue;
+        if (!CheckIO(platform::changeDirectory(state.StartDir))) continue;
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
         if (!lockFolder(lock, dir)) continue;
         if (!CheckIO(RemovePreviousDatabase(joinDir(dir, "")))) continue;
 
-        State().Settings.DataPath = joinDir(dir, "");
-        State().Settings.SortOrder = 'N';
-        State().Settings.DateFormat = DateFormatForCountry(State().Settings.Country);
+        state.Settings.DataPath = joinDir(dir, "");
+        state.Settings.SortOrder = 'N';
+        state.Settings.DateFormat = DateFormatForCountry(state.Settings.Country);
         // The database first, the settings last. A folder that cannot be written is named by
         // its cause and the settings are asked for again, nothing written to startup.dat.
-        platform::IoResult written = writeNewDatabase();
-        if (written) written = writeSettings();
+        platform::IoResult written = writeNewDatabase(state);
+        if (written) written = writeSettings(state);
         if (!CheckIO(written)) continue;
-        prompt::ShowMessage(SettingsPlaceText(), "Information");
+        prompt::ShowMessage(SettingsPlaceText(state), "Information");
         return StartupOutcome::Ready;
     }
 }
 
-bool StartupCheck() {
-    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen();
+bool StartupCheck(ProgramState& state) {
+    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen(state);
     if (result.outcome == StartupOutcome::Terminate) Terminate();
     return result.dataFolderRepairsDue;
 }

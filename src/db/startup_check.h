@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -16,7 +17,7 @@ enum class StartupOutcome {
 
 // The check itself, with every repair of the start (RepairDatabaseAtStart); its messages and
 // questions go through the prompt hooks (prompts.h).
-StartupOutcome RunStartupCheck();
+StartupOutcome RunStartupCheck(ProgramState& state);
 
 // The check with only the repairs that the re-index of stock.idx needs (RepairIndexAtStart):
 // those of the data folder (RepairDataFolderAtStart) are left to the caller, which makes them
@@ -27,16 +28,16 @@ struct StartupCheckResult {
     StartupCheckResult(StartupOutcome o, bool due = false)
         : outcome(o), dataFolderRepairsDue(due) {}
 };
-StartupCheckResult RunStartupCheckBeforeFirstScreen();
+StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state);
 // RunStartupCheckBeforeFirstScreen, then Terminate when the program cannot go on. True when the
 // data folder's repairs are due.
-[[nodiscard]] bool StartupCheck();
+[[nodiscard]] bool StartupCheck(ProgramState& state);
 
 // The folder of the startup.dat in use: SettingsDir, else StartDir.
-std::string SettingsFolder();
+std::string SettingsFolder(ProgramState& state);
 // The first run's closing text: where startup.dat is, and how to use the database from any
 // folder (carriage returns between the lines).
-std::string SettingsPlaceText();
+std::string SettingsPlaceText(ProgramState& state);
 
 // The data directory offered by the settings dialog: the current directory followed by the
 // separator and "DATA" (only "DATA" after a root directory), cut to 90 characters.

@@ -12,13 +12,13 @@
 namespace vantrel {
 
 platform::Lookup<StartupSettings> rewriteStartupSettings(
-    const std::function<void(StartupSettings&)>& change) {
+    ProgramState& state, const std::function<void(StartupSettings&)>& change) {
     using Rewrite = platform::Lookup<StartupSettings>;
     // Under the writers' lock, as every change of the database's files: another program's
     // change of a setting made meanwhile is read, not written over.
     WriterLock lock;
-    if (!LockForChange(lock)) return Rewrite::none();
-    const std::string path = StartupFilePath();
+    if (!LockForChange(state, lock)) return Rewrite::none();
+    const std::string path = StartupFilePath(state);
     std::vector<std::uint8_t> bytes;
     if (platform::IoResult read = readWholeFile(path, StartupSettings::Size, bytes); !read) {
         return Rewrite::failed(std::move(read));

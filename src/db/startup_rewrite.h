@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "db/program_state.h"
 #include "db/startup_settings.h"
 #include "platform/lookup.h"
 
@@ -15,6 +16,6 @@ namespace vantrel {
 // unreadable or cannot be replaced, and nothing without a failure when the lock could not be
 // had (the user has been told).
 platform::Lookup<StartupSettings> rewriteStartupSettings(
-    const std::function<void(StartupSettings&)>& change);
+    ProgramState& state, const std::function<void(StartupSettings&)>& change);
 
 }  // namespace vantrel

@@ -15,9 +15,9 @@ namespace vantrel {
 
 // A ticker field stored shorter than six characters (an index not written here) is compared
 // filled with blanks, as it names the same price file.
-platform::Lookup<bool> TickerOnFile(const std::string& ticker) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
+platform::Lookup<bool> TickerOnFile(ProgramState& state, const std::string& ticker) {
+    BindIndexFile(state);
+    StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
         platform::takeIoResult();  // a missing index holds no ticker
         return false;
@@ -35,41 +35,43 @@ platform::Lookup<bool> TickerOnFile(const std::string& ticker) {
 
 // An index that can be neither opened nor created answers the creation's failure: the steps
 // after it would only replace the cause with "file not open".
-platform::IoResult AppendStockEntry(const StockEntry& entry) {
-    BindIndexFile();
-    StockIndexFile& index = State().IndexFile;
+platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry) {
+    BindIndexFile(state);
+    StockIndexFile& index = state.IndexFile;
     platform::IoResult step = OpenOrCreate(index);
     if (!step) return step;
     // The first failed step is the answer; the later steps are not tried.
     if (index.size() == 0) {
         step = index.write(
-            StockEntry::padded(MarketIndexName(State().Settings.Country), MarketIndexTicker));
+            StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker));
     }
-    State().CurrentStock = entry;
+    state.CurrentStock = entry;
     if (step) step = index.seek(index.size());
-    if (step) step = index.write(State().CurrentStock);
+    if (step) step = index.write(state.CurrentStock);
     if (step) step = index.sync();  // the new stock survives a power cut after its success message
     (void)index.close();            // clean-up: the steps before tell what was done
     return step;
 }
 
-StockAdditionResult AddStockToIndex(const std::string& name, const Ticker& ticker) {
+StockAdditionResult AddStockToIndex(ProgramState& state, const std::string& name,
+                                    const Ticker& ticker) {
     std::int64_t count = 0;
-    if (platform::IoResult counted = CountRecords(IndexFilePath(), StockEntry::Size, count);
+    if (platform::IoResult counted = CountRecords(IndexFilePath(state), StockEntry::Size, count);
         !counted) {
         return {StockAddition::Failed, std::move(counted)};
     }
     if (count >= MaxIndexRecords) return {StockAddition::TooManyStocks, {}};
-    const auto onFile = TickerOnFile(ticker.padded());
+    const auto onFile = TickerOnFile(state, ticker.padded());
     if (!onFile) return {StockAddition::Failed, onFile.result()};
     if (*onFile) return {StockAddition::AlreadyOnFile, {}};
-    if (platform::IoResult appended = AppendStockEntry(StockEntry::padded(name, ticker.text()));
+    if (platform::IoResult appended =
+            AppendStockEntry(state, StockEntry::padded(name, ticker.text()));
         !appended) {
         return {StockAddition::Failed, std::move(appended)};
     }
     // The stock is on file either way: a re-index that fails has shown its cause, and the index
     // is sorted again at the next start.
-    ReindexStocks();
+    ReindexStocks(state);
     return {StockAddition::Added, {}};
 }
 

@@ -27,9 +27,9 @@ namespace {
 
 // The tickers of stock.idx without their trailing blanks; nothing when it cannot be read. Read
 // in place: the names, which every start would otherwise copy, are not needed.
-bool indexTickers(std::vector<std::string>& tickers) {
+bool indexTickers(ProgramState& state, std::vector<std::string>& tickers) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(IndexFilePath(), StockEntry::Size, bytes)) return false;
+    if (!readWholeFile(IndexFilePath(state), StockEntry::Size, bytes)) return false;
     const std::span<const std::uint8_t> records(bytes);
     tickers.reserve(bytes.size() / StockEntry::Size);
     for (std::size_t at = 0; at + StockEntry::Size <= bytes.size(); at += StockEntry::Size)
@@ -100,18 +100,20 @@ std::vector<bool> wholePriceFiles(const platform::FolderListing& folder,
 
 }  // namespace
 
-std::string DeletedPriceFileNameFor(std::string_view ticker) {
-    return PriceFileNameFor(ticker) + std::string(DeletedMark);
+std::string DeletedPriceFileNameFor(ProgramState& state, std::string_view ticker) {
+    return PriceFileNameFor(state, ticker) + std::string(DeletedMark);
 }
 
-platform::IoResult DeleteStockRecord(std::int64_t record, const std::string& ticker) {
-    if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(record);
-    const std::string prices = PriceFileNameFor(ticker);
-    const std::string aside = DeletedPriceFileNameFor(ticker);
+platform::IoResult DeleteStockRecord(ProgramState& state, std::int64_t record,
+                                     const std::string& ticker) {
+    if (!NamesFileInDataFolder(ticker)) return DeleteIndexRecord(state, record);
+    const std::string prices = PriceFileNameFor(state, ticker);
+    const std::string aside = DeletedPriceFileNameFor(state, ticker);
     // An index or a price file that is no file of records (a device, a folder under the name)
     // is refused before the price file is set aside, so nothing is renamed for a deletion that
     // cannot be made.
-    if (platform::IoResult usable = hasWholeRecords(IndexFilePath(), StockEntry::Size); !usable)
+    if (platform::IoResult usable = hasWholeRecords(IndexFilePath(state), StockEntry::Size);
+        !usable)
         return usable;
     if (platform::IoResult usable = mayBeRecordFile(prices); !usable) return usable;
     if (present(aside)) {
@@ -123,7 +125,7 @@ platform::IoResult DeleteStockRecord(std::int64_t record, const std::string& tic
         if (platform::IoResult setAside = platform::renameFile(prices, aside); !setAside)
             return setAside;
     }
-    platform::IoResult deleted = DeleteIndexRecord(record);
+    platform::IoResult deleted = DeleteIndexRecord(state, record);
     if (!deleted) {
         if (hadPrices) {
             // The index's failure is the answer; the price file's return is the clean-up.
@@ -135,17 +137,17 @@ platform::IoResult DeleteStockRecord(std::int64_t record, const std::string& tic
     return hadPrices ? platform::eraseFile(aside) : deleted;
 }
 
-void FinishStockDeletions() {
-    FinishStockDeletions(platform::FolderListing(DataPath()));
+void FinishStockDeletions(ProgramState& state) {
+    FinishStockDeletions(state, platform::FolderListing(DataPath(state)));
 }
 
-void FinishStockDeletions(const platform::FolderListing& folder) {
+void FinishStockDeletions(ProgramState& state, const platform::FolderListing& folder) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(DeletedMark);
     const std::vector<platform::DirEntry> asides =
-        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(), pattern);
+        folder.ok() ? folder.files(pattern) : platform::findFiles(DataPath(state), pattern);
     // The index is read only when a deletion was cut short (nearly never).
     std::vector<std::string> tickers;
-    if (asides.empty() || !indexTickers(tickers)) {
+    if (asides.empty() || !indexTickers(state, tickers)) {
         platform::takeIoResult();
         return;
     }
@@ -153,8 +155,8 @@ void FinishStockDeletions(const platform::FolderListing& folder) {
         const std::size_t tail = PriceFileExtension.size() + DeletedMark.size();
         if (entry.name.size() <= tail) continue;
         const std::string ticker = entry.name.substr(0, entry.name.size() - tail);
-        const std::string aside = DataPath() + entry.name;
-        const std::string prices = PriceFileNameFor(ticker);
+        const std::string aside = DataPath(state) + entry.name;
+        const std::string prices = PriceFileNameFor(state, ticker);
         bool named = false;
         for (const std::string& t : tickers) named = named || t == ticker;
         if (!named) {
@@ -174,34 +176,34 @@ void FinishStockDeletions(const platform::FolderListing& folder) {
     platform::takeIoResult();
 }
 
-void RepairCutRecords() {
-    RepairCutRecords(platform::FolderListing(DataPath()));
+void RepairCutRecords(ProgramState& state) {
+    RepairCutRecords(state, platform::FolderListing(DataPath(state)));
 }
 
-void RepairCutRecords(const platform::FolderListing& folder) {
-    RepairCutIndex();
-    RepairCutPriceFiles(folder);
+void RepairCutRecords(ProgramState& state, const platform::FolderListing& folder) {
+    RepairCutIndex(state);
+    RepairCutPriceFiles(state, folder);
 }
 
-void RepairCutIndex() {
-    removeWorkingCopyBeside(StartupFilePath());
-    removeWorkingCopyBeside(IndexFilePath());
-    (void)RepairCutRecord(IndexFilePath(), StockEntry::Size);
+void RepairCutIndex(ProgramState& state) {
+    removeWorkingCopyBeside(StartupFilePath(state));
+    removeWorkingCopyBeside(IndexFilePath(state));
+    (void)RepairCutRecord(IndexFilePath(state), StockEntry::Size);
     platform::takeIoResult();
 }
 
-void RepairCutPriceFiles(const platform::FolderListing& folder) {
-    removeWorkingCopiesIn(DataPath(), folder);
+void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder) {
+    removeWorkingCopiesIn(DataPath(state), folder);
     std::vector<std::string> tickers;
-    if (indexTickers(tickers)) {
+    if (indexTickers(state, tickers)) {
         // The data folder is read once; a price file that is a plain file there and holds whole
         // records (as nearly all do) costs one status call and nothing more. A missing one
         // needs nothing; a linked one, or one cut short, is looked at and repaired in full.
         const std::vector<bool> whole = wholePriceFiles(folder, tickers);
         for (std::size_t i = 0; i < tickers.size(); ++i) {
             if (whole[i] || !NamesFileInDataFolder(tickers[i])) continue;
-            removeWorkingCopyBeside(PriceFileNameFor(tickers[i]));
-            (void)RepairCutRecord(PriceFileNameFor(tickers[i]), PriceRecord::Size);
+            removeWorkingCopyBeside(PriceFileNameFor(state, tickers[i]));
+            (void)RepairCutRecord(PriceFileNameFor(state, tickers[i]), PriceRecord::Size);
         }
     }
     platform::takeIoResult();

@@ -97,8 +97,8 @@ const char* LockRefusalMessage(WriterLock::Outcome outcome) {
     }
 }
 
-bool LockForChange(WriterLock& lock) {
-    const WriterLock::Outcome outcome = lock.acquire(DataPath(), WriterLockWait());
+bool LockForChange(ProgramState& state, WriterLock& lock) {
+    const WriterLock::Outcome outcome = lock.acquire(DataPath(state), WriterLockWait());
     const char* refusal = LockRefusalMessage(outcome);
     if (refusal == nullptr) return true;
     prompt::ShowMessage(refusal, outcome == WriterLock::Outcome::Busy ? "Busy" : "No Lock");

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // How long a writer waits for the lock before it gives up: the VANTREL_LOCK_WAIT setting
@@ -64,7 +66,7 @@ class WriterLock {
 // Takes the lock on the data folder (DataPath) for the time of a change; false after telling the
 // user that another program is changing the database, or that it cannot be locked (nothing is
 // to be written then).
-bool LockForChange(WriterLock& lock);
+bool LockForChange(ProgramState& state, WriterLock& lock);
 
 // The message for an outcome that forbids writing (Busy, Unavailable); nullptr for the others.
 const char* LockRefusalMessage(WriterLock::Outcome outcome);

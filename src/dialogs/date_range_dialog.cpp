@@ -35,19 +35,18 @@ std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, DateOrde
     return d;
 }
 
-std::optional<DateRange> DateRangeDialog(const DateRange& range) {
+std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order) {
     ui::Application* app = ui::Application::instance();
     if (!app) return std::nullopt;
     LabelledInputLine* from = nullptr;
     LabelledInputLine* to = nullptr;
-    auto d = MakeDateRangeDialog(range, DateOrderOf(State().Settings.DateFormat), &from, &to);
+    auto d = MakeDateRangeDialog(range, order, &from, &to);
     if (app->execDialog(*d) == ui::cm::Cancel) return std::nullopt;
     return DateRange{from->text(), to->text()};
 }
 
-DateRange defaultDateRange() {
+DateRange defaultDateRange(DateOrder order) {
     const platform::CalendarDate now = platform::today();
-    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
     return DateRange{FormatDate(order, 1900, 1, 1),
                      FormatDate(order, now.year, now.month, now.day)};
 }

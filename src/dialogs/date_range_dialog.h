@@ -13,13 +13,12 @@
 
 namespace vantrel {
 
-// Runs the dialog modally over `range` in the user's DateFormat; answers the edited texts,
-// or nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it
-// was.
-std::optional<DateRange> DateRangeDialog(const DateRange& range);
+// Runs the dialog modally over `range` in the date order `order`; answers the edited texts, or
+// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was.
+std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order);
 
-// From 01-01-1900 to today (the program's clock), in the user's DateFormat.
-DateRange defaultDateRange();
+// From 01-01-1900 to today (the program's clock), in the date order `order`.
+DateRange defaultDateRange(DateOrder order);
 
 // The dialog as built for `order`, not yet run, with the texts of `range` in its lines. `from`
 // and `to` are set to the two lines when given.

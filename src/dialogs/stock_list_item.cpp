@@ -1,4 +1,4 @@
-// StockListItem over the shared index handle.
+// StockListItem over an index handle.
 #include "dialogs/stock_list_item.h"
 
 #include "db/database.h"
@@ -7,8 +7,7 @@
 
 namespace vantrel {
 
-std::string StockListItem(std::int16_t line, platform::IoResult* failure) {
-    StockIndexFile& index = State().IndexFile;
+std::string StockListItem(StockIndexFile& index, std::int16_t line, platform::IoResult* failure) {
     if (!index.isOpen() || line > index.size() || index.eof()) {
         platform::takeIoResult();
         return "";

@@ -14,25 +14,25 @@
 
 namespace vantrel {
 
-std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_view prompt,
-                                     std::string_view title, std::string_view emptyMessage,
-                                     UnsafeTicker unsafe) {
+std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
+                                     std::string_view prompt, std::string_view title,
+                                     std::string_view emptyMessage, UnsafeTicker unsafe) {
     const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
     std::int64_t count = 0;
-    if (platform::IoResult opened = OpenIndexForList(firstRecord, count); !opened) {
+    if (platform::IoResult opened = OpenIndexForList(state, firstRecord, count); !opened) {
         CheckIO(opened);
         return std::nullopt;
     }
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = state.IndexFile;
     if (count <= firstRecord) {
         index.close();
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
         return std::nullopt;
     }
     platform::IoResult filling;
-    const std::int16_t answer =
-        PickFromList(std::string(prompt), std::string(title), StockListHeader,
-                     [&filling](std::int16_t line) { return StockListItem(line, &filling); });
+    const std::int16_t answer = PickFromList(
+        std::string(prompt), std::string(title), StockListHeader,
+        [&index, &filling](std::int16_t line) { return StockListItem(index, line, &filling); });
     if (!filling) {
         CheckIO(filling);  // a read error while the list filled: the list was not the whole index
         index.close();

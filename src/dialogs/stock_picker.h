@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "db/program_state.h"
 #include "db/stock_entry.h"
 
 namespace vantrel {
@@ -26,8 +27,9 @@ enum class UnsafeTicker { Refuse, Allow };
 // "Error" ("" shows nothing). The chosen record is read and the index closed. Nothing
 // when the user cancelled, the index is damaged or cannot be read (reported), or the ticker is
 // refused (reported). The shared CurrentStock is not touched.
-std::optional<PickedStock> pickStock(MarketIndexChoice marketIndex, std::string_view prompt,
-                                     std::string_view title, std::string_view emptyMessage,
+std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
+                                     std::string_view prompt, std::string_view title,
+                                     std::string_view emptyMessage,
                                      UnsafeTicker unsafe = UnsafeTicker::Refuse);
 
 // Shows the refusal of a ticker that would name a file outside the data directory.

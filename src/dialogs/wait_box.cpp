@@ -15,7 +15,6 @@ constexpr int kMinWidth = 10;
 class WaitBox : public ui::Dialog {
   public:
     using ui::Dialog::Dialog;
-    ~WaitBox() override;
 
     void handleEvent(ui::Event& e) override {
         if (e.what == ui::EventKind::Command && e.message.command == ui::cm::Close) {
@@ -29,21 +28,20 @@ class WaitBox : public ui::Dialog {
     }
 };
 
-// The open count (only ever 0 or 1) and the box on the desktop.
-std::uint8_t openCount = 0;
-WaitBox* openBox = nullptr;
-
-WaitBox::~WaitBox() {
-    // Taken down with its desktop (the application ended): the box is gone.
-    if (openBox == this) {
-        openBox = nullptr;
-        openCount = 0;
+// The wait box on the running application's desktop (at most one is open), found there rather
+// than remembered: one taken down with its desktop is gone with it.
+WaitBox* openBox() {
+    ui::Application* app = ui::Application::instance();
+    if (!app) return nullptr;
+    for (ui::View* v : app->desktop().children()) {
+        if (auto* box = dynamic_cast<WaitBox*>(v)) return box;
     }
+    return nullptr;
 }
 }  // namespace
 
 void OpenWaitBox(const std::string& text, const std::string& title) {
-    if (openCount != 0) return;
+    if (openBox()) return;
     ui::Application* app = ui::Application::instance();
     if (!app) return;
     const BoxText t = MeasureBoxText(text, kMinWidth);
@@ -51,16 +49,15 @@ void OpenWaitBox(const std::string& text, const std::string& title) {
     const int h = t.lines + 5;
     auto box = std::make_unique<WaitBox>(ui::Point{w, h}, title);
     box->add<ui::StaticText>(ui::Rect(1, 2, w - 1, h - 1), t.display);
-    openBox = static_cast<WaitBox*>(app->desktop().insert(std::move(box)));
-    if (!openBox) return;
-    openCount = 1;
+    if (!app->desktop().insert(std::move(box))) return;
     // No loop runs during the work, so the box is shown now.
     app->flush();
 }
 
 void SetWaitBoxText(const std::string& text) {
-    if (!openBox) return;
-    for (ui::View* v : openBox->children()) {
+    WaitBox* box = openBox();
+    if (!box) return;
+    for (ui::View* v : box->children()) {
         if (auto* t = dynamic_cast<ui::StaticText*>(v))
             t->setText(MeasureBoxText(text, kMinWidth).display);
     }
@@ -68,10 +65,7 @@ void SetWaitBoxText(const std::string& text) {
 }
 
 void CloseWaitBox() {
-    if (openCount == 0) return;
-    WaitBox* box = openBox;
-    openBox = nullptr;
-    openCount = 0;
+    WaitBox* box = openBox();
     if (!box) return;
     if (ui::Group* owner = box->owner()) {
         std::unique_ptr<ui::View> gone = owner->remove(*box);
@@ -81,12 +75,13 @@ void CloseWaitBox() {
 }
 
 bool WaitBoxOpen() {
-    return openCount != 0;
+    return openBox() != nullptr;
 }
 
 std::optional<ui::Point> WaitBoxPlaceAfter(std::string_view words) {
-    if (!openBox) return std::nullopt;
-    for (ui::View* v : openBox->children()) {
+    WaitBox* box = openBox();
+    if (!box) return std::nullopt;
+    for (ui::View* v : box->children()) {
         auto* text = dynamic_cast<ui::StaticText*>(v);
         if (!text) continue;
         const auto lines = ui::layoutStaticText(text->text(), text->width(), text->height());

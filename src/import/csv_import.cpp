@@ -69,9 +69,9 @@ std::map<double, double> closesOf(const std::string& path, std::int64_t& records
 
 class CsvImporter {
   public:
-    CsvImporter(const std::string& name, const CsvReading& reading, const CsvImportOptions& o,
-                const CsvLockTaker& lock)
-        : name_(name), reading_(reading), options_(o), lock_(lock) {}
+    CsvImporter(ProgramState& state, const std::string& name, const CsvReading& reading,
+                const CsvImportOptions& o, const CsvLockTaker& lock)
+        : state_(state), name_(name), reading_(reading), options_(o), lock_(lock) {}
 
     CsvImportResult run() {
         platform::takeIoResult();
@@ -155,7 +155,7 @@ class CsvImporter {
                 refused.insert(t.ticker);
                 continue;
             }
-            const StockAdditionResult addition = AddStockToIndex(t.ticker, *ticker);
+            const StockAdditionResult addition = AddStockToIndex(state_, t.ticker, *ticker);
             switch (addition.outcome) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
@@ -168,7 +168,7 @@ class CsvImporter {
                 case StockAddition::Failed:
                     platform::takeIoResult();  // reported through the result
                     result_.ioError = addition.failure.code;
-                    result_.ioErrorFile = IndexFilePath();
+                    result_.ioErrorFile = IndexFilePath(state_);
                     return false;
             }
         }
@@ -267,6 +267,7 @@ class CsvImporter {
         }
     }
 
+    ProgramState& state_;
     const std::string& name_;
     const CsvReading& reading_;
     const CsvImportOptions& options_;
@@ -327,9 +328,10 @@ std::string SplitFactor(double before, double after) {
     return {};
 }
 
-CsvImportResult ImportCsvReading(const std::string& name, const CsvReading& reading,
-                                 const CsvImportOptions& options, const CsvLockTaker& lock) {
-    return CsvImporter(name, reading, options, lock).run();
+CsvImportResult ImportCsvReading(ProgramState& state, const std::string& name,
+                                 const CsvReading& reading, const CsvImportOptions& options,
+                                 const CsvLockTaker& lock) {
+    return CsvImporter(state, name, reading, options, lock).run();
 }
 
 }  // namespace vantrel

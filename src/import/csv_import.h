@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "db/program_state.h"
 #include "db/writer_lock.h"
 #include "import/csv_reader.h"
 
@@ -72,8 +73,9 @@ std::optional<std::string> StockFromFileName(const std::string& name,
 
 // Imports the rows of `reading`, read from the file `name`. The pending file code is taken at
 // the start and left clear at the end.
-CsvImportResult ImportCsvReading(const std::string& name, const CsvReading& reading,
-                                 const CsvImportOptions& options, const CsvLockTaker& lock);
+CsvImportResult ImportCsvReading(ProgramState& state, const std::string& name,
+                                 const CsvReading& reading, const CsvImportOptions& options,
+                                 const CsvLockTaker& lock);
 
 // The split that turns the close `before` into `after` within 3 % ("2 for 1" when it halves,
 // "1 for 10", "3 for 2"), or "" when there is none.

@@ -88,15 +88,17 @@ class Totals {
 };
 
 const CsvLockTaker kNoLock = [](WriterLock&) { return true; };
-const CsvLockTaker kMenuLock = [](WriterLock& lock) { return LockForChange(lock); };
 
 // Writes one counted file under the lock; false when the import must stop (busy, or a file
 // error, which is shown).
-bool writeCounted(const std::string& name, const CsvReading& reading, CsvImportOptions options,
-                  Totals& totals) {
+bool writeCounted(Session& session, const std::string& name, const CsvReading& reading,
+                  CsvImportOptions options, Totals& totals) {
+    const CsvLockTaker menuLock = [&session](WriterLock& lock) {
+        return LockForChange(session.State, lock);
+    };
     options.dryRun = false;
     OpenWaitBox("Importing prices - please wait...\r" + baseName(name), "Importing");
-    const CsvImportResult r = ImportCsvReading(name, reading, options, kMenuLock);
+    const CsvImportResult r = ImportCsvReading(session.State, name, reading, options, menuLock);
     CloseWaitBox();
     if (r.busy) return false;
     totals.add(r);
@@ -113,7 +115,7 @@ bool writeCounted(const std::string& name, const CsvReading& reading, CsvImportO
 
 }  // namespace
 
-void CsvFileImportCommand() {
+void CsvFileImportCommand(Session& session) {
     const std::vector<std::string> files = ChooseFiles("*.*", "Select Stock Data File");
     Totals totals;
     std::optional<bool> addMissing;  // asked once, when the first file names a stock not on file
@@ -126,20 +128,21 @@ void CsvFileImportCommand() {
             totals.note(baseName(file) + ": " + in.error);
             continue;
         }
-        const CsvReading reading = ReadCsvText(in.text, DateOrderOf(State().Settings.DateFormat));
+        const CsvReading reading =
+            ReadCsvText(in.text, DateOrderOf(session.State.Settings.DateFormat));
         if (!reading.layout) {
             totals.note(baseName(file) + ": " + reading.error);
             continue;
         }
         CsvImportOptions options;
-        options.dataPath = DataPath();
+        options.dataPath = DataPath(session.State);
         options.addMissing = addMissing.value_or(false);
         if (reading.layout->ticker == CsvLayout::None &&
             !StockFromFileName(file, StockListTickers(options.dataPath))) {
             // No ticker in the file, none in its name: the user names the stock.
             std::string prompt = "Enter stock for " + baseName(file);
             if (prompt.size() > 50) prompt = prompt.substr(0, 47) + "...";
-            auto picked = pickStock(MarketIndexChoice::LeftOut, prompt, kTitle, "");
+            auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, prompt, kTitle, "");
             if (!picked) {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;
@@ -147,7 +150,7 @@ void CsvFileImportCommand() {
             options.stock = TrimmedTicker(picked->Entry.Ticker);
         }
         options.dryRun = true;
-        CsvImportResult counted = ImportCsvReading(file, reading, options, kNoLock);
+        CsvImportResult counted = ImportCsvReading(session.State, file, reading, options, kNoLock);
         if (!counted.error.empty()) {
             totals.note(baseName(file) + ": " + counted.error);
             continue;
@@ -162,7 +165,7 @@ void CsvFileImportCommand() {
                 kTitle);
             if (*addMissing) {
                 options.addMissing = true;
-                counted = ImportCsvReading(file, reading, options, kNoLock);
+                counted = ImportCsvReading(session.State, file, reading, options, kNoLock);
             }
         }
         if (!writeAll) {
@@ -178,25 +181,25 @@ void CsvFileImportCommand() {
                     break;
             }
         }
-        stopped = !writeCounted(file, reading, options, totals);
+        stopped = !writeCounted(session, file, reading, options, totals);
     }
     if (!files.empty()) ShowMessage(totals.text(), "Information");
-    platform::takeIoResult();
 }
 
-void FetchPricesCommand() {
-    const SourcesReading sources = ReadSources(DataPath() + SourcesFileName);
+void FetchPricesCommand(Session& session) {
+    const SourcesReading sources = ReadSources(DataPath(session.State) + SourcesFileName);
     if (!sources.error.empty()) {
         ShowMessage(sources.error, "Error");
         return;
     }
-    const std::set<std::string> listed = StockListTickers(DataPath());
+    const std::set<std::string> listed = StockListTickers(DataPath(session.State));
     Totals totals;
     for (const std::string& ticker : listed) {
         if (ticker == MarketIndexTicker) continue;
         OpenWaitBox("Fetching prices - please wait...\r" + ticker, kFetchTitle);
         const FetchedPrices fetched =
-            FetchStockPrices(sources, DataPath(), ticker, DateOrderOf(State().Settings.DateFormat));
+            FetchStockPrices(sources, DataPath(session.State), ticker,
+                             DateOrderOf(session.State.Settings.DateFormat));
         CloseWaitBox();
         if (fetched.noSource) continue;
         if (!fetched.reading) {
@@ -204,13 +207,12 @@ void FetchPricesCommand() {
             continue;
         }
         CsvImportOptions options;
-        options.dataPath = DataPath();
+        options.dataPath = DataPath(session.State);
         options.stock = ticker;
         options.stockForAll = true;
-        if (!writeCounted(fetched.name, *fetched.reading, options, totals)) break;
+        if (!writeCounted(session, fetched.name, *fetched.reading, options, totals)) break;
     }
     ShowMessage(totals.text(), "Information");
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

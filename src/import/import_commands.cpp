@@ -48,21 +48,21 @@ std::string chooseQuoteFile() {
     return file;
 }
 
-ImportOptions baseOptions() {
+ImportOptions baseOptions(Session& session) {
     ImportOptions o;
-    o.dataPath = DataPath();
-    o.dateOrder = DateOrderOf(State().Settings.DateFormat);
+    o.dataPath = DataPath(session.State);
+    o.dateOrder = DateOrderOf(session.State.Settings.DateFormat);
     o.today = platform::today();
     return o;
 }
 
 // Runs the import between the wait box and reports its outcome.
-void importAndReport(const std::string& file, const ImportOptions& options,
+void importAndReport(Session& session, const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
     // The lock is taken once the file is read, for the writing only.
     WriterLock lock;
     ImportOptions locking = options;
-    locking.lockForWriting = [&lock] { return LockForChange(lock); };
+    locking.lockForWriting = [&session, &lock] { return LockForChange(session.State, lock); };
     OpenWaitBox(waitText(0), kWaitTitle);
     const ImportResult r = importQuoteFile(
         file, locking, [](int percent) { SetWaitBoxText(waitText(percent)); },
@@ -105,33 +105,32 @@ void importAndReport(const std::string& file, const ImportOptions& options,
 
 }  // namespace
 
-void CompuServeImportCommand() {
+void CompuServeImportCommand(Session& session) {
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {
-        ImportOptions o = baseOptions();
+        ImportOptions o = baseOptions(session);
         o.format = ImportFormat::CompuServe;
-        importAndReport(file, o);
+        importAndReport(session, file, o);
     }
-    platform::takeIoResult();
 }
 
-void UserDefinedImportCommand() {
-    const std::string path = DataPath() + UserLayoutFileName;
+void UserDefinedImportCommand(Session& session) {
+    const std::string path = DataPath(session.State) + UserLayoutFileName;
     const UserLayoutRead saved = ReadUserLayoutFile(path);
     if (saved.unreadable()) {
         // The dialog would offer an empty layout, and its Ok would write over the saved one.
         prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
         return;
     }
-    if (saved.layout) State().UserDefinedLayout = *saved.layout;
-    UserLayout layout = State().UserDefinedLayout;
+    if (saved.layout) session.State.UserDefinedLayout = *saved.layout;
+    UserLayout layout = session.State.UserDefinedLayout;
     if (!UserDefinedDialog(layout)) return;
-    State().UserDefinedLayout = layout;
+    session.State.UserDefinedLayout = layout;
     {
         // user.def is a file of the database: another program's import may be rewriting a
         // price file beside it this moment.
         WriterLock lock;
-        if (!LockForChange(lock)) return;
+        if (!LockForChange(session.State, lock)) return;
         if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
             // The description still works for this import; only its keeping failed, which is
             // told here with the file's name.
@@ -141,14 +140,14 @@ void UserDefinedImportCommand() {
     }
     const std::string file = chooseQuoteFile();
     if (!file.empty()) {
-        ImportOptions o = baseOptions();
+        ImportOptions o = baseOptions(session);
         o.format = ImportFormat::UserLayout;
         o.layout = layout;
         std::string stockName;
         if (RulesOf(layout).oneStock) {
             // No ticker in the file: every line goes to the stock picked here.
-            auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to import prices for",
-                                    "User Defined", "");
+            auto picked = pickStock(session.State, MarketIndexChoice::Offered,
+                                    "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
                 platform::takeIoResult();
                 return;
@@ -156,9 +155,8 @@ void UserDefinedImportCommand() {
             o.oneStockTicker = TrimmedTicker(picked->Entry.Ticker);
             stockName = trimTrailingBlanks(picked->Entry.Name) + " (" + o.oneStockTicker + ")";
         }
-        importAndReport(file, o, stockName);
+        importAndReport(session, file, o, stockName);
     }
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

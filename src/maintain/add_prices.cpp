@@ -27,11 +27,11 @@ enum class Outcome { Done, StartOver };
 
 // Asks for the trading date until a valid one not after today is typed; false when the
 // limit is reached, the file is damaged, or the user gave no date.
-bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
+bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
     for (;;) {
         std::int64_t count = 0;
-        if (platform::IoResult counted =
-                CountPriceRecords(PriceFileNameFor(State().CurrentStock.Ticker), count);
+        if (platform::IoResult counted = CountPriceRecords(
+                PriceFileNameFor(session.State, session.State.CurrentStock.Ticker), count);
             !counted) {
             CheckIO(counted);
             return false;
@@ -40,7 +40,7 @@ bool askDate(std::uint16_t& y, std::uint16_t& m, std::uint16_t& d) {
             ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
             return false;
         }
-        const DateOrder order = DateOrderOf(State().Settings.DateFormat);
+        const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
         const platform::CalendarDate today = platform::today();
         std::string answer = InputBox(
             "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
@@ -58,25 +58,26 @@ enum class Placing { Insert, ReplaceDay };
 // written, when another program added the day meanwhile: the user is asked then.
 enum class Written { Done, DayOnFile, Failed };
 
-Written writeRecord(Placing placing) {
+Written writeRecord(Session& session, Placing placing) {
     WriterLock lock;
-    if (!LockForChange(lock)) return Written::Failed;
+    if (!LockForChange(session.State, lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
-    if (const auto stock = FindStockRecord(State().CurrentStock.Ticker); !stock) {
+    if (const auto stock = FindStockRecord(session.State, session.State.CurrentStock.Ticker);
+        !stock) {
         lock.release();
         if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
-    BindPriceFile();
-    const std::string path = State().PriceFile.name();
-    const PriceRecord& record = State().NewPriceRecord;
+    BindPriceFile(session.State);
+    const std::string path = session.State.PriceFile.name();
+    const PriceRecord& record = session.State.NewPriceRecord;
     if (placing == Placing::ReplaceDay) {
         return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
     const auto onFile = FindPriceDay(path, record.DateSerial);
     if (onFile) return Written::DayOnFile;
     if (!CheckIO(onFile.result())) return Written::Failed;
-    const PriceAdditionResult addition = AddPriceRecord();
+    const PriceAdditionResult addition = AddPriceRecord(session.State);
     switch (addition.outcome) {
         case PriceAddition::Added:
             return Written::Done;
@@ -93,24 +94,26 @@ Written writeRecord(Placing placing) {
     return Written::Failed;
 }
 
-Outcome addOnce() {
-    const auto picked = pickStock(MarketIndexChoice::LeftOut, "Enter stock to add prices for",
-                                  "Add Stock Prices", "There are no stocks to add prices to!");
+Outcome addOnce(Session& session) {
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Enter stock to add prices for",
+                  "Add Stock Prices", "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     std::uint16_t y = 0, m = 0, d = 0;
-    if (!askDate(y, m, d)) return Outcome::Done;
-    const std::string dateText = FormatDate(DateOrderOf(State().Settings.DateFormat), y, m, d);
+    if (!askDate(session, y, m, d)) return Outcome::Done;
+    const std::string dateText =
+        FormatDate(DateOrderOf(session.State.Settings.DateFormat), y, m, d);
 
-    PriceEntryTexts& t = State().PriceEntryData;
+    PriceEntryTexts& t = session.State.PriceEntryData;
     t.VolumeText.clear();
     for (;;) {
         if (!PriceEntryDialog(t)) return Outcome::Done;
 
-        State().NewPriceRecord = PriceRecord{};
-        State().NewPriceRecord.DateText = dateText;
-        State().NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
-        const PriceEntryVerdict verdict = CheckPriceEntry(t, State().NewPriceRecord);
+        session.State.NewPriceRecord = PriceRecord{};
+        session.State.NewPriceRecord.DateText = dateText;
+        session.State.NewPriceRecord.DateSerial = MakeDateSerial(y, m, d);
+        const PriceEntryVerdict verdict = CheckPriceEntry(t, session.State.NewPriceRecord);
         if (verdict == PriceEntryVerdict::ZeroHigh) return Outcome::Done;
         if (verdict != PriceEntryVerdict::Accepted) {
             ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
@@ -119,18 +122,19 @@ Outcome addOnce() {
         }
         // A second record of one day would count twice in the averages and the charts.
         Placing placing = Placing::Insert;
-        const auto onFile = FindPriceDay(PriceFileNameFor(State().CurrentStock.Ticker),
-                                         State().NewPriceRecord.DateSerial);
+        const auto onFile =
+            FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
+                         session.State.NewPriceRecord.DateSerial);
         if (onFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
             placing = Placing::ReplaceDay;
         } else if (!CheckIO(onFile.result())) {
             return Outcome::Done;
         }
-        Written written = writeRecord(placing);
+        Written written = writeRecord(session, placing);
         if (written == Written::DayOnFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
-            written = writeRecord(Placing::ReplaceDay);
+            written = writeRecord(session, Placing::ReplaceDay);
         }
         if (written == Written::Done) {
             ShowMessage(std::string(PricesAddedMessage), "Successful");
@@ -141,13 +145,10 @@ Outcome addOnce() {
 
 }  // namespace
 
-void AddPricesCommand() {
-    while (addOnce() == Outcome::StartOver) {
+void AddPricesCommand(Session& session) {
+    while (addOnce(session) == Outcome::StartOver) {
         platform::takeIoResult();
     }
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

@@ -49,7 +49,7 @@ enum class Outcome { Done, StartOver };
 
 // Shows why a stock was not added; a refusal the user can correct starts the command over
 // with the rejected entry offered again.
-Outcome refused(const StockChangeResult& result) {
+Outcome refused(Session& session, const StockChangeResult& result) {
     const StockChange change = result.change;
     if (change == StockChange::FileError) {
         CheckIO(result.failure);
@@ -59,30 +59,32 @@ Outcome refused(const StockChangeResult& result) {
     const StockChangeMessage m = MessageFor(change);
     ShowMessage(m.text, m.title);
     if (change == StockChange::TooManyStocks) return Outcome::Done;
-    State().RetryPending = true;
+    session.State.RetryPending = true;
     return Outcome::StartOver;
 }
 
-Outcome addOnce() {
-    BindIndexFile();
-    if (const StockChangeResult room = CheckIndexRoom(); room.change != StockChange::Done) {
-        return refused(room);  // a damaged index is reported and left alone
+Outcome addOnce(Session& session) {
+    BindIndexFile(session.State);
+    if (const StockChangeResult room = CheckIndexRoom(session.State);
+        room.change != StockChange::Done) {
+        return refused(session, room);  // a damaged index is reported and left alone
     }
 
-    StockDialogData& data = State().NewStockData;
-    if (State().RetryPending) {
-        State().RetryPending = false;
+    StockDialogData& data = session.State.NewStockData;
+    if (session.State.RetryPending) {
+        session.State.RetryPending = false;
     } else {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-    if (const StockChangeResult check = CheckNewStock(data); check.change != StockChange::Done) {
-        return refused(check);
+    if (const StockChangeResult check = CheckNewStock(session.State, data);
+        check.change != StockChange::Done) {
+        return refused(session, check);
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return Outcome::Done;
-    const StockChangeResult added = AddCheckedStock(data);
+    if (!LockForChange(session.State, lock)) return Outcome::Done;
+    const StockChangeResult added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box
     if (added.change == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");
@@ -90,7 +92,7 @@ Outcome addOnce() {
         CheckIO(added.failure);
         ShowMessage("The add was unsuccessful.", "Error");
     } else {
-        return refused(added);
+        return refused(session, added);
     }
     return Outcome::Done;
 }
@@ -117,11 +119,9 @@ std::string NormaliseTicker(const std::string& typed, bool& wasEmpty) {
     return padBlanks(t, kTickerLength);
 }
 
-void AddStockCommand() {
-    while (addOnce() == Outcome::StartOver) {
+void AddStockCommand(Session& session) {
+    while (addOnce(session) == Outcome::StartOver) {
     }
-    State().IndexFile.close();
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "db/session.h"
 #include "db/stock_addition.h"
 #include "db/stock_dialog_data.h"
 #include "ui/dialog.h"
@@ -22,6 +23,6 @@ std::string NormaliseTicker(const std::string& typed, bool& wasEmpty);
 
 // "~A~dd Stock": asks for a name and a ticker, checks them and appends the stock to
 // stock.idx, which is then re-indexed.
-void AddStockCommand();
+void AddStockCommand(Session& session);
 
 }  // namespace vantrel

@@ -30,8 +30,7 @@ std::string priceText(double value) {
 
 // The split day, asked until a valid one not after today is typed; nothing when the user gave
 // none.
-std::optional<double> askSplitDay(std::string& dayText) {
-    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
+std::optional<double> askSplitDay(DateOrder order, std::string& dayText) {
     for (;;) {
         const platform::CalendarDate today = platform::today();
         std::string answer = InputBox("Please enter the first day of trading in the new shares",
@@ -57,20 +56,22 @@ std::optional<SplitRatio> askRatio() {
     }
 }
 
-void adjustOnce() {
-    const auto picked = pickStock(MarketIndexChoice::LeftOut, "Enter stock to adjust for a split",
-                                  kTitle, "There are no stocks on file!");
+void adjustOnce(Session& session) {
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Enter stock to adjust for a split",
+                  kTitle, "There are no stocks on file!");
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
-    const auto day = askSplitDay(dayText);
+    const auto day = askSplitDay(DateOrderOf(session.State.Settings.DateFormat), dayText);
     if (!day) return;
     const auto ratio = askRatio();
     if (!ratio) return;
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (platform::IoResult planned = AdjustForSplit(ticker, *day, *ratio, WriteMode::DryRun, plan);
+    if (platform::IoResult planned =
+            AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan);
         !planned) {
         CheckIO(planned);
         return;
@@ -91,15 +92,15 @@ void adjustOnce() {
     if (!AskYesNo(question, "Query")) return;
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
-    const auto found = FindStock(ticker);
+    if (!LockForChange(session.State, lock)) return;
+    const auto found = FindStock(session.State, ticker);
     if (!found) {
         if (CheckIO(found.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
     const platform::IoResult done =
-        AdjustForSplit(found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
+        AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (!CheckIO(done)) return;
@@ -112,10 +113,8 @@ void adjustOnce() {
 
 }  // namespace
 
-void AdjustForSplitCommand() {
-    adjustOnce();
-    State().IndexFile.close();
-    platform::takeIoResult();
+void AdjustForSplitCommand(Session& session) {
+    adjustOnce(session);
 }
 
 }  // namespace vantrel

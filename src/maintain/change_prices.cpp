@@ -39,45 +39,46 @@ std::string priceText(double value) {
 }
 
 // The day picked from the stock's dates; nothing when there are none or the user cancelled.
-std::optional<PriceRecord> pickDay() {
-    BindPriceFile();
+std::optional<PriceRecord> pickDay(Session& session) {
+    BindPriceFile(session.State);
     std::int64_t records = 0;
-    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+    if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
         CheckIO(counted);  // a damaged file is reported and left alone
         return {};
     }
-    if (records == 0 || !State().PriceFile.open()) {
+    if (records == 0 || !session.State.PriceFile.open()) {
         ShowMessage("There are no prices to change!", "Error");
         return {};
     }
-    PriceDateSource dates;
+    PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
-        State().PriceFile.close();
+        session.State.PriceFile.close();
         CheckIO(dates.failure());
         return {};
     }
-    if (answer <= 0 || answer > State().PriceFile.size()) return {};
+    if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
     PriceRecord chosen;
-    platform::IoResult read = State().PriceFile.seek(answer - 1);
-    if (read) read = State().PriceFile.read(chosen);
-    State().PriceFile.close();
+    platform::IoResult read = session.State.PriceFile.seek(answer - 1);
+    if (read) read = session.State.PriceFile.read(chosen);
+    session.State.PriceFile.close();
     if (!CheckIO(read)) {
         return {};
     }
     return chosen;
 }
 
-void changeOnce() {
-    const auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to change prices for",
-                                  "Change Stock Prices", "There are no prices to change!");
+void changeOnce(Session& session) {
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to change prices for",
+                  "Change Stock Prices", "There are no prices to change!");
     if (!picked) return;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
-    const auto day = pickDay();
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
+    const auto day = pickDay(session);
     if (!day) return;
 
     const PriceEntryTexts shown = PriceEntryTextsOf(*day);
@@ -101,10 +102,10 @@ void changeOnce() {
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     // The stock and its day are found again: another program may have changed them.
-    const std::string path = PriceFileNameFor(picked->Entry.Ticker);
-    const auto stock = FindStock(picked->Entry.Ticker);
+    const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);
+    const auto stock = FindStock(session.State, picked->Entry.Ticker);
     if (!stock) {
         if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
@@ -125,11 +126,8 @@ PriceEntryTexts PriceEntryTextsOf(const PriceRecord& record) {
             std::to_string(record.Volume)};
 }
 
-void ChangePricesCommand() {
-    changeOnce();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void ChangePricesCommand(Session& session) {
+    changeOnce(session);
 }
 
 }  // namespace vantrel

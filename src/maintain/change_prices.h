@@ -5,6 +5,7 @@
 
 #include "db/price_entry_texts.h"
 #include "db/price_record.h"
+#include "db/session.h"
 
 namespace vantrel {
 
@@ -15,6 +16,6 @@ PriceEntryTexts PriceEntryTextsOf(const PriceRecord& record);
 
 // The user picks a stock (the market index too) and a date from its dates, corrects the day's
 // values in the price dialog, and the record is replaced in its place.
-void ChangePricesCommand();
+void ChangePricesCommand(Session& session);
 
 }  // namespace vantrel

@@ -20,14 +20,15 @@
 namespace vantrel {
 namespace {
 
-void deleteOnce() {
+void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
-    const auto picked = pickStock(MarketIndexChoice::Offered, "Enter stock to delete prices for",
-                                  "Delete Stock Prices", "There are no prices to delete!");
+    const auto picked =
+        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to delete prices for",
+                  "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
-    State().CurrentStock = picked->Entry;  // the price file is bound after it
-    BindPriceFile();
-    const std::string path = State().PriceFile.name();
+    session.State.CurrentStock = picked->Entry;  // the price file is bound after it
+    BindPriceFile(session.State);
+    const std::string path = session.State.PriceFile.name();
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
@@ -38,33 +39,33 @@ void deleteOnce() {
         ShowMessage("There are no prices to delete!", "Error");
         return;
     }
-    if (!CheckIO(State().PriceFile.open()))
+    if (!CheckIO(session.State.PriceFile.open()))
         return;  // the file is there with prices: the cause is named
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
-    PriceDateSource dates;
+    PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
-        State().PriceFile.close();
+        session.State.PriceFile.close();
         CheckIO(dates.failure());
         return;
     }
-    if (answer <= 0 || answer > State().PriceFile.size()) return;
+    if (answer <= 0 || answer > session.State.PriceFile.size()) return;
     PriceRecord chosen;
-    platform::IoResult read = State().PriceFile.seek(answer - 1);
-    if (read) read = State().PriceFile.read(chosen);
-    State().PriceFile.close();
+    platform::IoResult read = session.State.PriceFile.seek(answer - 1);
+    if (read) read = session.State.PriceFile.read(chosen);
+    session.State.PriceFile.close();
     if (!CheckIO(read)) return;
     if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
         return;
     }
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     // The stock and the date as the files hold them now: another program may have deleted
     // either while the user chose.
-    const auto stock = FindStockRecord(picked->Entry.Ticker);
+    const auto stock = FindStockRecord(session.State, picked->Entry.Ticker);
     const auto day = stock ? PriceFileHoldsDate(path, chosen.DateText)
                            : platform::Lookup<bool>::failed(stock.result());
     if (!day || !*day) {
@@ -81,11 +82,8 @@ void deleteOnce() {
 
 }  // namespace
 
-void DeletePricesCommand() {
-    deleteOnce();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void DeletePricesCommand(Session& session) {
+    deleteOnce(session);
 }
 
 }  // namespace vantrel

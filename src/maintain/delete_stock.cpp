@@ -16,25 +16,25 @@
 namespace vantrel {
 namespace {
 
-void deleteOnce() {
+void deleteOnce(Session& session) {
     // A stock whose ticker would name a file outside the data directory may still be deleted:
     // its index record goes, the file it names is left alone.
     const auto picked =
-        pickStock(MarketIndexChoice::LeftOut, "Please select stock to delete", "Delete Stock",
-                  "There are no stocks on file!", UnsafeTicker::Allow);
+        pickStock(session.State, MarketIndexChoice::LeftOut, "Please select stock to delete",
+                  "Delete Stock", "There are no stocks on file!", UnsafeTicker::Allow);
     if (!picked) return;
     const StockEntry& stock = picked->Entry;
-    State().CurrentStock = stock;
+    session.State.CurrentStock = stock;
     const std::string name = trimTrailingBlanks(stock.Name);
     if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
+    if (!LockForChange(session.State, lock)) return;
     OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be
     // removed is reported rather than left for a later stock of the same ticker. The stock is
     // found again by its ticker: another program may have changed the list since the pick.
-    const StockChangeResult deleted = DeleteStockByTicker(stock.Ticker);
+    const StockChangeResult deleted = DeleteStockByTicker(session.State, stock.Ticker);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (deleted.change == StockChange::Done) {
@@ -49,10 +49,8 @@ void deleteOnce() {
 
 }  // namespace
 
-void DeleteStockCommand() {
-    deleteOnce();
-    State().IndexFile.close();
-    platform::takeIoResult();
+void DeleteStockCommand(Session& session) {
+    deleteOnce(session);
 }
 
 }  // namespace vantrel

@@ -32,46 +32,45 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
     return d;
 }
 
-void updateOnce() {
-    State().IndexValueText.clear();
-    if (!MarketIndexDialog(State().IndexValueText) || State().IndexValueText.empty()) return;
+void updateOnce(Session& session) {
+    std::string typed;  // the dialog opens empty each time
+    if (!MarketIndexDialog(typed) || typed.empty()) return;
     const platform::CalendarDate today = platform::today();
-    const auto record =
-        MarketIndexRecord(State().IndexValueText, today.year, today.month, today.day);
+    const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat), typed,
+                                          today.year, today.month, today.day);
     if (!record) {
         ShowMessage("Invalid characters entered - record not added", "Error");
         return;
     }
 
     WriterLock lock;
-    if (!LockForChange(lock)) return;
-    State().PriceFile.close();
+    if (!LockForChange(session.State, lock)) return;
+    session.State.PriceFile.close();
     platform::takeIoResult();
-    State().PriceFile.assign(PriceFileNameFor(MarketIndexTicker));
+    session.State.PriceFile.assign(PriceFileNameFor(session.State, MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;
-    if (platform::IoResult counted = CountPriceRecords(State().PriceFile.name(), records);
+    if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
         CheckIO(counted);
         return;
     }
     // The cause of a failure is reported.
-    if (!CheckIO(OpenOrCreate(State().PriceFile))) return;
+    if (!CheckIO(OpenOrCreate(session.State.PriceFile))) return;
 
-    State().CurrentPrice = *record;
     // The end of the file as it is now; a length that cannot be learnt is reported and nothing
     // is written (at record 0, over the first value).
     std::int64_t length = -1;
-    platform::IoResult step = State().PriceFile.raw().byteLength(length);
+    platform::IoResult step = session.State.PriceFile.raw().byteLength(length);
     const std::int64_t size = length / static_cast<std::int64_t>(PriceRecord::Size);
     const bool first = size == 0;
     // Flushed before the success message, the folder too for a new file: a power cut after it
     // keeps the value.
-    if (step) step = State().PriceFile.seek(size);
-    if (step) step = State().PriceFile.write(State().CurrentPrice);
-    if (step) step = State().PriceFile.sync();
-    if (step && first) step = syncToDisk(DataPath(), true);
-    if (platform::IoResult closed = State().PriceFile.close(); step) step = closed;
+    if (step) step = session.State.PriceFile.seek(size);
+    if (step) step = session.State.PriceFile.write(*record);
+    if (step) step = session.State.PriceFile.sync();
+    if (step && first) step = syncToDisk(DataPath(session.State), true);
+    if (platform::IoResult closed = session.State.PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
     if (CheckIO(step)) ShowMessage("Market index has been updated.", "Success");
 }
@@ -91,12 +90,12 @@ bool MarketIndexDialog(std::string& text) {
     return true;
 }
 
-std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint16_t y,
-                                             std::uint16_t m, std::uint16_t d) {
+std::optional<PriceRecord> MarketIndexRecord(DateOrder order, const std::string& typed,
+                                             std::uint16_t y, std::uint16_t m, std::uint16_t d) {
     double value = 0.0;
     if (!ConvertReal(TrimIndexValue(typed), value)) return {};
     PriceRecord record;
-    record.DateText = FormatDate(DateOrderOf(State().Settings.DateFormat), y, m, d);
+    record.DateText = FormatDate(order, y, m, d);
     record.DateSerial = MakeDateSerial(y, m, d);
     record.High = record.Low = record.Close = roundToReal6(value);
     record.Volume = 0;
@@ -114,10 +113,8 @@ std::string TrimIndexValue(std::string text) {
     return text;
 }
 
-void UpdateMarketIndexCommand() {
-    updateOnce();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void UpdateMarketIndexCommand(Session& session) {
+    updateOnce(session);
 }
 
 }  // namespace vantrel

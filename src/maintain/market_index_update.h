@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "db/dates.h"
 #include "db/price_record.h"
+#include "db/session.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -21,11 +23,12 @@ bool MarketIndexDialog(std::string& text);
 std::string TrimIndexValue(std::string text);
 
 // The record the market index keeps for the typed value on the day y-m-d: the value cut by
-// TrimIndexValue and converted, as high, low and close, volume 0. Nothing when it is no number.
-std::optional<PriceRecord> MarketIndexRecord(const std::string& typed, std::uint16_t y,
-                                             std::uint16_t m, std::uint16_t d);
+// TrimIndexValue and converted, as high, low and close, volume 0, its date text in `order`.
+// Nothing when it is no number.
+std::optional<PriceRecord> MarketIndexRecord(DateOrder order, const std::string& typed,
+                                             std::uint16_t y, std::uint16_t m, std::uint16_t d);
 
 // "~U~pdate Market Index": appends today's value to the market-index file.
-void UpdateMarketIndexCommand();
+void UpdateMarketIndexCommand(Session& session);
 
 }  // namespace vantrel

@@ -1,4 +1,4 @@
-// PriceDateSource over the shared price-file handle.
+// PriceDateSource over a price-file handle.
 #include "maintain/price_date_item.h"
 
 #include <optional>
@@ -9,15 +9,15 @@
 namespace vantrel {
 namespace {
 
-// The list line of the next record of the open PriceFile; nothing at its end or when the
-// record cannot be read (the failed read put in `failure`).
-std::optional<std::string> nextDateLine(platform::IoResult& failure) {
-    if (!State().PriceFile.isOpen() || State().PriceFile.eof()) {
+// The list line of the next record of the open `file`; nothing at its end or when the record
+// cannot be read (the failed read put in `failure`).
+std::optional<std::string> nextDateLine(StockPriceFile& file, platform::IoResult& failure) {
+    if (!file.isOpen() || file.eof()) {
         platform::takeIoResult();
         return std::nullopt;
     }
     PriceRecord record;
-    if (platform::IoResult read = State().PriceFile.read(record); !read) {
+    if (platform::IoResult read = file.read(record); !read) {
         // The list ends here; the command reports the read once the list is closed, rather
         // than a shorter list passing for the whole file.
         failure = std::move(read);
@@ -31,7 +31,7 @@ std::optional<std::string> nextDateLine(platform::IoResult& failure) {
 
 void PriceDateSource::findTo(std::size_t count) {
     while (!complete_ && dates_.size() < count) {
-        std::optional<std::string> next = nextDateLine(failure_);
+        std::optional<std::string> next = nextDateLine(file_, failure_);
         if (next)
             dates_.push_back(std::move(*next));
         else

@@ -33,10 +33,10 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // Reads startup.dat again, changes the sort order and writes the file back whole. A failure,
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
-bool saveSortOrder(char order) {
+bool saveSortOrder(Session& session, char order) {
     const auto written =
-        rewriteStartupSettings([order](StartupSettings& s) { s.SortOrder = order; });
-    if (written) State().Settings.SortOrder = order;
+        rewriteStartupSettings(session.State, [order](StartupSettings& s) { s.SortOrder = order; });
+    if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
     const bool reported = !CheckIO(written.result());
     return written.has_value() && !reported;
@@ -49,18 +49,17 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
     return buildDialog(sortOrder, order);
 }
 
-bool ChangeSortOrder(char order) {
+bool ChangeSortOrder(Session& session, char order) {
     // The index is sorted in the new order only once the settings hold it.
-    if (!saveSortOrder(order)) return false;
-    return ReindexStocks();
+    if (!saveSortOrder(session, order)) return false;
+    return ReindexStocks(session.State);
 }
 
-void SortOrderCommand() {
+void SortOrderCommand(Session& session) {
     ui::RadioButtons* order = nullptr;
-    auto dialog = buildDialog(State().Settings.SortOrder, order);
+    auto dialog = buildDialog(session.State.Settings.SortOrder, order);
     if (RunModalDialog(*dialog) != ui::cm::OK) return;
-    (void)ChangeSortOrder(order->value() == 0 ? 'N' : 'T');
-    platform::takeIoResult();
+    (void)ChangeSortOrder(session, order->value() == 0 ? 'N' : 'T');
 }
 
 }  // namespace vantrel

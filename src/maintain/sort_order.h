@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "db/session.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -12,10 +13,10 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder);
 
 // Saves `order` ('N' by name, 'T' by ticker) in startup.dat, then re-indexes stock.idx in it.
 // A failure is reported (CheckIO) and false; the order in use then stays.
-bool ChangeSortOrder(char order);
+bool ChangeSortOrder(Session& session, char order);
 
 // "So~r~t Order": the user chooses the order; it is saved in startup.dat and stock.idx is
 // re-indexed at once, also when the order did not change.
-void SortOrderCommand();
+void SortOrderCommand(Session& session);
 
 }  // namespace vantrel

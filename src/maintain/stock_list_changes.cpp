@@ -38,19 +38,19 @@ StockChangeMessage MessageFor(StockChange change) {
     return {};
 }
 
-StockChangeResult CheckIndexRoom() {
+StockChangeResult CheckIndexRoom(ProgramState& state) {
     std::int64_t count = 0;
-    if (platform::IoResult counted = CountRecords(IndexFilePath(), StockEntry::Size, count);
+    if (platform::IoResult counted = CountRecords(IndexFilePath(state), StockEntry::Size, count);
         !counted) {
         return StockChangeResult::failed(std::move(counted));
     }
     return count >= MaxIndexRecords ? StockChange::TooManyStocks : StockChange::Done;
 }
 
-StockChangeResult CheckNewStock(StockDialogData& data) {
+StockChangeResult CheckNewStock(ProgramState& state, StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-    const auto onFile = TickerOnFile(data.Ticker);
+    const auto onFile = TickerOnFile(state, data.Ticker);
     if (!onFile) return StockChangeResult::failed(onFile.result());
     if (*onFile) return StockChange::DuplicateTicker;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
@@ -59,10 +59,10 @@ StockChangeResult CheckNewStock(StockDialogData& data) {
     return StockChange::Done;
 }
 
-StockChangeResult AddCheckedStock(const StockDialogData& data) {
+StockChangeResult AddCheckedStock(ProgramState& state, const StockDialogData& data) {
     const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
     if (!ticker) return StockChange::UnsafeTicker;
-    StockAdditionResult addition = AddStockToIndex(data.Name, *ticker);
+    StockAdditionResult addition = AddStockToIndex(state, data.Name, *ticker);
     switch (addition.outcome) {
         case StockAddition::Added:
             return StockChange::Done;
@@ -76,14 +76,14 @@ StockChangeResult AddCheckedStock(const StockDialogData& data) {
     return StockChangeResult::failed(std::move(addition.failure));
 }
 
-StockChangeResult DeleteStockByTicker(const std::string& ticker) {
-    const auto found = FindStock(ticker);
+StockChangeResult DeleteStockByTicker(ProgramState& state, const std::string& ticker) {
+    const auto found = FindStock(state, ticker);
     if (!found) {
         if (!found.result()) return StockChangeResult::failed(found.result());
         return StockChange::StockGone;
     }
     if (found->Record == 0) return StockChange::StockGone;  // the market index stays
-    if (platform::IoResult deleted = DeleteStockRecord(found->Record, found->Entry.Ticker);
+    if (platform::IoResult deleted = DeleteStockRecord(state, found->Record, found->Entry.Ticker);
         !deleted) {
         return StockChangeResult::failed(std::move(deleted));
     }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "db/program_state.h"
 #include "db/stock_dialog_data.h"
 #include "platform/io_result.h"
 
@@ -45,20 +46,20 @@ StockChangeMessage MessageFor(StockChange change);
 
 // Whether stock.idx has room for one more stock: Done, TooManyStocks, or FileError for an index
 // that cannot be read whole.
-StockChangeResult CheckIndexRoom();
+StockChangeResult CheckIndexRoom(ProgramState& state);
 
 // The checks of a typed name and ticker, in the order the user meets them: the ticker is
 // normalised in `data` (blanks removed, upper case, filled to six), then refused when on file,
 // missing, or unsafe; a missing name adds nothing.
-StockChangeResult CheckNewStock(StockDialogData& data);
+StockChangeResult CheckNewStock(ProgramState& state, StockDialogData& data);
 
 // Under the writers' lock: the room and the ticker checked again (another program may have
 // added stocks since), the stock appended to stock.idx and the index re-sorted
 // (AddStockToIndex of db/stock_addition.h). `data` holds a checked name and normalised ticker.
-StockChangeResult AddCheckedStock(const StockDialogData& data);
+StockChangeResult AddCheckedStock(ProgramState& state, const StockDialogData& data);
 
 // Under the writers' lock: the stock with `ticker` found in stock.idx again and deleted with its
 // price file. StockGone when it is no longer there.
-StockChangeResult DeleteStockByTicker(const std::string& ticker);
+StockChangeResult DeleteStockByTicker(ProgramState& state, const std::string& ticker);
 
 }  // namespace vantrel

@@ -27,14 +27,13 @@ constexpr std::size_t kAdviceTableBytes = 1500 * 39;
 // Writes "i of N" straight onto the screen after the words of the wait box, in black on the
 // box's grey (on magenta with the second palette), and shows it at once: no loop runs while
 // the analysis works.
-void showProgress(std::size_t number, std::size_t count) {
+void showProgress(std::uint16_t colourChoice, std::size_t number, std::size_t count) {
     ui::Application* app = ui::Application::instance();
     if (!app) return;
     const std::optional<ui::Point> at = WaitBoxPlaceAfter(kAnalysingWords);
     if (!at) return;
     app->flush();  // whatever the views still have to paint comes first
-    const ui::Attr attr =
-        State().Settings.ColourChoice == 1 ? ui::makeAttr(0, 5) : ui::makeAttr(0, 7);
+    const ui::Attr attr = colourChoice == 1 ? ui::makeAttr(0, 5) : ui::makeAttr(0, 7);
     const std::string text = std::to_string(number) + " of " + std::to_string(count);
     ui::ScreenBuffer& screen = app->screen();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -46,13 +45,13 @@ void showProgress(std::size_t number, std::size_t count) {
 }
 
 // The stocks of the index (records 1 to the end), or nothing after reporting a damaged index.
-std::optional<std::vector<StockEntry>> readStocks() {
+std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     std::int64_t count = 0;
-    if (platform::IoResult opened = OpenIndexForList(1, count); !opened) {
+    if (platform::IoResult opened = OpenIndexForList(session.State, 1, count); !opened) {
         CheckIO(opened);
         return std::nullopt;
     }
-    StockIndexFile& index = State().IndexFile;
+    StockIndexFile& index = session.State.IndexFile;
     std::vector<StockEntry> stocks;
     StockEntry entry;
     while (!index.eof() && index.read(entry)) stocks.push_back(entry);
@@ -61,15 +60,18 @@ std::optional<std::vector<StockEntry>> readStocks() {
     return stocks;
 }
 
-void runAnalysis() {
+void runAnalysis(Session& session) {
     if (platform::largestFreeBlock() < kAdviceTableBytes) {
         ShowMessage("Not enough memory to perform operation", "Out of Memory");
         return;
     }
     OpenWaitBox("Now analysing stock number             ", "Working");
-    const std::optional<std::vector<StockEntry>> stocks = readStocks();
+    const std::optional<std::vector<StockEntry>> stocks = readStocks(session);
     if (!stocks) return;
-    const AdviceTable table = analyseStocks(DataPath(), *stocks, showProgress);
+    const AdviceTable table =
+        analyseStocks(DataPath(session.State), *stocks,
+                      [colour = session.State.Settings.ColourChoice](
+                          std::size_t n, std::size_t of) { showProgress(colour, n, of); });
 
     // As wide as its lines would make it when there are none (a database of the market index
     // alone), so that the title is not cut.
@@ -92,11 +94,8 @@ void runAnalysis() {
 
 }  // namespace
 
-void BuySellAnalysisCommand() {
-    runAnalysis();
-    CloseWaitBox();
-    State().IndexFile.close();
-    platform::takeIoResult();
+void BuySellAnalysisCommand(Session& session) {
+    runAnalysis(session);
 }
 
 }  // namespace vantrel

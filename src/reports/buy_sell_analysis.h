@@ -2,9 +2,11 @@
 // screen and, when asked, printed.
 #pragma once
 
+#include "db/session.h"
+
 namespace vantrel {
 
 // The menu command (F8).
-void BuySellAnalysisCommand();
+void BuySellAnalysisCommand(Session& session);
 
 }  // namespace vantrel

@@ -15,18 +15,19 @@ namespace {
 
 // True when `path` lies in the data folder, where its replacement is a change among the
 // database's files (and its working copy beside them).
-bool inDataFolder(const std::string& path) {
+bool inDataFolder(ProgramState& state, const std::string& path) {
     std::error_code error;
     const std::string folder = platform::folderOf(path);
     return std::filesystem::equivalent(folder.empty() ? "." : folder,
-                                       DataPath().empty() ? "." : DataPath(), error);
+                                       DataPath(state).empty() ? "." : DataPath(state), error);
 }
 
 }  // namespace
 
-bool writeHistoryFile(const std::string& path, const std::vector<std::string>& lines) {
+bool writeHistoryFile(ProgramState& state, const std::string& path,
+                      const std::vector<std::string>& lines) {
     WriterLock lock;
-    if (inDataFolder(path) && !LockForChange(lock)) return false;
+    if (inDataFolder(state, path) && !LockForChange(state, lock)) return false;
     std::string text;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;

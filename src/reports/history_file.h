@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // Writes the lines, each ended by CR LF, as the whole content of `path`. False with the
 // pending file code set when that failed; the file of that name is then as it was.
-bool writeHistoryFile(const std::string& path, const std::vector<std::string>& lines);
+bool writeHistoryFile(ProgramState& state, const std::string& path,
+                      const std::vector<std::string>& lines);
 
 }  // namespace vantrel

@@ -288,27 +288,13 @@ HistoryBounds::HistoryBounds(const HistoryRange& range, DateOrder order)
       to_(dateKeyOf(range.RangeTo, order)),
       order_(order) {}
 
-DateKey HistoryBounds::keyOf(std::string_view text) const {
-    if (text.size() < 10) return dateKeyOf(text, order_);
-    // The characters of the month and the year: 4-10 with the day first, 1-3 and 6-10 with the
-    // month first.
-    const bool monthFirst = order_ == DateOrder::MonthFirst;
-    const bool sameMonth =
-        haveLast_ && (monthFirst ? std::memcmp(text.data(), last_, 3) == 0 &&
-                                       std::memcmp(text.data() + 5, last_ + 5, 5) == 0
-                                 : std::memcmp(text.data() + 3, last_ + 3, 7) == 0);
-    if (!sameMonth) {
-        lastKey_ = dateKeyOf(text, order_);
+DateKey HistoryBounds::keyAfresh(std::string_view text) const {
+    const DateKey key = dateKeyOf(text, order_);
+    if (text.size() >= 10) {
+        lastKey_ = key;
         std::memcpy(last_, text.data(), sizeof last_);
         haveLast_ = true;
-        return lastKey_;
     }
-    // The day as dateKeyOf reads it: 0 unless both characters are digits.
-    const std::size_t dayAt = monthFirst ? 3 : 0;
-    const unsigned tens = static_cast<unsigned char>(text[dayAt]) - '0';
-    const unsigned ones = static_cast<unsigned char>(text[dayAt + 1]) - '0';
-    DateKey key = lastKey_;
-    key.day = tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : 0;
     return key;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,28 @@ class HistoryBounds {
     }
 
   private:
-    DateKey keyOf(std::string_view dateText) const;
+    // The key, in line where the text is in the month and year of the one before.
+    DateKey keyOf(std::string_view text) const {
+        if (text.size() >= 10 && haveLast_) {
+            const bool monthFirst = order_ == DateOrder::MonthFirst;
+            // The characters of the month and the year: 4-10 with the day first, 1-3 and 6-10
+            // with the month first.
+            const bool sameMonth = monthFirst ? std::memcmp(text.data(), last_, 3) == 0 &&
+                                                    std::memcmp(text.data() + 5, last_ + 5, 5) == 0
+                                              : std::memcmp(text.data() + 3, last_ + 3, 7) == 0;
+            if (sameMonth) {
+                // The day as dateKeyOf reads it: 0 unless both characters are digits.
+                const std::size_t dayAt = monthFirst ? 3 : 0;
+                const unsigned tens = static_cast<unsigned char>(text[dayAt]) - '0';
+                const unsigned ones = static_cast<unsigned char>(text[dayAt + 1]) - '0';
+                DateKey key = lastKey_;
+                key.day = tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : 0;
+                return key;
+            }
+        }
+        return keyAfresh(text);
+    }
+    DateKey keyAfresh(std::string_view text) const;
 
     DateKey from_, to_;
     DateOrder order_;

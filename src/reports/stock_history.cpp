@@ -41,10 +41,11 @@ class HistoryLineSource : public LineSource {
     HistoryLines& lines_;
 };
 
-void showOnScreen(const StockEntry& stock, const HistoryRange& range, PriceDigits digits) {
+void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange& range,
+                  PriceDigits digits) {
     const HistoryColumns columns = HistoryColumnsOf(stock);
-    HistoryLines lines(PriceFileNameFor(stock.Ticker), range,
-                       DateOrderOf(State().Settings.DateFormat), columns, digits);
+    HistoryLines lines(PriceFileNameFor(session.State, stock.Ticker), range,
+                       DateOrderOf(session.State.Settings.DateFormat), columns, digits);
     HistoryLineSource source(lines);
     lines.scanTo(1);
     // Every line of a price file has the same width. The list is made wide enough for its
@@ -55,11 +56,12 @@ void showOnScreen(const StockEntry& stock, const HistoryRange& range, PriceDigit
     ViewLongList("", kTitle, header, source, width);
 }
 
-void writeToFile(const StockEntry& stock, const std::vector<PriceRecord>& records,
+void writeToFile(Session& session, const StockEntry& stock, const std::vector<PriceRecord>& records,
                  PriceDigits digits) {
     const std::string name = historyFileName(stock);
     OpenWaitBox("Now writing to file, please wait...", "Writing");
-    const bool written = writeHistoryFile(name, historyFileLines(stock, records, digits));
+    const bool written =
+        writeHistoryFile(session.State, name, historyFileLines(stock, records, digits));
     CloseWaitBox();
     if (!written || platform::takeIoResult() != 0) {
         platform::takeIoResult();
@@ -80,20 +82,17 @@ void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records,
     if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
 }
 
-void runHistory() {
-    const std::optional<PickedStock> picked =
-        pickStock(MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
+void runHistory(Session& session) {
+    const std::optional<PickedStock> picked = pickStock(
+        session.State, MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
-    ProgramState& state = State();
-    state.DateRange = defaultDateRange();
-    const std::optional<DateRange> dates = DateRangeDialog(state.DateRange);
-    state.RangeCancelled = !dates;
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
+    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange(order), order);
     if (!dates) return;
-    state.DateRange = *dates;
-    const HistoryRange range = historyRangeOf(*dates);
+    const HistoryRange range = historyRangeOf(*dates, order);
 
-    const std::string path = PriceFileNameFor(stock.Ticker);
+    const std::string path = PriceFileNameFor(session.State, stock.Ticker);
     SortIfMarked(path);  // the screen list reads the file in its order
     {
         platform::RecordBlockReader file(path, PriceRecord::Size);
@@ -104,9 +103,9 @@ void runHistory() {
     }
     const std::optional<OutputChoice> choice = OutputChoiceDialog();
     if (!choice) return;
-    const PriceDigits digits = PriceDigitsFor(State().Settings.Country);
+    const PriceDigits digits = PriceDigitsFor(session.State.Settings.Country);
     if (*choice == OutputChoice::Screen) {
-        showOnScreen(stock, range, digits);
+        showOnScreen(session, stock, range, digits);
         return;
     }
     const PriceRecordsRead read = readPriceRecords(path);
@@ -115,16 +114,15 @@ void runHistory() {
         return;
     }
     if (*choice == OutputChoice::File)
-        writeToFile(stock, read.records, digits);
+        writeToFile(session, stock, read.records, digits);
     else
         printOut(stock, read.records, digits);
 }
 
 }  // namespace
 
-HistoryRange historyRangeOf(const DateRange& range) {
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order) {
     HistoryRange out;
-    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
     std::uint16_t y = 0, m = 0, d = 0;
     if (ParsePastDateExact(order, range.FromText, y, m, d))
         out.RangeFrom = FormatDate(order, y, m, d);
@@ -132,11 +130,8 @@ HistoryRange historyRangeOf(const DateRange& range) {
     return out;
 }
 
-void StockHistoryCommand() {
-    runHistory();
-    State().IndexFile.close();
-    State().PriceFile.close();
-    platform::takeIoResult();
+void StockHistoryCommand(Session& session) {
+    runHistory(session);
 }
 
 }  // namespace vantrel

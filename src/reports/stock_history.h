@@ -3,15 +3,17 @@
 #pragma once
 
 #include "db/date_range.h"
+#include "db/dates.h"
+#include "db/session.h"
 #include "reports/history_format.h"
 
 namespace vantrel {
 
 // The menu command (F7).
-void StockHistoryCommand();
+void StockHistoryCommand(Session& session);
 
 // The bounds of the screen list from the dialog's texts: a text that is a full, valid date
 // not after today gives that date in the ten-character form; any other text an empty bound.
-HistoryRange historyRangeOf(const DateRange& range);
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order);
 
 }  // namespace vantrel

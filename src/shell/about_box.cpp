@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-void AboutCommand() {
+void AboutCommand(Session&) {
     ShowMessage(
         "VANTREL  :  Version 2.00\r"
         "\r"

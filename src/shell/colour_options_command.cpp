@@ -12,21 +12,21 @@
 
 namespace vantrel {
 
-bool SaveColourChoice(std::uint8_t paletteNumber) {
-    State().Settings.ColourChoice = paletteNumber;
+bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber) {
+    state.Settings.ColourChoice = paletteNumber;
     const auto written = rewriteStartupSettings(
-        [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
-    if (written) State().Settings = *written;
+        state, [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
+    if (written) state.Settings = *written;
     return CheckIO(written.result());
 }
 
-void ChangeColourOptions() {
+void ChangeColourOptions(ProgramState& state) {
     ui::Application* app = ui::Application::instance();
     if (!app) return;
     std::uint8_t palette = static_cast<std::uint8_t>(app->paletteNumber());
     bool symbols = app->useSymbols();
     ColourOptions(palette, symbols);
-    SaveColourChoice(palette);
+    SaveColourChoice(state, palette);
     app->setUseSymbols(symbols);
     app->setPaletteNumber(palette);
 }

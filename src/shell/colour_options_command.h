@@ -3,15 +3,17 @@
 
 #include <cstdint>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // Stores the palette number in ColourChoice of startup.dat (StartDir + "/startup.dat"): the
 // record is read again, its one field changed and the file replaced whole. The in-memory
-// settings take the record read. A failure is reported (CheckIO); false then.
-bool SaveColourChoice(std::uint8_t paletteNumber);
+// settings of `state` take the record read. A failure is reported (CheckIO); false then.
+bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber);
 
 // The colours command: the dialog on the application's palette number and markers, the
 // palette number saved (also after Esc), and the screen redrawn with the choice.
-void ChangeColourOptions();
+void ChangeColourOptions(ProgramState& state);
 
 }  // namespace vantrel

@@ -98,7 +98,7 @@ int RunShellProgram(const std::string& program) {
     return status;
 }
 
-void DosShell() {
+void DosShell(Session&) {
     ui::Application* app = ui::Application::instance();
     if (!app) return;
     ui::Backend& backend = app->backend();

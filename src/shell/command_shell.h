@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "db/session.h"
+
 namespace vantrel {
 
 // What the user reads before the shell starts.
@@ -17,6 +19,6 @@ std::string ShellProgram();
 int RunShellProgram(const std::string& program);
 
 // "~D~os Shell": a command shell until EXIT, the terminal handed over and taken back.
-void DosShell();
+void DosShell(Session& session);
 
 }  // namespace vantrel

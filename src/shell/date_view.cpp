@@ -15,14 +15,15 @@ DateView::DateView(const ui::Rect& bounds) : View(bounds) {
 }
 
 std::string DateView::FormatDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) const {
-    return vantrel::FormatDate(DateOrderOf(State().Settings.DateFormat), year, month, day);
+    return vantrel::FormatDate(Order, year, month, day);
 }
 
-void DateView::Update() {
+void DateView::Update(DateOrder order) {
     const platform::CalendarDate today = platform::today();
     double key = MakeDateSerial(today.year, today.month, today.day);
-    if (DateOrderOf(State().Settings.DateFormat) == DateOrder::MonthFirst) key += 0.1;
+    if (order == DateOrder::MonthFirst) key += 0.1;
     if (key == LastKey) return;
+    Order = order;
     LastDate[0] = today.year;
     LastDate[1] = today.month;
     LastDate[2] = today.day;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "db/dates.h"
 #include "ui/view.h"
 
 namespace vantrel {
@@ -17,12 +18,12 @@ class DateView : public ui::View {
     // Shows blanks until the first Update.
     explicit DateView(const ui::Rect& bounds);
 
-    // The text of a date (DD-MM-YYYY or MM-DD-YYYY by the DateFormat of the settings).
+    // The text of a date (DD-MM-YYYY or MM-DD-YYYY in the date order of the last Update).
     virtual std::string FormatDate(std::uint16_t year, std::uint16_t month,
                                    std::uint16_t day) const;
-    // Reads today (the program's today) and redraws when the day or the date order changed
-    // since the last time. Cheap enough for every idle pass.
-    virtual void Update();
+    // Reads today (the program's today) and redraws when the day or the date order `order`
+    // changed since the last time. Cheap enough for every idle pass.
+    virtual void Update(DateOrder order);
 
     const std::string& text() const { return Text; }
 
@@ -35,6 +36,8 @@ class DateView : public ui::View {
     // Year, month and day of the date shown.
     std::array<std::uint16_t, 6> LastDate{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
     std::string Text;
+    // The date order of the text shown.
+    DateOrder Order = DateOrder::DayFirst;
 };
 
 // The bounds of the date view in an application of the given extent: its last 11 columns of

@@ -7,15 +7,15 @@
 
 namespace vantrel {
 
-void ColourOptionsCommand() {
-    ChangeColourOptions();
+void ColourOptionsCommand(Session& session) {
+    ChangeColourOptions(session.State);
 }
 
-void CalculatorCommand() {
+void CalculatorCommand(Session&) {
     OpenCalculator();
 }
 
-void CalendarCommand() {
+void CalendarCommand(Session&) {
     OpenCalendar();
 }
 

@@ -1,10 +1,15 @@
 // The small tools of the system menu: colours, calculator, calendar.
 #pragma once
 
+#include "db/session.h"
+
 namespace vantrel {
 
-void ColourOptionsCommand();  // the palette dialog "Color Options" (ChangeColourOptions)
-void CalculatorCommand();     // a calculator window on the desktop
-void CalendarCommand();       // a calendar window on the desktop
+// The palette dialog "Color Options" (ChangeColourOptions).
+void ColourOptionsCommand(Session& session);
+// A calculator window on the desktop.
+void CalculatorCommand(Session& session);
+// A calendar window on the desktop.
+void CalendarCommand(Session& session);
 
 }  // namespace vantrel

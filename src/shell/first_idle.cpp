@@ -11,31 +11,30 @@
 
 namespace vantrel {
 
-void FirstIdle() {
+void FirstIdle(Session& session, MainApp& app) {
     MenuFramework& f = Framework();
-    MainApp* app = MainApp::current();
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
-        const bool dataFolderRepairsDue = StartupCheck();
+        const bool dataFolderRepairsDue = StartupCheck(session.State);
         // The start's re-index is a repair too: while another program is changing the
         // database it is left to the next start rather than keep the user waiting.
         WriterLock lock;
-        if (lock.tryAcquire(DataPath()) == WriterLock::Outcome::Held) ReindexStocks();
+        if (lock.tryAcquire(DataPath(session.State)) == WriterLock::Outcome::Held)
+            ReindexStocks(session.State);
         lock.release();
         // A number outside 0..4 (a damaged startup.dat) gives the standard palette.
-        if (State().Settings.ColourChoice != 0 && app != nullptr)
-            app->setPaletteNumber(State().Settings.ColourChoice);
+        if (session.State.Settings.ColourChoice != 0)
+            app.setPaletteNumber(session.State.Settings.ColourChoice);
         // The first screen is whole now. It is shown before the repairs that look at every
         // price file, which the first key waits for: no command reads a price file before.
         if (dataFolderRepairsDue) {
-            if (app != nullptr) {
-                app->updateDateView();
-                app->flush();
-            }
-            (void)RepairDataFolderAtStart();
+            app.updateDateView(order);
+            app.flush();
+            (void)RepairDataFolderAtStart(session.State);
         }
     }
-    if (app != nullptr) app->updateDateView();
+    app.updateDateView(order);
 }
 
 }  // namespace vantrel

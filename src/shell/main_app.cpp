@@ -3,32 +3,22 @@
 
 #include <memory>
 
+#include "dialogs/wait_box.h"
 #include "shell/date_view.h"
 #include "shell/help_request.h"
 #include "shell/menu_framework.h"
 
 namespace vantrel {
 
-namespace {
-MainApp* gCurrent = nullptr;
-}  // namespace
-
-MainApp::MainApp(ui::Backend& backend) : MainAppInput(backend), Application(input) {
-    previous_ = gCurrent;
-    gCurrent = this;
+MainApp::MainApp(ui::Backend& backend, Session& session)
+    : MainAppInput(backend), Application(input), session_(session) {
     const MenuFramework& f = Framework();
     setMenu(f.Menus);
     setStatusItems(f.StatusKeys);
     insertDateView();
 }
 
-MainApp::~MainApp() {
-    if (gCurrent == this) gCurrent = previous_;
-}
-
-MainApp* MainApp::current() {
-    return gCurrent;
-}
+MainApp::~MainApp() = default;
 
 void MainApp::getEvent(ui::Event& e) {
     Application::getEvent(e);
@@ -47,14 +37,18 @@ void MainApp::showHelp(std::uint16_t context) {
 void MainApp::handleEvent(ui::Event& e) {
     Application::handleEvent(e);
     if (e.what == ui::EventKind::Command) {
-        if (CommandProc proc = FindCommandProc(e.message.command)) proc();
+        if (CommandProc proc = FindCommandProc(e.message.command)) {
+            proc(session_);
+            CloseWaitBox();
+            session_.endCommand();
+        }
     }
     e.clear();
 }
 
 void MainApp::idle() {
     Application::idle();
-    if (IdleHook hook = Framework().Idle) hook();
+    if (IdleHook hook = Framework().Idle) hook(session_, *this);
 }
 
 ui::Rect MainApp::dateViewBounds() const {
@@ -66,8 +60,8 @@ void MainApp::insertDateView() {
     dateView_ = insert(std::make_unique<DateView>(dateViewBounds()));
 }
 
-void MainApp::updateDateView() {
-    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update();
+void MainApp::updateDateView(DateOrder order) {
+    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update(order);
 }
 
 }  // namespace vantrel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "db/dates.h"
+#include "db/session.h"
 #include "shell/mouse_button_filter.h"
 #include "ui/application.h"
 
@@ -18,18 +20,17 @@ struct MainAppInput {
 
 class MainApp : private MainAppInput, public ui::Application {
   public:
-    // Menu bar and status line from the menu framework's lists as they stand now.
-    explicit MainApp(ui::Backend& backend);
+    // Menu bar and status line from the menu framework's lists as they stand now; the bound
+    // commands and the idle hook run in `session`.
+    MainApp(ui::Backend& backend, Session& session);
     ~MainApp() override;
-
-    // The MainApp that runs at the moment (nullptr when none).
-    static MainApp* current();
 
     // Every event of every loop. A press of any button but the left one alone never arrives
     // (the backend is read through MouseButtonFilter); a Help command opens the help window
     // for the current help context, unless one is open already.
     void getEvent(ui::Event& e) override;
-    // The toolkit's own handling first, then the command table; the event is always cleared.
+    // The toolkit's own handling first, then the command table (a command found runs in the
+    // session; then its wait box is closed and the session ends it); the event is always cleared.
     void handleEvent(ui::Event& e) override;
     // The toolkit's idle work, then the idle hook (FirstIdle).
     void idle() override;
@@ -39,7 +40,7 @@ class MainApp : private MainAppInput, public ui::Application {
     bool helpOpen() const { return helpOpen_; }
 
     // The date at the right end of the menu line: brought up to date on every idle pass.
-    void updateDateView();
+    void updateDateView(DateOrder order);
     // Where the date view stands: the last 11 columns of the top line.
     ui::Rect dateViewBounds() const;
     ui::View* dateView() const { return dateView_; }
@@ -47,9 +48,9 @@ class MainApp : private MainAppInput, public ui::Application {
   private:
     void insertDateView();
 
+    Session& session_;
     ui::View* dateView_ = nullptr;
     bool helpOpen_ = false;
-    MainApp* previous_ = nullptr;
 };
 
 }  // namespace vantrel

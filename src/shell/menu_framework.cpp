@@ -13,34 +13,37 @@
 namespace vantrel {
 
 namespace marker {
-// Markers are compared by address and never called. Each stores a value of its own, so that no
-// linker folds two identical bodies into one address.
+// Markers are compared by address and never called. Each hands a value of its own to a call that
+// the compiler keeps (its body cannot be seen through), so that no linker folds two identical
+// bodies into one address.
 namespace {
-int gLastMarker = 0;
+[[gnu::noinline]] void distinct(int value) {
+    asm volatile("" : : "r"(value));
 }
-void Quit() {
-    gLastMarker = 1;
+}  // namespace
+void Quit(Session&) {
+    distinct(1);
 }
-void Menu() {
-    gLastMarker = 3;
+void Menu(Session&) {
+    distinct(3);
 }
-void Close() {
-    gLastMarker = 4;
+void Close(Session&) {
+    distinct(4);
 }
-void Zoom() {
-    gLastMarker = 5;
+void Zoom(Session&) {
+    distinct(5);
 }
-void Resize() {
-    gLastMarker = 6;
+void Resize(Session&) {
+    distinct(6);
 }
-void Next() {
-    gLastMarker = 7;
+void Next(Session&) {
+    distinct(7);
 }
-void Prev() {
-    gLastMarker = 8;
+void Prev(Session&) {
+    distinct(8);
 }
-void Help() {
-    gLastMarker = 9;
+void Help(Session&) {
+    distinct(9);
 }
 }  // namespace marker
 

@@ -7,26 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "db/session.h"
 #include "platform/program_files.h"
 #include "ui/menu.h"
 
 namespace vantrel {
 
-// What a menu entry or status key runs: no parameters, no result. It shows its own dialogs
-// modally, reports its outcome itself and returns to the event loop.
-using CommandProc = void (*)();
+// What a menu entry or status key runs: the session is its one parameter, no result. It shows
+// its own dialogs modally, reports its outcome itself and returns to the event loop; the
+// dispatcher ends it (Session::endCommand).
+using CommandProc = void (*)(Session&);
 
 // Reserved procedures that stand for the toolkit's standard commands. Bound to an entry they
 // give it the standard command's number; they are never called and make no binding.
 namespace marker {
-void Quit();    // 1: end the event loop
-void Menu();    // 3: activate the menu bar
-void Close();   // 4: close the active window
-void Zoom();    // 5: zoom the active window
-void Resize();  // 6: move or resize the active window
-void Next();    // 7: select the next window
-void Prev();    // 8: select the previous window
-void Help();    // 9: open help for the current context
+void Quit(Session&);    // 1: end the event loop
+void Menu(Session&);    // 3: activate the menu bar
+void Close(Session&);   // 4: close the active window
+void Zoom(Session&);    // 5: zoom the active window
+void Resize(Session&);  // 6: move or resize the active window
+void Next(Session&);    // 7: select the next window
+void Prev(Session&);    // 8: select the previous window
+void Help(Session&);    // 9: open help for the current context
 }  // namespace marker
 
 // The standard command a marker stands for, 0 for any other procedure.
@@ -37,8 +39,10 @@ struct CommandBinding {
     CommandProc Proc = nullptr;
 };
 
-// Runs on every idle pass of every event loop.
-using IdleHook = void (*)();
+class MainApp;
+
+// Runs on every idle pass of every event loop of `app`.
+using IdleHook = void (*)(Session& session, MainApp& app);
 
 struct MenuFramework {
     ui::Menu Menus;                          // the pull-downs in the order added

@@ -14,9 +14,9 @@
 
 namespace vantrel {
 
-void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter) {
+void RunApplication(ui::Backend& backend, Session& session, gfx::Presenter* chartPresenter) {
     {
-        MainApp app(backend);
+        MainApp app(backend, session);
         InstallGraphicsSession(ToolkitGraphicsSession(
             app, chartPresenter, [](std::string_view text, std::string_view title) {
                 ShowMessage(std::string(text), std::string(title));
@@ -29,20 +29,25 @@ void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter) {
 }
 
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
-    // Each run starts from a fresh program state: nothing a run before it left (an open handle,
-    // the current stock, a dialog's last texts) reaches it.
-    State().reset();
+    // Each run starts from a fresh session: nothing a run before it left (an open handle, the
+    // current stock, a dialog's last texts) reaches it.
+    Session session;
+    return RunVantrel(backend, session, chartPresenter);
+}
+
+int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPresenter) {
+    ProgramState& state = session.State;
     ResetMenuFramework();
     Framework().FirstIdlePending = true;
-    State().StartDir = CurrentDirectoryForStart();
-    State().SettingsDir = SettingsDirectoryForStart(State().StartDir);
-    ReadStartupSettings(State().SettingsDir);
-    BuildMenus(State().Settings.Country);
+    state.StartDir = CurrentDirectoryForStart();
+    state.SettingsDir = SettingsDirectoryForStart(state.StartDir);
+    ReadStartupSettings(state, state.SettingsDir);
+    BuildMenus(state.Settings.Country);
     BuildStatusLine();
     BuildAddedMenuItems();
     SetHelpFile("stock.hlp");
     ConnectPrompts();
-    RunApplication(backend, chartPresenter);
+    RunApplication(backend, session, chartPresenter);
     DisconnectPrompts();
     return 0;
 }

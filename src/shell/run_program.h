@@ -1,6 +1,7 @@
 // The program's start-up order, event loop and end, on any backend.
 #pragma once
 
+#include "db/session.h"
 #include "gfx/presenter.h"
 #include "ui/backend.h"
 
@@ -10,12 +11,16 @@ namespace vantrel {
 // command table and resets the menu lists, the entry counter, the help file path and the hooks.
 // The charts are shown through `chartPresenter` while the application runs (nullptr: this
 // terminal shows no pictures, and the chart commands say so).
-void RunApplication(ui::Backend& backend, gfx::Presenter* chartPresenter = nullptr);
+// The commands run in `session`.
+void RunApplication(ui::Backend& backend, Session& session,
+                    gfx::Presenter* chartPresenter = nullptr);
 
-// The whole program after the platform has started: a fresh program state, menu framework reset,
-// first-idle flag, StartDir, the read of startup.dat, the menus (the colour entry spelt by the
-// country read), the status keys, the help file, the prompts connected, RunApplication. Answers the
-// exit code, 0.
+// The whole program after the platform has started: a fresh session (its program state), menu
+// framework reset, first-idle flag, StartDir, the read of startup.dat, the menus (the colour entry
+// spelt by the country read), the status keys, the help file, the prompts connected,
+// RunApplication. Answers the exit code, 0.
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter = nullptr);
+// The same in `session`, which the caller made fresh for this run and reads afterwards (tests).
+int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPresenter = nullptr);
 
 }  // namespace vantrel

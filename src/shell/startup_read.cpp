@@ -26,16 +26,16 @@ std::string SettingsDirectoryForStart(const std::string& startDir) {
     return place ? place->folder : startDir;
 }
 
-void ReadStartupSettings(const std::string& folder) {
-    State().StartupFile.close();
-    State().StartupFile.assign(folder.empty()
-                                   ? std::string(StartupFileName)
-                                   : withTrailingSeparator(folder) + std::string(StartupFileName));
+void ReadStartupSettings(ProgramState& state, const std::string& folder) {
+    state.StartupFile.close();
+    state.StartupFile.assign(folder.empty()
+                                 ? std::string(StartupFileName)
+                                 : withTrailingSeparator(folder) + std::string(StartupFileName));
     StartupSettings read;
-    bool ok = State().StartupFile.open() && State().StartupFile.read(read);
-    State().StartupFile.close();
+    bool ok = state.StartupFile.open() && state.StartupFile.read(read);
+    state.StartupFile.close();
     platform::takeIoResult();
-    State().Settings = ok ? read : StartupSettings{};
+    state.Settings = ok ? read : StartupSettings{};
 }
 
 }  // namespace vantrel

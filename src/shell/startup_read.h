@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "db/program_state.h"
+
 namespace vantrel {
 
 // The current directory, without a separator at its end (the root stays "/").
@@ -17,11 +19,11 @@ bool StartDirectoryKnown();
 // that holds one, else the current directory (where a first run writes it).
 std::string SettingsDirectoryForStart(const std::string& startDir);
 
-// Names StartupFile "startup.dat" in `folder` (the current directory when empty), reads its one
-// settings record and closes it. When any of this fails (missing, shorter than a record,
+// Names the state's StartupFile "startup.dat" in `folder` (the current directory when empty), reads
+// its one settings record and closes it. When any of this fails (missing, shorter than a record,
 // unreadable) Settings is all zero except Country 28. A file longer than one record gives its first
 // record; a data path whose length byte is beyond its capacity is cut to the capacity. Nothing is
 // reported and no error stays pending.
-void ReadStartupSettings(const std::string& folder = "");
+void ReadStartupSettings(ProgramState& state, const std::string& folder = "");
 
 }  // namespace vantrel

@@ -18,8 +18,8 @@ constexpr std::size_t kAnswerLength = 10;
 
 }  // namespace
 
-void SystemDateCommand() {
-    const DateOrder order = DateOrderOf(State().Settings.DateFormat);
+void SystemDateCommand(Session& session) {
+    const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     for (;;) {
         const platform::CalendarDate today = platform::today();
         const std::string label = "Format: " + std::string(DatePattern(order));

@@ -12,6 +12,7 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/sample_database.h"
+#include "db/session.h"
 #include "gfx/headless_presenter.h"
 #include "gfx/png_writer.h"
 #include "support/data_folder.h"
@@ -53,14 +54,15 @@ std::vector<PriceRecord> longHistory() {
 
 class ChartPictureTest : public testing::Test, public test::DataFolder {
   protected:
+    Session session;
+
     void SetUp() override {
-        State().reset();
-        State().Settings.DataPath = data();
+        session.State.Settings.DataPath = data();
         std::filesystem::create_directories(data());
         writeIndex({StockEntry::padded("Market Index", "######")});
-        ASSERT_TRUE(CreateSampleDatabase([] { return std::uint64_t{1993}; }));
+        ASSERT_TRUE(CreateSampleDatabase(session.State, [] { return std::uint64_t{1993}; }));
     }
-    void TearDown() override { State().reset(); }
+    void TearDown() override {}
 };
 
 TEST_F(ChartPictureTest, TheThreeChartsOfTheSampleStock) {

@@ -8,6 +8,7 @@
 
 #include "charts/graphics_session.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "gfx/headless_presenter.h"
 
 namespace vantrel {
@@ -15,14 +16,12 @@ namespace {
 
 class ChartScreenTest : public testing::Test {
   protected:
-    void SetUp() override {
-        State().reset();
-        install(&presenter);
-    }
+    Session session;
+
+    void SetUp() override { install(&presenter); }
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        State().reset();
     }
     void install(gfx::Presenter* p) {
         GraphicsSession s;
@@ -52,8 +51,8 @@ class ChartScreenTest : public testing::Test {
 
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     install(nullptr);
-    EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(State().GraphicsReady);
+    EXPECT_FALSE(StartGraphics(session.State));
+    EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_FALSE(InGraphics());
     EXPECT_EQ(events,
               (std::vector<std::string>{
@@ -62,8 +61,8 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
 }
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
-    EXPECT_TRUE(StartGraphics());
-    EXPECT_TRUE(State().GraphicsReady);
+    EXPECT_TRUE(StartGraphics(session.State));
+    EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_TRUE(InGraphics());
     ASSERT_EQ(presenter.frames().size(), 1u);
     EXPECT_EQ(presenter.last().width, 640);
@@ -73,7 +72,7 @@ TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
 }
 
 TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     gfx::ChartDisplay& g = ChartGraphics();
     EXPECT_EQ(g.displayedPage(), 0);
@@ -105,7 +104,7 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
 }
 
 TEST_F(ChartScreenTest, FinishChartWaitsForAKeyThenHandsTheScreenBack) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     ChartGraphics().putPixel(1, 1, 4);
     ChartGraphics().setDisplayedPage(1);
@@ -117,13 +116,13 @@ TEST_F(ChartScreenTest, FinishChartWaitsForAKeyThenHandsTheScreenBack) {
 }
 
 TEST_F(ChartScreenTest, ASecondChartSwitchesStraightBackWithClearedPages) {
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     ChartGraphics().putPixel(3, 3, 9);
     LeaveGraphics();
     install(&presenter);  // still the same terminal
-    ASSERT_TRUE(StartGraphics());
-    EXPECT_TRUE(State().GraphicsReady);
+    ASSERT_TRUE(StartGraphics(session.State));
+    EXPECT_TRUE(session.State.GraphicsReady);
     EXPECT_EQ(ChartGraphics().page(1).get(3, 3), 0);
     EXPECT_EQ(ChartGraphics().drawingPage(), 0);
     EXPECT_TRUE(presenter.showing());

@@ -9,6 +9,7 @@
 
 #include "charts/chart_screen.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "ui/application.h"
 #include "ui/keys.h"
 #include "ui_headless/headless_backend.h"
@@ -39,7 +40,7 @@ constexpr std::uint16_t kChartCommand = 200;
 // A desktop whose F2 draws a small chart and waits for its key, as the chart commands do.
 class ChartingApp : public ui::Application {
   public:
-    explicit ChartingApp(ui::Backend& backend) : Application(backend) {
+    ChartingApp(ui::Backend& backend, ProgramState& state) : Application(backend), state_(state) {
         setStatusItems({{"~F2~ Chart", ui::key::F2, kChartCommand},
                         {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
     }
@@ -48,23 +49,25 @@ class ChartingApp : public ui::Application {
         if (e.what != ui::EventKind::Command || e.message.command != kChartCommand) return;
         e.clear();
         ++charts;
-        if (!StartGraphics()) return;
+        if (!StartGraphics(state_)) return;
         ShowAssessingPage();
         ChartGraphics().setColor(11);
         ChartGraphics().line(54, 100, 634, 200);
         ChartGraphics().setDisplayedPage(1);
         FinishChart();
     }
+    ProgramState& state_;
     int charts = 0;
 };
 
 class ToolkitGraphicsSessionTest : public testing::Test {
   protected:
-    void SetUp() override { State().reset(); }
+    Session session;
+
+    void SetUp() override {}
     void TearDown() override {
         if (InGraphics()) LeaveGraphics();
         InstallGraphicsSession({});
-        State().reset();
     }
     void install(ui::Application& app, gfx::Presenter* presenter) {
         InstallGraphicsSession(ToolkitGraphicsSession(
@@ -78,7 +81,7 @@ class ToolkitGraphicsSessionTest : public testing::Test {
 
 TEST_F(ToolkitGraphicsSessionTest, TheKeyThatEndsAChartIsHandledByTheEventLoop) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term);
+    ChartingApp app(term, session.State);
     install(app, &presenter);
     int presentsAtChart = 0;
     term.keys("F2")
@@ -105,9 +108,9 @@ TEST_F(ToolkitGraphicsSessionTest, TheKeyThatEndsAChartIsHandledByTheEventLoop) 
 
 TEST_F(ToolkitGraphicsSessionTest, MouseActionsAndResizesDoNotEndTheChart) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term);
+    ChartingApp app(term, session.State);
     install(app, &presenter);
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     ShowAssessingPage();
     ChartGraphics().setDisplayedPage(1);
     RefreshChartScreen();
@@ -129,9 +132,9 @@ TEST_F(ToolkitGraphicsSessionTest, MouseActionsAndResizesDoNotEndTheChart) {
 
 TEST_F(ToolkitGraphicsSessionTest, AnEndedScriptDoesNotHangTheWait) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term);
+    ChartingApp app(term, session.State);
     install(app, &presenter);
-    ASSERT_TRUE(StartGraphics());
+    ASSERT_TRUE(StartGraphics(session.State));
     FinishChart();
     EXPECT_FALSE(InGraphics());
     EXPECT_TRUE(term.inputEnded());
@@ -139,11 +142,11 @@ TEST_F(ToolkitGraphicsSessionTest, AnEndedScriptDoesNotHangTheWait) {
 
 TEST_F(ToolkitGraphicsSessionTest, ATerminalWithoutPicturesGetsTheTextScreenThenTheMessage) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term);
+    ChartingApp app(term, session.State);
     install(app, nullptr);
     int presents = term.presents();
-    EXPECT_FALSE(StartGraphics());
-    EXPECT_FALSE(State().GraphicsReady);
+    EXPECT_FALSE(StartGraphics(session.State));
+    EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_GT(term.presents(), presents);
     EXPECT_EQ(messages,
               (std::vector<std::string>{

@@ -16,10 +16,7 @@ namespace {
 
 class AdviceMemoryEveryStep : public CliDatabase, public EveryStepHarness {
   protected:
-    void TearDown() override {
-        platform::setFileOpHook({});
-        State().reset();
-    }
+    void TearDown() override { platform::setFileOpHook({}); }
     std::string root() const override { return start(); }
     void writeDatabase() override {
         std::filesystem::remove_all(dataDir);

@@ -136,7 +136,6 @@ CliRun CliDatabase::run(const std::vector<std::string>& arguments,
 void InProcessCli::TearDown() {
     platform::setFileOpHook({});
     unsetenv("VANTREL_LOCK");
-    State().reset();
 }
 
 int InProcessCli::runHere(const std::vector<std::string>& words, std::string& err) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/dates.h"
+#include "db/session.h"
 #include "db/startup_settings.h"
 #include "support/data_folder.h"
 
@@ -75,11 +76,12 @@ class CliDatabase : public ::testing::Test, public DataFolder {
 };
 
 // The command line run in this process (cli::RunCommandLine in the start folder), so that the
-// file seam reaches it. Each test ends with the seam's hook, VANTREL_LOCK and the program state
-// cleared.
+// file seam reaches it. Each test ends with the seam's hook and VANTREL_LOCK cleared; each
+// command line runs in a fresh session of its own, and the menu's writers in `session`.
 class InProcessCli : public CliDatabase {
   protected:
     void TearDown() override;
+    Session session;
     // The exit code; what went to stderr in `err`.
     int runHere(const std::vector<std::string>& words, std::string& err) const;
 };

@@ -14,6 +14,7 @@
 #include "cli_fixture.h"
 #include "db/program_state.h"
 #include "db/prompts.h"
+#include "db/session.h"
 #include "db/writer_lock.h"
 #include "platform/file_seam.h"
 #include "support/file_bytes.h"
@@ -170,14 +171,14 @@ TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
     EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
               WriterLock::Outcome::Unavailable);
     // The menu's writers say so in a box, and write nothing.
-    State().Settings.DataPath = dataDir;
+    session.State.Settings.DataPath = dataDir;
     std::vector<std::string> shown;
     Prompts prompts;
     prompts.showMessage = [&shown](const std::string& text, const std::string& title) {
         shown.push_back(title + ": " + text);
     };
     const Prompts previous = setPrompts(std::move(prompts));
-    EXPECT_FALSE(LockForChange(lock));
+    EXPECT_FALSE(LockForChange(session.State, lock));
     setPrompts(previous);
     EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
 

@@ -18,6 +18,7 @@
 #include "db/record_deletion.h"
 #include "db/reindex.h"
 #include "db/safe_replace.h"
+#include "db/session.h"
 #include "db/startup_check.h"
 #include "db/startup_settings.h"
 #include "db/text_field.h"
@@ -185,8 +186,8 @@ TEST_F(DataFilesRobustness, ReindexingANoisyIndexLosesNoEntry) {
         writeFileBytes(index, written);
         const std::string bytes = written.substr(0, length - length % StockEntry::Size);
         prompts.shown.clear();
-        State().Settings.SortOrder = round % 2 ? 'T' : 'N';
-        ReindexStocks();
+        session.State.Settings.SortOrder = round % 2 ? 'T' : 'N';
+        ReindexStocks(session.State);
         EXPECT_EQ(prompts.waitBoxOpen, 0);
         EXPECT_EQ(workingCopiesIn(data()), "");
         EXPECT_FALSE(errorShown(prompts)) << length;
@@ -220,9 +221,9 @@ TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole)
     // Sparse: 2^34 records' worth of zeros after the three real ones.
     std::filesystem::resize_file(index, StockEntry::Size * ((std::uintmax_t{1} << 34) + 3));
     const std::uintmax_t size = std::filesystem::file_size(index);
-    ReindexStocks();
+    ReindexStocks(session.State);
     EXPECT_TRUE(errorShown(prompts));
-    EXPECT_FALSE(DeleteIndexRecord(1));
+    EXPECT_FALSE(DeleteIndexRecord(session.State, 1));
     EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
     EXPECT_EQ(std::filesystem::file_size(index), size);
     // The same for a price file.
@@ -244,7 +245,7 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
     std::mt19937 gen(32000);
     std::uniform_int_distribution<std::size_t> records(0, 30);
     std::uniform_real_distribution<double> serial(-200000.0, 200000.0);
-    State().CurrentStock = StockEntry::padded("Noise", "NOISE");
+    session.State.CurrentStock = StockEntry::padded("Noise", "NOISE");
     const std::string path = priceFile("NOISE");
     for (int round = 0; round < 150; ++round) {
         const bool cut = round % 4 == 0;
@@ -253,16 +254,16 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         const std::string written = randomBytes(gen, length);
         writeFileBytes(path, written);
         const std::string bytes = written.substr(0, length - length % PriceRecord::Size);
-        State().NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
-        const std::string added = [] {
-            auto b = State().NewPriceRecord.encode();
+        session.State.NewPriceRecord = price("01-06-1993", std::round(serial(gen)));
+        const std::string added = [this] {
+            auto b = session.State.NewPriceRecord.encode();
             return std::string(b.begin(), b.end());
         }();
         prompts.shown.clear();
-        BindPriceFile();
-        ASSERT_TRUE(State().PriceFile.open());
-        const bool ok = InsertPriceRecord(State().PriceFile, State().NewPriceRecord);
-        State().PriceFile.close();
+        BindPriceFile(session.State);
+        ASSERT_TRUE(session.State.PriceFile.open());
+        const bool ok = InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord);
+        session.State.PriceFile.close();
         platform::takeIoResult();
         const std::string now = readFileBytes(path);
         EXPECT_FALSE(errorShown(prompts));
@@ -288,24 +289,26 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
     for (const std::string& path :
          {victim + nul + "/", victim + nul, dir.prefix() + nul + "data/", data() + nul}) {
         SCOPED_TRACE(path.size());
-        State().Settings.DataPath = path;
-        writeFileBytes(dir.prefix() + "startup.dat", [] {
-            auto b = State().Settings.encode();
+        session.State.Settings.DataPath = path;
+        writeFileBytes(dir.prefix() + "startup.dat", [this] {
+            auto b = session.State.Settings.encode();
             return std::string(b.begin(), b.end());
         }());
         // The start either mends the path or ends for want of an index; either way it runs
         // the re-index only with a path that names the data folder.
-        if (RunStartupCheck() == StartupOutcome::Ready) ReindexStocks();
+        if (RunStartupCheck(session.State) == StartupOutcome::Ready) ReindexStocks(session.State);
         EXPECT_EQ(readFileBytes(victim), content);
         // Even past the check, nothing reaches the file the cut name would mean.
-        State().Settings.DataPath = path;
-        ReindexStocks();
-        BindIndexFile();
-        EXPECT_FALSE(State().IndexFile.open());
+        session.State.Settings.DataPath = path;
+        ReindexStocks(session.State);
+        BindIndexFile(session.State);
+        EXPECT_FALSE(session.State.IndexFile.open());
         EXPECT_EQ(platform::takeIoResult(), platform::io::PathNotFound);
-        EXPECT_FALSE(replaceFileContents(IndexFilePath(), std::vector<std::uint8_t>(38, 'q')));
-        EXPECT_FALSE(platform::eraseFile(IndexFilePath()));
-        EXPECT_FALSE(platform::renameFile(IndexFilePath(), OldIndexFilePath()));
+        EXPECT_FALSE(
+            replaceFileContents(IndexFilePath(session.State), std::vector<std::uint8_t>(38, 'q')));
+        EXPECT_FALSE(platform::eraseFile(IndexFilePath(session.State)));
+        EXPECT_FALSE(
+            platform::renameFile(IndexFilePath(session.State), OldIndexFilePath(session.State)));
         EXPECT_FALSE(platform::fileExists(victim + nul));
         platform::takeIoResult();
         EXPECT_EQ(readFileBytes(victim), content);

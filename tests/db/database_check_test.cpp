@@ -7,6 +7,7 @@
 
 #include "db/dates.h"
 #include "db/price_order.h"
+#include "db/session.h"
 #include "db/startup_settings.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
@@ -50,7 +51,7 @@ class DatabaseCheckTest : public DbTest {
 
 TEST_F(DatabaseCheckTest, ASoundDatabaseIsFoundSoundAndNothingIsWritten) {
     const auto before = readFileBytes(priceFile("ZED"));
-    const DatabaseCheck c = CheckDatabase();
+    const DatabaseCheck c = CheckDatabase(session.State);
     EXPECT_TRUE(c.sound()) << describe(c);
     EXPECT_EQ(c.files, 4);    // startup.dat, stock.idx, two price files
     EXPECT_EQ(c.records, 8);  // 1 + 3 + 3 + 1
@@ -208,7 +209,7 @@ TEST_F(DatabaseCheckTest, EachDamageIsFoundAndNamedAndTheRepairMendsOnlyWhatTheS
         fs::create_directory(data());
         SetUp();
         c.damage(*this);
-        const DatabaseCheck found = CheckDatabase();
+        const DatabaseCheck found = CheckDatabase(session.State);
         bool named = false;
         for (const CheckFinding& f : found.findings) {
             named = named || (f.file == c.expected.file && f.record == c.expected.record &&
@@ -217,9 +218,9 @@ TEST_F(DatabaseCheckTest, EachDamageIsFoundAndNamedAndTheRepairMendsOnlyWhatTheS
         }
         EXPECT_TRUE(named) << describe(found);
         platform::takeIoResult();
-        RepairDatabase();
+        RepairDatabase(session.State);
         platform::takeIoResult();
-        const DatabaseCheck after = CheckDatabase();
+        const DatabaseCheck after = CheckDatabase(session.State);
         if (c.mended) {
             EXPECT_TRUE(after.sound()) << describe(after);
         } else {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/session.h"
 #include "platform/io_result.h"
 #include "support/temp_dir.h"
 
@@ -11,39 +12,41 @@ namespace {
 
 class DatabaseTest : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override {
         platform::takeIoResult();
-        State().Settings = StartupSettings{};
-        State().Settings.DataPath = dir.prefix();
+        session.State.Settings = StartupSettings{};
+        session.State.Settings.DataPath = dir.prefix();
     }
     void TearDown() override {
-        State().IndexFile.close();
-        State().PriceFile.close();
+        session.State.IndexFile.close();
+        session.State.PriceFile.close();
         platform::takeIoResult();
-        State().Settings = StartupSettings{};
+        session.State.Settings = StartupSettings{};
     }
     test::TempDir dir;
 };
 
 TEST_F(DatabaseTest, FileNamesUseOneSpellingAndDropTheTickersTrailingBlanks) {
-    EXPECT_EQ(IndexFilePath(), dir.prefix() + "stock.idx");
-    EXPECT_EQ(OldIndexFilePath(), dir.prefix() + "OLD.IDX");
-    EXPECT_EQ(TempFilePath(), dir.prefix() + "temp.$$$");
-    EXPECT_EQ(PriceFileNameFor("FCO   "), dir.prefix() + "FCO.pce");
-    EXPECT_EQ(PriceFileNameFor("######"), dir.prefix() + "######.pce");
-    EXPECT_EQ(PriceFileNameFor("BHMXYZ"), dir.prefix() + "BHMXYZ.pce");
+    EXPECT_EQ(IndexFilePath(session.State), dir.prefix() + "stock.idx");
+    EXPECT_EQ(OldIndexFilePath(session.State), dir.prefix() + "OLD.IDX");
+    EXPECT_EQ(TempFilePath(session.State), dir.prefix() + "temp.$$$");
+    EXPECT_EQ(PriceFileNameFor(session.State, "FCO   "), dir.prefix() + "FCO.pce");
+    EXPECT_EQ(PriceFileNameFor(session.State, "######"), dir.prefix() + "######.pce");
+    EXPECT_EQ(PriceFileNameFor(session.State, "BHMXYZ"), dir.prefix() + "BHMXYZ.pce");
     EXPECT_EQ(PriceFileNameIn("/old/DATA", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(PriceFileNameIn("/old/DATA/", "BHM   "), "/old/DATA/BHM.pce");
     EXPECT_EQ(StartupFileName, "startup.dat");
-    State().StartDir = "/home/user";
-    EXPECT_EQ(StartupFilePath(), "/home/user/startup.dat");
-    State().StartDir = "/";
-    EXPECT_EQ(StartupFilePath(), "/startup.dat");
+    session.State.StartDir = "/home/user";
+    EXPECT_EQ(StartupFilePath(session.State), "/home/user/startup.dat");
+    session.State.StartDir = "/";
+    EXPECT_EQ(StartupFilePath(session.State), "/startup.dat");
     // Found elsewhere by the search, it is written back where it was found.
-    State().SettingsDir = "/home/user/.config/vantrel";
-    EXPECT_EQ(StartupFilePath(), "/home/user/.config/vantrel/startup.dat");
-    State().SettingsDir.clear();
-    State().StartDir.clear();
+    session.State.SettingsDir = "/home/user/.config/vantrel";
+    EXPECT_EQ(StartupFilePath(session.State), "/home/user/.config/vantrel/startup.dat");
+    session.State.SettingsDir.clear();
+    session.State.StartDir.clear();
     EXPECT_EQ(MarketIndexTicker, "######");
 }
 
@@ -58,53 +61,56 @@ TEST(DataPathSeparator, EndsWithOneSlashAndAcceptsADosBackslash) {
 }
 
 TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
-    State().CurrentStock = StockEntry::padded("Flounder Corporation", "FCO");
-    BindPriceFile();
-    EXPECT_EQ(State().PriceFile.name(), dir.prefix() + "FCO.pce");
-    EXPECT_FALSE(State().PriceFile.isOpen());
+    session.State.CurrentStock = StockEntry::padded("Flounder Corporation", "FCO");
+    BindPriceFile(session.State);
+    EXPECT_EQ(session.State.PriceFile.name(), dir.prefix() + "FCO.pce");
+    EXPECT_FALSE(session.State.PriceFile.isOpen());
     EXPECT_EQ(platform::pendingIoResult(), 0);  // the close of a closed file is dropped
 
-    ASSERT_TRUE(State().PriceFile.rewrite());
-    State().CurrentPrice.DateText = "01-06-1993";
-    State().CurrentPrice.DateSerial = 4901;
-    State().CurrentPrice.Close = 21.5;
-    ASSERT_TRUE(State().PriceFile.write(State().CurrentPrice));
-    BindPriceFile();  // closes it
+    ASSERT_TRUE(session.State.PriceFile.rewrite());
+    PriceRecord written;
+    written.DateText = "01-06-1993";
+    written.DateSerial = 4901;
+    written.Close = 21.5;
+    ASSERT_TRUE(session.State.PriceFile.write(written));
+    BindPriceFile(session.State);  // closes it
     EXPECT_EQ(dir.read("FCO.pce").size(), 39u);
-    ASSERT_TRUE(State().PriceFile.open());
+    ASSERT_TRUE(session.State.PriceFile.open());
     PriceRecord back;
-    ASSERT_TRUE(State().PriceFile.read(back));
-    EXPECT_EQ(back, State().CurrentPrice);
+    ASSERT_TRUE(session.State.PriceFile.read(back));
+    EXPECT_EQ(back, written);
 }
 
 TEST_F(DatabaseTest, BindingKeepsAnEarlierPendingCodeForTheCommandsCheck) {
-    State().IndexFile.assign(dir.prefix() + "absent.idx");
-    EXPECT_FALSE(State().IndexFile.open());
-    BindIndexFile();
-    EXPECT_EQ(State().IndexFile.name(), dir.prefix() + "stock.idx");
+    session.State.IndexFile.assign(dir.prefix() + "absent.idx");
+    EXPECT_FALSE(session.State.IndexFile.open());
+    BindIndexFile(session.State);
+    EXPECT_EQ(session.State.IndexFile.name(), dir.prefix() + "stock.idx");
     EXPECT_EQ(platform::takeIoResult(), 2);
 }
 
 TEST_F(DatabaseTest, TheIndexKeepsTheMarketIndexEntryAsRecord0) {
-    BindIndexFile();
-    ASSERT_TRUE(State().IndexFile.rewrite());
-    ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Market Index", MarketIndexTicker)));
-    ASSERT_TRUE(State().IndexFile.write(StockEntry::padded("Big Hill Mining Co.", "BHM")));
-    ASSERT_TRUE(State().IndexFile.close());
-    ASSERT_TRUE(State().IndexFile.open());
-    EXPECT_EQ(State().IndexFile.size(), 2);
-    ASSERT_TRUE(State().IndexFile.seek(1));
-    ASSERT_TRUE(State().IndexFile.read(State().CurrentStock));
-    EXPECT_EQ(State().CurrentStock.Ticker, "BHM   ");
-    ASSERT_TRUE(State().IndexFile.seek(0));
-    ASSERT_TRUE(State().IndexFile.read(State().CurrentStock));
-    EXPECT_EQ(State().CurrentStock.Ticker, "######");
-    EXPECT_EQ(State().CurrentStock.Name.size(), 30u);
-    StockEntry unchanged = State().CurrentStock;
-    EXPECT_FALSE(State().IndexFile.seek(3));
-    ASSERT_TRUE(State().IndexFile.seek(2));
-    EXPECT_FALSE(State().IndexFile.read(State().CurrentStock));  // past the end: the buffer stays
-    EXPECT_EQ(State().CurrentStock, unchanged);
+    BindIndexFile(session.State);
+    ASSERT_TRUE(session.State.IndexFile.rewrite());
+    ASSERT_TRUE(
+        session.State.IndexFile.write(StockEntry::padded("Market Index", MarketIndexTicker)));
+    ASSERT_TRUE(session.State.IndexFile.write(StockEntry::padded("Big Hill Mining Co.", "BHM")));
+    ASSERT_TRUE(session.State.IndexFile.close());
+    ASSERT_TRUE(session.State.IndexFile.open());
+    EXPECT_EQ(session.State.IndexFile.size(), 2);
+    ASSERT_TRUE(session.State.IndexFile.seek(1));
+    ASSERT_TRUE(session.State.IndexFile.read(session.State.CurrentStock));
+    EXPECT_EQ(session.State.CurrentStock.Ticker, "BHM   ");
+    ASSERT_TRUE(session.State.IndexFile.seek(0));
+    ASSERT_TRUE(session.State.IndexFile.read(session.State.CurrentStock));
+    EXPECT_EQ(session.State.CurrentStock.Ticker, "######");
+    EXPECT_EQ(session.State.CurrentStock.Name.size(), 30u);
+    StockEntry unchanged = session.State.CurrentStock;
+    EXPECT_FALSE(session.State.IndexFile.seek(3));
+    ASSERT_TRUE(session.State.IndexFile.seek(2));
+    EXPECT_FALSE(session.State.IndexFile.read(
+        session.State.CurrentStock));  // past the end: the buffer stays
+    EXPECT_EQ(session.State.CurrentStock, unchanged);
     EXPECT_EQ(platform::takeIoResult(), 100);
 }
 

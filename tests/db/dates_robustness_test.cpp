@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -17,9 +18,11 @@ namespace {
 
 class DatesRobustness : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override { platform::fixRealToday(1994, 3, 5); }
     void TearDown() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }

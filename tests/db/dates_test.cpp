@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/clock.h"
 
 namespace vantrel {
@@ -13,12 +14,14 @@ namespace {
 
 class DatesTest : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::fixRealToday(1994, 3, 5);
     }
     void TearDown() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::clearFixedToday();
         platform::resetDayOffset();
     }

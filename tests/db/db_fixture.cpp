@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "platform/io_result.h"
 
@@ -61,14 +62,12 @@ bool ScriptedPrompts::sawMessage(const std::string& text, const std::string& tit
 void DbTest::SetUp() {
     platform::takeIoResult();
     std::filesystem::create_directory(dir.path() / "data");
-    State().reset();
-    State().StartDir = dir.path().string();
-    State().Settings.DataPath = data();
-    State().Settings.SortOrder = 'N';
+    session.State.StartDir = dir.path().string();
+    session.State.Settings.DataPath = data();
+    session.State.Settings.SortOrder = 'N';
 }
 
 void DbTest::TearDown() {
-    State().reset();
     platform::takeIoResult();
 }
 

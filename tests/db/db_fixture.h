@@ -14,6 +14,7 @@
 #include "db/io_error.h"
 #include "db/price_record.h"
 #include "db/prompts.h"
+#include "db/session.h"
 #include "db/stock_entry.h"
 #include "support/data_folder.h"
 
@@ -54,6 +55,7 @@ class DbTest : public ::testing::Test, public DataFolder {
     void SetUp() override;
     void TearDown() override;
 
+    Session session;  // fresh for each test
     ScriptedPrompts prompts;
 };
 

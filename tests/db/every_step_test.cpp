@@ -14,6 +14,7 @@
 #include "db/io_error.h"
 #include "db/record_deletion.h"
 #include "db/reindex.h"
+#include "db/session.h"
 #include "db/split_adjustment.h"
 #include "db/splits_journal.h"
 #include "db/startup_check.h"
@@ -79,7 +80,7 @@ class EveryStep : public DbTest, public EveryStepHarness {
         auto b = s.encode();
         writeFileBytes(start() + "/startup.dat", std::string(b.begin(), b.end()));
         placeHostileFiles();
-        State().Settings = s;
+        session.State.Settings = s;
         prompts.shown.clear();
         prompts.answers.clear();
         platform::takeIoResult();
@@ -121,7 +122,7 @@ class EveryStep : public DbTest, public EveryStepHarness {
         prompts.answers.clear();
         prompts.shown.clear();
         const bool noSettings = !fs::exists(start() + "/startup.dat");
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
         platform::takeIoResult();
         return ready || (noSettings && !prompts.shown.empty() &&
                          prompts.shown.front().text.rfind("Cannot find startup file", 0) == 0);
@@ -161,7 +162,8 @@ class EveryStep : public DbTest, public EveryStepHarness {
 };
 
 TEST_F(EveryStep, ReindexLeavesTheOldOrTheSortedIndex) {
-    checkWithHostileFiles({"re-index", [] { ReindexStocks(); }}, {Hostile::IndexIsDevice});
+    checkWithHostileFiles({"re-index", [this] { ReindexStocks(session.State); }},
+                          {Hostile::IndexIsDevice});
 }
 
 TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
@@ -181,8 +183,8 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
                                    "aside: it is left as it is.");
     };
     checkWithHostileFiles({"delete stock",
-                           [] {
-                               (void)DeleteStockRecord(1, "ZED   ");
+                           [this] {
+                               (void)DeleteStockRecord(session.State, 1, "ZED   ");
                                CheckIO();
                            },
                            linkLeftAside},
@@ -201,17 +203,17 @@ TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
 TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
     for (double serial : {5265.0, 5270.0}) {
         checkWithHostileFiles({serial < 5266 ? "add prices (insert)" : "add prices (append)",
-                               [serial] {
-                                   State().CurrentStock = StockEntry::padded("Zed", "ZED");
-                                   BindPriceFile();
-                                   if (!State().PriceFile.open()) {
+                               [serial, this] {
+                                   session.State.CurrentStock = StockEntry::padded("Zed", "ZED");
+                                   BindPriceFile(session.State);
+                                   if (!session.State.PriceFile.open()) {
                                        CheckIO();
                                        return;
                                    }
-                                   State().NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord(State().PriceFile,
-                                                           State().NewPriceRecord);
-                                   State().PriceFile.close();
+                                   session.State.NewPriceRecord = DataFolder::price("x", serial);
+                                   (void)InsertPriceRecord(session.State.PriceFile,
+                                                           session.State.NewPriceRecord);
+                                   session.State.PriceFile.close();
                                }},
                               {Hostile::PricesAreDevice});
     }
@@ -229,14 +231,15 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
         if (seen.count(journal) && seen.at(journal).empty()) seen.erase(journal);
         return seen == mixed && old.count(journal) == 0;
     };
-    checkWithHostileFiles({"split",
-                           [] {
-                               SplitPlan plan;
-                               (void)AdjustForSplit("ZED", 5268, {2, 1}, WriteMode::Write, plan);
-                               CheckIO();
-                           },
-                           adjustedNotJournaled},
-                          {Hostile::PricesAreDevice});
+    checkWithHostileFiles(
+        {"split",
+         [this] {
+             SplitPlan plan;
+             (void)AdjustForSplit(session.State, "ZED", 5268, {2, 1}, WriteMode::Write, plan);
+             CheckIO();
+         },
+         adjustedNotJournaled},
+        {Hostile::PricesAreDevice});
 }
 
 // The first run over an old database: the next start either finds the whole new database and
@@ -251,7 +254,7 @@ TEST_F(EveryStep, AFirstRunLeavesTheNewDatabaseOrOffersItselfAgain) {
         fs::remove(start() + "/startup.dat");
         prompts.answers = {true, true};
         prompts.details = {StartupDetails{"data", 27}};
-        (void)RunStartupCheck();
+        (void)RunStartupCheck(session.State);
         prompts.answers.clear();
     };
     // The sample's prices are drawn afresh each run: their dates and number are compared.

@@ -43,12 +43,14 @@ TEST_F(FileSearchTest, EachSearchTellsFoundAbsentAndUnreadableApart) {
     };
     const std::vector<Case> cases = {
         {"FindStock", data() + "stock.idx",
-         [](const std::string& t, double) { return answerOf(FindStock(t)); }},
+         [this](const std::string& t, double) { return answerOf(FindStock(session.State, t)); }},
         {"FindStockRecord", data() + "stock.idx",
-         [](const std::string& t, double) { return answerOf(FindStockRecord(t)); }},
+         [this](const std::string& t, double) {
+             return answerOf(FindStockRecord(session.State, t));
+         }},
         {"TickerOnFile", data() + "stock.idx",
-         [](const std::string& t, double) {
-             return answerOfYesNo(TickerOnFile(t + std::string(6 - t.size(), ' ')));
+         [this](const std::string& t, double) {
+             return answerOfYesNo(TickerOnFile(session.State, t + std::string(6 - t.size(), ' ')));
          }},
         {"FindPriceDay", priceFile("ACME"),
          [this](const std::string&, double s) {

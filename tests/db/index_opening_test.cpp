@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "db/checked_open.h"
+#include "db/session.h"
 #include "db_fixture.h"
 #include "platform/file_seam.h"
 #include "platform/io_result.h"
@@ -25,15 +26,15 @@ TEST_F(IndexOpening, AnIndexThatFailsToOpenIsNeverEmptied) {
         return ++opens > 1 ? EIO : 0;
     });
     std::int64_t count = -1;
-    const bool opened = OpenIndexForList(1, count);
+    const bool opened = OpenIndexForList(session.State, 1, count);
     platform::setFileOpHook({});
     EXPECT_FALSE(opened);
     EXPECT_NE(platform::takeIoResult(), 0);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 
     std::filesystem::remove(data() + "stock.idx");
-    ASSERT_TRUE(OpenIndexForList(1, count));
-    State().IndexFile.close();
+    ASSERT_TRUE(OpenIndexForList(session.State, 1, count));
+    session.State.IndexFile.close();
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
 }

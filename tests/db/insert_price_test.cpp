@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db_fixture.h"
 #include "platform/file_seam.h"
 #include "platform/io_result.h"
@@ -15,11 +16,11 @@ class InsertPriceTest : public DbTest {
   protected:
     // Binds and opens ACME's price file (creating it when missing) as price entry does.
     void openAcme() {
-        State().CurrentStock = StockEntry::padded("Acme", "ACME");
-        BindPriceFile();
-        if (!State().PriceFile.open()) {
+        session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
+        BindPriceFile(session.State);
+        if (!session.State.PriceFile.open()) {
             platform::takeIoResult();
-            ASSERT_TRUE(State().PriceFile.rewrite());
+            ASSERT_TRUE(session.State.PriceFile.rewrite());
         }
     }
     std::vector<std::string> datesOnFile() const {
@@ -48,10 +49,10 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
         writePrices("ACME",
                     {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
         openAcme();
-        State().NewPriceRecord = price("NEW", c.serial, 7.25);
-        EXPECT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-        EXPECT_TRUE(State().PriceFile.isOpen());  // left for the caller to close
-        State().PriceFile.close();
+        session.State.NewPriceRecord = price("NEW", c.serial, 7.25);
+        EXPECT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+        EXPECT_TRUE(session.State.PriceFile.isOpen());  // left for the caller to close
+        session.State.PriceFile.close();
         EXPECT_EQ(datesOnFile(), c.expected);
         EXPECT_EQ(workingCopiesIn(data()), "");
     }
@@ -63,21 +64,21 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
     writePrices("ACME", before);
     std::string oldBytes = readFileBytes(priceFile("ACME"));
     openAcme();
-    State().NewPriceRecord = price("01-06-1993", 4901, 19.125);
-    State().NewPriceRecord.Volume = 123456;
-    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-    State().PriceFile.close();
+    session.State.NewPriceRecord = price("01-06-1993", 4901, 19.125);
+    session.State.NewPriceRecord.Volume = 123456;
+    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    session.State.PriceFile.close();
     auto after = readPrices("ACME");
     ASSERT_EQ(after.size(), 3u);
-    EXPECT_EQ(after[0], State().NewPriceRecord);
+    EXPECT_EQ(after[0], session.State.NewPriceRecord);
     EXPECT_EQ(readFileBytes(priceFile("ACME")).substr(39), oldBytes);
 }
 
 TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
     openAcme();
-    State().NewPriceRecord = price("NEW", 100);
-    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-    State().PriceFile.close();
+    session.State.NewPriceRecord = price("NEW", 100);
+    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    session.State.PriceFile.close();
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"NEW"});
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.front(),
@@ -97,8 +98,8 @@ TEST_F(InsertPriceTest, TheRewriteOpensOnlyItsWorkingCopy) {
             opened.push_back(path);
         return 0;
     });
-    State().NewPriceRecord = price("NEW", 5);
-    const bool inserted = InsertPriceRecord(State().PriceFile, State().NewPriceRecord);
+    session.State.NewPriceRecord = price("NEW", 5);
+    const bool inserted = InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord);
     platform::setFileOpHook({});
     EXPECT_TRUE(inserted);
     // The folder is opened too, to flush the rename.
@@ -106,10 +107,10 @@ TEST_F(InsertPriceTest, TheRewriteOpensOnlyItsWorkingCopy) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0], priceFile("ACME"));
     PriceRecord first;
-    ASSERT_TRUE(State().PriceFile.seek(0));
-    ASSERT_TRUE(State().PriceFile.read(first));
+    ASSERT_TRUE(session.State.PriceFile.seek(0));
+    ASSERT_TRUE(session.State.PriceFile.read(first));
     EXPECT_EQ(first.DateText, "NEW");
-    State().PriceFile.close();
+    session.State.PriceFile.close();
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"NEW", "a10", "b20"}));
 }
 
@@ -117,9 +118,9 @@ TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFro
     // Imports append in the order of their files, so a file need not be sorted.
     writePrices("ACME", {price("a30", 30), price("b10", 10), price("c40", 40)});
     openAcme();
-    State().NewPriceRecord = price("NEW", 20);
-    ASSERT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-    State().PriceFile.close();
+    session.State.NewPriceRecord = price("NEW", 20);
+    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    session.State.PriceFile.close();
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
 }
 
@@ -129,10 +130,10 @@ TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
     const std::string whole = std::string(39 * 2, 'x');
     writeFileBytes(priceFile("ACME"), whole + "tail");
     openAcme();
-    State().NewPriceRecord = price("NEW", 1);
-    EXPECT_TRUE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-    State().PriceFile.close();
-    const auto added = State().NewPriceRecord.encode();
+    session.State.NewPriceRecord = price("NEW", 1);
+    EXPECT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    session.State.PriceFile.close();
+    const auto added = session.State.NewPriceRecord.encode();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), whole + std::string(added.begin(), added.end()));
     EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
     EXPECT_EQ(prompts.waitBoxOpen, 0);
@@ -140,10 +141,10 @@ TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
 
 TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten) {
     writePrices("ACME", {price("a10", 10)});
-    State().CurrentStock = StockEntry::padded("Acme", "ACME");
-    BindPriceFile();  // bound but never opened
-    State().NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
+    session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
+    BindPriceFile(session.State);  // bound but never opened
+    session.State.NewPriceRecord = price("NEW", 5);
+    EXPECT_FALSE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});
     EXPECT_EQ(prompts.messages(),
               (std::vector<Shown>{{"message", "*** I/O Error #103 : Unknown Cause.", "Error"}}));
@@ -155,9 +156,9 @@ TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
     // A directory in the way of the working copy makes its creation fail.
     std::filesystem::create_directory(priceFile("ACME") + ".$$$");
     openAcme();
-    State().NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord(State().PriceFile, State().NewPriceRecord));
-    State().PriceFile.close();
+    session.State.NewPriceRecord = price("NEW", 5);
+    EXPECT_FALSE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    session.State.PriceFile.close();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
     ASSERT_EQ(prompts.messages().size(), 1u);
 }

@@ -8,6 +8,7 @@
 
 #include "db/record_deletion.h"
 #include "db/reindex.h"
+#include "db/session.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
 
@@ -53,7 +54,7 @@ TEST_F(LinkedDataFiles, ASafeRewriteChangesTheLinkedFileAndKeepsTheLink) {
         std::function<void(LinkedDataFiles&, const std::string& bytes)> check;
     };
     const Case cases[] = {
-        {"re-index", "stock.idx", [](LinkedDataFiles&) { ReindexStocks(); },
+        {"re-index", "stock.idx", [this](LinkedDataFiles&) { ReindexStocks(session.State); },
          [](LinkedDataFiles&, const std::string& bytes) {
              const auto entries = decodeRecords<StockEntry>(bytes);
              ASSERT_EQ(entries.size(), 3u);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
 
@@ -14,10 +15,10 @@ namespace {
 class PriceAdditionTest : public DbTest {
   protected:
     PriceAddition add(double serial) {
-        State().CurrentStock = StockEntry::padded("Acme", "ACME");
-        BindPriceFile();
-        State().NewPriceRecord = price("NEW", serial);
-        const PriceAdditionResult result = AddPriceRecord();
+        session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
+        BindPriceFile(session.State);
+        session.State.NewPriceRecord = price("NEW", serial);
+        const PriceAdditionResult result = AddPriceRecord(session.State);
         failure = result.failure;
         return result.outcome;
     }
@@ -32,7 +33,7 @@ TEST_F(PriceAdditionTest, AMissingFileIsCreatedAndAFileOnFileTakesTheRecordAtIts
     const auto records = readPrices("ACME");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].DateText, "NEW");
-    EXPECT_FALSE(State().PriceFile.isOpen());
+    EXPECT_FALSE(session.State.PriceFile.isOpen());
     EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 

@@ -24,7 +24,7 @@ class RecordDeletionTest : public DbTest {
 
 TEST_F(RecordDeletionTest, AnIndexRecordGoesAndTheOthersKeepTheirOrderAndBytes) {
     writeIndex(three);
-    ASSERT_TRUE(DeleteIndexRecord(1));
+    ASSERT_TRUE(DeleteIndexRecord(session.State, 1));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
     EXPECT_EQ(workingCopiesIn(data()), "");
     EXPECT_EQ(platform::pendingIoResult(), 0);
@@ -44,17 +44,17 @@ TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFileBytes(data() + "stock.idx", c.bytes);
-        EXPECT_FALSE(DeleteIndexRecord(c.record));
+        EXPECT_FALSE(DeleteIndexRecord(session.State, c.record));
         EXPECT_EQ(platform::takeIoResult(), c.code);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), c.bytes);
     }
     // A record cut short at the end is taken back; the whole ones are kept.
     writeFileBytes(data() + "stock.idx", bytesOf(three) + "zz");
-    ASSERT_TRUE(DeleteIndexRecord(1));
+    ASSERT_TRUE(DeleteIndexRecord(session.State, 1));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
 
     fs::remove(data() + "stock.idx");
-    EXPECT_FALSE(DeleteIndexRecord(1));
+    EXPECT_FALSE(DeleteIndexRecord(session.State, 1));
     EXPECT_EQ(platform::takeIoResult(), 2);
     EXPECT_FALSE(fs::exists(data() + "stock.idx"));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "db_fixture.h"
 #include "platform/io_result.h"
@@ -61,9 +62,9 @@ TEST_F(ReindexTest, OrdersStocksByTheUpperCasedKeyKeepingEqualKeysAndTheMarketIn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        State().Settings.SortOrder = c.order;
+        session.State.Settings.SortOrder = c.order;
         writeIndex(c.before);
-        ReindexStocks();
+        ReindexStocks(session.State);
         EXPECT_EQ(names(readIndex()), c.after);
         EXPECT_TRUE(prompts.messages().empty());
     }
@@ -72,26 +73,26 @@ TEST_F(ReindexTest, OrdersStocksByTheUpperCasedKeyKeepingEqualKeysAndTheMarketIn
 TEST_F(ReindexTest, ShowsTheWaitBoxAndLeavesNoWorkingFilesBehind) {
     writeIndex({e("Market Index", "######"), e("Beta", "B"), e("Alpha", "A")});
     writeFileBytes(data() + "OLD.IDX", "left over from an interrupted run");
-    ReindexStocks();
+    ReindexStocks(session.State);
     ASSERT_FALSE(prompts.shown.empty());
     EXPECT_EQ(prompts.shown.front(),
               (Shown{"wait", "Re-indexing data files - please wait...", "Sorting"}));
     EXPECT_EQ(prompts.waitBoxOpen, 0);
     EXPECT_FALSE(std::filesystem::exists(data() + "OLD.IDX"));
     EXPECT_EQ(workingCopiesIn(data()), "");
-    EXPECT_FALSE(State().IndexFile.isOpen());
-    EXPECT_EQ(State().IndexFile.name(), data() + "stock.idx");
+    EXPECT_FALSE(session.State.IndexFile.isOpen());
+    EXPECT_EQ(session.State.IndexFile.name(), data() + "stock.idx");
 }
 
 TEST_F(ReindexTest, AnIndexOfOnlyTheMarketIndexIsRewrittenUnchanged) {
     Entries only = {e("FTSE 100", "######")};
     writeIndex(only);
-    ReindexStocks();
+    ReindexStocks(session.State);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf(only));
 }
 
 TEST_F(ReindexTest, AMissingIndexIsReportedAndNothingIsWritten) {
-    ReindexStocks();
+    ReindexStocks(session.State);
     EXPECT_EQ(prompts.messages(),
               (std::vector<Shown>{{"message", "*** I/O Error #2 : File Not Found", "Error"}}));
     EXPECT_FALSE(std::filesystem::exists(data() + "stock.idx"));
@@ -102,7 +103,7 @@ TEST_F(ReindexTest, AMissingIndexIsReportedAndNothingIsWritten) {
 TEST_F(ReindexTest, ARecordCutShortAtTheEndIsTakenBackAndTheWholeOnesSorted) {
     writeFileBytes(data() + "stock.idx",
                    bytesOf({e("Market Index", "######"), e("Beta", "B"), e("Alpha", "A")}) + "xyz");
-    ReindexStocks();
+    ReindexStocks(session.State);
     EXPECT_EQ(prompts.messages(), std::vector<Shown>{});
     EXPECT_EQ(readFileBytes(data() + "stock.idx"),
               bytesOf({e("Market Index", "######"), e("Alpha", "A"), e("Beta", "B")}));
@@ -112,7 +113,7 @@ TEST_F(ReindexTest, GarbageRecordsAreSortedWithoutLosingOneAndLongLengthBytesAre
     std::string garbage;
     for (int i = 0; i < 38 * 20; ++i) garbage.push_back(static_cast<char>((i * 97 + 13) & 0xFF));
     writeFileBytes(data() + "stock.idx", garbage);
-    ReindexStocks();
+    ReindexStocks(session.State);
     Entries after = readIndex();
     ASSERT_EQ(after.size(), 20u);
     StockEntry::Bytes first{};
@@ -151,7 +152,7 @@ TEST_F(ReindexTest, AnIndexInOrderIsLeftAsItIsUnlessItsBytesAreNotAsWritten) {
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         const ino_t inode = st.st_ino;
-        ReindexStocks();
+        ReindexStocks(session.State);
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_ino != inode, c.rewritten);
         EXPECT_EQ(readFileBytes(path),
@@ -165,7 +166,7 @@ TEST_F(ReindexTest, AFailedRewriteLeavesTheOldIndexWhole) {
     writeIndex(before);
     // A directory in the way of the working copy makes its creation fail.
     std::filesystem::create_directory(data() + "stock.idx.$$$");
-    ReindexStocks();
+    ReindexStocks(session.State);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf(before));
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_EQ(prompts.messages()[0].text, "*** I/O Error #5 : File Access Denied");

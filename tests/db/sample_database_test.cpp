@@ -4,6 +4,7 @@
 
 #include "db/dates.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db_fixture.h"
 
 namespace vantrel::test {
@@ -21,8 +22,8 @@ TEST_F(SampleDatabaseTest, AppendsTheTwoStocksWithThirtyDaysOfJuneInTheDateForma
     for (std::uint16_t format : {0, 1}) {
         SCOPED_TRACE(format);
         writeIndex({StockEntry::padded("Market Index", "######")});
-        State().Settings.DateFormat = format;
-        ASSERT_TRUE(CreateSampleDatabase());
+        session.State.Settings.DateFormat = format;
+        ASSERT_TRUE(CreateSampleDatabase(session.State));
         auto index = readIndex();
         ASSERT_EQ(index.size(), 3u);
         EXPECT_EQ(index[1], StockEntry::padded("Big Hill Mining Co.", "BHM"));
@@ -56,7 +57,8 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
     std::uint64_t seed = 1;
     for (int run = 0; run < 300; ++run) {
         writeIndex({StockEntry::padded("Market Index", "######")});
-        ASSERT_TRUE(CreateSampleDatabase([&seed] { return seed++ * 0x2545F4914F6CDD1Dull; }));
+        ASSERT_TRUE(CreateSampleDatabase(session.State,
+                                         [&seed] { return seed++ * 0x2545F4914F6CDD1Dull; }));
         for (const auto& r : ranges) {
             for (const auto& p : readPrices(r.ticker)) {
                 SCOPED_TRACE(std::string(r.ticker) + " seed run " + std::to_string(run));
@@ -74,10 +76,10 @@ TEST_F(SampleDatabaseTest, EveryDrawStaysInItsRangeOverManySeeds) {
 }
 
 TEST_F(SampleDatabaseTest, TheClockSeedsGiveDifferentMonthsOnDifferentRuns) {
-    ASSERT_TRUE(CreateSampleDatabase());
+    ASSERT_TRUE(CreateSampleDatabase(session.State));
     auto first = readPrices("BHM");
     writeIndex({StockEntry::padded("Market Index", "######")});
-    ASSERT_TRUE(CreateSampleDatabase());
+    ASSERT_TRUE(CreateSampleDatabase(session.State));
     EXPECT_NE(readPrices("BHM"), first);
 }
 

@@ -7,6 +7,7 @@
 
 #include "db/dates.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "db/splits_journal.h"
 #include "db_fixture.h"
 #include "platform/clock.h"
@@ -75,7 +76,7 @@ TEST_F(SplitAdjustment, EachRatioAgainstHandComputedRecords) {
         SCOPED_TRACE(SplitRatioText(c.ratio));
         writePrices("ZED", days);
         SplitPlan plan;
-        ASSERT_TRUE(AdjustForSplit("ZED   ", 5000, c.ratio, WriteMode::Write, plan));
+        ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, c.ratio, WriteMode::Write, plan));
         EXPECT_EQ(plan.changed, 2);
         const auto after = readPrices("ZED");
         ASSERT_EQ(after.size(), 4u);
@@ -101,17 +102,17 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit("ZED", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal,
               "The volume of 02-09-1993 (1500000000) would not fit\rits field after the split - "
               "nothing was changed.");
     EXPECT_EQ(plan.changed, 0);
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
-    EXPECT_FALSE(std::filesystem::exists(SplitsJournalPath()));
+    EXPECT_FALSE(std::filesystem::exists(SplitsJournalPath(session.State)));
     // One that still fits, at the very top of the field, goes through.
     days[1].Volume = 1'073'741'823;
     writePrices("ZED", days);
-    ASSERT_TRUE(AdjustForSplit("ZED", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal, "");
     EXPECT_EQ(readPrices("ZED")[1].Volume, 2'147'483'646);
 }
@@ -120,16 +121,17 @@ TEST_F(SplitAdjustment, ADryRunAndANoOpWriteNothing) {
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit("ZED", 5000, {2, 1}, WriteMode::DryRun, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::DryRun, plan));
     EXPECT_EQ(plan.changed, 2);
-    ASSERT_TRUE(AdjustForSplit("ZED", 4998, {2, 1}, WriteMode::Write, plan));  // nothing before it
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 4998, {2, 1}, WriteMode::Write,
+                               plan));  // nothing before it
     EXPECT_EQ(plan.changed, 0);
     EXPECT_FALSE(plan.lastCloseBefore);
-    ASSERT_TRUE(
-        AdjustForSplit("NONE", 4998, {2, 1}, WriteMode::Write, plan));  // no price file at all
+    ASSERT_TRUE(AdjustForSplit(session.State, "NONE", 4998, {2, 1}, WriteMode::Write,
+                               plan));  // no price file at all
     EXPECT_EQ(plan.changed, 0);
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
-    EXPECT_FALSE(std::filesystem::exists(SplitsJournalPath()));
+    EXPECT_FALSE(std::filesystem::exists(SplitsJournalPath(session.State)));
     EXPECT_FALSE(std::filesystem::exists(priceFile("NONE")));
 }
 
@@ -137,16 +139,17 @@ TEST_F(SplitAdjustment, TheJournalGetsOneLinePerAdjustmentAndTheInverseRatioUndo
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit("ZED   ", 5000, {2, 1}, WriteMode::Write, plan));
-    ASSERT_TRUE(AdjustForSplit("ZED   ", 5000, {1, 2}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {1, 2}, WriteMode::Write, plan));
     // Halving and doubling are exact in the stored numbers: the file is as it was.
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
-    EXPECT_EQ(readFileBytes(SplitsJournalPath()),
+    EXPECT_EQ(readFileBytes(SplitsJournalPath(session.State)),
               today() + " ZED 1993-09-08 2:1 2\n" + today() + " ZED 1993-09-08 1:2 2\n");
     // A line edited by hand is counted and left out; the others are read back.
-    writeFileBytes(SplitsJournalPath(), readFileBytes(SplitsJournalPath()) +
-                                            "garbage line\n\n2027-02-30 X 1993-09-08 2:1 1\n");
-    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath());
+    writeFileBytes(SplitsJournalPath(session.State),
+                   readFileBytes(SplitsJournalPath(session.State)) +
+                       "garbage line\n\n2027-02-30 X 1993-09-08 2:1 1\n");
+    const SplitJournalReading journal = ReadSplitJournal(SplitsJournalPath(session.State));
     EXPECT_EQ(journal.code, 0);
     ASSERT_EQ(journal.entries.size(), 2u);
     EXPECT_EQ(journal.entries[0].ticker, "ZED");
@@ -160,9 +163,9 @@ TEST_F(SplitAdjustment, TheJournalGetsOneLinePerAdjustmentAndTheInverseRatioUndo
 TEST_F(SplitAdjustment, AJournalThatIsALinkIsNotWrittenThrough) {
     writePrices("ZED", days);
     writeFileBytes(dir.prefix() + "victim", "keep");
-    std::filesystem::create_symlink(dir.prefix() + "victim", SplitsJournalPath());
+    std::filesystem::create_symlink(dir.prefix() + "victim", SplitsJournalPath(session.State));
     SplitPlan plan;
-    EXPECT_FALSE(AdjustForSplit("ZED", 5000, {2, 1}, WriteMode::Write, plan));
+    EXPECT_FALSE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(platform::takeIoResult(), platform::io::AccessDenied);
     EXPECT_EQ(readFileBytes(dir.prefix() + "victim"), "keep");
 }

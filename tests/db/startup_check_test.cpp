@@ -6,6 +6,7 @@
 
 #include "db/countries.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/startup_location.h"
 #include "db/text_field.h"
 #include "db_fixture.h"
@@ -27,7 +28,7 @@ class StartupCheckTest : public DbTest {
         DbTest::SetUp();
         cwd_.emplace(dir.path());
         fs::remove(dir.path() / "data");  // a first run makes its own data directory
-        State().Settings = StartupSettings{};
+        session.State.Settings = StartupSettings{};
     }
     void TearDown() override {
         cwd_.reset();
@@ -76,13 +77,13 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
         SCOPED_TRACE(c.indexName);
         fs::remove(start() + "/startup.dat");
         acceptFirstRun("", c.country);
-        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+        ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
 
         EXPECT_EQ(platform::currentDirectory(), start());
         dataDir = start() + "/DATA/";
-        EXPECT_EQ(State().Settings.DataPath, dataDir);
+        EXPECT_EQ(session.State.Settings.DataPath, dataDir);
         StartupSettings stored = storedSettings();
-        EXPECT_EQ(stored, State().Settings);
+        EXPECT_EQ(stored, session.State.Settings);
         EXPECT_EQ(stored.Country, c.country);
         EXPECT_EQ(stored.DateFormat, c.dateFormat);
         EXPECT_EQ(stored.SortOrder, 'N');
@@ -106,7 +107,8 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
         std::sort(files.begin(), files.end());
         EXPECT_EQ(files, (std::vector<std::string>{"BHM.pce", "FCO.pce", "stock.idx"}));
         // The one message: where the settings are, and how to use them from anywhere.
-        const std::vector<Shown> closing = {{"message", SettingsPlaceText(), "Information"}};
+        const std::vector<Shown> closing = {
+            {"message", SettingsPlaceText(session.State), "Information"}};
         EXPECT_EQ(prompts.messages(), closing);
         prompts.shown.clear();
     }
@@ -114,7 +116,7 @@ TEST_F(StartupCheckTest, AFirstRunSetsUpTheDatabaseForTheChosenCountry) {
 
 TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefaults) {
     acceptFirstRun("", 28);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     ASSERT_EQ(prompts.shown.size(), 4u);
     EXPECT_EQ(prompts.shown[0], (Shown{"question", kCreate, "Question"}));
     EXPECT_EQ(prompts.shown[1], (Shown{"question", kDestroy, "Warning"}));
@@ -131,11 +133,11 @@ TEST_F(StartupCheckTest, AFirstRunAsksBothQuestionsThenOpensTheDialogWithTheDefa
 
 TEST_F(StartupCheckTest, CancellingTheSettingsDialogTakesTheDefaults) {
     prompts.answers = {true, true};  // the dialog answers cancelled
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     dataDir = start() + "/DATA/";
-    EXPECT_EQ(State().Settings.Country, 0);
-    EXPECT_EQ(State().Settings.DataPath, start() + "/DATA/");
-    EXPECT_EQ(State().Settings.DateFormat, 0);
+    EXPECT_EQ(session.State.Settings.Country, 0);
+    EXPECT_EQ(session.State.Settings.DataPath, start() + "/DATA/");
+    EXPECT_EQ(session.State.Settings.DateFormat, 0);
     EXPECT_EQ(readIndex().at(0), StockEntry::padded("Market Index", "######"));
 }
 
@@ -143,7 +145,7 @@ TEST_F(StartupCheckTest, DecliningEitherQuestionEndsTheProgramWithoutWritingAnyt
     for (auto answers : {std::deque<bool>{false}, std::deque<bool>{true, false}}) {
         prompts.shown.clear();
         prompts.answers = answers;
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
         EXPECT_EQ(prompts.messages(),
                   (std::vector<Shown>{{"message", kTerminating, "Terminating"}}));
         EXPECT_TRUE(fs::is_empty(dir.path()));
@@ -158,7 +160,7 @@ TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFi
     fs::create_directory(start() + "/DATA");
     writeFileBytes(start() + "/DATA/stock.idx", "kept");
     prompts.answers = {true, true};
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
     EXPECT_EQ(prompts.shown,
               (std::vector<Shown>{{"message", "*** I/O Error #5 : File Access Denied", "Error"},
                                   {"message", kTerminating, "Terminating"}}));
@@ -172,7 +174,7 @@ TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAs
     // cause is named and the questions come again (answered No here).
     fs::create_symlink(dir.path() / "gone" / "startup.dat", start() + "/startup.dat");
     acceptFirstRun("", 27);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
     const auto messages = prompts.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], (Shown{"message", "*** I/O Error #3 : Path Not Found", "Error"}));
@@ -188,10 +190,10 @@ TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAs
 TEST_F(StartupCheckTest, AStartFolderThatHasGoneIsReportedBeforeAnythingIsWritten) {
     // The data folder is entered to be made; going back to a start folder removed meanwhile
     // fails, and a relative data path would then name files inside the data folder.
-    State().StartDir = start() + "/removed";
+    session.State.StartDir = start() + "/removed";
     prompts.answers = {true, true};
     prompts.details = {StartupDetails{"stocks", 27}};
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
     const auto messages = prompts.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], (Shown{"message", "*** I/O Error #3 : Path Not Found", "Error"}));
@@ -207,7 +209,7 @@ TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStore
         SCOPED_TRACE(typed);
         fs::remove(start() + "/startup.dat");
         acceptFirstRun(start() + "/" + typed, 27);
-        ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+        ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
         EXPECT_TRUE(fs::is_directory(start() + "/stocks"));
         EXPECT_EQ(storedSettings().DataPath, start() + "/stocks/");
         EXPECT_TRUE(fs::exists(start() + "/stocks/stock.idx"));
@@ -221,7 +223,7 @@ TEST_F(StartupCheckTest, APathTypedFromTheHomeFolderIsMadeThereAndStoredInFull) 
     ::setenv("HOME", (start() + "/home").c_str(), 1);
     fs::create_directory(start() + "/home");
     acceptFirstRun("~/stocks", 27);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     EXPECT_TRUE(fs::exists(start() + "/home/stocks/stock.idx"));
     EXPECT_FALSE(fs::exists(start() + "/~"));
     EXPECT_EQ(storedSettings().DataPath, start() + "/home/stocks/");
@@ -237,7 +239,7 @@ TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAga
     prompts.answers = {true, true, true, true, true, true};
     prompts.details = {StartupDetails{start() + "/no/such/parent", 28}, StartupDetails{tooLong, 28},
                        StartupDetails{start() + "/good", 28}};
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     auto msgs = prompts.messages();
     ASSERT_EQ(msgs.size(), 3u);
     EXPECT_EQ(msgs.back().title, "Information");
@@ -247,14 +249,14 @@ TEST_F(StartupCheckTest, ADataPathThatCannotBeMadeIsReportedAndTheCheckStartsAga
             m, (Shown{"message", "Unable to find/create the requested data path", "Disk Error"}));
     }
     EXPECT_EQ(prompts.detailDefaults.size(), 3u);  // the questions and the dialog each time
-    EXPECT_EQ(State().Settings.DataPath, start() + "/good/");
+    EXPECT_EQ(session.State.Settings.DataPath, start() + "/good/");
     EXPECT_FALSE(fs::exists(start() + "/no"));
 }
 
 TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesOnly) {
     const std::string old = start() + "/old/";
     fs::create_directory(old);
-    State().Settings.DataPath = old;
+    session.State.Settings.DataPath = old;
     writeFileBytes(
         old + "stock.idx",
         bytesOf({StockEntry::padded("Market Index", "######"), StockEntry::padded("Alpha", "ALP"),
@@ -265,7 +267,7 @@ TEST_F(StartupCheckTest, AFirstRunIntoAnOldDatabaseRemovesItsIndexAndPriceFilesO
     writeFileBytes(start() + "/vic.pce", "outside the data directory");
 
     acceptFirstRun(start() + "/old", 28);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     EXPECT_FALSE(fs::exists(old + "######.pce"));
     EXPECT_FALSE(fs::exists(old + "ALP.pce"));
     EXPECT_FALSE(fs::exists(old + "BET.pce"));
@@ -286,9 +288,9 @@ TEST_F(StartupCheckTest, AnOldDatabaseNamedByAPathRelativeToTheStartIsRemovedToo
     for (const char* f : {"######.pce", "ALP.pce", "keep.txt"}) writeFileBytes(old + f, "x");
 
     acceptFirstRun("rel", 0);
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     EXPECT_EQ(platform::currentDirectory(), start());
-    EXPECT_EQ(State().Settings.DataPath, "rel/");
+    EXPECT_EQ(session.State.Settings.DataPath, "rel/");
     EXPECT_FALSE(fs::exists(old + "######.pce"));
     EXPECT_FALSE(fs::exists(old + "ALP.pce"));
     EXPECT_TRUE(fs::exists(old + "keep.txt"));
@@ -300,11 +302,11 @@ TEST_F(StartupCheckTest, ANormalStartReadsTheSettingsAndFindsTheIndex) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data\\");  // as DOS wrote it
     writeIndex({StockEntry::padded("FTSE 100", "######")});
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
-    EXPECT_EQ(State().Settings.DataPath, start() + "/data/");
-    EXPECT_EQ(State().Settings.SortOrder, 'T');
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
+    EXPECT_EQ(session.State.Settings.DataPath, start() + "/data/");
+    EXPECT_EQ(session.State.Settings.SortOrder, 'T');
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_FALSE(State().IndexFile.isOpen());
+    EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {
@@ -312,7 +314,7 @@ TEST_F(StartupCheckTest, AnIndexLeftAsOldIdxGetsItsNameBack) {
     writeSettings(start() + "/data/");
     std::string index = bytesOf({StockEntry::padded("FTSE 100", "######")});
     writeFileBytes(data() + "OLD.IDX", index);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_FALSE(fs::exists(data() + "OLD.IDX"));
     EXPECT_TRUE(prompts.shown.empty());
@@ -337,7 +339,7 @@ TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
         c.make(data() + "OLD.IDX");
         const auto kind = fs::symlink_status(data() + "OLD.IDX").type();
         prompts.shown.clear();
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
         EXPECT_EQ(
             prompts.messages(),
             (std::vector<Shown>{
@@ -351,7 +353,7 @@ TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
 TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
     fs::create_directory(start() + "/data");
     writeSettings(start() + "/data/");
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
     EXPECT_EQ(
         prompts.messages(),
         (std::vector<Shown>{
@@ -367,7 +369,7 @@ TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause
     fs::create_directory(data() + "stock.idx");
     const std::string old = bytesOf({StockEntry::padded("FTSE 100", "######")});
     writeFileBytes(data() + "OLD.IDX", old);
-    EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+    EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
     EXPECT_EQ(
         prompts.messages(),
         (std::vector<Shown>{
@@ -387,7 +389,7 @@ TEST_F(StartupCheckTest, ASettingsFileTooShortForItsRecordIsReportedBeforeTheInd
         SCOPED_TRACE(length);
         prompts.shown.clear();
         writeFileBytes(start() + "/startup.dat", std::string(length, '\x01'));
-        EXPECT_EQ(RunStartupCheck(), StartupOutcome::Terminate);
+        EXPECT_EQ(RunStartupCheck(session.State), StartupOutcome::Terminate);
         EXPECT_EQ(
             prompts.messages(),
             (std::vector<Shown>{
@@ -455,7 +457,7 @@ TEST_F(StartupCheckTest, TheStartFinishesOrUndoesADeletionAndLeavesALinkAlone) {
     fs::create_directories(dir.path() / "outside");
     writeFileBytes((dir.path() / "outside" / "other").string(), "not prices");
     fs::create_symlink(dir.path() / "outside" / "other", priceFile("LINK") + ".deleted");
-    ASSERT_EQ(RunStartupCheck(), StartupOutcome::Ready);
+    ASSERT_EQ(RunStartupCheck(session.State), StartupOutcome::Ready);
     EXPECT_EQ(readPrices("KEEP").size(), 1u);
     EXPECT_FALSE(fs::exists(priceFile("KEEP") + ".deleted"));
     EXPECT_FALSE(fs::exists(priceFile("GONE") + ".deleted"));

@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "dialogs/dialog_button.h"
 #include "dialogs_fixture.h"
 #include "platform/clock.h"
@@ -16,8 +17,10 @@ namespace {
 
 class DateRangeDialogTest : public DialogsTest {
   protected:
+    Session session;
+
     void TearDown() override {
-        State().Settings.DateFormat = 0;
+        session.State.Settings.DateFormat = 0;
         platform::clearFixedToday();
     }
 };
@@ -76,35 +79,38 @@ TEST_F(DateRangeDialogTest, OkGivesTheEditedTextsUncheckedAndCancelGivesNothing)
     const DateRange start{"01-01-1900", "05-03-2024"};
     // Typing replaces the selected FROM text; Tab to TO; Enter presses Ok.
     term.type("1-2-93").keys("Tab").type("garbage").keys("Enter");
-    std::optional<DateRange> edited = DateRangeDialog(start);
+    std::optional<DateRange> edited =
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1-2-93");
     EXPECT_EQ(edited->ToText, "garbage");
 
     // Ten characters at most.
     term.type("123456789012345").keys("Enter");
-    edited = DateRangeDialog(start);
+    edited = DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1234567890");
     EXPECT_EQ(edited->ToText, "05-03-2024");
 
     term.type("02-02-2002").keys("Esc");
-    EXPECT_FALSE(DateRangeDialog(start).has_value());
+    EXPECT_FALSE(
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     term.type("02-02-2002").keys("Alt+O");
-    ASSERT_TRUE(DateRangeDialog(start).has_value());
+    ASSERT_TRUE(DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     // Cancel has no hot key: C is typed into the line; the button itself is reached by Tab.
     term.keys("Tab Tab Tab Enter");
-    EXPECT_FALSE(DateRangeDialog(start).has_value());
+    EXPECT_FALSE(
+        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
 }
 
 TEST_F(DateRangeDialogTest, DefaultRangeRunsFrom1900ToTodayInTheUsersOrder) {
     platform::fixRealToday(2024, 3, 5);
-    State().Settings.DateFormat = 0;
-    DateRange r = defaultDateRange();
+    session.State.Settings.DateFormat = 0;
+    DateRange r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "05-03-2024");
-    State().Settings.DateFormat = 1;
-    r = defaultDateRange();
+    session.State.Settings.DateFormat = 1;
+    r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "03-05-2024");
 }

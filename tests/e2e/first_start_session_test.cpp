@@ -3,7 +3,7 @@
 // country, and Alt+X ending the run with exit code 0.
 #include <filesystem>
 
-#include "db/program_state.h"
+#include "db/session.h"
 #include "session_fixture.h"
 #include "shell/menu_framework.h"
 
@@ -154,9 +154,10 @@ TEST_F(SessionTest, DamagedDataPathFallsBackToTheDefaultDataFolder) {
             EXPECT_FALSE(s.contains("I/O Error")) << s.dump();
         });
         t.keys("Esc Esc Esc Alt+X");
-        EXPECT_EQ(RunVantrel(t), 0);
+        Session session;
+        EXPECT_EQ(RunVantrel(t, session), 0);
         EXPECT_TRUE(listed);
-        EXPECT_EQ(State().Settings.DataPath, dataDir);
+        EXPECT_EQ(session.State.Settings.DataPath, dataDir);
     }
 }
 

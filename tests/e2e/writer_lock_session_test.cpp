@@ -4,6 +4,7 @@
 
 #include "db/price_record.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "session_fixture.h"
 #include "support/file_bytes.h"
 #include "support/writer_lock_probe.h"
@@ -18,7 +19,6 @@ class WriterLockSession : public SessionTest {
     void SetUp() override {
         SessionTest::SetUp();
         writeDatabase(27);
-        State().PriceEntryData = {};  // the dialog offers no prices of an earlier session
         PriceRecord p;
         p.DateText = "01-06-1993";
         p.DateSerial = 4900;

@@ -112,14 +112,15 @@ void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::str
     FUZZ_CHECK(inv.operands.size() + inv.values.size() + inv.flags.size() <= words.size());
     for (const auto& [name, value] : inv.values) FUZZ_CHECK(inv.has(name));
     for (const std::string& flag : inv.flags) FUZZ_CHECK(inv.has(flag));
-    vantrel::State().Settings.DateFormat = 1;
-    const cli::DateSpanReading span = cli::ReadDateSpan(inv);
+    const cli::DateSpanReading span = cli::ReadDateSpan(inv, vantrel::DateOrder::MonthFirst);
     FUZZ_CHECK(span.span.has_value() == span.error.empty());
     if (span.span && span.span->from && span.span->to)
         FUZZ_CHECK(cli::SerialOf(*span.span->from) <= cli::SerialOf(*span.span->to));
     for (const std::string& operand : inv.operands) {
-        checkDate(cli::ReadCommandDate(operand, vantrel::FutureDates::Refused));
-        checkDate(cli::ReadCommandDate(operand, vantrel::FutureDates::Accepted));
+        checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
+                                       vantrel::FutureDates::Refused));
+        checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
+                                       vantrel::FutureDates::Accepted));
     }
 }
 
@@ -153,7 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    vantrel::State().reset();
     std::ostringstream out, err;
     const int code = cli::RunCommandLine(words, out, err);
     FUZZ_CHECK(code == cli::kExitOk || code == cli::kExitUsage || code == cli::kExitFailed ||

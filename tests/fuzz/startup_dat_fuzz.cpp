@@ -41,11 +41,11 @@ void enterScratchFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using vantrel::StartupSettings;
     enterScratchFolder();
-    vantrel::State().reset();
+    vantrel::Session readSession;
     vantrel::fuzz::WriteScratchFile("startup.dat", {reinterpret_cast<const char*>(data), size});
 
-    vantrel::ReadStartupSettings();
-    const StartupSettings read = vantrel::State().Settings;
+    vantrel::ReadStartupSettings(readSession.State);
+    const StartupSettings read = readSession.State.Settings;
     if (size >= StartupSettings::Size) {
         FUZZ_CHECK(read ==
                    StartupSettings::decode(std::span<const std::uint8_t, StartupSettings::Size>(
@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!vantrel::MarketIndexName(read.Country).empty());
     FUZZ_CHECK(vantrel::DateFormatForCountry(read.Country) <= 1);
 
-    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase();
+    vantrel::Session session;
+    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase(session);
     if (opening.database) {
         FUZZ_CHECK(size >= StartupSettings::Size);
         StartupSettings settings = opening.database->settings;

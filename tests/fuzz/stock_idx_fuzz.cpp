@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A record cut short at the end is repaired (or read around): the whole ones open.
     const bool whole = file.size() >= StockEntry::Size;
 
-    vantrel::State().reset();
-    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase();
+    vantrel::Session session;
+    const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase(session);
     FUZZ_CHECK(opening.database.has_value() == whole);
     if (opening.database) {
         FUZZ_CHECK(opening.database->entries == written);
@@ -108,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!opening.error.empty());
     }
 
-    vantrel::State().reset();
-    vantrel::State().Settings.DataPath = folder;
-    vantrel::State().Settings.SortOrder = sortOrder;
-    vantrel::ReindexStocks();
+    vantrel::Session reindexSession;
+    reindexSession.State.Settings.DataPath = folder;
+    reindexSession.State.Settings.SortOrder = sortOrder;
+    vantrel::ReindexStocks(reindexSession.State);
     const std::vector<std::uint8_t> after = fileBytes(indexPath);
     // A record cut short at the end is taken back; the whole ones stay.
     FUZZ_CHECK(after.size() == original.size() / StockEntry::Size * StockEntry::Size);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "db/dates.h"
+#include "db/session.h"
 #include "support/data_folder.h"
 
 namespace vantrel::test {
@@ -15,6 +16,8 @@ namespace {
 
 class CsvImport : public ::testing::Test, public DataFolder {
   protected:
+    Session session;
+
     CsvImport() {
         std::filesystem::create_directory(dir.path() / "data");
         writeIndex({StockEntry::padded("Index", "######"), StockEntry::padded("Apple", "AAPL"),
@@ -24,7 +27,8 @@ class CsvImport : public ::testing::Test, public DataFolder {
     CsvImportResult import(
         const std::string& name, const std::string& text,
         const CsvLockTaker& lock = [](WriterLock&) { return true; }) {
-        return ImportCsvReading(name, ReadCsvText(text, DateOrder::DayFirst), options, lock);
+        return ImportCsvReading(session.State, name, ReadCsvText(text, DateOrder::DayFirst),
+                                options, lock);
     }
     CsvImportOptions options;
 };

@@ -11,6 +11,7 @@
 #include "db/program_state.h"
 #include "db/prompts.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "db/startup_check.h"
 #include "import/csv_import.h"
 #include "import/quote_import.h"
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 
 class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryStepHarness {
   protected:
+    Session session;
+
     ImportEveryStep() {
         Prompts p;
         p.showMessage = [this](const std::string& text, const std::string&) {
@@ -36,7 +39,6 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
     ~ImportEveryStep() override {
         platform::setFileOpHook({});
         setPrompts(std::move(previous_));
-        State().reset();
         platform::takeIoResult();
     }
     std::string root() const override { return dir.path().string(); }
@@ -47,12 +49,11 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
                     StockEntry::padded("Alpha", "ALP")});
         writePrices("ZED", {price("01-06-1995", MakeDateSerial(1995, 6, 1)),
                             price("02-06-1995", MakeDateSerial(1995, 6, 2))});
-        State().reset();
-        State().StartDir = root();
-        State().Settings.Country = 27;
-        State().Settings.DataPath = data();
-        State().Settings.SortOrder = 'N';
-        auto b = State().Settings.encode();
+        session.State.StartDir = root();
+        session.State.Settings.Country = 27;
+        session.State.Settings.DataPath = data();
+        session.State.Settings.SortOrder = 'N';
+        auto b = session.State.Settings.encode();
         writeFileBytes(root() + "/startup.dat", std::string(b.begin(), b.end()));
         if (tempLinkedOutside) {
             fs::create_directory(dir.path() / "outside");
@@ -65,7 +66,7 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         platform::takeIoResult();
     }
     bool nextStartWorks() override {
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
         platform::takeIoResult();
         return ready;
     }
@@ -80,8 +81,8 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
             CsvImportOptions o;
             o.dataPath = data();
             o.addMissing = true;
-            const CsvImportResult r =
-                ImportCsvReading("quotes.csv", reading, o, [](WriterLock&) { return true; });
+            const CsvImportResult r = ImportCsvReading(session.State, "quotes.csv", reading, o,
+                                                       [](WriterLock&) { return true; });
             result.opened = true;
             result.ioError = r.ioError;
             return;

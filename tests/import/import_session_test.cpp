@@ -10,6 +10,7 @@
 
 #include "db/dates.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/user_layout.h"
 #include "e2e/session_fixture.h"
 #include "import_support.h"
@@ -28,7 +29,6 @@ class ImportSession : public SessionTest {
     void SetUp() override {
         SessionTest::SetUp();
         writeDatabase(27);
-        State().UserDefinedLayout = {};  // as at program start
     }
     std::vector<PriceRecord> prices(const std::string& ticker) const {
         return decodeRecords<PriceRecord>(dir.read("DATA/" + ticker + ".pce"));

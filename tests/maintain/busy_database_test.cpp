@@ -7,6 +7,7 @@
 
 #include "db/program_state.h"
 #include "db/reindex.h"
+#include "db/session.h"
 #include "maintain/add_prices.h"
 #include "maintain/market_index_update.h"
 #include "maintain/price_entry_dialog.h"
@@ -20,7 +21,7 @@ class BusyDatabase : public MaintainSession {
   protected:
     BusyDatabase() {
         writeSampleIndex();
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         setenv("VANTREL_LOCK_WAIT", "0.1", 1);
         // Another program's hold: an open file description of its own.
         fd_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -40,7 +41,7 @@ TEST_F(BusyDatabase, AddingPricesSaysBusyAndWritesNothing) {
     see("Day's High");
     term.keys("Tab Tab '12.5' Enter");
     seeAndClose("The database is busy", "Busy");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_FALSE(std::filesystem::exists(priceFile("BHM")));
 }
 
@@ -48,15 +49,15 @@ TEST_F(BusyDatabase, UpdatingTheMarketIndexSaysBusyAndWritesNothing) {
     see("Today's Index Value");
     term.keys("'4100' Enter");
     seeAndClose("The database is busy", "Busy");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
     EXPECT_FALSE(std::filesystem::exists(priceFile("######")));
 }
 
 TEST_F(BusyDatabase, ReindexingSaysBusyAndLeavesTheIndexAsItWas) {
     const std::string before = readFileBytes(dataDir + "stock.idx");
     seeAndClose("The database is busy", "Busy");
-    State().Settings.SortOrder = 'T';
-    ReindexStocks();
+    session.State.Settings.SortOrder = 'T';
+    ReindexStocks(session.State);
     EXPECT_EQ(readFileBytes(dataDir + "stock.idx"), before);
 }
 

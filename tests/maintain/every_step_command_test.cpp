@@ -10,6 +10,7 @@
 #include "db/dates.h"
 #include "db/io_error.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/startup_check.h"
 #include "import/import_commands.h"
 #include "maintain/add_prices.h"
@@ -51,9 +52,9 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         writePrices("######", {price("01-07-1994", 5266)});
         writePrices("ZED", {price("01-07-1994", MakeDateSerial(1994, 7, 1))});
         writeFileBytes(data() + "ZED.HST", "the history written before\r\n");
-        State().Settings.ColourChoice = 1;
-        State().Settings.SortOrder = 'N';
-        auto b = State().Settings.encode();
+        session.State.Settings.ColourChoice = 1;
+        session.State.Settings.SortOrder = 'N';
+        auto b = session.State.Settings.encode();
         writeFileBytes(root() + "/startup.dat", std::string(b.begin(), b.end()));
         fs::create_directory(dir.path() / "outside");
         writeFileBytes((dir.path() / "outside" / "victim").string(), "not to be overwritten");
@@ -68,10 +69,10 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         platform::takeIoResult();
     }
     bool nextStartWorks() override {
-        const StartupSettings kept = State().Settings;
-        const bool ready = RunStartupCheck() == StartupOutcome::Ready;
+        const StartupSettings kept = session.State.Settings;
+        const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
         platform::takeIoResult();
-        State().Settings = kept;
+        session.State.Settings = kept;
         return ready;
     }
     bool failureReported() const override {
@@ -122,7 +123,7 @@ TEST_F(CommandEveryStep, AddingAStockAppendsItsEntryAndSortsTheIndex) {
     check({"add stock",
            [this] {
                term.keys("'Beta' Tab 'BET' Enter");
-               AddStockCommand();
+               AddStockCommand(session);
            },
            [this](const Files& now, const Files& old, const Files&) {
                return appendedTo(data() + "stock.idx", now, old, StockEntry::Size);
@@ -132,21 +133,21 @@ TEST_F(CommandEveryStep, AddingAStockAppendsItsEntryAndSortsTheIndex) {
 TEST_F(CommandEveryStep, ADeviceUnderTheIndexsNameIsRefusedBeforeAnyWrite) {
     checkRefusedOverDevice("stock.idx", {"add stock", [this] {
                                              term.keys("'Beta' Tab 'BET' Enter");
-                                             AddStockCommand();
+                                             AddStockCommand(session);
                                          }});
 }
 
 TEST_F(CommandEveryStep, ADeviceUnderThePriceFilesNameIsRefusedBeforeAnyWrite) {
     checkRefusedOverDevice("######.pce", {"market index update", [this] {
                                               term.keys("'123' Enter");
-                                              UpdateMarketIndexCommand();
+                                              UpdateMarketIndexCommand(session);
                                           }});
 }
 
 TEST_F(CommandEveryStep, UpdatingTheMarketIndexAppendsTodaysRecordOrNothing) {
     check({"market index update", [this] {
                term.keys("'123' Enter");
-               UpdateMarketIndexCommand();
+               UpdateMarketIndexCommand(session);
            }});
 }
 
@@ -157,7 +158,7 @@ TEST_F(CommandEveryStep, AddingPricesAppendsThemOrRewritesTheFileWithThemInPlace
         check({"add prices", [this, date] {
                    term.keys(std::string("Enter '") + date +
                              "' Enter '11' Tab '9' Tab '10' Tab '500' Enter");
-                   AddPricesCommand();
+                   AddPricesCommand(session);
                }});
     }
 }
@@ -165,14 +166,14 @@ TEST_F(CommandEveryStep, AddingPricesAppendsThemOrRewritesTheFileWithThemInPlace
 TEST_F(CommandEveryStep, DeletingPricesRewritesThePriceFileWhole) {
     check({"delete prices", [this] {
                term.keys("Down Enter Enter Alt+Y");
-               DeletePricesCommand();
+               DeletePricesCommand(session);
            }});
 }
 
 TEST_F(CommandEveryStep, ConfirmingTheUserDefinedLayoutRewritesUserDefWhole) {
     check({"user-defined layout", [this] {
                term.keys("'YYYY-MM-DD' Tab '2' Tab '1' Tab Tab Tab '3' Alt+O Esc");
-               UserDefinedImportCommand();
+               UserDefinedImportCommand(session);
            }});
 }
 
@@ -181,7 +182,7 @@ TEST_F(CommandEveryStep, ChangingTheSortOrderRewritesTheSettingsThenTheIndex) {
     check({"sort order",
            [this] {
                term.keys("Down Enter");
-               SortOrderCommand();
+               SortOrderCommand(session);
            },
            [this](const Files& now, const Files& old, const Files& done) {
                const std::string settings = root() + "/startup.dat";
@@ -192,13 +193,15 @@ TEST_F(CommandEveryStep, ChangingTheSortOrderRewritesTheSettingsThenTheIndex) {
 }
 
 TEST_F(CommandEveryStep, SavingTheColoursRewritesTheSettingsWhole) {
-    check({"colours", [] { (void)SaveColourChoice(3); }});
+    check({"colours", [this] { (void)SaveColourChoice(session.State, 3); }});
 }
 
 TEST_F(CommandEveryStep, WritingTheHistoryFileReplacesItWhole) {
-    check({"history file", [this] {
-               if (!writeHistoryFile(data() + "ZED.HST", {"Zed", "01-07-1994  10.00"})) CheckIO();
-           }});
+    check(
+        {"history file", [this] {
+             if (!writeHistoryFile(session.State, data() + "ZED.HST", {"Zed", "01-07-1994  10.00"}))
+                 CheckIO();
+         }});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "platform/clock.h"
 #include "platform/directory.h"
@@ -40,14 +41,16 @@ std::vector<std::string> filesIn(const std::string& dir) {
 
 class FirstRunSession : public ::testing::Test {
   protected:
+    Session session;
+
     FirstRunSession() {
         platform::resetDayOffset();
         platform::fixRealToday(1994, 7, 5);
-        State().Settings = StartupSettings{};
+        session.State.Settings = StartupSettings{};
     }
     ~FirstRunSession() override {
         platform::clearFixedToday();
-        State().Settings = StartupSettings{};
+        session.State.Settings = StartupSettings{};
     }
     std::string start() const { return dir.path().string(); }
     void see(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "maintain/market_index_update.h"
 #include "session_fixture.h"
 
@@ -20,7 +21,7 @@ class MarketIndexUpdate : public MaintainSession {
         see("Today's Index Value");
         term.keys("'" + typed + "' Enter");
         seeAndClose("Market index has been updated.", "Success");
-        UpdateMarketIndexCommand();
+        UpdateMarketIndexCommand(session);
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(MarketIndexUpdate, TheValueIsCutNotRoundedAndWrittenAsTodaysRecord) {
 }
 
 TEST_F(MarketIndexUpdate, TheRecordOfAMonthFirstCountryHasAMonthFirstDate) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     update("100");
     EXPECT_EQ(readPrices("######").at(0).DateText, "07-05-1994");
 }
@@ -64,17 +65,17 @@ TEST_F(MarketIndexUpdate, TextThatIsNotANumberWritesNothing) {
         SCOPED_TRACE(typed);
         term.keys("'" + std::string(typed) + "' Enter");
         seeAndClose("Invalid characters entered - record not added", "Error");
-        UpdateMarketIndexCommand();
+        UpdateMarketIndexCommand(session);
         EXPECT_FALSE(fs::exists(priceFile("######")));
     }
 }
 
 TEST_F(MarketIndexUpdate, CancelOrAnEmptyFieldDoesNothing) {
     term.keys("'123' Esc");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
     term.keys("Enter");
     notSee("Market index has been updated.");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
     EXPECT_FALSE(fs::exists(priceFile("######")));
 }
 
@@ -85,7 +86,7 @@ TEST_F(MarketIndexUpdate, ARecordCutShortAtTheEndIsTakenBackBeforeTheAppend) {
     writeFileBytes(priceFile("######"), whole + std::string(7, 'q'));
     term.keys("'100' Enter");
     seeAndClose("Market index has been updated.", "Success");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
     const std::string now = readFileBytes(priceFile("######"));
     ASSERT_EQ(now.size(), 2 * PriceRecord::Size);
     EXPECT_EQ(now.substr(0, 39), whole);
@@ -97,7 +98,7 @@ TEST_F(MarketIndexUpdate, AFileThatCannotBeCreatedIsReported) {
     term.keys("'100' Enter");
     seeAndClose("*** I/O Error #3 : Path Not Found", "Error");
     notSee("Market index has been updated.");
-    UpdateMarketIndexCommand();
+    UpdateMarketIndexCommand(session);
 }
 
 TEST(TrimIndexValue, CutsTheDecimalsOrAppendsThemAndCutsTo12) {

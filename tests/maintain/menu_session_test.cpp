@@ -46,13 +46,11 @@ TEST(MaintainMenuSession, EveryShortcutReachesItsCommand) {
             EXPECT_TRUE(seen) << t.dump();
         });
         term.keys("Esc");
-        State().Settings = StartupSettings{};
         {
             ScopedCwd cwd(dir.path());
             RunVantrel(term);
         }
         EXPECT_TRUE(seen);
-        State().Settings = StartupSettings{};
     }
 }
 

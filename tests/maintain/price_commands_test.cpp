@@ -6,6 +6,7 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "db/real6.h"
+#include "db/session.h"
 #include "maintain/add_prices.h"
 #include "maintain/delete_prices.h"
 #include "maintain/price_date_item.h"
@@ -45,7 +46,7 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
     see("Add New Stock Prices");
     term.keys("Tab Tab '12.5' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
 
     auto prices = readPrices("BHM");
     ASSERT_EQ(prices.size(), 1u);
@@ -58,13 +59,13 @@ TEST_F(PriceCommands, OnlyACloseGivesHighLowAndCloseEqualAndNoVolume) {
 }
 
 TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     term.keys("Enter");
     see("Format: MM-DD-YYYY");
     see("07-05-1994");
     term.keys("'6-1-94' Enter Tab Tab '3' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     ASSERT_EQ(readPrices("BHM").size(), 1u);
     EXPECT_EQ(readPrices("BHM")[0].DateText, "06-01-1994");
     EXPECT_EQ(readPrices("BHM")[0].DateSerial, MakeDateSerial(1994, 6, 1));
@@ -73,13 +74,13 @@ TEST_F(PriceCommands, AMonthFirstCountryIsAskedAndStoredMonthFirst) {
 TEST_F(PriceCommands, TheFormatLabelNamesTheOrderTheDateIsReadIn) {
     // A damaged startup.dat may hold a date format other than 0 or 1: dates are then read day
     // first, and the label must say so.
-    State().Settings.DateFormat = 2;
+    session.State.Settings.DateFormat = 2;
     term.keys("Enter");
     see("Format: DD-MM-YYYY");
     notSee("Format: MM-DD-YYYY");
     term.keys("'2-6-94' Enter Tab Tab '3' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     ASSERT_EQ(readPrices("BHM").size(), 1u);
     EXPECT_EQ(readPrices("BHM")[0].DateSerial, MakeDateSerial(1994, 6, 2));
 }
@@ -88,7 +89,7 @@ TEST_F(PriceCommands, BlanksInsideHighLowAndVolumeAreDroppedAndTheFieldsAreRead)
     pickBigHillOn("2-6-1994");
     term.keys("' 1 1' Tab '9 .5' Tab '10' Tab '1 000' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     auto prices = readPrices("BHM");
     ASSERT_EQ(prices.size(), 1u);
     EXPECT_EQ(prices[0].High, 11.0);
@@ -113,7 +114,7 @@ TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose(c.message, "Error");
@@ -123,7 +124,7 @@ TEST_F(PriceCommands, AnInconsistentDayStartsTheCommandOverAndOffersTheRejectedP
         seeAndClose(c.message, "Error");
         see("Enter stock to add prices for");
         term.keys("Esc");
-        AddPricesCommand();
+        AddPricesCommand(session);
         EXPECT_FALSE(fs::exists(priceFile("BHM")));
     }
 }
@@ -139,7 +140,7 @@ TEST_F(PriceCommands, AnInvalidOrFutureDateIsAskedForAgainWithoutAMessage) {
     see("Day's High");
     term.keys("Tab Tab '5' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     auto prices = readPrices("BHM");
     ASSERT_EQ(prices.size(), 1u);
     EXPECT_EQ(prices[0].DateText, "30-06-1994");
@@ -147,10 +148,10 @@ TEST_F(PriceCommands, AnInvalidOrFutureDateIsAskedForAgainWithoutAMessage) {
 
 TEST_F(PriceCommands, AnEmptyDateOrCancelEndsWithoutWriting) {
     term.keys("Enter Esc");
-    AddPricesCommand();
+    AddPricesCommand(session);
     pickBigHillOn("01-06-1994");
     term.keys("'10' Tab Tab Tab Tab Enter");  // Tab to "Cancel"
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_FALSE(fs::exists(priceFile("BHM")));
 }
 
@@ -168,14 +169,14 @@ TEST_F(PriceCommands, NumbersThatDoNotConvertAreRefusedAndTheirFieldsEmptied) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        State().PriceEntryData = PriceEntryTexts{};
+        session.State.PriceEntryData = PriceEntryTexts{};
         pickBigHillOn("01-06-1994");
         term.keys(std::string(c.typed) + " Enter");
         seeAndClose("Invalid characters entered - record not added", "Error");
-        AddPricesCommand();
+        AddPricesCommand(session);
         EXPECT_FALSE(fs::exists(priceFile("BHM")));
-        EXPECT_EQ(!State().PriceEntryData.HighText.empty(), c.highKept);
-        EXPECT_EQ(!State().PriceEntryData.CloseText.empty(), c.closeKept);
+        EXPECT_EQ(!session.State.PriceEntryData.HighText.empty(), c.highKept);
+        EXPECT_EQ(!session.State.PriceEntryData.CloseText.empty(), c.closeKept);
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(PriceCommands, AHighOfZeroWritesNothingAndSaysNothing) {
     pickBigHillOn("01-06-1994");
     term.keys("Tab Tab '0' Enter");
     notSee("The new stock prices have been added.");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_FALSE(fs::exists(priceFile("BHM")));
 }
 
@@ -213,7 +214,7 @@ TEST_F(PriceCommands, AnEarlierDateGoesToItsPlaceAndADateOnFileIsReplacedWhenThe
     pickBigHillOn("1-5-94");
     term.keys("Tab Tab '10' Tab '0' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    for (int i = 0; i < 3; ++i) AddPricesCommand();
+    for (int i = 0; i < 3; ++i) AddPricesCommand(session);
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{0, 1, 2, 34, 5}));
     EXPECT_EQ(workingCopiesIn(data()), "");
 }
@@ -224,13 +225,13 @@ TEST_F(PriceCommands, AFullPriceFileStopsTheCommandBeforeTheDateIsAsked) {
     pickBigHillOn("01-06-1994");
     term.keys("Tab Tab '10' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
 
     term.keys("Enter");
     seeAndClose("There are too many prices on file - no more may be added...", "Reached Limit");
     notSee("Please enter trading date");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords));
 }
 
@@ -242,7 +243,7 @@ TEST_F(PriceCommands, ARecordCutShortAtTheEndIsTakenBackAndTheWholeRecordsKept) 
     pickBigHillOn("03-06-1994");
     term.keys("Tab Tab '10' Enter");
     seeAndClose("The new stock prices have been added.", "Successful");
-    AddPricesCommand();
+    AddPricesCommand(session);
     auto after = readPrices("BHM");
     ASSERT_EQ(readFileBytes(priceFile("BHM")).size(), 3 * PriceRecord::Size);
     EXPECT_EQ(after[0], whole[0]);
@@ -252,7 +253,7 @@ TEST_F(PriceCommands, ARecordCutShortAtTheEndIsTakenBackAndTheWholeRecordsKept) 
     writeFileBytes(priceFile("BHM"), encodeRecords(whole) + "tail");
     term.keys("Down Enter Enter Alt+Y");
     seeAndClose("The stock price has been deleted.", "Success");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(readPrices("BHM"), std::vector<PriceRecord>{whole[1]});
     EXPECT_EQ(readFileBytes(priceFile("BHM")).size(), PriceRecord::Size);
 }
@@ -266,7 +267,7 @@ TEST_F(PriceCommands, TheDatesListOffersEveryDateOfAFullPriceFile) {
     seeInBox("Delete the prices on 02-01-1990.  Are you sure?", "Query");
     term.keys("Alt+Y");
     seeAndClose("The stock price has been deleted.", "Success");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(MaxPriceRecords - 1));
 }
 
@@ -283,7 +284,7 @@ TEST_F(PriceCommands, TheDatesListOfAFileImportsMadeLongerThanAPickListReachesIt
     seeInBox("Delete the prices on 02-01-2099.  Are you sure?", "Query");
     term.keys("Alt+Y");
     seeAndClose("The stock price has been deleted.", "Success");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     std::vector<PriceRecord> after = readPrices("BHM");
     ASSERT_EQ(after.size(), static_cast<std::size_t>(kRecords - 1));
     EXPECT_EQ(after.back().DateText, "01-01-1990");
@@ -294,14 +295,14 @@ TEST_F(PriceCommands, TheDatesListOfAFileImportsMadeLongerThanAPickListReachesIt
     term.keys("Enter");
     seeInBox("Delete the prices on 15-05-2050.  Are you sure?", "Query");
     term.keys("Alt+N");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(readPrices("BHM").size(), static_cast<std::size_t>(kRecords - 1));
 }
 
 TEST_F(PriceCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToAddPricesTo) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("There are no stocks to add prices to!", "Error");
-    AddPricesCommand();
+    AddPricesCommand(session);
 }
 
 TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder) {
@@ -324,7 +325,7 @@ TEST_F(PriceCommands, DeletingADateRemovesEveryRecordOfThatDateAndKeepsTheOrder)
     seeInBox("Delete the prices on 01-06-1994.  Are you sure?", "Query");
     term.keys("Alt+Y");
     seeAndClose("The stock price has been deleted.", "Success");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(volumes("BHM"), (std::vector<std::int32_t>{2, 4}));
     EXPECT_EQ(workingCopiesIn(data()), "");
 }
@@ -336,7 +337,7 @@ TEST_F(PriceCommands, AFailedRewriteOfThePriceFileKeepsItWhole) {
     term.keys("Down Enter Enter Alt+Y");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
     notSee("The stock price has been deleted.");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
 }
 
@@ -348,7 +349,7 @@ TEST_F(PriceCommands, AFailedInsertionIsReportedWithoutTheSuccessMessage) {
     term.keys("Tab Tab '10' Enter");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
     notSee("The new stock prices have been added.");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), before);
 }
 
@@ -361,7 +362,7 @@ TEST_F(PriceCommands, APriceFileThatCannotBeCreatedIsReportedByItsOwnCause) {
     seeAndClose("*** I/O Error #2 : File Not Found", "Error");
     notSee("Unknown Cause.");
     notSee("The new stock prices have been added.");
-    AddPricesCommand();
+    AddPricesCommand(session);
     EXPECT_FALSE(fs::exists(dir.path() / "gone"));
 }
 
@@ -371,12 +372,12 @@ TEST_F(PriceCommands, TheMarketIndexPricesCanBeDeletedAndNoKeepsThem) {
     term.keys("Enter Enter");
     seeInBox("Delete the prices on 01-06-1994.  Are you sure?", "Query");
     term.keys("Enter");  // No
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("######")), before);
 
     term.keys("Enter Down Enter Alt+Y");
     seeAndClose("The stock price has been deleted.", "Success");
-    DeletePricesCommand();
+    DeletePricesCommand(session);
     ASSERT_EQ(readPrices("######").size(), 1u);
     EXPECT_EQ(readPrices("######")[0].DateText, "01-06-1994");
 }
@@ -387,23 +388,23 @@ TEST_F(PriceCommands, AStockWithoutPricesHasNoPricesToDelete) {
         SCOPED_TRACE(keys);
         term.keys(keys);
         seeAndClose("There are no prices to delete!", "Error");
-        DeletePricesCommand();
+        DeletePricesCommand(session);
     }
 }
 
 TEST_F(PriceCommands, TheDatesListShowsEachRecordsDateText) {
     writePrices("BHM", {price("01-06-1994", 5266), price("", 5267), price("03-06-1994", 5268)});
-    State().CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
-    BindPriceFile();
-    ASSERT_TRUE(State().PriceFile.open());
-    PriceDateSource dates;
+    session.State.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
+    BindPriceFile(session.State);
+    ASSERT_TRUE(session.State.PriceFile.open());
+    PriceDateSource dates(session.State.PriceFile);
     dates.findTo(4);
     ASSERT_EQ(dates.known(), 3u);
     EXPECT_EQ(dates.line(0), "01-06-1994");
     EXPECT_EQ(dates.line(1), " ");  // an empty date text does not end the list
     EXPECT_EQ(dates.line(2), "03-06-1994");
     EXPECT_TRUE(dates.complete());
-    State().PriceFile.close();
+    session.State.PriceFile.close();
 }
 
 }  // namespace

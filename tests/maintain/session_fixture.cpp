@@ -19,12 +19,12 @@ MaintainSession::MaintainSession() {
     platform::resetDayOffset();
     platform::fixRealToday(1994, 7, 5);
     std::filesystem::create_directory(dir.path() / "data");
-    State().reset();
-    State().StartDir = dir.path().string();
-    State().Settings.Country = 27;
-    State().Settings.DataPath = dataDir;
-    State().Settings.SortOrder = 'N';
-    State().Settings.DateFormat = 0;
+    ProgramState& state = session.State;
+    state.StartDir = dir.path().string();
+    state.Settings.Country = 27;
+    state.Settings.DataPath = dataDir;
+    state.Settings.SortOrder = 'N';
+    state.Settings.DateFormat = 0;
 
     Prompts p;
     p.showMessage = [](const std::string& text, const std::string& title) {
@@ -42,8 +42,7 @@ MaintainSession::MaintainSession() {
 
 MaintainSession::~MaintainSession() {
     CloseWaitBox();
-    State().reset();
-    platform::takeIoResult();
+    session.endCommand();
     setPrompts(std::move(previousPrompts_));
     platform::clearFixedToday();
     platform::resetDayOffset();

@@ -1,6 +1,7 @@
-// A headless session over a database in a temporary directory: the real toolkit and boxes on
-// an 80 by 25 screen, the database layer's messages and questions shown in those boxes, a
-// fixed today, and helpers that write and read the data files directly.
+// A headless session over a database in a temporary directory: a fresh Session (the context the
+// commands are given), the real toolkit and boxes on an 80 by 25 screen, the database layer's
+// messages and questions shown in those boxes, a fixed today, and helpers that write and read the
+// data files directly.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "db/session.h"
 #include "support/data_folder.h"
 #include "ui/application.h"
 #include "ui_headless/headless_backend.h"
@@ -35,6 +37,7 @@ class MaintainSession : public ::testing::Test, public DataFolder {
     // The market index, "Big Hill Mining Co." (BHM) and "Flounder Corporation" (FCO).
     void writeSampleIndex() const;
 
+    Session session;
     ui::HeadlessBackend term{80, 25};
     ui::Application app{term};
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "platform/io_result.h"
 #include "session_fixture.h"
@@ -20,7 +21,7 @@ class SortOrderSession : public MaintainSession {
         // Names and tickers sort the other way round.
         writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Zinc", "AAA"),
                     StockEntry::padded("apple", "ZZZ"), StockEntry::padded("Mango", "MMM")});
-        StartupSettings s = State().Settings;
+        StartupSettings s = session.State.Settings;
         s.ColourChoice = 3;  // a setting the command must keep
         auto b = s.encode();
         writeFileBytes(dir.prefix() + "startup.dat", std::string(b.begin(), b.end()));
@@ -46,14 +47,14 @@ TEST_F(SortOrderSession, TickerCodeIsSavedAndReordersTheStocksThenStockNameBack)
         EXPECT_TRUE(t.contains("Ticker Code"));
     });
     term.keys("Down Enter");
-    SortOrderCommand();
-    EXPECT_EQ(State().Settings.SortOrder, 'T');
+    SortOrderCommand(session);
+    EXPECT_EQ(session.State.Settings.SortOrder, 'T');
     EXPECT_EQ(stored().SortOrder, 'T');
     EXPECT_EQ(stored().ColourChoice, 3);
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "AAA", "MMM", "ZZZ"}));
 
     term.keys("Up Enter");  // the dialog opens on "Ticker Code" now
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(stored().SortOrder, 'N');
     // By name, case ignored: apple, Mango, Zinc.
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "ZZZ", "MMM", "AAA"}));
@@ -61,7 +62,7 @@ TEST_F(SortOrderSession, TickerCodeIsSavedAndReordersTheStocksThenStockNameBack)
 
 TEST_F(SortOrderSession, OkWithTheSameOrderStillReindexes) {
     term.keys("Enter");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(order(), (std::vector<std::string>{"######", "ZZZ", "MMM", "AAA"}));
 }
 
@@ -71,11 +72,11 @@ TEST_F(SortOrderSession, AMissingStartupFileIsReportedAndNothingIsWritten) {
     const std::string index = readFileBytes(data() + "stock.idx");
     term.keys("Down Enter");
     seeAndClose("*** I/O Error #2 : File Not Found", "Error");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_TRUE(term.scriptDone()) << "the error box was not shown";
     EXPECT_FALSE(fs::exists(dir.prefix() + "startup.dat"));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
-    EXPECT_EQ(State().Settings.SortOrder, 'N');
+    EXPECT_EQ(session.State.Settings.SortOrder, 'N');
     EXPECT_EQ(platform::pendingIoResult(), 0);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir.path())) {
@@ -88,10 +89,10 @@ TEST_F(SortOrderSession, CancelChangesNothing) {
     const std::string index = readFileBytes(data() + "stock.idx");
     const std::string settings = readFileBytes(dir.prefix() + "startup.dat");
     term.keys("Down Esc");
-    SortOrderCommand();
+    SortOrderCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_EQ(readFileBytes(dir.prefix() + "startup.dat"), settings);
-    EXPECT_EQ(State().Settings.SortOrder, 'N');
+    EXPECT_EQ(session.State.Settings.SortOrder, 'N');
 }
 
 }  // namespace

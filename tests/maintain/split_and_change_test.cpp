@@ -5,6 +5,7 @@
 
 #include "db/dates.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/splits_journal.h"
 #include "maintain/adjust_for_split.h"
 #include "maintain/change_prices.h"
@@ -47,7 +48,7 @@ TEST_F(SplitAndChange, AdjustForSplitShowsWhatChangesAndAdjustsOnYes) {
     see("Adjust for the 2:1 split?");
     term.keys("Alt+Y");
     seeAndClose("The prices have been adjusted for the split.", "Success");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
 
     const auto after = readPrices("BHM");
     ASSERT_EQ(after.size(), 3u);
@@ -56,7 +57,7 @@ TEST_F(SplitAndChange, AdjustForSplitShowsWhatChangesAndAdjustsOnYes) {
     EXPECT_EQ(after[0].Volume, 200);
     EXPECT_EQ(after[1].Close, 10.5);
     EXPECT_EQ(after[2], day(3, 10.5));
-    EXPECT_EQ(readFileBytes(SplitsJournalPath()), "1994-07-05 BHM 1994-06-03 2:1 2\n");
+    EXPECT_EQ(readFileBytes(SplitsJournalPath(session.State)), "1994-07-05 BHM 1994-06-03 2:1 2\n");
 }
 
 TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesNothing) {
@@ -64,10 +65,10 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     term.keys("Enter '3-6-94' Enter '2:1' Enter");
     seeInBox("2 records before 03-06-1994 will change.", "Query");
     term.keys("Alt+N");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     term.keys("Enter '1-6-94' Enter '2:1' Enter");
     seeAndClose("There are no prices before 01-06-1994 - nothing to adjust.", "Error");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     // A volume that would not fit is refused before the question.
     auto big = readPrices("BHM");
     big[0].Volume = 2'000'000'000;
@@ -75,10 +76,10 @@ TEST_F(SplitAndChange, AdjustForSplitAnsweredNoOrWithNothingBeforeTheDayChangesN
     const std::string withBig = readFileBytes(priceFile("BHM"));
     term.keys("Enter '3-6-94' Enter '2:1' Enter");
     seeAndClose("its field after the split - nothing was changed.", "Error");
-    AdjustForSplitCommand();
+    AdjustForSplitCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), withBig);
     EXPECT_NE(before, withBig);
-    EXPECT_FALSE(fs::exists(SplitsJournalPath()));
+    EXPECT_FALSE(fs::exists(SplitsJournalPath(session.State)));
 }
 
 TEST_F(SplitAndChange, ChangePricesOffersTheDaysValuesAndReplacesTheRecordInPlace) {
@@ -96,7 +97,7 @@ TEST_F(SplitAndChange, ChangePricesOffersTheDaysValuesAndReplacesTheRecordInPlac
     see("Day's High");
     term.keys("Tab '20.5' Tab '21.25' Tab '250' Enter");
     seeAndClose("The stock prices have been changed.", "Success");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     const auto after = readPrices("BHM");
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[0], day(1, 20.0));
@@ -119,7 +120,7 @@ TEST_F(SplitAndChange, AStockDeletedBetweenThePickAndTheChangeIsChosenAgain) {
     });
     term.keys("Enter");
     seeAndClose("The stock list has changed - please choose again", "Error");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     EXPECT_EQ(readFileBytes(priceFile("BHM")), bhm);
 }
 
@@ -133,7 +134,7 @@ TEST_F(SplitAndChange, AValueLeftAsShownKeepsAllItsDigits) {
     see("21.123");
     term.keys("Tab '19.5' Enter");  // only the low is changed
     seeAndClose("The stock prices have been changed.", "Success");
-    ChangePricesCommand();
+    ChangePricesCommand(session);
     const PriceRecord after = readPrices("BHM")[0];
     EXPECT_EQ(after.High, stored.High);
     EXPECT_EQ(after.Close, stored.Close);

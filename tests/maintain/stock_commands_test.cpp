@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/text_field.h"
 #include "dialogs/stock_list_item.h"
 #include "maintain/add_stock.h"
@@ -36,7 +37,7 @@ TEST_F(StockCommands, TheAddDialogLiesWhereItShouldWithItsCaptionsAndButtons) {
         EXPECT_TRUE(t.row(11).find("Cancel") != std::string::npos);
     });
     term.keys("Esc");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readIndex().size(), 3u);
 }
 
@@ -44,7 +45,7 @@ TEST_F(StockCommands, ABlankAndLowerCaseTickerIsStoredPackedAndUpperCasedThenRei
     writeSampleIndex();
     term.keys("'Ajax Holdings' Tab ' b h p' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     auto index = readIndex();
     ASSERT_EQ(index.size(), 4u);
     // Re-indexed by name: Ajax before Big Hill.
@@ -66,9 +67,9 @@ TEST_F(StockCommands, ADuplicateTickerIsRefusedAndTheDialogOffersTheRejectedValu
         term.keys("Enter");
         seeAndClose("A stock with that ticker symbol already exists!", "Error");
         term.keys("Esc");
-        AddStockCommand();
+        AddStockCommand(session);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
-        EXPECT_FALSE(State().RetryPending);
+        EXPECT_FALSE(session.State.RetryPending);
     }
 }
 
@@ -83,7 +84,7 @@ TEST_F(StockCommands, ATickerStoredShortInAnOldIndexStillCountsAsADuplicate) {
     term.keys("'New Gold' Tab 'gbx' Enter");
     seeAndClose("A stock with that ticker symbol already exists!", "Error");
     term.keys("Esc");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
 }
 
@@ -94,7 +95,7 @@ TEST_F(StockCommands, AMissingTickerIsAskedForAgainWithTheNameKept) {
     see("Acme Rockets");
     term.keys("Tab 'acr' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readIndex().at(1), StockEntry::padded("Acme Rockets", "ACR"));
 }
 
@@ -103,9 +104,9 @@ TEST_F(StockCommands, AnEmptyNameOrCancelAddsNothingAndSaysNothing) {
     const std::string before = readFileBytes(data() + "stock.idx");
     term.keys("Tab 'XYZ' Enter");
     notSee("The new stock has been added.");
-    AddStockCommand();
+    AddStockCommand(session);
     term.keys("'Name' Tab 'NEW' Tab Tab Enter");  // Tab to "Cancel" and press it
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 }
 
@@ -118,7 +119,7 @@ TEST_F(StockCommands, ATickerOutsideTheTickerRuleIsRefused) {
         seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
         see("Sneaky");
         term.keys("Esc");
-        AddStockCommand();
+        AddStockCommand(session);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
     }
 }
@@ -130,7 +131,7 @@ TEST_F(StockCommands, AFullIndexRefusesBeforeTheDialogOpens) {
     seeInBox("There are too many stocks on file - no more may be added...", "Reached Limit");
     notSee("Add new stock");
     term.keys("Enter");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readIndex().size(), 1500u);
 
     // One fewer takes one more.
@@ -138,14 +139,14 @@ TEST_F(StockCommands, AFullIndexRefusesBeforeTheDialogOpens) {
     writeIndex(full);
     term.keys("'Last' Tab 'LAST' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(readIndex().size(), 1500u);
 }
 
 TEST_F(StockCommands, AStockAddedToAMissingIndexNeverTakesTheMarketIndexSlot) {
     term.keys("'Lonely Ltd' Tab 'LON' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     auto index = readIndex();
     ASSERT_EQ(index.size(), 2u);
     EXPECT_EQ(index[0], StockEntry::padded("FTSE 100", "######"));
@@ -160,12 +161,12 @@ TEST_F(StockCommands, ARecordCutShortAtTheEndOfTheIndexIsTakenBack) {
     writeFileBytes(data() + "stock.idx", whole + "xyz");
     term.keys("'Ajax' Tab 'AJX' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "AJX   ", "BHM   "}));
     writeFileBytes(data() + "stock.idx", whole + "xyz");
     term.keys("Enter Alt+Y");
     seeAndClose("The stock has been deleted.", "Success");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"),
               bytesOf({StockEntry::padded("FTSE 100", "######")}));
 }
@@ -176,10 +177,10 @@ TEST_F(StockCommands, GarbageRecordsAreListedAndKeptWithoutHarm) {
     writeFileBytes(data() + "stock.idx", garbage);
     see("Please select stock to delete");
     term.keys("Esc");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     term.keys("'Real Stock' Tab 'REAL' Enter");
     seeAndClose("The new stock has been added.", "Success");
-    AddStockCommand();
+    AddStockCommand(session);
     auto index = readIndex();
     ASSERT_EQ(index.size(), 8u);
     EXPECT_EQ(index[0], StockEntry::padded("FTSE 100", "######"));
@@ -203,7 +204,7 @@ TEST_F(StockCommands, DeletingAStockRemovesItsEntryAndItsPriceFileOnly) {
     seeInBox("Delete the stock \"Twin\".  Are you sure?", "Query");
     term.keys("Alt+Y");
     seeAndClose("The stock has been deleted.", "Success");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(tickers(readIndex()),
               (std::vector<std::string>{"######", "BHM   ", "TW1   ", "FCO   "}));
     EXPECT_FALSE(fs::exists(priceFile("TW2")));
@@ -218,7 +219,7 @@ TEST_F(StockCommands, TheConfirmationShowsTheNameWithoutItsBlanksAndNoKeepsTheSt
     see("Delete the stock \"Big Hill Mining Co.\".  Are you sure?");
     term.keys("Enter");  // "~N~o" is the default
     notSee("The stock has been deleted.");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 }
 
@@ -226,7 +227,7 @@ TEST_F(StockCommands, AStockWithoutAPriceFileIsDeletedAllTheSame) {
     writeSampleIndex();
     term.keys("Enter Alt+Y");
     seeAndClose("The stock has been deleted.", "Success");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(tickers(readIndex()), (std::vector<std::string>{"######", "FCO   "}));
 }
 
@@ -238,7 +239,7 @@ TEST_F(StockCommands, AFailedRewriteOfTheIndexKeepsTheIndexAndThePriceFile) {
     term.keys("Enter Alt+Y");
     seeAndClose("*** I/O Error #5 : File Access Denied", "Error");
     notSee("The stock has been deleted.");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
     EXPECT_TRUE(fs::exists(priceFile("BHM")));
 }
@@ -254,7 +255,7 @@ TEST_F(StockCommands, AFailedWriteOfTheNewEntryIsReportedAndNotReindexed) {
     term.keys("'Full Stop' Tab 'FS' Enter");
     seeAndClose("*** I/O Error #101 : Disk Full", "Error");
     seeAndClose("The add was unsuccessful.", "Error");  // the branch that does not re-index
-    AddStockCommand();
+    AddStockCommand(session);
     platform::setFileOpHook({});
     EXPECT_TRUE(term.scriptDone()) << "the boxes checked were never shown";
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
@@ -266,14 +267,14 @@ TEST_F(StockCommands, AnIndexThatCannotBeCreatedIsReportedByItsOwnCause) {
     seeAndClose("*** I/O Error #3 : Path Not Found", "Error");
     seeAndClose("The add was unsuccessful.", "Error");
     notSee("The new stock has been added.");
-    AddStockCommand();
+    AddStockCommand(session);
     EXPECT_FALSE(fs::exists(dir.path() / "data"));
 }
 
 TEST_F(StockCommands, AnIndexOfOnlyTheMarketIndexHasNoStocksToDelete) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("There are no stocks on file!", "Error");
-    DeleteStockCommand();
+    DeleteStockCommand(session);
     EXPECT_EQ(readIndex().size(), 1u);
 }
 
@@ -281,17 +282,18 @@ TEST_F(StockCommands, AStockListLineIsNameFiveBlanksTickerAndEndsWithTheFile) {
     const std::string name30 = "Thirty Character Company Name.";
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded(name30, "SIXSIX"),
                 StockEntry::padded("Short", "S")});
-    BindIndexFile();
-    ASSERT_TRUE(State().IndexFile.open());
-    ASSERT_TRUE(State().IndexFile.seek(1));
-    EXPECT_EQ(StockListItem(1), name30 + "     SIXSIX");
-    EXPECT_EQ(StockListItem(1).size(), 41u);  // the next record: line numbers do not choose
-    EXPECT_EQ(StockListItem(3), "");          // at the end
-    ASSERT_TRUE(State().IndexFile.seek(0));
-    EXPECT_EQ(StockListItem(1).substr(0, 8), "FTSE 100");
-    EXPECT_EQ(StockListItem(4), "");  // beyond the number of records
-    State().IndexFile.close();
-    EXPECT_EQ(StockListItem(1), "");  // not open
+    BindIndexFile(session.State);
+    ASSERT_TRUE(session.State.IndexFile.open());
+    ASSERT_TRUE(session.State.IndexFile.seek(1));
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1), name30 + "     SIXSIX");
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1).size(),
+              41u);  // the next record: line numbers do not choose
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 3), "");  // at the end
+    ASSERT_TRUE(session.State.IndexFile.seek(0));
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1).substr(0, 8), "FTSE 100");
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 4), "");  // beyond the number of records
+    session.State.IndexFile.close();
+    EXPECT_EQ(StockListItem(session.State.IndexFile, 1), "");  // not open
     EXPECT_EQ(std::string(StockListHeader).size(), 41u);
 }
 

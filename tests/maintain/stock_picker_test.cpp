@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "session_fixture.h"
 
 namespace vantrel::test {
@@ -27,36 +28,40 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
           Case{leftOut, "Down Down Down Enter", 2, "FCO   "}}) {
         SCOPED_TRACE(c.keys);
         writeSampleIndex();
-        State().CurrentStock = StockEntry::padded("Untouched", "UNT");
+        session.State.CurrentStock = StockEntry::padded("Untouched", "UNT");
         term.expect([&c](ui::HeadlessBackend& t) {
             EXPECT_TRUE(t.contains("Stock Name                         Ticker")) << t.dump();
             EXPECT_EQ(t.contains("FTSE 100"), c.marketIndex == offered) << t.dump();
         });
         term.keys(c.keys);
-        const auto picked = pickStock(c.marketIndex, "Choose one", "Picking", "None here!");
+        const auto picked =
+            pickStock(session.State, c.marketIndex, "Choose one", "Picking", "None here!");
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->Record, c.record);
         EXPECT_EQ(picked->Entry.Ticker, c.ticker);
-        EXPECT_FALSE(State().IndexFile.isOpen());
-        EXPECT_EQ(State().CurrentStock, StockEntry::padded("Untouched", "UNT"));
+        EXPECT_FALSE(session.State.IndexFile.isOpen());
+        EXPECT_EQ(session.State.CurrentStock, StockEntry::padded("Untouched", "UNT"));
     }
 }
 
 TEST_F(StockPicker, AListThatWouldBeEmptyShowsTheGivenMessageOrNothing) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
     // The market index alone is a list of one when it is offered.
     term.keys("Enter");
-    EXPECT_TRUE(pickStock(MarketIndexChoice::Offered, "Choose one", "Picking", "None here!"));
+    EXPECT_TRUE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
+                          "None here!"));
     notSee("Error");
-    EXPECT_FALSE(pickStock(MarketIndexChoice::LeftOut, "Choose one", "Picking", ""));
-    EXPECT_FALSE(State().IndexFile.isOpen());
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking", ""));
+    EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(MarketIndexChoice::Offered, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
+                           "None here!"));
     EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
     EXPECT_TRUE(readIndex().empty());
 }
@@ -64,19 +69,21 @@ TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
 TEST_F(StockPicker, CancelAnswersNothing) {
     writeSampleIndex();
     see("Choose one").keys("Esc");
-    EXPECT_FALSE(pickStock(MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
-    EXPECT_FALSE(State().IndexFile.isOpen());
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
+    EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllowed) {
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
     term.keys("Enter");
     seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
-    EXPECT_FALSE(pickStock(MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
+    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
+                           "None here!"));
     term.keys("Enter");
     notSee("Ticker codes may hold only");
-    const auto picked =
-        pickStock(MarketIndexChoice::LeftOut, "Choose one", "Picking", "", UnsafeTicker::Allow);
+    const auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one",
+                                  "Picking", "", UnsafeTicker::Allow);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Entry.Ticker, "../x  ");
 }

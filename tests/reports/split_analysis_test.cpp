@@ -8,6 +8,7 @@
 
 #include "db/database.h"
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/split_adjustment.h"
 #include "platform/io_result.h"
 #include "reports/advice_table.h"
@@ -19,13 +20,14 @@ namespace {
 
 class SplitAnalysis : public ::testing::Test, public DataFolder {
   protected:
+    Session session;
+
     SplitAnalysis() {
         std::filesystem::create_directory(data());
-        State().reset();
-        State().Settings.DataPath = data();
+        session.State.Settings.DataPath = data();
         platform::takeIoResult();
     }
-    ~SplitAnalysis() override { State().reset(); }
+    ~SplitAnalysis() override {}
 
     // A hundred and twenty days of a gently waving close in the new shares, with the volume of each
     // day; the days before `splitDay` typed in the old shares (`ratio` times the price, volume
@@ -60,7 +62,7 @@ TEST_F(SplitAnalysis, AfterTheAdjustmentTheAdviceIsThatOfTheHistoryTypedInNewSha
     EXPECT_NE(beforeAdjustment, truth) << "the cliff of the split alone changes the advice";
 
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit("ZED", 5100, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5100, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.changed, 100);
     const auto adjusted = readPrices("ZED");
     EXPECT_EQ(adviceForRecords(adjusted), truth);

@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/io_error.h"
 #include "db/prompts.h"
+#include "db/session.h"
 #include "shell/colour_options_command.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -24,19 +25,17 @@ using ui::HeadlessBackend;
 
 class ColourOptionsTest : public ::testing::Test {
   protected:
+    Session session;
+
     void SetUp() override {
-        State().reset();
-        State().StartDir = dir.path().string();
+        session.State.StartDir = dir.path().string();
         Prompts p;
         p.showMessage = [this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
         };
         previousPrompts_ = setPrompts(std::move(p));
     }
-    void TearDown() override {
-        setPrompts(std::move(previousPrompts_));
-        State().reset();
-    }
+    void TearDown() override { setPrompts(std::move(previousPrompts_)); }
 
     // A startup.dat with recognisable settings and the given ColourChoice.
     StartupSettings writeSettings(std::uint16_t colourChoice) const {
@@ -123,13 +122,13 @@ TEST_F(ColourOptionsTest, GrayScalesRedrawAtOnceAndAreSaved) {
         EXPECT_EQ(desktopAttr(), entry(2, 1));
         EXPECT_EQ(term.attr(0, 24), entry(2, 2));  // the status line
     });
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     EXPECT_EQ(app.paletteNumber(), 2);
     StartupSettings stored = storedSettings();
     EXPECT_EQ(stored.ColourChoice, 2);
     stored.ColourChoice = before.ColourChoice;
     EXPECT_EQ(stored, before);  // nothing else of the record changed
-    EXPECT_EQ(State().Settings.ColourChoice, 2);
+    EXPECT_EQ(session.State.Settings.ColourChoice, 2);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(test::workingCopiesIn(dir.prefix()), "");
 }
@@ -138,7 +137,7 @@ TEST_F(ColourOptionsTest, StandardStoresZero) {
     writeSettings(2);
     app.setPaletteNumber(2);
     term.keys("Alt+S Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     EXPECT_EQ(app.paletteNumber(), 0);
     EXPECT_EQ(storedSettings().ColourChoice, 0);
     EXPECT_EQ(desktopAttr(), entry(0, 1));
@@ -148,7 +147,7 @@ TEST_F(ColourOptionsTest, EscKeepsPaletteAndMarkersButStillStoresTheNumber) {
     writeSettings(0);
     app.setPaletteNumber(3);
     term.keys("Down Tab Space Esc");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     EXPECT_EQ(app.paletteNumber(), 3);
     EXPECT_FALSE(app.useSymbols());
     EXPECT_EQ(storedSettings().ColourChoice, 3);
@@ -159,7 +158,7 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
     const std::string marker(1, static_cast<char>(0x10));  // ► before the focused item
     term.expect([&](HeadlessBackend& t) { EXPECT_FALSE(t.contains(marker)) << t.dump(); });
     term.keys("Tab Space Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     EXPECT_TRUE(app.useSymbols());
     EXPECT_EQ(storedSettings(), before);
     // The next dialog shows the box checked and the markers.
@@ -168,13 +167,13 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
         EXPECT_TRUE(t.contains(marker)) << t.dump();
     });
     term.keys("Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     EXPECT_TRUE(app.useSymbols());
 }
 
 TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies) {
     term.keys("Alt+E Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Error: " + IOErrorText(2));
     EXPECT_EQ(app.paletteNumber(), 1);
@@ -185,7 +184,7 @@ TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies)
 TEST_F(ColourOptionsTest, DamagedStartupFileIsReportedAndLeftAlone) {
     dir.write("startup.dat", std::string(40, 'x'));
     term.keys("Alt+E Enter");
-    ChangeColourOptions();
+    ChangeColourOptions(session.State);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(dir.read("startup.dat"), std::string(40, 'x'));
     EXPECT_EQ(app.paletteNumber(), 1);

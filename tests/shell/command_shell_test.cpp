@@ -82,6 +82,7 @@ TEST(DosShell, ValueIsAProgramNameNotACommandLine) {
 }
 
 TEST(DosShell, TerminalHandedOverThenEverythingRedrawn) {
+    Session session;
     test::BuiltMenus menus;
     test::TempDir dir;
     ScopedEnv comspec("COMSPEC", writeScript(dir, "touch '" + dir.prefix() + "ran'\n").c_str());
@@ -96,12 +97,13 @@ TEST(DosShell, TerminalHandedOverThenEverythingRedrawn) {
             EXPECT_TRUE(t.contains("Auto-Entry")) << t.dump();
             EXPECT_FALSE(t.contains("Dos Shell")) << "the menu closed\n" << t.dump();
         });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_EQ(term.suspends(), 1);
 }
 
 TEST(DosShell, ShellThatCannotBeStartedIsReportedAfterTheScreenIsBack) {
+    Session session;
     test::BuiltMenus menus;
     test::TempDir dir;
     std::string missing = dir.prefix() + "no-shell";
@@ -114,13 +116,14 @@ TEST(DosShell, ShellThatCannotBeStartedIsReportedAfterTheScreenIsBack) {
         EXPECT_TRUE(t.contains("Auto-Entry")) << t.dump();
     });
     term.keys("Enter");
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(shown);
     EXPECT_EQ(term.suspends(), 1);
 }
 
 TEST(AboutBox, ShowsVersionAndFontAcknowledgement) {
+    Session session;
     test::BuiltMenus menus;
     ui::HeadlessBackend term(80, 25);
     bool shown = false;
@@ -132,7 +135,7 @@ TEST(AboutBox, ShowsVersionAndFontAcknowledgement) {
     });
     term.keys("Enter").expect(
         [](ui::HeadlessBackend& t) { EXPECT_FALSE(t.contains("Version 2.00")) << t.dump(); });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(shown);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/clock.h"
 #include "shell/first_idle.h"
 #include "shell/main_app.h"
@@ -24,8 +25,8 @@ using ui::HeadlessBackend;
 class DateViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedSettings_ = State().Settings;
-        State().Settings.DateFormat = 0;
+        savedSettings_ = session.State.Settings;
+        session.State.Settings.DateFormat = 0;
         platform::resetDayOffset();
         platform::fixRealToday(1994, 3, 5);
         ResetMenuFramework();
@@ -35,7 +36,7 @@ class DateViewTest : public ::testing::Test {
         ClearMenuFramework();
         platform::clearFixedToday();
         platform::resetDayOffset();
-        State().Settings = savedSettings_;
+        session.State.Settings = savedSettings_;
     }
 
     // The last 11 cells of the top line.
@@ -48,8 +49,9 @@ class DateViewTest : public ::testing::Test {
         return platform::today() == platform::CalendarDate{y, m, d, platform::today().dayOfWeek};
     }
 
+    Session session;
     HeadlessBackend term{80, 25};
-    MainApp app{term};
+    MainApp app{term, session};
 
   private:
     StartupSettings savedSettings_;
@@ -65,7 +67,7 @@ TEST_F(DateViewTest, ShowsTodayAtTheRightEndOfTheMenuLineInBothOrders) {
         // Plain menu-bar colour over the whole width.
         const ui::Attr menu = ui::applicationPalette(app.paletteNumber())[1];
         for (int x = 69; x < 80; ++x) EXPECT_EQ(t.attr(x, 0), menu) << x;
-        State().Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
+        session.State.Settings.DateFormat = 1;  // the order alone changes: redrawn on the same day
     });
     term.pause(200);  // the next idle pass
     expectDate("03-05-1994 ");
@@ -101,7 +103,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
     // The view shows the new day at once, while the message is still open.
     expectDate("01-06-1994 ");
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(1994, 6, 1));
     expectDate("01-06-1994 ");
     app.run();
@@ -110,7 +112,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
 }
 
 TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
-    State().Settings.DateFormat = 1;
+    session.State.Settings.DateFormat = 1;
     term.expect([](HeadlessBackend& t) {
         EXPECT_TRUE(t.contains("Format: MM-DD-YYYY")) << t.dump();
         EXPECT_TRUE(t.contains("03-05-1994"));
@@ -120,7 +122,7 @@ TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
         EXPECT_TRUE(t.contains("Date has been changed to 12-25-2031")) << t.dump();
     });
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(2031, 12, 25));
 }
 
@@ -141,7 +143,7 @@ TEST_F(DateViewTest, InvalidDatesAreRefusedAndAskedAgain) {
         EXPECT_TRUE(t.contains("Date has been changed to 29-02-1996")) << t.dump();
     });
     term.keys("Enter");
-    SystemDateCommand();
+    SystemDateCommand(session);
     EXPECT_TRUE(today(1996, 2, 29));
 }
 
@@ -152,7 +154,7 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
         term.onWait([&boxes](HeadlessBackend& t) {
             if (t.contains("Success") || t.contains("Error")) ++boxes;
         });
-        SystemDateCommand();
+        SystemDateCommand(session);
         term.onWait({});
         EXPECT_EQ(boxes, 0) << script;
         EXPECT_TRUE(today(1994, 3, 5)) << script;
@@ -163,16 +165,17 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
 // With the program's menus: the date stays on the menu line while a pull-down is open, and
 // after it closed.
 TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
+    Session session;
     test::BuiltMenus menus;
     Framework().Idle = FirstIdle;
     Framework().FirstIdlePending = false;
-    StartupSettings saved = State().Settings;
-    State().Settings.DateFormat = 0;
+    StartupSettings saved = session.State.Settings;
+    session.State.Settings.DateFormat = 0;
     platform::resetDayOffset();
     platform::fixRealToday(1994, 3, 5);
     {
         HeadlessBackend term{80, 25};
-        MainApp app{term};
+        MainApp app{term, session};
         term.keys("Alt+S")
             .expect([](HeadlessBackend& t) {
                 EXPECT_TRUE(t.contains("Add Stock")) << t.dump();
@@ -190,7 +193,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
         app.run();
     }
     platform::clearFixedToday();
-    State().Settings = saved;
+    session.State.Settings = saved;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/dates.h"
 #include "db/price_record.h"
+#include "db/session.h"
 #include "platform/clock.h"
 #include "shell/main_app.h"
 #include "shell/prompt_hooks.h"
@@ -33,8 +34,7 @@ class FirstIdleTest : public ::testing::Test {
     void SetUp() override {
         ResetMenuFramework();
         Framework().FirstIdlePending = true;
-        State().reset();
-        State().StartDir = dir.path().string();
+        session.State.StartDir = dir.path().string();
         ConnectPrompts();
         std::filesystem::create_directory(dir.path() / "DATA");
         dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
@@ -65,6 +65,7 @@ class FirstIdleTest : public ::testing::Test {
         return names;
     }
 
+    Session session;
     test::TempDir dir;
     test::ScopedCwd in{dir.path()};
     ui::HeadlessBackend term{80, 25};
@@ -74,19 +75,19 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     writeSettings(3);
     int paletteSeen = -1;
     term.expect([&](ui::HeadlessBackend&) {
-        paletteSeen = MainApp::current()->paletteNumber();
+        paletteSeen = ui::Application::instance()->paletteNumber();
         EXPECT_FALSE(Framework().FirstIdlePending);
         // A later change of palette is not undone by later idle passes.
-        MainApp::current()->setPaletteNumber(1);
+        ui::Application::instance()->setPaletteNumber(1);
     });
     term.pause(500).expect(
-        [](ui::HeadlessBackend&) { EXPECT_EQ(MainApp::current()->paletteNumber(), 1); });
-    MainApp app(term);
+        [](ui::HeadlessBackend&) { EXPECT_EQ(ui::Application::instance()->paletteNumber(), 1); });
+    MainApp app(term, session);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
     EXPECT_EQ(namesInIndex(),
               (std::vector<std::string>{"Market Index", "Alpha Mines", "Zeta Holdings"}));
-    EXPECT_EQ(State().Settings.Country, 27);
+    EXPECT_EQ(session.State.Settings.Country, 27);
 }
 
 // The first screen (the index sorted, the date shown) does not wait for the look at every price
@@ -100,15 +101,15 @@ TEST_F(FirstIdleTest, ShowsTheFirstScreenBeforeThePriceFilesAreRepairedAndReadsK
     std::vector<std::string> namesAtFirstScreen;
     term.onPresent([&](ui::HeadlessBackend& t) {
         const platform::CalendarDate today = platform::today();
-        const std::string date = FormatDate(DateOrderOf(State().Settings.DateFormat), today.year,
-                                            today.month, today.day);
+        const std::string date = FormatDate(DateOrderOf(session.State.Settings.DateFormat),
+                                            today.year, today.month, today.day);
         if (sizeAtFirstScreen || t.row(0).find(date) == std::string::npos) return;
         sizeAtFirstScreen = std::filesystem::file_size(prices);
         namesAtFirstScreen = namesInIndex();
     });
     std::optional<std::uintmax_t> sizeAtFirstKey;
     term.expect([&](ui::HeadlessBackend&) { sizeAtFirstKey = std::filesystem::file_size(prices); });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     ASSERT_TRUE(sizeAtFirstScreen.has_value());
     EXPECT_EQ(*sizeAtFirstScreen, whole + 3);
@@ -124,8 +125,9 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
         Framework().FirstIdlePending = true;
         ui::HeadlessBackend t(80, 25);
         int seen = -1;
-        t.expect([&](ui::HeadlessBackend&) { seen = MainApp::current()->paletteNumber(); });
-        MainApp app(t);
+        t.expect(
+            [&](ui::HeadlessBackend&) { seen = ui::Application::instance()->paletteNumber(); });
+        MainApp app(t, session);
         app.run();
         EXPECT_EQ(seen, 0);
     }
@@ -136,7 +138,7 @@ TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheProgramWithExitCodeZero
     EXPECT_EXIT(
         {
             term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
-            MainApp app(term);
+            MainApp app(term, session);
             app.run();
             std::exit(1);  // not reached: the check ends the program
         },

@@ -30,6 +30,7 @@ class MainAppTest : public ::testing::Test {
     test::BuiltMenus menus;
     test::TempDir dir;
     HeadlessBackend term{80, 25};
+    Session session;
 };
 
 TEST_F(MainAppTest, MenuLineShowsFivePulldownsAndStatusLineFourKeys) {
@@ -42,7 +43,7 @@ TEST_F(MainAppTest, MenuLineShowsFivePulldownsAndStatusLineFourKeys) {
         for (const char* key : {"F10 Menu", "F1 Help", "Alt-F3 Close", "Alt-X Exit"})
             EXPECT_NE(status.find(key), std::string::npos) << key << "\n" << t.dump();
     });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(checked);
 }
@@ -61,7 +62,7 @@ TEST_F(MainAppTest, F1OnHighlightedBarEntryShowsTopic25InCentredHelpWindow) {
         EXPECT_FALSE(t.contains("Topic 25 text")) << t.dump();
         EXPECT_TRUE(t.contains("Point & Figure")) << "the menu stays open\n" << t.dump();
     });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(shown);
 }
@@ -87,7 +88,7 @@ TEST_F(MainAppTest, HelpContextFollowsTheHighlight) {
             }
         });
         t.keys("Esc");
-        MainApp app(t);
+        MainApp app(t, session);
         app.run();
         EXPECT_TRUE(shown);
     }
@@ -99,7 +100,7 @@ TEST_F(MainAppTest, HelpAskedForInsideTheHelpWindowOpensNoSecondOne) {
         checked = true;
         EXPECT_FALSE(t.contains("Topic 0 text")) << "one Esc closes the only window\n" << t.dump();
     });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(app.helpOpen());
@@ -114,7 +115,7 @@ TEST_F(MainAppTest, TopicMissingFromTheFileShowsANote) {
         EXPECT_TRUE(shown) << t.dump();
     });
     term.keys("Esc");
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(shown);
 }
@@ -148,7 +149,7 @@ TEST_F(MainAppTest, UnusableHelpFileShowsCannotOpenEveryTime) {
             EXPECT_FALSE(s.contains("\xCD Help \xCD")) << s.dump();
         };
         t.keys("F1").expect(check).keys("Enter").keys("Alt+C Down F1").expect(check).keys("Enter");
-        MainApp app(t);
+        MainApp app(t, session);
         app.run();
         EXPECT_EQ(shown, 2);
     }
@@ -174,13 +175,13 @@ TEST_F(MainAppTest, RightAndMiddlePressesAreIgnoredLeftOnesTaken) {
         .pause(500)
         .click(12, 24)
         .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Topic 0 text")) << t.dump(); });
-    MainApp app(term);
+    MainApp app(term, session);
     app.run();
     EXPECT_TRUE(stillRunning);
 }
 
 int gRuns = 0;
-void CountRun() {
+void CountRun(Session&) {
     ++gRuns;
 }
 
@@ -190,10 +191,11 @@ TEST(MainAppDispatch, BoundProcedureRunsByShortcutAndByMenuUnboundCommandIgnored
     AddMenuItem("~C~ount", "F5", ui::key::F5, CountRun);  // command 102
     Framework().Idle = nullptr;
     gRuns = 0;
+    Session session;
     HeadlessBackend term(80, 25);
     term.keys("F5 Alt+T Enter F9").event(ui::Event::command(150)).event(ui::Event::command(102));
     {
-        MainApp app(term);
+        MainApp app(term, session);
         app.run();
     }
     EXPECT_EQ(gRuns, 3);
@@ -204,11 +206,12 @@ TEST(MainAppIdle, IdleHookRunsOnEveryIdlePassNestedLoopsIncluded) {
     ResetMenuFramework();
     static int passes;
     passes = 0;
-    Framework().Idle = [] { ++passes; };
+    Framework().Idle = [](Session&, MainApp&) { ++passes; };
+    Session session;
     HeadlessBackend term(80, 25);
     term.keys("F10 Esc");
     {
-        MainApp app(term);
+        MainApp app(term, session);
         app.run();
     }
     EXPECT_GE(passes, 3);
@@ -220,7 +223,7 @@ TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
         SCOPED_TRACE(keys);
         HeadlessBackend t(80, 25);
         t.keys(keys).keys("F1 Enter Esc Esc");  // never reached
-        MainApp app(t);
+        MainApp app(t, session);
         EXPECT_EQ(app.run(), ui::cm::Quit);
         EXPECT_EQ(t.stepsLeft(), 4u);
     }
@@ -257,14 +260,14 @@ TEST_F(MainAppTest, GeneralHelpNamesExactlyTheAltLettersThatOpenMenus) {
         bool opened = false;
         t.keys(m.key).expect([&](HeadlessBackend& s) { opened = s.contains(m.entry); });
         t.keys("Esc Esc Esc Alt+X");
-        MainApp app(t);
+        MainApp app(t, session);
         app.run();
         EXPECT_EQ(opened, general.find(m.claim) != std::string::npos) << general;
     }
 }
 
 TEST_F(MainAppTest, DateViewStandsOnTheLastElevenColumnsOfTheTopLine) {
-    MainApp app(term);
+    MainApp app(term, session);
     ui::Rect r = app.dateViewBounds();
     EXPECT_EQ(r, ui::Rect(69, 0, 80, 1));
 }

@@ -12,10 +12,10 @@ namespace vantrel {
 namespace {
 
 int gCalls = 0;
-void CountingProc() {
+void CountingProc(Session&) {
     ++gCalls;
 }
-void OtherProc() {
+void OtherProc(Session&) {
     gCalls += 100;
 }
 

@@ -14,7 +14,7 @@ namespace vantrel {
 namespace {
 
 bool gAnswer = true;
-void ReportAnError() {
+void ReportAnError(Session&) {
     ShowIOError(2);
     gAnswer = prompt::AskYesNo("Go on?", "Question");
 }
@@ -25,6 +25,7 @@ struct Connected {
 };
 
 TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
+    Session session;
     Connected hooks;
     ResetMenuFramework();
     AddSubmenu("~T~est");
@@ -46,7 +47,7 @@ TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
         .keys("y Alt+X");
     gAnswer = false;
     {
-        MainApp app(term);
+        MainApp app(term, session);
         app.run();
     }
     ClearMenuFramework();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/io_result.h"
 #include "shell/startup_read.h"
 #include "support/temp_dir.h"
@@ -37,12 +38,13 @@ StartupSettings unlikely() {
 }
 
 void expectCleanRead(const StartupSettings& expected) {
-    State().Settings = unlikely();
-    ReadStartupSettings();
-    EXPECT_EQ(State().Settings, expected);
-    EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
+    Session session;
+    session.State.Settings = unlikely();
+    ReadStartupSettings(session.State);
+    EXPECT_EQ(session.State.Settings, expected);
+    EXPECT_LE(session.State.Settings.DataPath.size(), StartupSettings::DataPathCapacity);
     EXPECT_EQ(platform::takeIoResult(), 0);
-    EXPECT_FALSE(State().StartupFile.isOpen());
+    EXPECT_FALSE(session.State.StartupFile.isOpen());
 }
 
 TEST(StartupReadRobustness, NoiseOfAnyLengthGivesItsFirstRecordOrTheDefaults) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "db/database.h"
+#include "db/session.h"
 #include "platform/io_result.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,7 @@ StartupSettings sample() {
 }
 
 TEST(StartupRead, FilesAndWhatTheyGive) {
+    Session session;
     const StartupSettings defaults{};  // all zero, country 28
     std::string sound = bytesOf(sample());
     std::string longPath = sound;
@@ -62,13 +64,13 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
         test::TempDir dir;
         test::ScopedCwd in(dir.path());
         if (c.present) dir.write("startup.dat", c.bytes);
-        State().Settings = sample();
-        State().Settings.Country = 99;
-        ReadStartupSettings();
-        EXPECT_EQ(State().Settings, c.expected);
-        EXPECT_LE(State().Settings.DataPath.size(), StartupSettings::DataPathCapacity);
+        session.State.Settings = sample();
+        session.State.Settings.Country = 99;
+        ReadStartupSettings(session.State);
+        EXPECT_EQ(session.State.Settings, c.expected);
+        EXPECT_LE(session.State.Settings.DataPath.size(), StartupSettings::DataPathCapacity);
         EXPECT_EQ(platform::takeIoResult(), 0);
-        EXPECT_FALSE(State().StartupFile.isOpen());
+        EXPECT_FALSE(session.State.StartupFile.isOpen());
         // The file is only read.
         if (c.present) {
             EXPECT_EQ(dir.read("startup.dat"), c.bytes);
@@ -77,12 +79,13 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
 }
 
 TEST(StartupRead, DirectoryInTheWayGivesDefaults) {
+    Session session;
     test::TempDir dir;
     test::ScopedCwd in(dir.path());
     std::filesystem::create_directory(dir.path() / "startup.dat");
-    State().Settings = sample();
-    ReadStartupSettings();
-    EXPECT_EQ(State().Settings, StartupSettings{});
+    session.State.Settings = sample();
+    ReadStartupSettings(session.State);
+    EXPECT_EQ(session.State.Settings, StartupSettings{});
     EXPECT_EQ(platform::takeIoResult(), 0);
 }
 

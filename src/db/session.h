@@ -1,0 +1,26 @@
+// The context every command runs in: the program state of one run of the menus or of one
+// command line. The run function builds a fresh one, so a run (and a test) starts from nothing
+// a run before it left; each menu command and each command-line command is given it, and the
+// helpers below the commands are given the part they read.
+#pragma once
+
+#include "db/program_state.h"
+
+namespace vantrel {
+
+class Session {
+  public:
+    Session() = default;
+    // Closes the shared files (without touching the pending file error code).
+    ~Session() { State.reset(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ProgramState State;
+
+    // What ends every command, done once by the dispatcher: the shared files closed (an error
+    // of the close is dropped) and the pending file error code cleared.
+    void endCommand();
+};
+
+}  // namespace vantrel
