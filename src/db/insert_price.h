@@ -15,4 +15,20 @@ namespace vantrel {
 // file (not whole records) is reported and not written.
 [[nodiscard]] platform::IoResult InsertPriceRecord(StockPriceFile& file, const PriceRecord& record);
 
+enum class WhenDayOnFile {
+    Insert,  // the record goes after those of its date
+    Refuse,  // nothing is written; the answer says so
+};
+
+struct PriceDayInsertion {
+    platform::IoResult result;
+    bool dayOnFile = false;  // refused: a record of its date is on file; nothing written
+};
+
+// InsertPriceRecord, with a record whose date is on file already refused when `rule` says so.
+// The check is made on the records the insertion reads anyway (the file is in date order under
+// the writers' lock), so the file is read once.
+[[nodiscard]] PriceDayInsertion InsertPriceDay(StockPriceFile& file, const PriceRecord& record,
+                                               WhenDayOnFile rule);
+
 }  // namespace vantrel

@@ -9,7 +9,7 @@
 
 namespace vantrel {
 
-PriceAdditionResult AddPriceRecord(ProgramState& state) {
+PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
     StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
@@ -21,10 +21,11 @@ PriceAdditionResult AddPriceRecord(ProgramState& state) {
         platform::takeIoResult();
         return {PriceAddition::Full, {}};
     }
-    platform::IoResult inserted = InsertPriceRecord(file, state.NewPriceRecord);
+    PriceDayInsertion done = InsertPriceDay(file, state.NewPriceRecord, rule);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
-    if (!inserted) return {PriceAddition::Failed, std::move(inserted)};
+    if (done.dayOnFile) return {PriceAddition::DayOnFile, {}};
+    if (!done.result) return {PriceAddition::Failed, std::move(done.result)};
     return {PriceAddition::Added, {}};
 }
 

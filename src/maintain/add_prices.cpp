@@ -88,6 +88,7 @@ Written writeRecord(Session& session, Placing placing) {
             // Another program filled the file since the count was taken.
             ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
             break;
+        case PriceAddition::DayOnFile:  // not asked for: the day was looked for above
         case PriceAddition::Failed:
             break;
     }
