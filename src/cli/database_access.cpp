@@ -89,7 +89,7 @@ DatabaseOpening OpenDatabase(Session& session) {
                        "interrupted re-index)";
         return result;
     }
-    std::optional<std::vector<StockEntry>> entries = readStockEntries(indexPath);
+    auto entries = readStockEntries(indexPath);
     if (!entries || entries->empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
