@@ -29,10 +29,10 @@ std::string dayOnFileMessage(const StockEntry& stock, const DayPrices& day, cons
 int refusedBeforeInsertion(Session& session, const StockEntry& stock, const DayPrices& day,
                            const Invocation& inv, CommandIo& io) {
     // A second record of one day would count twice in the averages and the charts.
-    if (FindPriceDay(PriceFileNameFor(session.State, stock.Ticker), day.record.DateSerial)) {
-        return io.failed(dayOnFileMessage(stock, day, inv));
-    }
-    if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+    const auto onFile =
+        FindPriceDay(PriceFileNameFor(session.State, stock.Ticker), day.record.DateSerial);
+    if (onFile) return io.failed(dayOnFileMessage(stock, day, inv));
+    if (!onFile.result()) return FailedWith(io, onFile.result());
     return kExitOk;
 }
 
@@ -44,7 +44,7 @@ int insertRecord(Session& session, const StockEntry& stock, const DayPrices& day
     state.CurrentStock = stock;
     state.NewPriceRecord = day.record;
     BindPriceFile(session.State);
-    const PriceAddition added = AddPriceRecord(session.State, WhenDayOnFile::Refuse);
+    const PriceAddition added = AddPriceRecord(session.State, WhenDayOnFile::Refuse).outcome;
     if (added == PriceAddition::Unreadable || added == PriceAddition::Full) {
         platform::takeIoResult();  // the opening's cause; the checks below read afresh
         if (const int refused = refusedBeforeInsertion(session, stock, day, inv, io);
@@ -81,7 +81,6 @@ int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
-    if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
     if (inv.has("--dry-run")) {
         if (const int refused = refusedBeforeInsertion(session, found->Entry, day, inv, io);
             refused != kExitOk) {

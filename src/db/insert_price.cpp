@@ -100,15 +100,14 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
 
 PriceDayInsertion InsertPriceDay(StockPriceFile& file, const PriceRecord& record,
                                  WhenDayOnFile rule) {
-    // A handle that is not open is reported by the first check, before anything is read, as is
-    // a failure of the steps before that they left unreported.
-    if (!file.isOpen()) platform::failIo(platform::io::FileNotOpen);
+    // A handle that is not open is refused before anything is read.
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
-    const int earlier = platform::pendingIoResult();
-    PriceDayInsertion done = CheckIO() ? insertIntoOpenFile(file, record, rule)
-                                       : PriceDayInsertion{{earlier, file.name()}};
+    PriceDayInsertion done =
+        file.isOpen()
+            ? insertIntoOpenFile(file, record, rule)
+            : PriceDayInsertion{platform::ioFailed(platform::io::FileNotOpen, file.name())};
     prompt::CloseWaitBox();
-    if (earlier == platform::io::Ok) CheckIO(done.result);
+    CheckIO(done.result);
     return done;
 }
 
