@@ -94,16 +94,17 @@ bool enterChartScreen(Session& session) {
 // back to text before the error is reported.
 std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
     std::vector<PriceRecord> records;
-    const std::int64_t count = session.State.PriceFile.seek(0) ? session.State.PriceFile.size() : 0;
+    platform::IoResult step = session.State.PriceFile.seek(0);
+    const std::int64_t count = step ? session.State.PriceFile.size() : 0;
     records.reserve(static_cast<std::size_t>(count));
     PriceRecord r;
-    for (std::int64_t i = 0; i < count; ++i) {
-        if (!session.State.PriceFile.read(r)) break;
-        records.push_back(r);
+    for (std::int64_t i = 0; step && i < count; ++i) {
+        step = session.State.PriceFile.read(r);
+        if (step) records.push_back(r);
     }
-    if (platform::pendingIoResult() != 0) {
+    if (!step) {
         LeaveGraphics();
-        CheckIO();
+        CheckIO(step);
         return std::nullopt;
     }
     PutInDateOrder(records);  // as every reader sees a file another program is sorting

@@ -17,20 +17,48 @@
 namespace vantrel::cli {
 namespace {
 
-// Puts the record into the stock's price file, opened once for the count and the insertion;
-// the file layer reports its own errors.
-int insertRecord(Session& session, const StockEntry& stock, const PriceRecord& record,
-                 CommandIo& io) {
+std::string dayOnFileMessage(const StockEntry& stock, const DayPrices& day, const Invocation& inv) {
+    const std::string ticker = TrimmedTicker(stock.Ticker);
+    return "prices of " + ticker + " for " + day.record.DateText +
+           " are already on file (vantrel set-price " + ticker + " " + inv.operands[1] +
+           " ... replaces them)";
+}
+
+// The checks before the insertion, each its own read of the file: for --dry-run, and for a
+// file the insertion could not take, so that its refusal is the one these checks give.
+int refusedBeforeInsertion(Session& session, const StockEntry& stock, const DayPrices& day,
+                           const Invocation& inv, CommandIo& io) {
+    // A second record of one day would count twice in the averages and the charts.
+    const auto onFile =
+        FindPriceDay(PriceFileNameFor(session.State, stock.Ticker), day.record.DateSerial);
+    if (onFile) return io.failed(dayOnFileMessage(stock, day, inv));
+    if (!onFile.result()) return FailedWith(io, onFile.result());
+    return kExitOk;
+}
+
+// Puts the record into the stock's price file, opened and read once for the count, the check
+// for a day on file and the insertion; the file layer reports its own errors.
+int insertRecord(Session& session, const StockEntry& stock, const DayPrices& day,
+                 const Invocation& inv, CommandIo& io) {
     ProgramState& state = session.State;
     state.CurrentStock = stock;
-    state.NewPriceRecord = record;
+    state.NewPriceRecord = day.record;
     BindPriceFile(session.State);
-    switch (AddPriceRecord(session.State)) {
+    const PriceAddition added = AddPriceRecord(session.State, WhenDayOnFile::Refuse).outcome;
+    if (added == PriceAddition::Unreadable || added == PriceAddition::Full) {
+        platform::takeIoResult();  // the opening's cause; the checks below read afresh
+        if (const int refused = refusedBeforeInsertion(session, stock, day, inv, io);
+            refused != kExitOk) {
+            return refused;
+        }
+    }
+    switch (added) {
         case PriceAddition::Added:
             io.out << PricesAddedMessage << "\n";
             return kExitOk;
+        case PriceAddition::DayOnFile:
+            return io.failed(dayOnFileMessage(stock, day, inv));
         case PriceAddition::Unreadable:
-            platform::takeIoResult();
             return io.failed(state.PriceFile.name() +
                              " cannot be read or is damaged (not whole records)");
         case PriceAddition::Full:
@@ -53,20 +81,15 @@ int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(session.State, day.stock, io, exitCode);
     if (!found) return exitCode;
-    const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
-    // A second record of one day would count twice in the averages and the charts.
-    if (FindPriceDay(path, day.record.DateSerial)) {
-        const std::string ticker = TrimmedTicker(found->Entry.Ticker);
-        return io.failed("prices of " + ticker + " for " + day.record.DateText +
-                         " are already on file (vantrel set-price " + ticker + " " +
-                         inv.operands[1] + " ... replaces them)");
-    }
-    if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
     if (inv.has("--dry-run")) {
+        if (const int refused = refusedBeforeInsertion(session, found->Entry, day, inv, io);
+            refused != kExitOk) {
+            return refused;
+        }
         io.out << "Would add the prices of " << day.record.DateText << ".\n";
         return kExitOk;
     }
-    return insertRecord(session, found->Entry, day.record, io);
+    return insertRecord(session, found->Entry, day, inv, io);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 namespace vantrel::cli {
 namespace {
 
-int refused(StockChange change, CommandIo& io) {
-    if (change == StockChange::FileError) return FailedWithPendingCode(io);
+int refused(const StockChangeResult& result, CommandIo& io) {
+    const StockChange change = result.change;
+    if (change == StockChange::FileError) return FailedWith(io, result.failure);
     if (change == StockChange::NoName) return io.usage("the stock needs a name");
     const std::string text = MessageFor(change).text;
     // What the user typed wrong is a usage error; what the database holds is a failure.
@@ -37,21 +38,23 @@ int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
     StockDialogData data{*name, ticker};
-    if (const StockChange check = CheckNewStock(session.State, data); check != StockChange::Done) {
+    if (const StockChangeResult check = CheckNewStock(session.State, data);
+        check.change != StockChange::Done) {
         return refused(check, io);
     }
     WriterLock lock;
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {
-        if (const StockChange room = CheckIndexRoom(session.State); room != StockChange::Done) {
+        if (const StockChangeResult room = CheckIndexRoom(session.State);
+            room.change != StockChange::Done) {
             return refused(room, io);
         }
         io.out << "Would add " << TrimmedTicker(data.Ticker) << ".\n";
         return kExitOk;
     }
-    if (const StockChange added = AddCheckedStock(session.State, data);
-        added != StockChange::Done) {
+    if (const StockChangeResult added = AddCheckedStock(session.State, data);
+        added.change != StockChange::Done) {
         return refused(added, io);
     }
     io.out << "The new stock has been added.\n";

@@ -66,9 +66,10 @@ int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         std::vector<std::uint8_t> bytes;
         const auto add = [&](const std::string& path, const std::string& name) {
-            if (!readWholeFile(path, 1, bytes)) {
-                return io.failed(path + " cannot be read (" +
-                                 IOErrorText(platform::takeIoResult()) + "): no backup written");
+            if (platform::IoResult read = readWholeFile(path, 1, bytes); !read) {
+                platform::takeIoResult();  // told in the command's own words
+                return io.failed(path + " cannot be read (" + IOErrorText(read.code) +
+                                 "): no backup written");
             }
             const std::string_view content(reinterpret_cast<const char*>(bytes.data()),
                                            bytes.size());
@@ -84,16 +85,18 @@ int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
         if (!archive.addFolder(folder, modifiedTime(db.dataDir))) {
             return io.failed(folder + " is too long a name for the archive: no backup written");
         }
-        for (const platform::DirEntry& entry : platform::findFiles(db.dataDir, "*")) {
+        const auto listed = platform::listFiles(db.dataDir, "*");
+        if (!listed) {
+            platform::takeIoResult();  // told in the command's own words
+            return io.failed("the data folder " + db.dataDir + " cannot be listed (" +
+                             IOErrorText(listed.result().code) + "): no backup written");
+        }
+        for (const platform::DirEntry& entry : *listed) {
             // A working copy left by a crash holds nothing the files lack.
             if (isWorkingCopyName(entry.name)) continue;
             const std::string path = db.dataDir + entry.name;
             if (platform::fileKind(path) != platform::FileKind::Regular) continue;
             if (int code = add(path, folder + "/" + entry.name)) return code;
-        }
-        if (platform::pendingIoResult() != 0) {
-            return io.failed("the data folder " + db.dataDir + " cannot be listed (" +
-                             IOErrorText(platform::takeIoResult()) + "): no backup written");
         }
     }
     if (std::string why = WriteUserFile(target, archive.finish()); !why.empty()) {

@@ -44,9 +44,7 @@ SettingsReading ReadSettingsInUse() {
         return result;
     }
     std::vector<std::uint8_t> bytes;
-    const std::int64_t length = fileByteLength(result.settingsFile);
-    if (length < static_cast<std::int64_t>(StartupSettings::Size) ||
-        !readWholeFile(result.settingsFile, 1, bytes)) {
+    if (!readWholeFile(result.settingsFile, 1, bytes) || bytes.size() < StartupSettings::Size) {
         platform::takeIoResult();
         result.error = "startup.dat in " + folder +
                        " cannot be read or is damaged (start vantrel there to set it up again)";
@@ -91,7 +89,7 @@ DatabaseOpening OpenDatabase(Session& session) {
                        "interrupted re-index)";
         return result;
     }
-    std::optional<std::vector<StockEntry>> entries = readStockEntries(indexPath);
+    auto entries = readStockEntries(indexPath);
     if (!entries || entries->empty()) {
         platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";

@@ -31,7 +31,7 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     const auto old = FindPriceDay(path, MakeDateSerial(d.year, d.month, d.day));
     if (!old) {
-        if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+        if (!old.result()) return FailedWith(io, old.result());
         return io.failed(
             "no prices of " + TrimmedTicker(found->Entry.Ticker) + " for " +
             FormatDate(DateOrderOf(session.State.Settings.DateFormat), d.year, d.month, d.day) +

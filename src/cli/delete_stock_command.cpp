@@ -32,11 +32,11 @@ int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
                << "\" and its prices.\n";
         return kExitOk;
     }
-    const StockChange deleted = DeleteStockByTicker(session.State, stock.entry->Ticker);
-    if (deleted == StockChange::FileError) return FailedWithPendingCode(io);
-    if (deleted != StockChange::Done) {
-        return io.failed(MessageFor(deleted).text + " (" + TrimmedTicker(stock.entry->Ticker) +
-                         " is no longer in the stock list)");
+    const StockChangeResult deleted = DeleteStockByTicker(session.State, stock.entry->Ticker);
+    if (deleted.change == StockChange::FileError) return FailedWith(io, deleted.failure);
+    if (deleted.change != StockChange::Done) {
+        return io.failed(MessageFor(deleted.change).text + " (" +
+                         TrimmedTicker(stock.entry->Ticker) + " is no longer in the stock list)");
     }
     io.out << "The stock has been deleted.\n";
     return kExitOk;

@@ -27,7 +27,7 @@ int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
         return refused;
     const std::string path = PriceFileNameFor(session.State, MarketIndexTicker);
     const auto old = FindPriceDay(path, record->DateSerial);
-    if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+    if (!old.result()) return FailedWith(io, old.result());
     PriceRecord put = *record;
     if (old) put.DateText = old->DateText;
     if (inv.has("--dry-run")) {

@@ -24,7 +24,7 @@ int runSetPrice(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string path = PriceFileNameFor(session.State, found->Entry.Ticker);
     const auto old = FindPriceDay(path, day.record.DateSerial);
     if (!old) {
-        if (platform::pendingIoResult() != 0) return FailedWithPendingCode(io);
+        if (!old.result()) return FailedWith(io, old.result());
         const std::string ticker = TrimmedTicker(found->Entry.Ticker);
         return io.failed("no prices of " + ticker + " for " + day.record.DateText +
                          " on file (vantrel add-price adds them)");

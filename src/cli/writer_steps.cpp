@@ -9,9 +9,9 @@ namespace vantrel::cli {
 std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockEntry& stock,
                                                CommandIo& io, int& exitCode) {
     auto found = FindStock(state, stock.Ticker);
-    if (found) return found;
-    if (platform::pendingIoResult() != 0) {
-        exitCode = FailedWithPendingCode(io);
+    if (found) return found.value();
+    if (!found.result()) {
+        exitCode = FailedWith(io, found.result());
     } else {
         exitCode = io.failed(std::string(StockListChangedMessage) + " (" +
                              TrimmedTicker(stock.Ticker) + " is no longer in the stock list)");
@@ -19,13 +19,8 @@ std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockE
     return {};
 }
 
-int FailedWithPendingCode(CommandIo&) {
-    // CheckIO's box goes to stderr as one line through the command line's prompts.
-    CheckIO();
-    return kExitFailed;
-}
-
 int FailedWith(CommandIo&, const platform::IoResult& result) {
+    // CheckIO's box goes to stderr as one line through the command line's prompts.
     CheckIO(result);
     return kExitFailed;
 }

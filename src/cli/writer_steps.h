@@ -19,10 +19,8 @@ namespace vantrel::cli {
 std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockEntry& stock,
                                                CommandIo& io, int& exitCode);
 
-// The database's code left by a file step, as the command's failure: the I/O error's text on
-// stderr (when not already shown), exit code kExitFailed.
-int FailedWithPendingCode(CommandIo& io);
-// The same for the failed result of a file step: its own code is shown.
+// The failed result of a file step as the command's failure: the I/O error's text of its own
+// code on stderr, exit code kExitFailed.
 int FailedWith(CommandIo& io, const platform::IoResult& result);
 
 // The "--dry-run" flag of every writer.

@@ -13,26 +13,28 @@
 
 namespace vantrel {
 
-std::optional<FoundStock> FindStock(ProgramState& state, std::string_view ticker) {
-    const std::optional<std::vector<StockEntry>> entries = readStockEntries(IndexFilePath(state));
-    if (!entries) return std::nullopt;
+platform::Lookup<FoundStock> FindStock(ProgramState& state, std::string_view ticker) {
+    const auto entries = readStockEntries(IndexFilePath(state));
+    if (!entries) return platform::Lookup<FoundStock>::failed(entries.result());
     const std::string wanted = trimTrailingBlanks(std::string(ticker));
     for (std::size_t i = 0; i < entries->size(); ++i) {
         if (trimTrailingBlanks((*entries)[i].Ticker) == wanted) {
             return FoundStock{static_cast<std::int64_t>(i), (*entries)[i]};
         }
     }
-    return std::nullopt;
+    return platform::Lookup<FoundStock>::none();
 }
 
-std::optional<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker) {
-    if (auto found = FindStock(state, ticker)) return found->Record;
-    return std::nullopt;
+platform::Lookup<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker) {
+    const auto found = FindStock(state, ticker);
+    if (found) return found->Record;
+    return platform::Lookup<std::int64_t>::failed(found.result());
 }
 
-bool PriceFileHoldsDate(const std::string& path, const std::string& dateText) {
+platform::Lookup<bool> PriceFileHoldsDate(const std::string& path, const std::string& dateText) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(path, PriceRecord::Size, bytes)) return false;
+    platform::IoResult read = readWholeRecords(path, PriceRecord::Size, bytes);
+    if (!read) return platform::Lookup<bool>::failed(std::move(read));
     for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {
         if (PriceFields::read(recordAt<PriceRecord>(bytes, i)).DateText == dateText) return true;
     }

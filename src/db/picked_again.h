@@ -10,6 +10,7 @@
 
 #include "db/program_state.h"
 #include "db/stock_entry.h"
+#include "platform/lookup.h"
 
 namespace vantrel {
 
@@ -23,16 +24,16 @@ struct FoundStock {
 };
 
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside) and its
-// entry, read now; nothing when no record has it (or the index cannot be read: the pending code
-// is set then). Record 0, the market index, is found by its own ticker.
-std::optional<FoundStock> FindStock(ProgramState& state, std::string_view ticker);
+// entry, read now; nothing when no record has it, the failed read when the index cannot be read.
+// Record 0, the market index, is found by its own ticker.
+platform::Lookup<FoundStock> FindStock(ProgramState& state, std::string_view ticker);
 
 // The record of DataPath's stock.idx whose ticker is `ticker` (trailing blanks aside), read now;
-// nothing when no record has it (or the index cannot be read: the pending code is set then).
-// Record 0, the market index, is found by its own ticker.
-std::optional<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker);
+// as FindStock otherwise.
+platform::Lookup<std::int64_t> FindStockRecord(ProgramState& state, std::string_view ticker);
 
-// True when the price file `path` holds a record dated `dateText` now.
-bool PriceFileHoldsDate(const std::string& path, const std::string& dateText);
+// Whether the price file `path` holds a record dated `dateText` now; the failed read when it
+// cannot be read.
+platform::Lookup<bool> PriceFileHoldsDate(const std::string& path, const std::string& dateText);
 
 }  // namespace vantrel

@@ -9,22 +9,24 @@
 
 namespace vantrel {
 
-PriceAddition AddPriceRecord(ProgramState& state) {
+PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
     StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
-        if (platform::fileExists(file.name())) return PriceAddition::Unreadable;
+        if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
         CheckIO(opened);
-        return PriceAddition::Failed;
+        return {PriceAddition::Failed, opened};
     }
     if (file.size() >= MaxPriceRecords) {
         (void)file.close();
         platform::takeIoResult();
-        return PriceAddition::Full;
+        return {PriceAddition::Full, {}};
     }
-    const bool inserted = InsertPriceRecord(file, state.NewPriceRecord).ok();
+    PriceDayInsertion done = InsertPriceDay(file, state.NewPriceRecord, rule);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
-    return inserted ? PriceAddition::Added : PriceAddition::Failed;
+    if (done.dayOnFile) return {PriceAddition::DayOnFile, {}};
+    if (!done.result) return {PriceAddition::Failed, std::move(done.result)};
+    return {PriceAddition::Added, {}};
 }
 
 }  // namespace vantrel

@@ -21,13 +21,13 @@ platform::IoResult readRecords(const std::string& path, std::vector<std::uint8_t
 
 }  // namespace
 
-std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial) {
+platform::Lookup<PriceRecord> FindPriceDay(const std::string& path, double serial) {
     // Read as the reports read: without the lock nothing may be repaired, so a record cut short
     // at the end is only left out.
     std::vector<std::uint8_t> bytes;
-    if (platform::fileKind(path) != platform::FileKind::Missing &&
-        !readWholeRecords(path, PriceRecord::Size, bytes)) {
-        return {};
+    if (platform::fileKind(path) != platform::FileKind::Missing) {
+        platform::IoResult read = readWholeRecords(path, PriceRecord::Size, bytes);
+        if (!read) return platform::Lookup<PriceRecord>::failed(std::move(read));
     }
     const double key = roundToReal6(serial);
     for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i) {
@@ -35,7 +35,7 @@ std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial) 
             return PriceRecord::decode(recordAt<PriceRecord>(bytes, i));
         }
     }
-    return {};
+    return platform::Lookup<PriceRecord>::none();
 }
 
 platform::IoResult PutPriceDay(const std::string& path, const PriceRecord& record) {

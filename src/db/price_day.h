@@ -7,6 +7,7 @@
 
 #include "db/price_record.h"
 #include "platform/io_result.h"
+#include "platform/lookup.h"
 
 namespace vantrel {
 
@@ -15,9 +16,9 @@ inline constexpr const char* PricesOnFileQuestion =
     "Prices for that date are already on file - replace them?";
 
 // The first record of `path` dated `serial` (a record cut short at the end is left out, not
-// repaired: this needs no lock); nothing when none is, or the file is missing; nothing with the
-// pending code set when the file cannot be read.
-std::optional<PriceRecord> FindPriceDay(const std::string& path, double serial);
+// repaired: this needs no lock); nothing when none is, or the file is missing; the failed read
+// when the file cannot be read.
+platform::Lookup<PriceRecord> FindPriceDay(const std::string& path, double serial);
 
 // Makes `record` the only record of its day in `path`: every record of that DateSerial goes,
 // and `record` takes the place of the first of them, or its place in date order (after every

@@ -7,9 +7,10 @@
 
 namespace vantrel {
 
-std::optional<std::vector<StockEntry>> readStockEntries(const std::string& indexPath) {
+platform::Lookup<std::vector<StockEntry>> readStockEntries(const std::string& indexPath) {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeRecords(indexPath, StockEntry::Size, bytes)) return std::nullopt;
+    platform::IoResult read = readWholeRecords(indexPath, StockEntry::Size, bytes);
+    if (!read) return platform::Lookup<std::vector<StockEntry>>::failed(std::move(read));
     return decodeAll<StockEntry>(bytes);
 }
 

@@ -12,6 +12,7 @@
 
 #include "db/price_record.h"
 #include "db/stock_entry.h"
+#include "platform/lookup.h"
 
 namespace vantrel {
 
@@ -50,8 +51,8 @@ struct PriceBlockRead {
 PriceBlockRead readPriceBlock(const std::string& path, std::vector<std::uint8_t>& buffer);
 
 // The entries of a stock list, as a reader reads it (readWholeRecords: a record cut short at
-// the end is left out); nothing, with the pending code set, when it cannot be read.
-std::optional<std::vector<StockEntry>> readStockEntries(const std::string& indexPath);
+// the end is left out); the failed read when it cannot be read.
+platform::Lookup<std::vector<StockEntry>> readStockEntries(const std::string& indexPath);
 
 struct PriceRecordsRead {
     // The whole records (a record cut short at the end is no record), in date order: a file

@@ -77,23 +77,28 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
     std::stable_sort(entries.begin() + 1, entries.end(), less);
 }
 
-void ReindexStocks(ProgramState& state) {
+bool ReindexStocks(ProgramState& state) {
     WriterLock lock;
-    if (!LockForChange(state, lock)) return;
+    if (!LockForChange(state, lock)) return false;
     prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
     BindIndexFile(state);
-    if (CheckIO(state.IndexFile.open())) {
+    platform::IoResult step = state.IndexFile.open();
+    bool inOrder = false;
+    if (step) {
         state.IndexFile.close();
         platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
-        } else if (readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes)) {
+        } else if (step = readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes); step) {
             const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
             // but not written still starts.
-            if (writtenInOrder(bytes, order) ||
-                replaceFileContents(IndexFilePath(state), sortedIndex(bytes, order))) {
+            if (!writtenInOrder(bytes, order)) {
+                step = replaceFileContents(IndexFilePath(state), sortedIndex(bytes, order));
+            }
+            inOrder = step.ok();
+            if (inOrder) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
                 platform::KeepPendingCode keep;
                 if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {
@@ -104,7 +109,8 @@ void ReindexStocks(ProgramState& state) {
         BindIndexFile(state);
     }
     prompt::CloseWaitBox();
-    CheckIO();
+    CheckIO(step);
+    return inOrder;
 }
 
 }  // namespace vantrel

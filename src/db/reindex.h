@@ -21,7 +21,9 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder);
 // files - please wait..." ("Sorting"). The sorted index is written to a temporary file, flushed
 // and renamed over stock.idx, so an interruption leaves the old or the new index whole; a
 // left-over "OLD.IDX" is erased afterwards. Errors are reported (CheckIO); a damaged stock.idx
-// (not whole records) is reported and left as it is.
-void ReindexStocks(ProgramState& state);
+// (not whole records) is reported and left as it is. True when stock.idx is in the order now;
+// false when it is not (the writers' lock refused, too little memory, a failed step), the cause
+// shown already.
+bool ReindexStocks(ProgramState& state);
 
 }  // namespace vantrel

@@ -65,24 +65,36 @@ platform::IoResult hasWholeRecords(const std::string& path, std::size_t recordSi
 
 namespace {
 
+// What a whole-file read does with a record cut short at the end.
+enum class CutTail {
+    Refused,    // the file is damaged (154)
+    LeftOut,    // a reader's read: the whole records before it
+    TakenBack,  // a writer's read under the lock: cut off the file first (RepairCutRecord)
+};
+
 platform::IoResult readRecords(const std::string& path, std::size_t recordSize,
-                               std::vector<std::uint8_t>& bytes, bool cutTailAllowed) {
+                               std::vector<std::uint8_t>& bytes, CutTail cutTail) {
     bytes.clear();
+    // One opening measures, repairs and reads: the file is read as one block into `bytes`.
+    platform::RecordFile file;
+    if (platform::IoResult opened = openPlainFile(file, path); !opened) return opened;
     std::int64_t length = -1;
-    if (platform::IoResult measured = fileByteLength(path, length); !measured) return measured;
+    platform::IoResult read = file.byteLength(length);
     const auto size = static_cast<std::int64_t>(recordSize);
-    if (cutTailAllowed) length -= length % size;
-    if (length % size != 0 || length > MaxWholeFileBytes) {
-        return platform::ioFailed(DamagedFileCode, path);
+    if (read && length % size != 0 && cutTail == CutTail::TakenBack) {
+        read = file.truncateBytes(length - length % size);
+        if (read) read = file.sync();
     }
-    if (length == 0) return platform::ioSucceeded(path);
-    // The whole file as one record: one read instead of one per record.
-    platform::RecordFile file(path);
-    if (platform::IoResult opened = file.open(static_cast<std::size_t>(length)); !opened) {
-        return opened;
+    if (read) {
+        if (cutTail != CutTail::Refused) length -= length % size;
+        if (length % size != 0 || length > MaxWholeFileBytes) {
+            read = platform::ioFailed(DamagedFileCode, path);
+        }
     }
-    bytes.resize(static_cast<std::size_t>(length));
-    platform::IoResult read = file.read(bytes);
+    if (read && length > 0) {
+        bytes.resize(static_cast<std::size_t>(length));
+        read = file.readBytes(0, bytes);
+    }
     (void)file.close();
     if (!read) bytes.clear();
     return read;
@@ -92,19 +104,17 @@ platform::IoResult readRecords(const std::string& path, std::size_t recordSize,
 
 platform::IoResult readWholeFile(const std::string& path, std::size_t recordSize,
                                  std::vector<std::uint8_t>& bytes) {
-    return readRecords(path, recordSize, bytes, false);
+    return readRecords(path, recordSize, bytes, CutTail::Refused);
 }
 
 platform::IoResult readRepairedFile(const std::string& path, std::size_t recordSize,
                                     std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    if (platform::IoResult repaired = RepairCutRecord(path, recordSize); !repaired) return repaired;
-    return readWholeFile(path, recordSize, bytes);
+    return readRecords(path, recordSize, bytes, CutTail::TakenBack);
 }
 
 platform::IoResult readWholeRecords(const std::string& path, std::size_t recordSize,
                                     std::vector<std::uint8_t>& bytes) {
-    return readRecords(path, recordSize, bytes, true);
+    return readRecords(path, recordSize, bytes, CutTail::LeftOut);
 }
 
 std::string tempFileBeside(const std::string& target) {

@@ -84,8 +84,10 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
             ++reading.unreadable;
         }
     }
-    (void)file.close();
-    reading.code = platform::takeIoResult();  // a line that could not be read, or the closing
+    const platform::IoResult closed = file.close();
+    const platform::IoResult read = file.failure();
+    reading.code = !read ? read.code : closed.code;  // a line that could not be read, or the close
+    platform::takeIoResult();                        // carried by the reading
     return reading;
 }
 

@@ -232,10 +232,7 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
         // database's files from there, not from inside the data directory. A start directory
         // that has gone (removed meanwhile) is reported and the details asked for again, since
         // a relative data path would then name files of the wrong folder.
-        if (!platform::changeDirectory(state.StartDir)) {
-            CheckIO();
-            continue;
-        }
+        if (!CheckIO(platform::changeDirectory(state.StartDir))) continue;
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
         if (!lockFolder(lock, dir)) continue;

@@ -11,25 +11,29 @@
 
 namespace vantrel {
 
-std::optional<StartupSettings> rewriteStartupSettings(
+platform::Lookup<StartupSettings> rewriteStartupSettings(
     ProgramState& state, const std::function<void(StartupSettings&)>& change) {
+    using Rewrite = platform::Lookup<StartupSettings>;
     // Under the writers' lock, as every change of the database's files: another program's
     // change of a setting made meanwhile is read, not written over.
     WriterLock lock;
-    if (!LockForChange(state, lock)) return std::nullopt;
+    if (!LockForChange(state, lock)) return Rewrite::none();
     const std::string path = StartupFilePath(state);
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(path, StartupSettings::Size, bytes)) return std::nullopt;
+    if (platform::IoResult read = readWholeFile(path, StartupSettings::Size, bytes); !read) {
+        return Rewrite::failed(std::move(read));
+    }
     if (bytes.size() < StartupSettings::Size) {
-        platform::failIo(platform::io::ReadPastEnd);
-        return std::nullopt;
+        return Rewrite::failed(platform::ioFailed(platform::io::ReadPastEnd, path));
     }
     StartupSettings record = StartupSettings::decode(
         std::span<const std::uint8_t, StartupSettings::Size>(bytes.data(), StartupSettings::Size));
     change(record);
     const StartupSettings::Bytes encoded = record.encode();
     std::copy(encoded.begin(), encoded.end(), bytes.begin());
-    if (!replaceFileContents(path, bytes)) return std::nullopt;
+    if (platform::IoResult replaced = replaceFileContents(path, bytes); !replaced) {
+        return Rewrite::failed(std::move(replaced));
+    }
     return record;
 }
 

@@ -15,7 +15,7 @@ namespace vantrel {
 
 // A ticker field stored shorter than six characters (an index not written here) is compared
 // filled with blanks, as it names the same price file.
-bool TickerOnFile(ProgramState& state, const std::string& ticker) {
+platform::Lookup<bool> TickerOnFile(ProgramState& state, const std::string& ticker) {
     BindIndexFile(state);
     StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
@@ -24,10 +24,12 @@ bool TickerOnFile(ProgramState& state, const std::string& ticker) {
     }
     StockEntry entry;
     bool found = false;
-    while (!found && !index.eof() && index.read(entry)) {
+    platform::IoResult read = platform::ioSucceeded(index.name());
+    while (!found && !index.eof() && (read = index.read(entry))) {
         found = padBlanks(entry.Ticker, StockEntry::TickerCapacity) == ticker;
     }
     index.close();
+    if (!read) return platform::Lookup<bool>::failed(std::move(read));
     return found;
 }
 
@@ -51,15 +53,26 @@ platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry
     return step;
 }
 
-StockAddition AddStockToIndex(ProgramState& state, const std::string& name, const Ticker& ticker) {
+StockAdditionResult AddStockToIndex(ProgramState& state, const std::string& name,
+                                    const Ticker& ticker) {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(state), StockEntry::Size, count)) return StockAddition::Failed;
-    if (count >= MaxIndexRecords) return StockAddition::TooManyStocks;
-    if (TickerOnFile(state, ticker.padded())) return StockAddition::AlreadyOnFile;
-    if (!AppendStockEntry(state, StockEntry::padded(name, ticker.text())))
-        return StockAddition::Failed;
+    if (platform::IoResult counted = CountRecords(IndexFilePath(state), StockEntry::Size, count);
+        !counted) {
+        return {StockAddition::Failed, std::move(counted)};
+    }
+    if (count >= MaxIndexRecords) return {StockAddition::TooManyStocks, {}};
+    const auto onFile = TickerOnFile(state, ticker.padded());
+    if (!onFile) return {StockAddition::Failed, onFile.result()};
+    if (*onFile) return {StockAddition::AlreadyOnFile, {}};
+    if (platform::IoResult appended =
+            AppendStockEntry(state, StockEntry::padded(name, ticker.text()));
+        !appended) {
+        return {StockAddition::Failed, std::move(appended)};
+    }
+    // The stock is on file either way: a re-index that fails has shown its cause, and the index
+    // is sorted again at the next start.
     ReindexStocks(state);
-    return platform::pendingIoResult() != 0 ? StockAddition::Failed : StockAddition::Added;
+    return {StockAddition::Added, {}};
 }
 
 }  // namespace vantrel

@@ -7,15 +7,16 @@
 
 namespace vantrel {
 
-std::string StockListItem(StockIndexFile& index, std::int16_t line) {
+std::string StockListItem(StockIndexFile& index, std::int16_t line, platform::IoResult* failure) {
     if (!index.isOpen() || line > index.size() || index.eof()) {
         platform::takeIoResult();
         return "";
     }
     StockEntry entry;
-    if (!index.read(entry)) {
-        // The list ends here; the code stays pending for the picker to report once the list
-        // is closed, rather than a shorter list passing for the whole one.
+    if (platform::IoResult read = index.read(entry); !read) {
+        // The list ends here; the picker reports the read once the list is closed, rather than
+        // a shorter list passing for the whole one.
+        if (failure != nullptr) *failure = std::move(read);
         return "";
     }
     return padBlanks(entry.Name, StockEntry::NameCapacity) + "     " +

@@ -29,14 +29,13 @@ std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice mark
         if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
         return std::nullopt;
     }
-    platform::takeIoResult();
-    const std::int16_t answer =
-        PickFromList(std::string(prompt), std::string(title), StockListHeader,
-                     [&index](std::int16_t line) { return StockListItem(index, line); });
-    if (platform::pendingIoResult() != 0) {
-        CheckIO();  // a read error while the list filled: the list was not the whole index
+    platform::IoResult filling;
+    const std::int16_t answer = PickFromList(
+        std::string(prompt), std::string(title), StockListHeader,
+        [&index, &filling](std::int16_t line) { return StockListItem(index, line, &filling); });
+    if (!filling) {
+        CheckIO(filling);  // a read error while the list filled: the list was not the whole index
         index.close();
-        platform::takeIoResult();
         return std::nullopt;
     }
     // The list's first line is `firstRecord`.

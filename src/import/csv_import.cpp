@@ -155,7 +155,8 @@ class CsvImporter {
                 refused.insert(t.ticker);
                 continue;
             }
-            switch (AddStockToIndex(state_, t.ticker, *ticker)) {
+            const StockAdditionResult addition = AddStockToIndex(state_, t.ticker, *ticker);
+            switch (addition.outcome) {
                 case StockAddition::Added:
                     newStocks_.insert(t.ticker);
                     break;
@@ -165,8 +166,8 @@ class CsvImporter {
                     refused.insert(t.ticker);
                     break;
                 case StockAddition::Failed:
-                    result_.ioError = platform::takeIoResult();
-                    if (result_.ioError == 0) result_.ioError = platform::io::GeneralFailure;
+                    platform::takeIoResult();  // reported through the result
+                    result_.ioError = addition.failure.code;
                     result_.ioErrorFile = IndexFilePath(state_);
                     return false;
             }

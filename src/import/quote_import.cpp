@@ -58,8 +58,8 @@ class Importer {
             readBlocks();
         else
             readLayoutLines();
-        if (result_.ioError == 0 && platform::pendingIoResult() != 0) {
-            result_.ioError = platform::takeIoResult();  // the quote file could not be read on
+        if (const platform::IoResult read = in_.failure(); result_.ioError == 0 && !read) {
+            result_.ioError = read.code;  // the quote file could not be read on
             result_.ioErrorFile = path_;
         }
         in_.close();
@@ -88,7 +88,7 @@ class Importer {
     bool next(std::string& line) {
         if (in_.eof()) return false;
         in_.readLine(line);
-        if (platform::pendingIoResult() != 0) return false;
+        if (!in_.failure()) return false;
         if (++result_.linesRead == 1 && line.starts_with(kByteOrderMark))
             line.erase(0, kByteOrderMark.size());
         showProgress();

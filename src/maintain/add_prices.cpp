@@ -62,9 +62,10 @@ Written writeRecord(Session& session, Placing placing) {
     WriterLock lock;
     if (!LockForChange(session.State, lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
-    if (!FindStockRecord(session.State, session.State.CurrentStock.Ticker)) {
+    if (const auto stock = FindStockRecord(session.State, session.State.CurrentStock.Ticker);
+        !stock) {
         lock.release();
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
         return Written::Failed;
     }
     BindPriceFile(session.State);
@@ -73,18 +74,21 @@ Written writeRecord(Session& session, Placing placing) {
     if (placing == Placing::ReplaceDay) {
         return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
-    if (FindPriceDay(path, record.DateSerial)) return Written::DayOnFile;
-    if (!CheckIO()) return Written::Failed;
-    switch (AddPriceRecord(session.State)) {
+    const auto onFile = FindPriceDay(path, record.DateSerial);
+    if (onFile) return Written::DayOnFile;
+    if (!CheckIO(onFile.result())) return Written::Failed;
+    const PriceAdditionResult addition = AddPriceRecord(session.State);
+    switch (addition.outcome) {
         case PriceAddition::Added:
             return Written::Done;
         case PriceAddition::Unreadable:
-            CheckIO();  // the cause of the refusal: the file keeps its records
+            CheckIO(addition.failure);  // the cause of the refusal: the file keeps its records
             break;
         case PriceAddition::Full:
             // Another program filled the file since the count was taken.
             ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
             break;
+        case PriceAddition::DayOnFile:  // not asked for: the day was looked for above
         case PriceAddition::Failed:
             break;
     }
@@ -119,11 +123,13 @@ Outcome addOnce(Session& session) {
         }
         // A second record of one day would count twice in the averages and the charts.
         Placing placing = Placing::Insert;
-        if (FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
-                         session.State.NewPriceRecord.DateSerial)) {
+        const auto onFile =
+            FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
+                         session.State.NewPriceRecord.DateSerial);
+        if (onFile) {
             if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
             placing = Placing::ReplaceDay;
-        } else if (!CheckIO()) {
+        } else if (!CheckIO(onFile.result())) {
             return Outcome::Done;
         }
         Written written = writeRecord(session, placing);

@@ -49,9 +49,10 @@ enum class Outcome { Done, StartOver };
 
 // Shows why a stock was not added; a refusal the user can correct starts the command over
 // with the rejected entry offered again.
-Outcome refused(Session& session, StockChange change) {
+Outcome refused(Session& session, const StockChangeResult& result) {
+    const StockChange change = result.change;
     if (change == StockChange::FileError) {
-        CheckIO();
+        CheckIO(result.failure);
         return Outcome::Done;
     }
     if (change == StockChange::NoName) return Outcome::Done;
@@ -64,7 +65,8 @@ Outcome refused(Session& session, StockChange change) {
 
 Outcome addOnce(Session& session) {
     BindIndexFile(session.State);
-    if (const StockChange room = CheckIndexRoom(session.State); room != StockChange::Done) {
+    if (const StockChangeResult room = CheckIndexRoom(session.State);
+        room.change != StockChange::Done) {
         return refused(session, room);  // a damaged index is reported and left alone
     }
 
@@ -75,18 +77,19 @@ Outcome addOnce(Session& session) {
         data = StockDialogData{};
     }
     if (!AddStockDialog(data)) return Outcome::Done;
-    if (const StockChange check = CheckNewStock(session.State, data); check != StockChange::Done) {
+    if (const StockChangeResult check = CheckNewStock(session.State, data);
+        check.change != StockChange::Done) {
         return refused(session, check);
     }
 
     WriterLock lock;
     if (!LockForChange(session.State, lock)) return Outcome::Done;
-    const StockChange added = AddCheckedStock(session.State, data);
+    const StockChangeResult added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (added == StockChange::Done) {
+    if (added.change == StockChange::Done) {
         ShowMessage("The new stock has been added.", "Success");
-    } else if (added == StockChange::FileError) {
-        CheckIO();
+    } else if (added.change == StockChange::FileError) {
+        CheckIO(added.failure);
         ShowMessage("The add was unsuccessful.", "Error");
     } else {
         return refused(session, added);

@@ -95,7 +95,7 @@ void adjustOnce(Session& session) {
     if (!LockForChange(session.State, lock)) return;
     const auto found = FindStock(session.State, ticker);
     if (!found) {
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(found.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");

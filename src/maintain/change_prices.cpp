@@ -55,6 +55,12 @@ std::optional<PriceRecord> pickDay(Session& session) {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
+    if (!dates.failure()) {
+        // A read error while the list filled: what it showed was not the whole file.
+        session.State.PriceFile.close();
+        CheckIO(dates.failure());
+        return {};
+    }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
     PriceRecord chosen;
     platform::IoResult read = session.State.PriceFile.seek(answer - 1);
@@ -99,8 +105,13 @@ void changeOnce(Session& session) {
     if (!LockForChange(session.State, lock)) return;
     // The stock and its day are found again: another program may have changed them.
     const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);
-    if (!FindStock(session.State, picked->Entry.Ticker) || !FindPriceDay(path, day->DateSerial)) {
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+    const auto stock = FindStock(session.State, picked->Entry.Ticker);
+    if (!stock) {
+        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
+        return;
+    }
+    if (const auto onFile = FindPriceDay(path, day->DateSerial); !onFile) {
+        if (CheckIO(onFile.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     const platform::IoResult put = PutPriceDay(path, record);

@@ -46,10 +46,10 @@ void deleteOnce(Session& session) {
     const std::int32_t answer =
         PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
                          static_cast<int>(PriceRecord::DateTextCapacity));
-    if (platform::pendingIoResult() != 0) {
+    if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
-        CheckIO();
+        CheckIO(dates.failure());
         return;
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return;
@@ -65,11 +65,12 @@ void deleteOnce(Session& session) {
     if (!LockForChange(session.State, lock)) return;
     // The stock and the date as the files hold them now: another program may have deleted
     // either while the user chose.
-    const bool stillThere = FindStockRecord(session.State, picked->Entry.Ticker).has_value() &&
-                            PriceFileHoldsDate(path, chosen.DateText);
-    if (!stillThere) {
+    const auto stock = FindStockRecord(session.State, picked->Entry.Ticker);
+    const auto day = stock ? PriceFileHoldsDate(path, chosen.DateText)
+                           : platform::Lookup<bool>::failed(stock.result());
+    if (!day || !*day) {
         lock.release();
-        if (CheckIO()) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(day.result())) ShowMessage(StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox("Deleting the price details - please wait...", "Deleting...");

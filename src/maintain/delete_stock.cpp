@@ -34,14 +34,15 @@ void deleteOnce(Session& session) {
     // The stock and its prices go together, or neither does; a price file that cannot be
     // removed is reported rather than left for a later stock of the same ticker. The stock is
     // found again by its ticker: another program may have changed the list since the pick.
-    const StockChange deleted = DeleteStockByTicker(session.State, stock.Ticker);
+    const StockChangeResult deleted = DeleteStockByTicker(session.State, stock.Ticker);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO()) return;
-    if (deleted == StockChange::Done) {
+    if (deleted.change == StockChange::Done) {
         ShowMessage("The stock has been deleted.", "Success");
+    } else if (deleted.change == StockChange::FileError) {
+        CheckIO(deleted.failure);
     } else {
-        const StockChangeMessage m = MessageFor(deleted);
+        const StockChangeMessage m = MessageFor(deleted.change);
         ShowMessage(m.text, m.title);
     }
 }

@@ -10,16 +10,17 @@ namespace vantrel {
 namespace {
 
 // The list line of the next record of the open `file`; nothing at its end or when the record
-// cannot be read (its code left pending).
-std::optional<std::string> nextDateLine(StockPriceFile& file) {
+// cannot be read (the failed read put in `failure`).
+std::optional<std::string> nextDateLine(StockPriceFile& file, platform::IoResult& failure) {
     if (!file.isOpen() || file.eof()) {
         platform::takeIoResult();
         return std::nullopt;
     }
     PriceRecord record;
-    if (!file.read(record)) {
-        // The list ends here; the code stays pending for the command to report once the list
-        // is closed, rather than a shorter list passing for the whole file.
+    if (platform::IoResult read = file.read(record); !read) {
+        // The list ends here; the command reports the read once the list is closed, rather
+        // than a shorter list passing for the whole file.
+        failure = std::move(read);
         return std::nullopt;
     }
     // A record with an empty date text (a damaged file) must not end the list early.
@@ -30,7 +31,7 @@ std::optional<std::string> nextDateLine(StockPriceFile& file) {
 
 void PriceDateSource::findTo(std::size_t count) {
     while (!complete_ && dates_.size() < count) {
-        std::optional<std::string> next = nextDateLine(file_);
+        std::optional<std::string> next = nextDateLine(file_, failure_);
         if (next)
             dates_.push_back(std::move(*next));
         else

@@ -6,6 +6,7 @@
 
 #include "db/program_state.h"
 #include "dialogs/long_list.h"
+#include "platform/io_result.h"
 
 namespace vantrel {
 
@@ -20,11 +21,15 @@ class PriceDateSource : public LineSource {
     bool complete() const override { return complete_; }
     void findTo(std::size_t count) override;
     std::string line(std::size_t index) override { return dates_.at(index); }
+    // The read that ended the list before the file's end (a success when none did): the list
+    // was not the whole file then.
+    const platform::IoResult& failure() const { return failure_; }
 
   private:
     StockPriceFile& file_;
     std::vector<std::string> dates_;
     bool complete_ = false;
+    platform::IoResult failure_;
 };
 
 }  // namespace vantrel

@@ -34,13 +34,12 @@ std::unique_ptr<ui::Dialog> buildDialog(char sortOrder, ui::RadioButtons*& order
 // a missing file included, is reported and false; nothing is written then and the order in
 // use stays.
 bool saveSortOrder(Session& session, char order) {
-    const bool written = rewriteStartupSettings(session.State, [order](StartupSettings& s) {
-                             s.SortOrder = order;
-                         }).has_value();
+    const auto written =
+        rewriteStartupSettings(session.State, [order](StartupSettings& s) { s.SortOrder = order; });
     if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
-    const bool reported = !CheckIO();
-    return written && !reported;
+    const bool reported = !CheckIO(written.result());
+    return written.has_value() && !reported;
 }
 
 }  // namespace
@@ -53,8 +52,7 @@ std::unique_ptr<ui::Dialog> MakeSortOrderDialog(char sortOrder) {
 bool ChangeSortOrder(Session& session, char order) {
     // The index is sorted in the new order only once the settings hold it.
     if (!saveSortOrder(session, order)) return false;
-    ReindexStocks(session.State);
-    return platform::pendingIoResult() == 0;
+    return ReindexStocks(session.State);
 }
 
 void SortOrderCommand(Session& session) {

@@ -38,27 +38,32 @@ StockChangeMessage MessageFor(StockChange change) {
     return {};
 }
 
-StockChange CheckIndexRoom(ProgramState& state) {
+StockChangeResult CheckIndexRoom(ProgramState& state) {
     std::int64_t count = 0;
-    if (!CountRecords(IndexFilePath(state), StockEntry::Size, count)) return StockChange::FileError;
+    if (platform::IoResult counted = CountRecords(IndexFilePath(state), StockEntry::Size, count);
+        !counted) {
+        return StockChangeResult::failed(std::move(counted));
+    }
     return count >= MaxIndexRecords ? StockChange::TooManyStocks : StockChange::Done;
 }
 
-StockChange CheckNewStock(ProgramState& state, StockDialogData& data) {
+StockChangeResult CheckNewStock(ProgramState& state, StockDialogData& data) {
     bool tickerEmpty = false;
     data.Ticker = NormaliseTicker(data.Ticker, tickerEmpty);
-    if (TickerOnFile(state, data.Ticker)) return StockChange::DuplicateTicker;
-    if (platform::pendingIoResult() != 0) return StockChange::FileError;
+    const auto onFile = TickerOnFile(state, data.Ticker);
+    if (!onFile) return StockChangeResult::failed(onFile.result());
+    if (*onFile) return StockChange::DuplicateTicker;
     if (tickerEmpty && !data.Name.empty()) return StockChange::MissingTicker;
     if (data.Name.empty()) return StockChange::NoName;
     if (!IsSafeTicker(data.Ticker)) return StockChange::UnsafeTicker;
     return StockChange::Done;
 }
 
-StockChange AddCheckedStock(ProgramState& state, const StockDialogData& data) {
+StockChangeResult AddCheckedStock(ProgramState& state, const StockDialogData& data) {
     const std::optional<Ticker> ticker = Ticker::Parse(data.Ticker);
     if (!ticker) return StockChange::UnsafeTicker;
-    switch (AddStockToIndex(state, data.Name, *ticker)) {
+    StockAdditionResult addition = AddStockToIndex(state, data.Name, *ticker);
+    switch (addition.outcome) {
         case StockAddition::Added:
             return StockChange::Done;
         case StockAddition::AlreadyOnFile:
@@ -68,17 +73,21 @@ StockChange AddCheckedStock(ProgramState& state, const StockDialogData& data) {
         case StockAddition::Failed:
             break;
     }
-    return StockChange::FileError;
+    return StockChangeResult::failed(std::move(addition.failure));
 }
 
-StockChange DeleteStockByTicker(ProgramState& state, const std::string& ticker) {
+StockChangeResult DeleteStockByTicker(ProgramState& state, const std::string& ticker) {
     const auto found = FindStock(state, ticker);
     if (!found) {
-        return platform::pendingIoResult() != 0 ? StockChange::FileError : StockChange::StockGone;
+        if (!found.result()) return StockChangeResult::failed(found.result());
+        return StockChange::StockGone;
     }
     if (found->Record == 0) return StockChange::StockGone;  // the market index stays
-    return DeleteStockRecord(state, found->Record, found->Entry.Ticker) ? StockChange::Done
-                                                                        : StockChange::FileError;
+    if (platform::IoResult deleted = DeleteStockRecord(state, found->Record, found->Entry.Ticker);
+        !deleted) {
+        return StockChangeResult::failed(std::move(deleted));
+    }
+    return StockChange::Done;
 }
 
 }  // namespace vantrel

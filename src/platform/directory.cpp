@@ -27,30 +27,22 @@ std::string currentDirectory() {
     return buf;
 }
 
-bool changeDirectory(const std::string& path) {
-    if (namesNoFile(path)) {
-        failIo(io::PathNotFound);
-        return false;
-    }
+IoResult changeDirectory(const std::string& path) {
+    if (namesNoFile(path)) return ioFailed(io::PathNotFound, path);
     if (::chdir(path.c_str()) != 0) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path));
-        return false;
+        return ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path), path);
     }
-    return true;
+    return ioSucceeded(path);
 }
 
-bool makeDirectory(const std::string& path) {
-    if (namesNoFile(path)) {
-        failIo(io::PathNotFound);
-        return false;
-    }
+IoResult makeDirectory(const std::string& path) {
+    if (namesNoFile(path)) return ioFailed(io::PathNotFound, path);
     if (fileOpFault(FileOp::MakeDirectory, path) != 0 || ::mkdir(path.c_str(), 0755) != 0) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path));
-        return false;
+        return ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, path), path);
     }
-    return true;
+    return ioSucceeded(path);
 }
 
 std::string withHomeFolder(const std::string& path) {
@@ -153,13 +145,20 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
 
 std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
                                 SearchKind kind) {
+    auto listed = listFiles(directory, pattern, kind);
+    if (!listed) return {};
+    return std::move(*listed);
+}
+
+Lookup<std::vector<DirEntry>> listFiles(const std::string& directory, const std::string& pattern,
+                                        SearchKind kind) {
     std::vector<DirEntry> out;
     std::string dir = directory.empty() ? "." : directory;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) {
         int err = errno;
-        failIo(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, dir));
-        return out;
+        return Lookup<std::vector<DirEntry>>::failed(
+            ioFailed(err == ENOENT ? io::PathNotFound : ioCodeForErrno(err, dir), dir));
     }
     std::string prefix = dir.back() == DirSeparator ? dir : dir + DirSeparator;
     while (dirent* e = ::readdir(d)) {

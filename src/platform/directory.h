@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/io_result.h"
+#include "platform/lookup.h"
+
 namespace vantrel::platform {
 
 inline constexpr char DirSeparator = '/';
 
 // The current directory as a full path, without a separator at the end ("/" for the root).
 std::string currentDirectory();
-// Make `path` the current directory. Sets the pending code on failure (3 when missing).
-bool changeDirectory(const std::string& path);
-// Creates one directory. Sets the pending code on failure (5 when it exists already).
-bool makeDirectory(const std::string& path);
+// Make `path` the current directory. The failure's code is 3 when it is missing.
+[[nodiscard]] IoResult changeDirectory(const std::string& path);
+// Creates one directory. The failure's code is 5 when it exists already.
+[[nodiscard]] IoResult makeDirectory(const std::string& path);
 
 // True when `path` names an existing file (not a directory). Touches no pending code.
 bool fileExists(const std::string& path);
@@ -53,5 +56,8 @@ enum class SearchKind { Files, Directories, Both };
 // left out. A directory that cannot be read gives an empty list and sets the pending code.
 std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
                                 SearchKind kind = SearchKind::Files);
+// The same, telling a directory that cannot be read by the failed result.
+Lookup<std::vector<DirEntry>> listFiles(const std::string& directory, const std::string& pattern,
+                                        SearchKind kind = SearchKind::Files);
 
 }  // namespace vantrel::platform

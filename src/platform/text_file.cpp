@@ -56,6 +56,7 @@ IoResult TextFile::openRead() {
     if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Reading;
+    failureCode_ = io::Ok;
     return ioSucceeded(name_);
 }
 
@@ -66,6 +67,7 @@ IoResult TextFile::create() {
     if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Writing;
+    failureCode_ = io::Ok;
     return ioSucceeded(name_);
 }
 
@@ -76,7 +78,7 @@ IoResult TextFile::close() {
     int err = errno;
     forgetDescriptor();
     if (rc != 0 && err != EINTR && ok) return ioFailedFromErrno(err, name_);
-    if (!ok) return IoResult{pendingIoResult(), name_};
+    if (!ok) return IoResult{lastCode_, name_};
     return ioSucceeded(name_);
 }
 
@@ -97,7 +99,7 @@ bool TextFile::fill() {
         int err = errno;
         buffer_.resize(old);
         atEnd_ = true;
-        failIoFromErrno(err, name_);
+        fail(ioCodeForErrno(err, name_));
         return false;
     }
     buffer_.resize(old + static_cast<std::size_t>(n));
@@ -115,11 +117,11 @@ void TextFile::readLine(std::string& line) {
     line.clear();
     if (pendingIoResult() != 0) return;
     if (fd_ < 0) {
-        failIo(io::FileNotOpen);
+        fail(io::FileNotOpen);
         return;
     }
     if (mode_ != Mode::Reading) {
-        failIo(io::NotOpenForInput);
+        fail(io::NotOpenForInput);
         return;
     }
     givenUp_ = false;
@@ -150,7 +152,7 @@ void TextFile::readLine(std::string& line) {
 bool TextFile::eof() {
     if (pendingIoResult() != 0) return true;
     if (fd_ < 0) {
-        failIo(io::FileNotOpen);
+        fail(io::FileNotOpen);
         return true;
     }
     if (mode_ != Mode::Reading) return true;
@@ -161,11 +163,11 @@ bool TextFile::eof() {
 void TextFile::write(std::string_view text) {
     if (pendingIoResult() != 0) return;
     if (fd_ < 0) {
-        failIo(io::FileNotOpen);
+        fail(io::FileNotOpen);
         return;
     }
     if (mode_ != Mode::Writing) {
-        failIo(io::NotOpenForOutput);
+        fail(io::NotOpenForOutput);
         return;
     }
     buffer_.append(text);
@@ -178,11 +180,18 @@ void TextFile::writeLine(std::string_view text) {
     write("\r\n");
 }
 
+void TextFile::fail(int code) {
+    if (code == io::Ok) code = io::GeneralFailure;  // a failure must never read as success
+    failIo(code);
+    lastCode_ = code;
+    if (failureCode_ == io::Ok) failureCode_ = code;
+}
+
 bool TextFile::flush() {
     if (!buffer_.empty() && fileOpFault(FileOp::Write, name_) != 0) {
         int err = errno;
         buffer_.clear();
-        failIoFromErrno(err, name_);
+        fail(ioCodeForErrno(err, name_));
         return false;
     }
     std::size_t done = 0;
@@ -192,7 +201,7 @@ bool TextFile::flush() {
         if (n <= 0) {
             int err = n < 0 ? errno : ENOSPC;
             buffer_.clear();
-            failIoFromErrno(err, name_);
+            fail(ioCodeForErrno(err, name_));
             return false;
         }
         done += static_cast<std::size_t>(n);

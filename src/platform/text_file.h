@@ -53,11 +53,18 @@ class TextFile {
     void writeLine(std::string_view text);
     // Writes the text as it stands. Does nothing while a code is pending.
     void write(std::string_view text);
+    // The first read or write of a line that failed since the file was opened or created (a
+    // success when none did), so that its reader tells a file read to its end from one cut
+    // short by an error.
+    IoResult failure() const {
+        return failureCode_ == io::Ok ? IoResult{} : IoResult{failureCode_, name_};
+    }
 
   private:
     enum class Mode { Closed, Reading, Writing };
     bool fill();  // reads more into the buffer; false at the end or on failure
     bool flush();
+    void fail(int code);      // sets the pending code and keeps the file's first failure
     void forgetDescriptor();  // after close: no descriptor, nothing buffered
     void closeQuietly();
 
@@ -70,6 +77,8 @@ class TextFile {
     std::size_t next_ = 0;      // reading: next unread byte of buffer_
     bool atEnd_ = false;        // reading: the file has nothing more after buffer_
     std::uint64_t offset_ = 0;  // reading: where buffer_ starts in the file
+    int failureCode_ = io::Ok;  // the first failure since the open
+    int lastCode_ = io::Ok;     // the latest failure, for close()
 };
 
 }  // namespace vantrel::platform

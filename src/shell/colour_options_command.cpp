@@ -14,10 +14,10 @@ namespace vantrel {
 
 bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber) {
     state.Settings.ColourChoice = paletteNumber;
-    const std::optional<StartupSettings> written = rewriteStartupSettings(
+    const auto written = rewriteStartupSettings(
         state, [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
     if (written) state.Settings = *written;
-    return CheckIO();
+    return CheckIO(written.result());
 }
 
 void ChangeColourOptions(ProgramState& state) {

@@ -59,6 +59,34 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
     EXPECT_TRUE(prompts.messages().empty());
 }
 
+TEST_F(InsertPriceTest, ADayOnFileIsRefusedUnchangedWhereverItStandsAndANewDayIsInserted) {
+    const InsertCase cases[] = {
+        {"the first day", 10, {"a10", "b20", "d30"}},
+        {"a day between", 20, {"a10", "b20", "d30"}},
+        {"the last day", 30, {"a10", "b20", "d30"}},
+        {"a new day at the front", 5, {"NEW", "a10", "b20", "d30"}},
+        {"a new day between", 25, {"a10", "b20", "NEW", "d30"}},
+        {"a new day at the end", 40, {"a10", "b20", "d30", "NEW"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePrices("ACME", {price("a10", 10), price("b20", 20), price("d30", 30)});
+        const std::string before = readFileBytes(priceFile("ACME"));
+        openAcme();
+        const PriceDayInsertion done = InsertPriceDay(
+            session.State.PriceFile, price("NEW", c.serial, 7.25), WhenDayOnFile::Refuse);
+        session.State.PriceFile.close();
+        const bool onFile = c.expected.size() == 3;
+        EXPECT_TRUE(done.result);
+        EXPECT_EQ(done.dayOnFile, onFile);
+        EXPECT_EQ(datesOnFile(), c.expected);
+        if (onFile) {
+            EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
+        }
+    }
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
 TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForByte) {
     std::vector<PriceRecord> before = {price("02-06-1993", 4902, 20.5), price("03-06-1993", 4903)};
     writePrices("ACME", before);

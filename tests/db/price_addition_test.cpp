@@ -18,8 +18,11 @@ class PriceAdditionTest : public DbTest {
         session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
         BindPriceFile(session.State);
         session.State.NewPriceRecord = price("NEW", serial);
-        return AddPriceRecord(session.State);
+        const PriceAdditionResult result = AddPriceRecord(session.State);
+        failure = result.failure;
+        return result.outcome;
     }
+    platform::IoResult failure;  // the failed step of the last add
 };
 
 TEST_F(PriceAdditionTest, AMissingFileIsCreatedAndAFileOnFileTakesTheRecordAtItsPlace) {
@@ -45,7 +48,7 @@ TEST_F(PriceAdditionTest, AFullFileOrOneThatCannotBeOpenedIsLeftAsItIs) {
     std::filesystem::remove(priceFile("ACME"));
     std::filesystem::create_symlink("/dev/null", priceFile("ACME"));
     EXPECT_EQ(add(20), PriceAddition::Unreadable);
-    EXPECT_NE(platform::takeIoResult(), 0);
+    EXPECT_NE(failure.code, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(priceFile("ACME")));
     EXPECT_TRUE(prompts.messages().empty());
 }

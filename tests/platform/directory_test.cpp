@@ -130,7 +130,7 @@ TEST_F(DirectoryTest, FindFilesListsMatchingNamesSorted) {
     dir.write("FCO.pce", "1234");
     dir.write("BHM.pce", "");
     dir.write("stock.idx", "");
-    makeDirectory(dir.prefix() + "sub.pce");
+    ASSERT_TRUE(makeDirectory(dir.prefix() + "sub.pce"));
     auto files = findFiles(dir.path().string(), "*.pce");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].name, "BHM.pce");

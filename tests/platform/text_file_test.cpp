@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
+#include "platform/file_seam.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 #include "support/temp_dir.h"
@@ -130,6 +132,31 @@ TEST_F(TextFileTest, APendingCodeStopsReadingAndWriting) {
     out.writeLine("kept");
     out.close();
     EXPECT_EQ(dir.read("out.txt"), "kept\r\n");
+}
+
+TEST_F(TextFileTest, AFileKeepsItsFirstFailedLineUntilItIsOpenedAgain) {
+    dir.write("in.txt", "one\ntwo\n");
+    TextFile in(dir.prefix() + "in.txt");
+    ASSERT_TRUE(in.openRead());
+    setFileOpHook([](FileOp op, const std::string&) { return op == FileOp::Read ? EIO : 0; });
+    EXPECT_EQ(in.readLine(), "");
+    setFileOpHook({});
+    EXPECT_EQ(takeIoResult(), 162);
+    // The pending code is gone; the file still tells that it was not read to its end.
+    EXPECT_EQ(in.failure().code, 162);
+    EXPECT_EQ(in.failure().name, dir.prefix() + "in.txt");
+    in.close();
+    EXPECT_EQ(in.failure().code, 162);
+
+    ASSERT_TRUE(in.openRead());
+    EXPECT_TRUE(in.failure());
+    EXPECT_EQ(in.readLine(), "one");
+    in.close();
+
+    TextFile out(dir.prefix() + "out.txt");
+    ASSERT_TRUE(out.create());
+    out.readLine();
+    EXPECT_EQ(out.failure().code, 104);
 }
 
 TEST_F(TextFileTest, ErrorsOfTextFilesUseTheDosCodes) {
