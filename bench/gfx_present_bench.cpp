@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "charts/chart_frame.h"
-#include "charts/chart_screen.h"
 #include "charts/price_scale.h"
+#include "gfx/chart_display.h"
 #include "gfx/kitty_encoder.h"
 #include "gfx/picture_fit.h"
 #include "gfx/png_writer.h"
@@ -19,12 +19,17 @@ namespace {
 using namespace vantrel;
 
 // A line chart of 30 points with its volume bars, labels and dates, as the chart screen shows it.
+gfx::ChartDisplay& chartDisplay() {
+    static gfx::ChartDisplay display;
+    return display;
+}
+
 const gfx::IndexedImage& lineChart() {
     static gfx::IndexedImage image = [] {
-        gfx::ChartDisplay& g = ChartGraphics();
+        gfx::ChartDisplay& g = chartDisplay();
         g.setGraphicsMode();
         g.setDrawingPage(1);
-        DrawLineChartFrame("British Home Stores           ");
+        DrawLineChartFrame(g, "British Home Stores           ");
         std::vector<PriceRecord> points(30);
         for (int p = 0; p < 30; ++p) {
             points[p].DateText = (p < 9 ? "0" : "") + std::to_string(p + 1) + "-06-1993";
@@ -32,8 +37,8 @@ const gfx::IndexedImage& lineChart() {
             points[p].Volume = 20000 + 700 * p;
         }
         const double axisTop = AxisTopFor(11);
-        DrawPriceLabels(axisTop, PriceLabelLayout::LineChart, 1);
-        DrawDateLabels(points);
+        DrawPriceLabels(g, axisTop, PriceLabelLayout::LineChart, 1);
+        DrawDateLabels(g, points);
         g.setColor(11);
         g.moveTo(54, PriceRow(points[0].Close, axisTop, 250, 200));
         for (int p = 1; p < 30; ++p)
@@ -125,7 +130,7 @@ BENCHMARK(BM_SymbolsChartTrueColour)->Unit(benchmark::kMillisecond);
 void BM_ShownImage(benchmark::State& state) {
     lineChart();
     for (auto _ : state) {
-        gfx::IndexedImage image = ChartGraphics().shownImage();
+        gfx::IndexedImage image = chartDisplay().shownImage();
         benchmark::DoNotOptimize(image);
     }
 }

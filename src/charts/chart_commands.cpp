@@ -82,11 +82,12 @@ bool openPriceFile(Session& session) {
 
 // Enters the chart screen with the waiting page up; reports when it cannot.
 bool enterChartScreen(Session& session) {
-    if (!StartGraphics(session.State)) {
+    ChartScreen& screen = ChartScreenOf(session);
+    if (!screen.start(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return false;
     }
-    ShowAssessingPage();
+    screen.showAssessingPage();
     return true;
 }
 
@@ -103,7 +104,7 @@ std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
         if (step) records.push_back(r);
     }
     if (!step) {
-        LeaveGraphics();
+        ChartScreenOf(session).leave();
         CheckIO(step);
         return std::nullopt;
     }
@@ -113,10 +114,10 @@ std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
 
 // Back to text first, then "Not enough memory to perform operation" when the blocks a chart
 // needs cannot be had.
-bool memoryFor(std::size_t block, std::size_t second = 0) {
+bool memoryFor(ChartScreen& screen, std::size_t block, std::size_t second = 0) {
     const std::size_t largest = platform::largestFreeBlock();
     if (largest >= block && largest >= second) return true;
-    LeaveGraphics();
+    screen.leave();
     ShowMessage("Not enough memory to perform operation", "Out of Memory");
     return false;
 }
@@ -131,20 +132,21 @@ std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
 // The finished chart follows its keys (each redrawing it as one frame) until another key ends
 // it; that key is left for the desktop, as after any chart.
 void followChartKeys(Session& session, ChartViewer& viewer) {
+    ChartScreen& screen = ChartScreenOf(session);
     for (;;) {
         std::optional<std::uint16_t> key =
-            TakeChartKey([&viewer](std::uint16_t k) { return viewer.takesKey(k); });
+            screen.takeKey([&viewer](std::uint16_t k) { return viewer.takesKey(k); });
         if (!key) break;
         if (viewer.applyKey(*key) == ChartKeyAction::OpenBoxDialog) {
             // The dialog needs the text screen; the chart comes back with the new options.
-            LeaveGraphics();
+            screen.leave();
             std::optional<PFOptions> options = PFOptionsDialog(viewer.view().pf);
-            if (!StartGraphics(session.State)) return;
+            if (!screen.start(session.State)) return;
             if (options) viewer.setPFOptions(*options);
         }
-        ShowRedrawnChart([&viewer](gfx::ChartDisplay& g) { viewer.draw(g); });
+        screen.showRedrawn([&viewer](gfx::ChartDisplay& g) { viewer.draw(g); });
     }
-    LeaveGraphics();
+    screen.leave();
 }
 
 void chartSeries(Session& session, SeriesKind kind) {
@@ -158,18 +160,20 @@ void chartSeries(Session& session, SeriesKind kind) {
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     std::vector<PriceRecord> points = ChartPointsInRange(*records, bounds->from, bounds->to);
+    ChartScreen& screen = ChartScreenOf(session);
     if (points.size() < 2) {
-        LeaveGraphics();
+        screen.leave();
         ShowMessage(TooFewPricesText, "Information");
         return;
     }
-    if (!memoryFor(MaxChartPoints * PriceRecord::Size, 64000)) return;
+    if (!memoryFor(screen, MaxChartPoints * PriceRecord::Size, 64000)) return;
     const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
-    gfx::ChartDisplay& g = ChartGraphics();
+    gfx::ChartDisplay& g = screen.graphics();
+    const ChartPause pause = [&screen](int ms) { screen.delay(ms); };
     if (line) {
-        DrawLineChart(g, points, title, !marketIndex, ChartDelay);
+        DrawLineChart(g, points, title, !marketIndex, pause);
     } else {
-        DrawBarChart(g, points, title, ChartDelay);
+        DrawBarChart(g, points, title, pause);
     }
     session.State.PriceFile.close();
     const std::vector<PriceRecord> index =
@@ -185,17 +189,19 @@ void chartPointFigure(Session& session) {
                      marketIndex))
         return;
     if (!openPriceFile(session)) return;
-    if (!StartGraphics(session.State)) {
+    ChartScreen& screen = ChartScreenOf(session);
+    if (!screen.start(session.State)) {
         ShowMessage(ChartingAbortedText, "Graphics Error");
         return;
     }
-    if (!memoryFor(MaxPFColumns * 12)) return;
-    ShowAssessingPage();
+    if (!memoryFor(screen, MaxPFColumns * 12)) return;
+    screen.showAssessingPage();
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
     const std::vector<PFColumn> columns = BuildPFColumns(*records);
     const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
-    DrawPointFigureChart(ChartGraphics(), columns, title, ChartDelay);
+    DrawPointFigureChart(screen.graphics(), columns, title,
+                         [&screen](int ms) { screen.delay(ms); });
     ChartViewer viewer(ChartKind::PointFigure, *records, {}, title, marketIndex, 0, 0);
     followChartKeys(session, viewer);
     session.State.PriceFile.close();

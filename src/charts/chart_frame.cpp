@@ -1,7 +1,6 @@
 // The drawing around every chart.
 #include "charts/chart_frame.h"
 
-#include "charts/chart_screen.h"
 #include "charts/price_axis.h"
 #include "charts/price_scale.h"
 #include "db/database.h"
@@ -95,19 +94,6 @@ void DrawDateLabels(gfx::ChartDisplay& g, std::span<const PriceRecord> points) {
             static_cast<std::size_t>(p) <= points.size() ? DateLabel(points[p - 1].DateText) : "";
         g.outTextXY(50 + 20 * (p - 1), 305, label);
     }
-}
-
-void DrawChartFrame(FrameLabels labels, std::string_view name) {
-    DrawChartFrame(ChartGraphics(), labels, name);
-}
-void DrawLineChartFrame(std::string_view name) {
-    DrawLineChartFrame(ChartGraphics(), name);
-}
-void DrawPriceLabels(double axisTop, PriceLabelLayout layout, int country) {
-    DrawPriceLabels(ChartGraphics(), axisTop, layout, country);
-}
-void DrawDateLabels(std::span<const PriceRecord> points) {
-    DrawDateLabels(ChartGraphics(), points);
 }
 
 }  // namespace vantrel

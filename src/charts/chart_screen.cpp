@@ -1,77 +1,48 @@
 // The chart graphics screen: entering and leaving the chart mode.
 #include "charts/chart_screen.h"
 
-#include "charts/graphics_session.h"
+#include <memory>
+
 #include "db/program_state.h"
+#include "db/session.h"
 #include "platform/clock.h"
 
 namespace vantrel {
-namespace {
 
-GraphicsSession& session() {
-    static GraphicsSession s;
-    return s;
+ChartScreen& ChartScreenOf(Session& session) {
+    if (!session.Chart) session.Chart = std::make_shared<ChartScreen>();
+    return *session.Chart;
 }
 
-struct ScreenState {
-    bool inGraphics = false;
-    bool shownOnce = false;
-    bool hurry = false;  // a key was pressed while the chart was drawn
-    std::uint64_t shownVersion = 0;
-};
-
-ScreenState& state() {
-    static ScreenState s;
-    return s;
+void ChartScreen::enterMode() {
+    display_.setGraphicsMode();
+    inGraphics_ = true;
+    shownOnce_ = false;
+    hurry_ = false;
+    refresh();
 }
 
-void enterMode() {
-    ChartGraphics().setGraphicsMode();
-    state().inGraphics = true;
-    state().shownOnce = false;
-    state().hurry = false;
-    RefreshChartScreen();
-}
-
-}  // namespace
-
-void InstallGraphicsSession(GraphicsSession s) {
-    session() = std::move(s);
-}
-GraphicsSession& CurrentGraphicsSession() {
-    return session();
-}
-
-gfx::ChartDisplay& ChartGraphics() {
-    static gfx::ChartDisplay display;
-    return display;
-}
-
-bool InGraphics() {
-    return state().inGraphics;
-}
-
-bool StartGraphics(ProgramState& state) {
+bool ChartScreen::start(ProgramState& state) {
     if (state.GraphicsReady) {
         enterMode();
         return true;
     }
     // The fonts and the display are built in, so nothing can be missing and initialising
     // cannot fail; what remains is whether this terminal can show a picture at all.
-    if (session().presenter != nullptr) {
+    if (session_.presenter != nullptr) {
         state.GraphicsReady = true;
         enterMode();
         return true;
     }
-    if (session().redrawTextScreen) session().redrawTextScreen();
-    if (session().showMessage)
-        session().showMessage("Charting requires either an EGA or VGA monitor",
-                              "Incompatible display");
+    if (session_.redrawTextScreen) session_.redrawTextScreen();
+    if (session_.showMessage)
+        session_.showMessage("Charting requires either an EGA or VGA monitor",
+                             "Incompatible display");
     return false;
 }
 
-void ShowAssessingPage() {
-    gfx::ChartDisplay& g = ChartGraphics();
+void ChartScreen::showAssessingPage() {
+    gfx::ChartDisplay& g = display_;
     g.setDrawingPage(0);
     g.clearDevice();
     g.setDisplayedPage(1);
@@ -81,63 +52,58 @@ void ShowAssessingPage() {
     g.outTextXY(70, 100, "Assessing Prices - Please Wait...");
     g.setDisplayedPage(0);
     g.setDrawingPage(1);
-    RefreshChartScreen();
+    refresh();
 }
 
-void RefreshChartScreen() {
-    ScreenState& s = state();
-    if (!s.inGraphics || session().presenter == nullptr) return;
-    const gfx::ChartDisplay& g = ChartGraphics();
-    if (s.shownOnce && s.shownVersion == g.shownVersion()) return;
-    session().presenter->show(g.shownImage());
-    s.shownOnce = true;
-    s.shownVersion = g.shownVersion();
+void ChartScreen::refresh() {
+    if (!inGraphics_ || session_.presenter == nullptr) return;
+    if (shownOnce_ && shownVersion_ == display_.shownVersion()) return;
+    session_.presenter->show(display_.shownImage());
+    shownOnce_ = true;
+    shownVersion_ = display_.shownVersion();
 }
 
-void RepaintChartScreen() {
-    ScreenState& s = state();
-    if (!s.inGraphics || session().presenter == nullptr) return;
-    session().presenter->show(ChartGraphics().shownImage());
-    s.shownOnce = true;
-    s.shownVersion = ChartGraphics().shownVersion();
+void ChartScreen::repaint() {
+    if (!inGraphics_ || session_.presenter == nullptr) return;
+    session_.presenter->show(display_.shownImage());
+    shownOnce_ = true;
+    shownVersion_ = display_.shownVersion();
 }
 
-void ChartDelay(int ms) {
-    if (state().hurry) return;
-    RefreshChartScreen();
-    if (session().delay)
-        state().hurry = session().delay(ms);
+void ChartScreen::delay(int ms) {
+    if (hurry_) return;
+    refresh();
+    if (session_.delay)
+        hurry_ = session_.delay(ms);
     else
         platform::delayMs(static_cast<unsigned>(ms > 0 ? ms : 0));
 }
 
-void LeaveGraphics() {
-    ScreenState& s = state();
-    if (s.inGraphics && session().presenter != nullptr) session().presenter->clear();
-    s.inGraphics = false;
-    if (session().redrawTextScreen) session().redrawTextScreen();
+void ChartScreen::leave() {
+    if (inGraphics_ && session_.presenter != nullptr) session_.presenter->clear();
+    inGraphics_ = false;
+    if (session_.redrawTextScreen) session_.redrawTextScreen();
 }
 
-std::optional<std::uint16_t> TakeChartKey(const std::function<bool(std::uint16_t)>& takes) {
-    RefreshChartScreen();
-    if (!session().takeChartKey) {
-        if (session().waitForKey) session().waitForKey();
+std::optional<std::uint16_t> ChartScreen::takeKey(const std::function<bool(std::uint16_t)>& takes) {
+    refresh();
+    if (!session_.takeChartKey) {
+        if (session_.waitForKey) session_.waitForKey();
         return std::nullopt;
     }
-    return session().takeChartKey(takes);
+    return session_.takeChartKey(takes);
 }
 
-void ShowRedrawnChart(const std::function<void(gfx::ChartDisplay&)>& draw) {
-    gfx::ChartDisplay& g = ChartGraphics();
-    g.setDrawingPage(1 - g.displayedPage());
-    draw(g);
-    RefreshChartScreen();
+void ChartScreen::showRedrawn(const std::function<void(gfx::ChartDisplay&)>& draw) {
+    display_.setDrawingPage(1 - display_.displayedPage());
+    draw(display_);
+    refresh();
 }
 
-void FinishChart() {
-    RefreshChartScreen();
-    if (session().waitForKey) session().waitForKey();
-    LeaveGraphics();
+void ChartScreen::finish() {
+    refresh();
+    if (session_.waitForKey) session_.waitForKey();
+    leave();
 }
 
 }  // namespace vantrel

@@ -32,8 +32,4 @@ struct GraphicsSession {
     std::function<void(std::string_view text, std::string_view title)> showMessage;
 };
 
-// The session the chart commands use; empty (no presenter) until the shell installs one.
-void InstallGraphicsSession(GraphicsSession session);
-GraphicsSession& CurrentGraphicsSession();
-
 }  // namespace vantrel

@@ -23,7 +23,7 @@ void followBackendSize(ui::Application& app) {
 // Waits at most timeoutMs (negative: for ever) for a key, which it leaves for the event loop:
 // true when one came. Mouse actions do not end the chart (the keyboard is what is waited
 // for); a new window size shows the chart again at that size.
-bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs,
+bool waitForKeyLeavingIt(ui::Application& app, ChartScreen& screen, int timeoutMs,
                          const std::function<bool(std::uint16_t)>& takes = {},
                          std::optional<std::uint16_t>* taken = nullptr) {
     using Clock = std::chrono::steady_clock;
@@ -52,7 +52,7 @@ bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs,
             return true;
         }
         if (e->what == ui::EventKind::Broadcast && e->message.command == ui::cm::ScreenResized)
-            RepaintChartScreen();
+            screen.repaint();
         if (timeoutMs >= 0 && Clock::now() >= end) return false;
     }
 }
@@ -60,7 +60,7 @@ bool waitForKeyLeavingIt(ui::Application& app, int timeoutMs,
 }  // namespace
 
 GraphicsSession ToolkitGraphicsSession(
-    ui::Application& app, gfx::Presenter* presenter,
+    ui::Application& app, ChartScreen& screen, gfx::Presenter* presenter,
     std::function<void(std::string_view, std::string_view)> showMessage) {
     GraphicsSession s;
     s.presenter = presenter;
@@ -72,18 +72,18 @@ GraphicsSession ToolkitGraphicsSession(
     // A key pressed during a pause is already queued for the event loop; the wait that ends
     // the chart then takes it as its key.
     auto keyQueued = std::make_shared<bool>(false);
-    s.waitForKey = [&app, keyQueued] {
-        if (!*keyQueued) waitForKeyLeavingIt(app, -1);
+    s.waitForKey = [&app, &screen, keyQueued] {
+        if (!*keyQueued) waitForKeyLeavingIt(app, screen, -1);
         *keyQueued = false;
     };
-    s.takeChartKey = [&app, keyQueued](const std::function<bool(std::uint16_t)>& takes) {
+    s.takeChartKey = [&app, &screen, keyQueued](const std::function<bool(std::uint16_t)>& takes) {
         std::optional<std::uint16_t> taken;
-        if (!*keyQueued) waitForKeyLeavingIt(app, -1, takes, &taken);
+        if (!*keyQueued) waitForKeyLeavingIt(app, screen, -1, takes, &taken);
         *keyQueued = false;
         return taken;
     };
-    s.delay = [&app, keyQueued](int ms) {
-        if (!*keyQueued) *keyQueued = waitForKeyLeavingIt(app, ms);
+    s.delay = [&app, &screen, keyQueued](int ms) {
+        if (!*keyQueued) *keyQueued = waitForKeyLeavingIt(app, screen, ms);
         return *keyQueued;
     };
     s.showMessage = std::move(showMessage);

@@ -4,9 +4,13 @@
 // helpers below the commands are given the part they read.
 #pragma once
 
+#include <memory>
+
 #include "db/program_state.h"
 
 namespace vantrel {
+
+class ChartScreen;
 
 class Session {
   public:
@@ -17,6 +21,9 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     ProgramState State;
+    // The chart screen of this run (made by the chart commands on first use; the layer that
+    // knows it reaches it through ChartScreenOf).
+    std::shared_ptr<ChartScreen> Chart;
 
     // What ends every command, done once by the dispatcher: the shared files closed (an error
     // of the close is dropped) and the pending file error code cleared.

@@ -18,13 +18,14 @@ void RunApplication(ui::Backend& backend, Session& session, MenuTable& menus,
                     gfx::Presenter* chartPresenter) {
     {
         MainApp app(backend, session, menus);
-        InstallGraphicsSession(ToolkitGraphicsSession(
-            app, chartPresenter, [](std::string_view text, std::string_view title) {
+        ChartScreen& screen = ChartScreenOf(session);
+        screen.install(ToolkitGraphicsSession(
+            app, screen, chartPresenter, [](std::string_view text, std::string_view title) {
                 ShowMessage(std::string(text), std::string(title));
             }));
         ApplyStartupScreen(app);
         app.run();
-        InstallGraphicsSession({});
+        screen.install({});
     }
     ClearMenuTable(menus);
 }

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "charts/chart_screen.h"
 #include "charts/price_scale.h"
 
 namespace vantrel {
@@ -18,10 +17,12 @@ using gfx::TextDirection;
 class ChartFrameTest : public testing::Test {
   protected:
     void SetUp() override {
-        ChartGraphics().setGraphicsMode();
-        ChartGraphics().setDrawingPage(1);
+        display.setGraphicsMode();
+        display.setDrawingPage(1);
     }
-    const gfx::Page& page() { return ChartGraphics().page(1); }
+    const gfx::Page& page() { return display.page(1); }
+
+    ChartDisplay display;
     int at(int x, int y) { return page().get(x, y); }
 
     // Pixels of colour `colour` in the rectangle, edges included.
@@ -46,7 +47,7 @@ class ChartFrameTest : public testing::Test {
 const std::string kName = "British Home Stores           ";  // 30 characters
 
 TEST_F(ChartFrameTest, BarChartFrameAxesTicksAndCaptions) {
-    DrawChartFrame(FrameLabels::Shown, kName);
+    DrawChartFrame(display, FrameLabels::Shown, kName);
     // Axes in white: x 50 from y 40 to 300, y 300 from x 50 to 638.
     for (int y = 40; y < 300; ++y) {
         if (y % 10 != 0 || y < 50) {
@@ -84,7 +85,7 @@ TEST_F(ChartFrameTest, BarChartFrameAxesTicksAndCaptions) {
 }
 
 TEST_F(ChartFrameTest, TheTitleIsCentredOnColumn370AtRow10) {
-    DrawChartFrame(FrameLabels::Shown, kName);
+    DrawChartFrame(display, FrameLabels::Shown, kName);
     gfx::TextStyle title{FontId::Triplex, TextDirection::Horizontal, 2};
     int width = gfx::textWidth(title, kName);
     EXPECT_TRUE(regionShowsText(0, 0, 639, 39, title, 370 - width / 2, 10, kName, 12));
@@ -94,7 +95,7 @@ TEST_F(ChartFrameTest, TheTitleIsCentredOnColumn370AtRow10) {
 }
 
 TEST_F(ChartFrameTest, PointAndFigureFrameHasOnlyAxesTitleAndYTicks) {
-    DrawChartFrame(FrameLabels::LeftOut, kName);
+    DrawChartFrame(display, FrameLabels::LeftOut, kName);
     EXPECT_EQ(count(0, 301, 639, 349, 14), 0);  // no x ticks, no "Dates"
     EXPECT_EQ(count(0, 0, 30, 349, 14), 0);     // no "Stock Prices"
     EXPECT_EQ(count(48, 0, 49, 349, 14), 2 * 26);
@@ -103,7 +104,7 @@ TEST_F(ChartFrameTest, PointAndFigureFrameHasOnlyAxesTitleAndYTicks) {
 }
 
 TEST_F(ChartFrameTest, LineChartFrameTicksEveryEightRowsFrom48To248) {
-    DrawLineChartFrame(kName);
+    DrawLineChartFrame(display, kName);
     for (int y = 48; y <= 248; y += 8)
         for (int x = 48; x <= 50; ++x) ASSERT_EQ(at(x, y), 14) << x << "," << y;
     EXPECT_EQ(count(48, 0, 49, 349, 14), 2 * 26);
@@ -120,7 +121,7 @@ struct LabelAt {
 // Bar layout with AxisTop 13: top label at 46, zero at 296, label p at 296 - 10p shows
 // FormatAxisValue(p * 0.52).
 TEST_F(ChartFrameTest, PriceLabelsOfTheBarLayout) {
-    DrawPriceLabels(13, PriceLabelLayout::BarChart, 1);
+    DrawPriceLabels(display, 13, PriceLabelLayout::BarChart, 1);
     gfx::TextStyle small{FontId::Small, TextDirection::Horizontal, 2};
     const LabelAt labels[] = {{46, "   13.00"},  {296, "    0.00"}, {286, "    0.52"},
                               {276, "    1.04"}, {246, "    2.60"}, {176, "    6.24"},
@@ -138,7 +139,7 @@ TEST_F(ChartFrameTest, PriceLabelsOfTheBarLayout) {
 }
 
 TEST_F(ChartFrameTest, PriceLabelsOfTheLineLayoutWithWholeNumbers) {
-    DrawPriceLabels(13, PriceLabelLayout::LineChart, UnitedKingdomCountry);
+    DrawPriceLabels(display, 13, PriceLabelLayout::LineChart, UnitedKingdomCountry);
     gfx::TextStyle small{FontId::Small, TextDirection::Horizontal, 2};
     const LabelAt labels[] = {{44, "      13"},
                               {244, "       0"},
@@ -155,8 +156,8 @@ TEST_F(ChartFrameTest, PriceLabelsOfTheLineLayoutWithWholeNumbers) {
 // Labels 8 rows apart in the line layout stay readable: a blank row between any two.
 TEST_F(ChartFrameTest, LineLayoutLabelsStandApart) {
     for (int country : {1, UnitedKingdomCountry}) {
-        ChartGraphics().clearDevice();
-        DrawPriceLabels(14, PriceLabelLayout::LineChart, country);
+        display.clearDevice();
+        DrawPriceLabels(display, 14, PriceLabelLayout::LineChart, country);
         int bands = 0;
         for (int y = 0; y < 350; ++y)
             if (count(0, y, 49, y, 15) > 0 && count(0, y - 1, 49, y - 1, 15) == 0) ++bands;
@@ -169,7 +170,7 @@ TEST_F(ChartFrameTest, DateLabelsStandUnderTheAxisReadingUpwards) {
     points[0].DateText = "21-06-1993";
     points[1].DateText = "";
     points[2].DateText = "01-12-2001";
-    DrawDateLabels(points);
+    DrawDateLabels(display, points);
     gfx::TextStyle up{FontId::Small, TextDirection::Vertical, 2};
     EXPECT_TRUE(regionShowsText(45, 300, 65, 349, up, 50, 305, "21-06-93", 15));
     EXPECT_TRUE(regionShowsText(85, 300, 105, 349, up, 90, 305, "01-12-01", 15));
@@ -185,7 +186,7 @@ TEST_F(ChartFrameTest, DateLabelsStandUnderTheAxisReadingUpwards) {
 TEST_F(ChartFrameTest, ThirtyDateLabelsOneEveryTwentyColumns) {
     std::vector<PriceRecord> points(30);
     for (auto& p : points) p.DateText = "11-11-1911";
-    DrawDateLabels(points);
+    DrawDateLabels(display, points);
     for (int p = 1; p <= 30; ++p) {
         int x = 50 + 20 * (p - 1);
         EXPECT_GT(count(x, 305, x + 9, 349, 15), 10) << x;

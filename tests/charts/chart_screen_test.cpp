@@ -17,11 +17,12 @@ namespace {
 class ChartScreenTest : public testing::Test {
   protected:
     Session session;
+    ChartScreen& screen = ChartScreenOf(session);
 
     void SetUp() override { install(&presenter); }
     void TearDown() override {
-        if (InGraphics()) LeaveGraphics();
-        InstallGraphicsSession({});
+        if (screen.inGraphics()) screen.leave();
+        screen.install({});
     }
     void install(gfx::Presenter* p) {
         GraphicsSession s;
@@ -35,7 +36,7 @@ class ChartScreenTest : public testing::Test {
         s.showMessage = [this](std::string_view text, std::string_view title) {
             events.push_back("message " + std::string(title) + ": " + std::string(text));
         };
-        InstallGraphicsSession(std::move(s));
+        screen.install(std::move(s));
     }
     int inkNear(const gfx::IndexedImage& image, int left, int top, int right, int bottom) {
         int n = 0;
@@ -51,9 +52,9 @@ class ChartScreenTest : public testing::Test {
 
 TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
     install(nullptr);
-    EXPECT_FALSE(StartGraphics(session.State));
+    EXPECT_FALSE(screen.start(session.State));
     EXPECT_FALSE(session.State.GraphicsReady);
-    EXPECT_FALSE(InGraphics());
+    EXPECT_FALSE(screen.inGraphics());
     EXPECT_EQ(events,
               (std::vector<std::string>{
                   "redraw",
@@ -61,9 +62,9 @@ TEST_F(ChartScreenTest, ATerminalWithoutPicturesCannotChart) {
 }
 
 TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
-    EXPECT_TRUE(StartGraphics(session.State));
+    EXPECT_TRUE(screen.start(session.State));
     EXPECT_TRUE(session.State.GraphicsReady);
-    EXPECT_TRUE(InGraphics());
+    EXPECT_TRUE(screen.inGraphics());
     ASSERT_EQ(presenter.frames().size(), 1u);
     EXPECT_EQ(presenter.last().width, 640);
     EXPECT_EQ(presenter.last().height, 350);
@@ -72,9 +73,9 @@ TEST_F(ChartScreenTest, StartGraphicsShowsABlankChartScreen) {
 }
 
 TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
-    ASSERT_TRUE(StartGraphics(session.State));
-    ShowAssessingPage();
-    gfx::ChartDisplay& g = ChartGraphics();
+    ASSERT_TRUE(screen.start(session.State));
+    screen.showAssessingPage();
+    gfx::ChartDisplay& g = screen.graphics();
     EXPECT_EQ(g.displayedPage(), 0);
     EXPECT_EQ(g.drawingPage(), 1);
     const gfx::IndexedImage& waiting = presenter.last();
@@ -92,10 +93,10 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
     std::size_t frames = presenter.frames().size();
     g.setColor(11);
     g.line(54, 100, 74, 120);
-    ChartDelay(100);
+    screen.delay(100);
     EXPECT_EQ(presenter.frames().size(), frames);
     g.setDisplayedPage(1);
-    ChartDelay(100);
+    screen.delay(100);
     ASSERT_EQ(presenter.frames().size(), frames + 1);
     EXPECT_EQ(presenter.last().at(54, 100), 11);
     EXPECT_EQ(inkNear(presenter.last(), 0, 0, 639, 349),
@@ -104,33 +105,33 @@ TEST_F(ChartScreenTest, TheAssessingPageIsShownWhileThePageBehindIsDrawn) {
 }
 
 TEST_F(ChartScreenTest, FinishChartWaitsForAKeyThenHandsTheScreenBack) {
-    ASSERT_TRUE(StartGraphics(session.State));
-    ShowAssessingPage();
-    ChartGraphics().putPixel(1, 1, 4);
-    ChartGraphics().setDisplayedPage(1);
-    FinishChart();
+    ASSERT_TRUE(screen.start(session.State));
+    screen.showAssessingPage();
+    screen.graphics().putPixel(1, 1, 4);
+    screen.graphics().setDisplayedPage(1);
+    screen.finish();
     EXPECT_EQ(presenter.last().at(1, 1), 4);  // the finished chart was on screen for the key
     EXPECT_FALSE(presenter.showing());
-    EXPECT_FALSE(InGraphics());
+    EXPECT_FALSE(screen.inGraphics());
     EXPECT_EQ(events, (std::vector<std::string>{"key", "redraw"}));
 }
 
 TEST_F(ChartScreenTest, ASecondChartSwitchesStraightBackWithClearedPages) {
-    ASSERT_TRUE(StartGraphics(session.State));
-    ShowAssessingPage();
-    ChartGraphics().putPixel(3, 3, 9);
-    LeaveGraphics();
+    ASSERT_TRUE(screen.start(session.State));
+    screen.showAssessingPage();
+    screen.graphics().putPixel(3, 3, 9);
+    screen.leave();
     install(&presenter);  // still the same terminal
-    ASSERT_TRUE(StartGraphics(session.State));
+    ASSERT_TRUE(screen.start(session.State));
     EXPECT_TRUE(session.State.GraphicsReady);
-    EXPECT_EQ(ChartGraphics().page(1).get(3, 3), 0);
-    EXPECT_EQ(ChartGraphics().drawingPage(), 0);
+    EXPECT_EQ(screen.graphics().page(1).get(3, 3), 0);
+    EXPECT_EQ(screen.graphics().drawingPage(), 0);
     EXPECT_TRUE(presenter.showing());
     EXPECT_EQ(presenter.clears(), 1);
 }
 
 TEST_F(ChartScreenTest, LeavingWithoutGraphicsOnlyRedraws) {
-    LeaveGraphics();
+    screen.leave();
     EXPECT_EQ(presenter.clears(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"redraw"}));
 }

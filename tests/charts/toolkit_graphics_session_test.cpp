@@ -40,7 +40,8 @@ constexpr std::uint16_t kChartCommand = 200;
 // A desktop whose F2 draws a small chart and waits for its key, as the chart commands do.
 class ChartingApp : public ui::Application {
   public:
-    ChartingApp(ui::Backend& backend, ProgramState& state) : Application(backend), state_(state) {
+    ChartingApp(ui::Backend& backend, ProgramState& state, ChartScreen& screen)
+        : Application(backend), state_(state), screen(screen) {
         setStatusItems({{"~F2~ Chart", ui::key::F2, kChartCommand},
                         {"~Alt-X~ Exit", ui::key::AltX, ui::cm::Quit}});
     }
@@ -49,29 +50,31 @@ class ChartingApp : public ui::Application {
         if (e.what != ui::EventKind::Command || e.message.command != kChartCommand) return;
         e.clear();
         ++charts;
-        if (!StartGraphics(state_)) return;
-        ShowAssessingPage();
-        ChartGraphics().setColor(11);
-        ChartGraphics().line(54, 100, 634, 200);
-        ChartGraphics().setDisplayedPage(1);
-        FinishChart();
+        if (!screen.start(state_)) return;
+        screen.showAssessingPage();
+        screen.graphics().setColor(11);
+        screen.graphics().line(54, 100, 634, 200);
+        screen.graphics().setDisplayedPage(1);
+        screen.finish();
     }
     ProgramState& state_;
+    ChartScreen& screen;
     int charts = 0;
 };
 
 class ToolkitGraphicsSessionTest : public testing::Test {
   protected:
     Session session;
+    ChartScreen& screen = ChartScreenOf(session);
 
     void SetUp() override {}
     void TearDown() override {
-        if (InGraphics()) LeaveGraphics();
-        InstallGraphicsSession({});
+        if (screen.inGraphics()) screen.leave();
+        screen.install({});
     }
     void install(ui::Application& app, gfx::Presenter* presenter) {
-        InstallGraphicsSession(ToolkitGraphicsSession(
-            app, presenter, [this](std::string_view text, std::string_view title) {
+        screen.install(ToolkitGraphicsSession(
+            app, screen, presenter, [this](std::string_view text, std::string_view title) {
                 messages.push_back(std::string(title) + ": " + std::string(text));
             }));
     }
@@ -81,21 +84,21 @@ class ToolkitGraphicsSessionTest : public testing::Test {
 
 TEST_F(ToolkitGraphicsSessionTest, TheKeyThatEndsAChartIsHandledByTheEventLoop) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term, session.State);
+    ChartingApp app(term, session.State, screen);
     install(app, &presenter);
     int presentsAtChart = 0;
     term.keys("F2")
         .expect([&](ui::HeadlessBackend& t) {
             // The chart is up and the event loop is not running: nothing new was presented.
             EXPECT_TRUE(presenter.showing);
-            EXPECT_TRUE(InGraphics());
+            EXPECT_TRUE(screen.inGraphics());
             EXPECT_EQ(presenter.last.at(54, 100), 11);
             presentsAtChart = t.presents();
         })
         .keys("Alt+X");
     EXPECT_EQ(app.run(), ui::cm::Quit);
     EXPECT_EQ(app.charts, 1);
-    EXPECT_FALSE(InGraphics());
+    EXPECT_FALSE(screen.inGraphics());
     EXPECT_FALSE(presenter.showing);
     EXPECT_EQ(presenter.clears, 1);
     // Alt+X ended the program, not the end of the script.
@@ -108,18 +111,18 @@ TEST_F(ToolkitGraphicsSessionTest, TheKeyThatEndsAChartIsHandledByTheEventLoop) 
 
 TEST_F(ToolkitGraphicsSessionTest, MouseActionsAndResizesDoNotEndTheChart) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term, session.State);
+    ChartingApp app(term, session.State, screen);
     install(app, &presenter);
-    ASSERT_TRUE(StartGraphics(session.State));
-    ShowAssessingPage();
-    ChartGraphics().setDisplayedPage(1);
-    RefreshChartScreen();
+    ASSERT_TRUE(screen.start(session.State));
+    screen.showAssessingPage();
+    screen.graphics().setDisplayedPage(1);
+    screen.refresh();
     const int showsBefore = presenter.shows;
     term.click(10, 10).mouseMove(20, 12).resize(100, 30).key('q');
-    FinishChart();
+    screen.finish();
     // The resize showed the same chart again (the presenter fits it to the new window).
     EXPECT_EQ(presenter.shows, showsBefore + 1);
-    EXPECT_FALSE(InGraphics());
+    EXPECT_FALSE(screen.inGraphics());
     // The desktop follows the new size and the key waits for the event loop.
     EXPECT_EQ(app.width(), 100);
     EXPECT_EQ(app.height(), 30);
@@ -132,20 +135,20 @@ TEST_F(ToolkitGraphicsSessionTest, MouseActionsAndResizesDoNotEndTheChart) {
 
 TEST_F(ToolkitGraphicsSessionTest, AnEndedScriptDoesNotHangTheWait) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term, session.State);
+    ChartingApp app(term, session.State, screen);
     install(app, &presenter);
-    ASSERT_TRUE(StartGraphics(session.State));
-    FinishChart();
-    EXPECT_FALSE(InGraphics());
+    ASSERT_TRUE(screen.start(session.State));
+    screen.finish();
+    EXPECT_FALSE(screen.inGraphics());
     EXPECT_TRUE(term.inputEnded());
 }
 
 TEST_F(ToolkitGraphicsSessionTest, ATerminalWithoutPicturesGetsTheTextScreenThenTheMessage) {
     ui::HeadlessBackend term(80, 25);
-    ChartingApp app(term, session.State);
+    ChartingApp app(term, session.State, screen);
     install(app, nullptr);
     int presents = term.presents();
-    EXPECT_FALSE(StartGraphics(session.State));
+    EXPECT_FALSE(screen.start(session.State));
     EXPECT_FALSE(session.State.GraphicsReady);
     EXPECT_GT(term.presents(), presents);
     EXPECT_EQ(messages,
