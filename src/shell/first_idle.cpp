@@ -12,7 +12,7 @@
 namespace vantrel {
 
 void FirstIdle(Session& session, MainApp& app) {
-    MenuFramework& f = Framework();
+    MenuTable& f = app.menuTable();
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;

@@ -10,11 +10,10 @@
 
 namespace vantrel {
 
-MainApp::MainApp(ui::Backend& backend, Session& session)
-    : MainAppInput(backend), Application(input), session_(session) {
-    const MenuFramework& f = Framework();
-    setMenu(f.Menus);
-    setStatusItems(f.StatusKeys);
+MainApp::MainApp(ui::Backend& backend, Session& session, MenuTable& menus)
+    : MainAppInput(backend), Application(input), session_(session), menus_(menus) {
+    setMenu(menus_.Menus);
+    setStatusItems(menus_.StatusKeys);
     insertDateView();
 }
 
@@ -30,14 +29,14 @@ void MainApp::getEvent(ui::Event& e) {
 
 void MainApp::showHelp(std::uint16_t context) {
     helpOpen_ = true;
-    ShowHelpTopic(Framework().HelpFilePath, context);
+    ShowHelpTopic(menus_.HelpFilePath, context);
     helpOpen_ = false;
 }
 
 void MainApp::handleEvent(ui::Event& e) {
     Application::handleEvent(e);
     if (e.what == ui::EventKind::Command) {
-        if (CommandProc proc = FindCommandProc(e.message.command)) {
+        if (CommandProc proc = FindCommandProc(menus_, e.message.command)) {
             proc(session_);
             CloseWaitBox();
             session_.endCommand();
@@ -48,7 +47,7 @@ void MainApp::handleEvent(ui::Event& e) {
 
 void MainApp::idle() {
     Application::idle();
-    if (IdleHook hook = Framework().Idle) hook(session_, *this);
+    if (IdleHook hook = menus_.Idle) hook(session_, *this);
 }
 
 ui::Rect MainApp::dateViewBounds() const {

@@ -1,5 +1,5 @@
 // MainApp: the program's application object. It builds its menu bar and status line from the
-// menu framework, filters every event (help, mouse buttons), dispatches bound commands and runs
+// run's menu table, filters every event (help, mouse buttons), dispatches bound commands and runs
 // the idle hook.
 #pragma once
 
@@ -12,6 +12,8 @@
 
 namespace vantrel {
 
+struct MenuTable;
+
 // Holds the mouse filter, so that it exists before the application that reads through it.
 struct MainAppInput {
     explicit MainAppInput(ui::Backend& backend) : input(backend) {}
@@ -20,9 +22,9 @@ struct MainAppInput {
 
 class MainApp : private MainAppInput, public ui::Application {
   public:
-    // Menu bar and status line from the menu framework's lists as they stand now; the bound
-    // commands and the idle hook run in `session`.
-    MainApp(ui::Backend& backend, Session& session);
+    // Menu bar and status line from the lists of `menus` as they stand now; its bound commands
+    // and its idle hook run in `session`. Both outlive the application.
+    MainApp(ui::Backend& backend, Session& session, MenuTable& menus);
     ~MainApp() override;
 
     // Every event of every loop. A press of any button but the left one alone never arrives
@@ -45,10 +47,14 @@ class MainApp : private MainAppInput, public ui::Application {
     ui::Rect dateViewBounds() const;
     ui::View* dateView() const { return dateView_; }
 
+    // The table whose menus this application shows and whose commands it runs.
+    MenuTable& menuTable() const { return menus_; }
+
   private:
     void insertDateView();
 
     Session& session_;
+    MenuTable& menus_;
     ui::View* dateView_ = nullptr;
     bool helpOpen_ = false;
 };

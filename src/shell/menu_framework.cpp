@@ -73,8 +73,7 @@ const std::array<MarkerCommand, 8>& markerTable() {
 }
 
 // The command an entry bound to proc carries; a real procedure gets a binding.
-std::uint16_t bindProc(CommandProc proc) {
-    MenuFramework& f = Framework();
+std::uint16_t bindProc(MenuTable& f, CommandProc proc) {
     if (std::uint16_t standard = StandardCommandOf(proc)) return standard;
     auto command = static_cast<std::uint16_t>(f.EntryCounter + 100);
     if (f.Commands.size() == f.Commands.capacity())
@@ -92,20 +91,14 @@ std::uint16_t StandardCommandOf(CommandProc proc) {
     return 0;
 }
 
-MenuFramework& Framework() {
-    static MenuFramework framework;
-    return framework;
-}
-
-void ResetMenuFramework() {
-    MenuFramework& f = Framework();
-    f = MenuFramework{};
+MenuTable NewMenuTable() {
+    MenuTable f;
     f.Commands.reserve(kInitialCommandCapacity);
     f.Idle = FirstIdle;
+    return f;
 }
 
-void ClearMenuFramework() {
-    MenuFramework& f = Framework();
+void ClearMenuTable(MenuTable& f) {
     f.Commands.clear();
     f.Menus.clear();
     f.StatusKeys.clear();
@@ -114,8 +107,7 @@ void ClearMenuFramework() {
     f.Idle = nullptr;
 }
 
-void AddSubmenu(std::string_view title) {
-    MenuFramework& f = Framework();
+void AddSubmenu(MenuTable& f, std::string_view title) {
     ++f.EntryCounter;
     ui::Submenu m;
     m.title = std::string(title);
@@ -126,9 +118,8 @@ void AddSubmenu(std::string_view title) {
 namespace {
 
 // An entry taking the counter's next value as its help context (and its command).
-ui::MenuItem newMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
-                         CommandProc proc) {
-    MenuFramework& f = Framework();
+ui::MenuItem newMenuItem(MenuTable& f, std::string_view text, std::string_view shortcut,
+                         ui::KeyCode key, CommandProc proc) {
     ++f.EntryCounter;
     ui::MenuItem item;
     item.text = std::string(text);
@@ -136,49 +127,45 @@ ui::MenuItem newMenuItem(std::string_view text, std::string_view shortcut, ui::K
     item.key = key;
     item.helpCtx = f.EntryCounter;
     item.disabled = false;
-    item.command = bindProc(proc);
+    item.command = bindProc(f, proc);
     return item;
 }
 
 }  // namespace
 
-void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
+void AddMenuItem(MenuTable& f, std::string_view text, std::string_view shortcut, ui::KeyCode key,
                  CommandProc proc) {
-    MenuFramework& f = Framework();
     if (f.Menus.empty()) return;
-    ui::MenuItem item = newMenuItem(text, shortcut, key, proc);
+    ui::MenuItem item = newMenuItem(f, text, shortcut, key, proc);
     f.Menus.back().items.push_back(std::move(item));
 }
 
-void InsertMenuItem(std::size_t menu, std::size_t position, std::string_view text,
+void InsertMenuItem(MenuTable& f, std::size_t menu, std::size_t position, std::string_view text,
                     std::string_view shortcut, ui::KeyCode key, CommandProc proc) {
-    MenuFramework& f = Framework();
     if (menu >= f.Menus.size()) return;
-    ui::MenuItem item = newMenuItem(text, shortcut, key, proc);
+    ui::MenuItem item = newMenuItem(f, text, shortcut, key, proc);
     auto& items = f.Menus[menu].items;
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(position, items.size())),
                  std::move(item));
 }
 
-void AddSeparator() {
-    MenuFramework& f = Framework();
+void AddSeparator(MenuTable& f) {
     if (f.Menus.empty()) return;
     ++f.EntryCounter;
     f.Menus.back().items.push_back(ui::MenuItem{});
 }
 
-void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc) {
-    MenuFramework& f = Framework();
+void AddStatusKey(MenuTable& f, std::string_view text, ui::KeyCode key, CommandProc proc) {
     ++f.EntryCounter;
     ui::StatusItem item;
     item.text = std::string(text);
     item.key = key;
-    item.command = bindProc(proc);
+    item.command = bindProc(f, proc);
     f.StatusKeys.push_back(std::move(item));
 }
 
-CommandProc FindCommandProc(std::uint16_t command) {
-    for (const CommandBinding& b : Framework().Commands)
+CommandProc FindCommandProc(const MenuTable& table, std::uint16_t command) {
+    for (const CommandBinding& b : table.Commands)
         if (b.Command == command) return b.Proc;
     return nullptr;
 }
@@ -187,12 +174,12 @@ std::string ProgramDirectory() {
     return platform::programDirectory();
 }
 
-void SetHelpFile(std::string_view name) {
-    SetHelpFile(name, ProgramDirectory());
+void SetHelpFile(MenuTable& table, std::string_view name) {
+    SetHelpFile(table, name, ProgramDirectory());
 }
 
-void SetHelpFile(std::string_view name, const std::string& programDirectory) {
-    Framework().HelpFilePath =
+void SetHelpFile(MenuTable& table, std::string_view name, const std::string& programDirectory) {
+    table.HelpFilePath =
         platform::findHelpFile(std::string(name.substr(0, kHelpFileNameMax)), programDirectory);
 }
 

@@ -1,5 +1,6 @@
 // The menu framework: the pull-downs, status keys and command bindings that the menu table
-// builds, one process-wide instance of each, and the procedures bound to commands.
+// builds into a MenuTable value (the run function's, read by its MainApp), and the procedures
+// bound to commands.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,9 @@ class MainApp;
 // Runs on every idle pass of every event loop of `app`.
 using IdleHook = void (*)(Session& session, MainApp& app);
 
-struct MenuFramework {
+// One run's menus: built by BuildMenus and the status line's and added entries' builders,
+// then read by the MainApp that shows them.
+struct MenuTable {
     ui::Menu Menus;                          // the pull-downs in the order added
     std::vector<ui::StatusItem> StatusKeys;  // left to right
     // Advances by one for every pull-down, entry, separator and status key added, before the
@@ -57,42 +60,39 @@ struct MenuFramework {
     bool FirstIdlePending = false;
 };
 
-// The process-wide framework state.
-MenuFramework& Framework();
-
 // Empty lists, counter 0, a new command table (room for 30 bindings), idle hook FirstIdle.
-void ResetMenuFramework();
+MenuTable NewMenuTable();
 // Empties the command table and resets the menu lists, the counter, the help file path and
 // the hooks (what is left when the application has ended).
-void ClearMenuFramework();
+void ClearMenuTable(MenuTable& table);
 
-void AddSubmenu(std::string_view title);
+void AddSubmenu(MenuTable& table, std::string_view title);
 // An entry of the most recent pull-down (ignored while there is none); an empty shortcut
 // text shows none.
-void AddMenuItem(std::string_view text, std::string_view shortcut, ui::KeyCode key,
-                 CommandProc proc);
-void AddSeparator();
+void AddMenuItem(MenuTable& table, std::string_view text, std::string_view shortcut,
+                 ui::KeyCode key, CommandProc proc);
+void AddSeparator(MenuTable& table);
 // An entry put into pull-down `menu` (counted from 0) before its entry `position` (at the end
 // when beyond), taking the counter's next value like any other: entries added after the table
 // leave every help context and command number of the table as they are.
-void InsertMenuItem(std::size_t menu, std::size_t position, std::string_view text,
+void InsertMenuItem(MenuTable& table, std::size_t menu, std::size_t position, std::string_view text,
                     std::string_view shortcut, ui::KeyCode key, CommandProc proc);
-void AddStatusKey(std::string_view text, ui::KeyCode key, CommandProc proc);
+void AddStatusKey(MenuTable& table, std::string_view text, ui::KeyCode key, CommandProc proc);
 
 // The procedure bound to a command: the first binding with that number, nullptr when none.
-CommandProc FindCommandProc(std::uint16_t command);
+CommandProc FindCommandProc(const MenuTable& table, std::uint16_t command);
 
 // Where an installed help file lies, seen from the program's directory (PREFIX/bin).
 inline constexpr const char* kInstalledHelpFolder = platform::kInstalledHelpFolder;
 
 // Looks for the help file, first in the current directory, then in the directory of the
 // running program, then where an installation puts it (kInstalledHelpFolder); the path found
-// (empty when none has it) becomes the help file path.
+// (empty when none has it) becomes the table's help file path.
 // At most 79 characters of the name are taken. A file found in the current directory is kept
 // as a full path, since commands change the current directory.
-void SetHelpFile(std::string_view name);
+void SetHelpFile(MenuTable& table, std::string_view name);
 // The same search with the program's directory given (tests).
-void SetHelpFile(std::string_view name, const std::string& programDirectory);
+void SetHelpFile(MenuTable& table, std::string_view name, const std::string& programDirectory);
 // The directory of the running program's own file, without a separator at its end ("" when
 // it cannot be told).
 std::string ProgramDirectory();

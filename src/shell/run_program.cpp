@@ -14,9 +14,10 @@
 
 namespace vantrel {
 
-void RunApplication(ui::Backend& backend, Session& session, gfx::Presenter* chartPresenter) {
+void RunApplication(ui::Backend& backend, Session& session, MenuTable& menus,
+                    gfx::Presenter* chartPresenter) {
     {
-        MainApp app(backend, session);
+        MainApp app(backend, session, menus);
         InstallGraphicsSession(ToolkitGraphicsSession(
             app, chartPresenter, [](std::string_view text, std::string_view title) {
                 ShowMessage(std::string(text), std::string(title));
@@ -25,7 +26,7 @@ void RunApplication(ui::Backend& backend, Session& session, gfx::Presenter* char
         app.run();
         InstallGraphicsSession({});
     }
-    ClearMenuFramework();
+    ClearMenuTable(menus);
 }
 
 int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
@@ -37,17 +38,17 @@ int RunVantrel(ui::Backend& backend, gfx::Presenter* chartPresenter) {
 
 int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPresenter) {
     ProgramState& state = session.State;
-    ResetMenuFramework();
-    Framework().FirstIdlePending = true;
+    MenuTable menus = NewMenuTable();
+    menus.FirstIdlePending = true;
     state.StartDir = CurrentDirectoryForStart();
     state.SettingsDir = SettingsDirectoryForStart(state.StartDir);
     ReadStartupSettings(state, state.SettingsDir);
-    BuildMenus(state.Settings.Country);
-    BuildStatusLine();
-    BuildAddedMenuItems();
-    SetHelpFile("stock.hlp");
+    BuildMenus(menus, state.Settings.Country);
+    BuildStatusLine(menus);
+    BuildAddedMenuItems(menus);
+    SetHelpFile(menus, "stock.hlp");
     ConnectPrompts();
-    RunApplication(backend, session, chartPresenter);
+    RunApplication(backend, session, menus, chartPresenter);
     DisconnectPrompts();
     return 0;
 }

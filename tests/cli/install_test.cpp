@@ -82,9 +82,9 @@ TEST(Install, IntoADestdirGivesARunningProgramThatFindsItsHelpFile) {
     // The installed program's own search, from a folder that holds no help file.
     TempDir elsewhere;
     ScopedCwd in(elsewhere.path());
-    SetHelpFile("stock.hlp", (root / "bin").string());
-    EXPECT_EQ(fs::path(Framework().HelpFilePath), fs::canonical(root / "share/vantrel/stock.hlp"));
-    SetHelpFile("", "");
+    MenuTable menus;
+    SetHelpFile(menus, "stock.hlp", (root / "bin").string());
+    EXPECT_EQ(fs::path(menus.HelpFilePath), fs::canonical(root / "share/vantrel/stock.hlp"));
 
     for (const char* page : {"man1/vantrel.1.gz", "man1/vantshow.1.gz", "man5/vantrel.5.gz"}) {
         ShellRun man = runShell("MANWIDTH=80 man --warnings -E UTF-8 -l " +

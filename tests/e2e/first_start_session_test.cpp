@@ -61,7 +61,6 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
     again.keys("Esc Esc Alt+X");
     EXPECT_EQ(RunVantrel(again), 0);
     EXPECT_TRUE(colours);
-    EXPECT_TRUE(Framework().Menus.empty()) << "the run's tables are emptied at its end";
 }
 
 TEST_F(SessionTest, HelpFileInTheStartDirectoryThatIsDamagedShowsCannotOpen) {

@@ -97,7 +97,7 @@ TEST(DosShell, TerminalHandedOverThenEverythingRedrawn) {
             EXPECT_TRUE(t.contains("Auto-Entry")) << t.dump();
             EXPECT_FALSE(t.contains("Dos Shell")) << "the menu closed\n" << t.dump();
         });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_EQ(term.suspends(), 1);
 }
@@ -116,7 +116,7 @@ TEST(DosShell, ShellThatCannotBeStartedIsReportedAfterTheScreenIsBack) {
         EXPECT_TRUE(t.contains("Auto-Entry")) << t.dump();
     });
     term.keys("Enter");
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(shown);
     EXPECT_EQ(term.suspends(), 1);
@@ -135,7 +135,7 @@ TEST(AboutBox, ShowsVersionAndFontAcknowledgement) {
     });
     term.keys("Enter").expect(
         [](ui::HeadlessBackend& t) { EXPECT_FALSE(t.contains("Version 2.00")) << t.dump(); });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(shown);
 }

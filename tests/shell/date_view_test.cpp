@@ -29,11 +29,9 @@ class DateViewTest : public ::testing::Test {
         session.State.Settings.DateFormat = 0;
         platform::resetDayOffset();
         platform::fixRealToday(1994, 3, 5);
-        ResetMenuFramework();
-        Framework().FirstIdlePending = false;  // no start-up check: only the date view
+        menus.FirstIdlePending = false;  // no start-up check: only the date view
     }
     void TearDown() override {
-        ClearMenuFramework();
         platform::clearFixedToday();
         platform::resetDayOffset();
         session.State.Settings = savedSettings_;
@@ -49,9 +47,10 @@ class DateViewTest : public ::testing::Test {
         return platform::today() == platform::CalendarDate{y, m, d, platform::today().dayOfWeek};
     }
 
+    MenuTable menus = NewMenuTable();
     Session session;
     HeadlessBackend term{80, 25};
-    MainApp app{term, session};
+    MainApp app{term, session, menus};
 
   private:
     StartupSettings savedSettings_;
@@ -167,15 +166,15 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
 TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     Session session;
     test::BuiltMenus menus;
-    Framework().Idle = FirstIdle;
-    Framework().FirstIdlePending = false;
+    menus.table.Idle = FirstIdle;
+    menus.table.FirstIdlePending = false;
     StartupSettings saved = session.State.Settings;
     session.State.Settings.DateFormat = 0;
     platform::resetDayOffset();
     platform::fixRealToday(1994, 3, 5);
     {
         HeadlessBackend term{80, 25};
-        MainApp app{term, session};
+        MainApp app{term, session, menus.table};
         term.keys("Alt+S")
             .expect([](HeadlessBackend& t) {
                 EXPECT_TRUE(t.contains("Add Stock")) << t.dump();

@@ -32,8 +32,7 @@ std::string entryBytes(const char* name, const char* ticker) {
 class FirstIdleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetMenuFramework();
-        Framework().FirstIdlePending = true;
+        menus.FirstIdlePending = true;
         session.State.StartDir = dir.path().string();
         ConnectPrompts();
         std::filesystem::create_directory(dir.path() / "DATA");
@@ -41,10 +40,7 @@ class FirstIdleTest : public ::testing::Test {
                                         entryBytes("Zeta Holdings", "ZET") +
                                         entryBytes("Alpha Mines", "ALM"));
     }
-    void TearDown() override {
-        DisconnectPrompts();
-        ClearMenuFramework();
-    }
+    void TearDown() override { DisconnectPrompts(); }
     void writeSettings(std::uint16_t colourChoice) {
         StartupSettings s;
         s.Country = 27;
@@ -65,6 +61,7 @@ class FirstIdleTest : public ::testing::Test {
         return names;
     }
 
+    MenuTable menus = NewMenuTable();
     Session session;
     test::TempDir dir;
     test::ScopedCwd in{dir.path()};
@@ -76,13 +73,13 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     int paletteSeen = -1;
     term.expect([&](ui::HeadlessBackend&) {
         paletteSeen = ui::Application::instance()->paletteNumber();
-        EXPECT_FALSE(Framework().FirstIdlePending);
+        EXPECT_FALSE(menus.FirstIdlePending);
         // A later change of palette is not undone by later idle passes.
         ui::Application::instance()->setPaletteNumber(1);
     });
     term.pause(500).expect(
         [](ui::HeadlessBackend&) { EXPECT_EQ(ui::Application::instance()->paletteNumber(), 1); });
-    MainApp app(term, session);
+    MainApp app(term, session, menus);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
     EXPECT_EQ(namesInIndex(),
@@ -109,7 +106,7 @@ TEST_F(FirstIdleTest, ShowsTheFirstScreenBeforeThePriceFilesAreRepairedAndReadsK
     });
     std::optional<std::uintmax_t> sizeAtFirstKey;
     term.expect([&](ui::HeadlessBackend&) { sizeAtFirstKey = std::filesystem::file_size(prices); });
-    MainApp app(term, session);
+    MainApp app(term, session, menus);
     app.run();
     ASSERT_TRUE(sizeAtFirstScreen.has_value());
     EXPECT_EQ(*sizeAtFirstScreen, whole + 3);
@@ -122,12 +119,12 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
     for (std::uint16_t choice : {std::uint16_t{0}, std::uint16_t{5}, std::uint16_t{0xFFFF}}) {
         SCOPED_TRACE(choice);
         writeSettings(choice);
-        Framework().FirstIdlePending = true;
+        menus.FirstIdlePending = true;
         ui::HeadlessBackend t(80, 25);
         int seen = -1;
         t.expect(
             [&](ui::HeadlessBackend&) { seen = ui::Application::instance()->paletteNumber(); });
-        MainApp app(t, session);
+        MainApp app(t, session, menus);
         app.run();
         EXPECT_EQ(seen, 0);
     }
@@ -138,7 +135,7 @@ TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheProgramWithExitCodeZero
     EXPECT_EXIT(
         {
             term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
-            MainApp app(term, session);
+            MainApp app(term, session, menus);
             app.run();
             std::exit(1);  // not reached: the check ends the program
         },

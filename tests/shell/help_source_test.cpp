@@ -22,7 +22,7 @@ std::string programHelpSource() {
 TEST(HelpSource, RequiredTopicsAreTheMenusHelpContextsAndTheGeneralOne) {
     test::BuiltMenus menus;
     std::set<std::uint16_t> contexts{0};
-    for (const ui::Submenu& m : Framework().Menus) {
+    for (const ui::Submenu& m : menus.table.Menus) {
         contexts.insert(m.helpCtx);
         for (const ui::MenuItem& item : m.items)
             if (!item.separator()) contexts.insert(item.helpCtx);

@@ -25,7 +25,7 @@ constexpr int kHelpTop = 1 + (23 - 14) / 2;
 class MainAppTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Framework().HelpFilePath = test::WriteNumberedHelpFile(dir, {0, 1, 2, 12, 23, 24, 25, 26});
+        menus.table.HelpFilePath = test::WriteNumberedHelpFile(dir, {0, 1, 2, 12, 23, 24, 25, 26});
     }
     test::BuiltMenus menus;
     test::TempDir dir;
@@ -43,7 +43,7 @@ TEST_F(MainAppTest, MenuLineShowsFivePulldownsAndStatusLineFourKeys) {
         for (const char* key : {"F10 Menu", "F1 Help", "Alt-F3 Close", "Alt-X Exit"})
             EXPECT_NE(status.find(key), std::string::npos) << key << "\n" << t.dump();
     });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(checked);
 }
@@ -62,7 +62,7 @@ TEST_F(MainAppTest, F1OnHighlightedBarEntryShowsTopic25InCentredHelpWindow) {
         EXPECT_FALSE(t.contains("Topic 25 text")) << t.dump();
         EXPECT_TRUE(t.contains("Point & Figure")) << "the menu stays open\n" << t.dump();
     });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(shown);
 }
@@ -88,7 +88,7 @@ TEST_F(MainAppTest, HelpContextFollowsTheHighlight) {
             }
         });
         t.keys("Esc");
-        MainApp app(t, session);
+        MainApp app(t, session, menus.table);
         app.run();
         EXPECT_TRUE(shown);
     }
@@ -100,7 +100,7 @@ TEST_F(MainAppTest, HelpAskedForInsideTheHelpWindowOpensNoSecondOne) {
         checked = true;
         EXPECT_FALSE(t.contains("Topic 0 text")) << "one Esc closes the only window\n" << t.dump();
     });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(app.helpOpen());
@@ -108,14 +108,14 @@ TEST_F(MainAppTest, HelpAskedForInsideTheHelpWindowOpensNoSecondOne) {
 
 TEST_F(MainAppTest, TopicMissingFromTheFileShowsANote) {
     test::TempDir other;
-    Framework().HelpFilePath = test::WriteNumberedHelpFile(other, {25});
+    menus.table.HelpFilePath = test::WriteNumberedHelpFile(other, {25});
     bool shown = false;
     term.keys("F1").expect([&](HeadlessBackend& t) {
         shown = t.contains("No help is available");
         EXPECT_TRUE(shown) << t.dump();
     });
     term.keys("Esc");
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(shown);
 }
@@ -141,7 +141,7 @@ TEST_F(MainAppTest, UnusableHelpFileShowsCannotOpenEveryTime) {
         test::TempDir d;
         std::string path = d.prefix() + "stock.hlp";
         if (std::string(c.bytes) != "-") d.write("stock.hlp", c.bytes);
-        Framework().HelpFilePath = c.what == std::string("no file") ? "" : path;
+        menus.table.HelpFilePath = c.what == std::string("no file") ? "" : path;
         HeadlessBackend t(80, 25);
         int shown = 0;
         auto check = [&](HeadlessBackend& s) {
@@ -149,7 +149,7 @@ TEST_F(MainAppTest, UnusableHelpFileShowsCannotOpenEveryTime) {
             EXPECT_FALSE(s.contains("\xCD Help \xCD")) << s.dump();
         };
         t.keys("F1").expect(check).keys("Enter").keys("Alt+C Down F1").expect(check).keys("Enter");
-        MainApp app(t, session);
+        MainApp app(t, session, menus.table);
         app.run();
         EXPECT_EQ(shown, 2);
     }
@@ -175,7 +175,7 @@ TEST_F(MainAppTest, RightAndMiddlePressesAreIgnoredLeftOnesTaken) {
         .pause(500)
         .click(12, 24)
         .expect([](HeadlessBackend& t) { EXPECT_TRUE(t.contains("Topic 0 text")) << t.dump(); });
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     app.run();
     EXPECT_TRUE(stillRunning);
 }
@@ -186,36 +186,34 @@ void CountRun(Session&) {
 }
 
 TEST(MainAppDispatch, BoundProcedureRunsByShortcutAndByMenuUnboundCommandIgnored) {
-    ResetMenuFramework();
-    AddSubmenu("~T~ools");
-    AddMenuItem("~C~ount", "F5", ui::key::F5, CountRun);  // command 102
-    Framework().Idle = nullptr;
+    MenuTable menus = NewMenuTable();
+    AddSubmenu(menus, "~T~ools");
+    AddMenuItem(menus, "~C~ount", "F5", ui::key::F5, CountRun);  // command 102
+    menus.Idle = nullptr;
     gRuns = 0;
     Session session;
     HeadlessBackend term(80, 25);
     term.keys("F5 Alt+T Enter F9").event(ui::Event::command(150)).event(ui::Event::command(102));
     {
-        MainApp app(term, session);
+        MainApp app(term, session, menus);
         app.run();
     }
     EXPECT_EQ(gRuns, 3);
-    ClearMenuFramework();
 }
 
 TEST(MainAppIdle, IdleHookRunsOnEveryIdlePassNestedLoopsIncluded) {
-    ResetMenuFramework();
+    MenuTable menus = NewMenuTable();
     static int passes;
     passes = 0;
-    Framework().Idle = [](Session&, MainApp&) { ++passes; };
+    menus.Idle = [](Session&, MainApp&) { ++passes; };
     Session session;
     HeadlessBackend term(80, 25);
     term.keys("F10 Esc");
     {
-        MainApp app(term, session);
+        MainApp app(term, session, menus);
         app.run();
     }
     EXPECT_GE(passes, 3);
-    ClearMenuFramework();
 }
 
 TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
@@ -223,7 +221,7 @@ TEST_F(MainAppTest, AltXAndExitEndTheRunAtOnce) {
         SCOPED_TRACE(keys);
         HeadlessBackend t(80, 25);
         t.keys(keys).keys("F1 Enter Esc Esc");  // never reached
-        MainApp app(t, session);
+        MainApp app(t, session, menus.table);
         EXPECT_EQ(app.run(), ui::cm::Quit);
         EXPECT_EQ(t.stepsLeft(), 4u);
     }
@@ -260,14 +258,14 @@ TEST_F(MainAppTest, GeneralHelpNamesExactlyTheAltLettersThatOpenMenus) {
         bool opened = false;
         t.keys(m.key).expect([&](HeadlessBackend& s) { opened = s.contains(m.entry); });
         t.keys("Esc Esc Esc Alt+X");
-        MainApp app(t, session);
+        MainApp app(t, session, this->menus.table);
         app.run();
         EXPECT_EQ(opened, general.find(m.claim) != std::string::npos) << general;
     }
 }
 
 TEST_F(MainAppTest, DateViewStandsOnTheLastElevenColumnsOfTheTopLine) {
-    MainApp app(term, session);
+    MainApp app(term, session, menus.table);
     ui::Rect r = app.dateViewBounds();
     EXPECT_EQ(r, ui::Rect(69, 0, 80, 1));
 }

@@ -20,21 +20,20 @@ void OtherProc(Session&) {
 }
 
 struct FreshFramework {
-    FreshFramework() { ResetMenuFramework(); }
-    ~FreshFramework() { ClearMenuFramework(); }
+    MenuTable table = NewMenuTable();
 };
 
 TEST(MenuFramework, CounterAdvancesForEveryElementBeforeItIsFilledIn) {
     FreshFramework f;
-    AddSubmenu("~F~irst");                             // 1
-    AddMenuItem("~O~ne", "", 0, CountingProc);         // 2 -> 102
-    AddSeparator();                                    // 3
-    AddMenuItem("~T~wo", "F2", 0x3C00, OtherProc);     // 4 -> 104
-    AddSubmenu("~S~econd");                            // 5
-    AddMenuItem("~Q~uit", "", 0, marker::Quit);        // 6, standard command
-    AddStatusKey("~F3~ Three", 0x3D00, CountingProc);  // 7 -> 107
+    AddSubmenu(f.table, "~F~irst");                             // 1
+    AddMenuItem(f.table, "~O~ne", "", 0, CountingProc);         // 2 -> 102
+    AddSeparator(f.table);                                      // 3
+    AddMenuItem(f.table, "~T~wo", "F2", 0x3C00, OtherProc);     // 4 -> 104
+    AddSubmenu(f.table, "~S~econd");                            // 5
+    AddMenuItem(f.table, "~Q~uit", "", 0, marker::Quit);        // 6, standard command
+    AddStatusKey(f.table, "~F3~ Three", 0x3D00, CountingProc);  // 7 -> 107
 
-    const ui::Menu& m = Framework().Menus;
+    const ui::Menu& m = f.table.Menus;
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].helpCtx, 1);
     EXPECT_EQ(m[0].items[0].helpCtx, 2);
@@ -46,15 +45,15 @@ TEST(MenuFramework, CounterAdvancesForEveryElementBeforeItIsFilledIn) {
     EXPECT_EQ(m[0].items[2].command, 104);
     EXPECT_EQ(m[1].helpCtx, 5);
     EXPECT_EQ(m[1].items[0].command, ui::cm::Quit);
-    EXPECT_EQ(Framework().StatusKeys[0].command, 107);
-    EXPECT_EQ(Framework().EntryCounter, 7);
+    EXPECT_EQ(f.table.StatusKeys[0].command, 107);
+    EXPECT_EQ(f.table.EntryCounter, 7);
 
-    ASSERT_EQ(Framework().Commands.size(), 3u);
-    EXPECT_EQ(FindCommandProc(102), CountingProc);
-    EXPECT_EQ(FindCommandProc(104), OtherProc);
-    EXPECT_EQ(FindCommandProc(107), CountingProc);
-    EXPECT_EQ(FindCommandProc(103), nullptr);
-    EXPECT_EQ(FindCommandProc(ui::cm::Quit), nullptr);
+    ASSERT_EQ(f.table.Commands.size(), 3u);
+    EXPECT_EQ(FindCommandProc(f.table, 102), CountingProc);
+    EXPECT_EQ(FindCommandProc(f.table, 104), OtherProc);
+    EXPECT_EQ(FindCommandProc(f.table, 107), CountingProc);
+    EXPECT_EQ(FindCommandProc(f.table, 103), nullptr);
+    EXPECT_EQ(FindCommandProc(f.table, ui::cm::Quit), nullptr);
 }
 
 TEST(MenuFramework, EachMarkerGivesItsStandardCommandAndNoBinding) {
@@ -64,40 +63,40 @@ TEST(MenuFramework, EachMarkerGivesItsStandardCommandAndNoBinding) {
         std::uint16_t command;
     } cases[] = {{marker::Quit, 1},   {marker::Menu, 3}, {marker::Close, 4}, {marker::Zoom, 5},
                  {marker::Resize, 6}, {marker::Next, 7}, {marker::Prev, 8},  {marker::Help, 9}};
-    AddSubmenu("~M~arkers");
+    AddSubmenu(f.table, "~M~arkers");
     for (const Case& c : cases) {
         EXPECT_EQ(StandardCommandOf(c.marker), c.command);
-        AddMenuItem("~X~", "", 0, c.marker);
-        AddStatusKey("~X~", 0, c.marker);
-        EXPECT_EQ(Framework().Menus[0].items.back().command, c.command);
-        EXPECT_EQ(Framework().StatusKeys.back().command, c.command);
+        AddMenuItem(f.table, "~X~", "", 0, c.marker);
+        AddStatusKey(f.table, "~X~", 0, c.marker);
+        EXPECT_EQ(f.table.Menus[0].items.back().command, c.command);
+        EXPECT_EQ(f.table.StatusKeys.back().command, c.command);
     }
-    EXPECT_TRUE(Framework().Commands.empty());
+    EXPECT_TRUE(f.table.Commands.empty());
     EXPECT_EQ(StandardCommandOf(CountingProc), 0);
     EXPECT_EQ(StandardCommandOf(nullptr), 0);
 }
 
 TEST(MenuFramework, FirstBindingOfACommandWins) {
     FreshFramework f;
-    AddSubmenu("~A~");
-    AddMenuItem("~B~", "", 0, CountingProc);
-    Framework().Commands.push_back({102, OtherProc});
-    EXPECT_EQ(FindCommandProc(102), CountingProc);
+    AddSubmenu(f.table, "~A~");
+    AddMenuItem(f.table, "~B~", "", 0, CountingProc);
+    f.table.Commands.push_back({102, OtherProc});
+    EXPECT_EQ(FindCommandProc(f.table, 102), CountingProc);
 }
 
 TEST(MenuFramework, ClearingEmptiesEverythingTheRunBuilt) {
     FreshFramework f;
-    AddSubmenu("~A~");
-    AddMenuItem("~B~", "", 0, CountingProc);
-    AddStatusKey("~F1~ Help", 0x3B00, marker::Help);
-    Framework().HelpFilePath = "/somewhere/stock.hlp";
-    ClearMenuFramework();
-    EXPECT_TRUE(Framework().Menus.empty());
-    EXPECT_TRUE(Framework().StatusKeys.empty());
-    EXPECT_TRUE(Framework().Commands.empty());
-    EXPECT_EQ(Framework().EntryCounter, 0);
-    EXPECT_TRUE(Framework().HelpFilePath.empty());
-    EXPECT_EQ(Framework().Idle, nullptr);
+    AddSubmenu(f.table, "~A~");
+    AddMenuItem(f.table, "~B~", "", 0, CountingProc);
+    AddStatusKey(f.table, "~F1~ Help", 0x3B00, marker::Help);
+    f.table.HelpFilePath = "/somewhere/stock.hlp";
+    ClearMenuTable(f.table);
+    EXPECT_TRUE(f.table.Menus.empty());
+    EXPECT_TRUE(f.table.StatusKeys.empty());
+    EXPECT_TRUE(f.table.Commands.empty());
+    EXPECT_EQ(f.table.EntryCounter, 0);
+    EXPECT_TRUE(f.table.HelpFilePath.empty());
+    EXPECT_EQ(f.table.Idle, nullptr);
 }
 
 TEST(HelpFileSearch, CurrentDirectoryFirstThenProgramDirectoryElseEmpty) {
@@ -106,19 +105,19 @@ TEST(HelpFileSearch, CurrentDirectoryFirstThenProgramDirectoryElseEmpty) {
     test::ScopedCwd in(cwd.path());
 
     program.write("stock.hlp", "program's");
-    SetHelpFile("stock.hlp", program.path().string());
-    EXPECT_EQ(Framework().HelpFilePath, program.prefix() + "stock.hlp");
+    SetHelpFile(f.table, "stock.hlp", program.path().string());
+    EXPECT_EQ(f.table.HelpFilePath, program.prefix() + "stock.hlp");
 
     cwd.write("stock.hlp", "current");
-    SetHelpFile("stock.hlp", program.path().string());
+    SetHelpFile(f.table, "stock.hlp", program.path().string());
     // Kept in full: commands change the current directory.
-    EXPECT_EQ(std::filesystem::path(Framework().HelpFilePath),
+    EXPECT_EQ(std::filesystem::path(f.table.HelpFilePath),
               std::filesystem::canonical(cwd.path()) / "stock.hlp");
 
-    SetHelpFile("missing.hlp", program.path().string());
-    EXPECT_TRUE(Framework().HelpFilePath.empty());
-    SetHelpFile("stock.hlp", "");
-    EXPECT_FALSE(Framework().HelpFilePath.empty());
+    SetHelpFile(f.table, "missing.hlp", program.path().string());
+    EXPECT_TRUE(f.table.HelpFilePath.empty());
+    SetHelpFile(f.table, "stock.hlp", "");
+    EXPECT_FALSE(f.table.HelpFilePath.empty());
 }
 
 TEST(HelpFileSearch, AnInstalledProgramFindsItInShareVantrelBesideItsBinFolder) {
@@ -128,14 +127,14 @@ TEST(HelpFileSearch, AnInstalledProgramFindsItInShareVantrelBesideItsBinFolder) 
     std::filesystem::create_directories(prefix.path() / "bin");
     std::filesystem::create_directories(prefix.path() / "share/vantrel");
     prefix.write("share/vantrel/stock.hlp", "installed");
-    SetHelpFile("stock.hlp", (prefix.path() / "bin").string());
-    EXPECT_EQ(std::filesystem::path(Framework().HelpFilePath),
+    SetHelpFile(f.table, "stock.hlp", (prefix.path() / "bin").string());
+    EXPECT_EQ(std::filesystem::path(f.table.HelpFilePath),
               std::filesystem::canonical(prefix.path()) / "share/vantrel/stock.hlp");
 
     // One beside the program (the build tree) comes first.
     prefix.write("bin/stock.hlp", "beside");
-    SetHelpFile("stock.hlp", (prefix.path() / "bin").string());
-    EXPECT_EQ(Framework().HelpFilePath, prefix.prefix() + "bin/stock.hlp");
+    SetHelpFile(f.table, "stock.hlp", (prefix.path() / "bin").string());
+    EXPECT_EQ(f.table.HelpFilePath, prefix.prefix() + "bin/stock.hlp");
 }
 
 TEST(HelpFileSearch, NameCutTo79CharactersAndDirectoriesNotTaken) {
@@ -144,12 +143,12 @@ TEST(HelpFileSearch, NameCutTo79CharactersAndDirectoriesNotTaken) {
     test::ScopedCwd in(cwd.path());
     std::string name79(79, 'h');
     cwd.write(name79, "x");
-    SetHelpFile(name79 + "EXTRA", "");
-    EXPECT_NE(Framework().HelpFilePath.find(name79), std::string::npos);
+    SetHelpFile(f.table, name79 + "EXTRA", "");
+    EXPECT_NE(f.table.HelpFilePath.find(name79), std::string::npos);
 
     std::filesystem::create_directory(cwd.path() / "stock.hlp");
-    SetHelpFile("stock.hlp", "");
-    EXPECT_TRUE(Framework().HelpFilePath.empty());
+    SetHelpFile(f.table, "stock.hlp", "");
+    EXPECT_TRUE(f.table.HelpFilePath.empty());
 }
 
 TEST(HelpFileSearch, ProgramDirectoryIsTheRunningTestsOwn) {

@@ -71,7 +71,7 @@ const EntryRow kEntries[] = {
 
 TEST(MenuTable, PulldownsInOrderWithTheirHelpContexts) {
     test::BuiltMenus menus;
-    const ui::Menu& m = Framework().Menus;
+    const ui::Menu& m = menus.table.Menus;
     ASSERT_EQ(m.size(), 5u);
     const char* titles[] = {"\xF0", "~S~tocks", "~R~eports", "~C~harts", "~A~uto-Entry"};
     const std::uint16_t contexts[] = {1, 12, 20, 23, 27};
@@ -83,7 +83,7 @@ TEST(MenuTable, PulldownsInOrderWithTheirHelpContexts) {
 
 TEST(MenuTable, EveryEntryAsTheTableGivesIt) {
     test::BuiltMenus menus;
-    const ui::Menu& m = Framework().Menus;
+    const ui::Menu& m = menus.table.Menus;
     std::vector<std::size_t> seen(m.size(), 0);
     for (const EntryRow& row : kEntries) {
         ASSERT_LT(row.pulldown, m.size());
@@ -98,7 +98,7 @@ TEST(MenuTable, EveryEntryAsTheTableGivesIt) {
         EXPECT_EQ(item.command, row.command);
         EXPECT_FALSE(item.disabled);
         if (row.proc) {
-            EXPECT_EQ(FindCommandProc(row.command), row.proc);
+            EXPECT_EQ(FindCommandProc(menus.table, row.command), row.proc);
         }
     }
     for (std::size_t p = 0; p < m.size(); ++p) EXPECT_EQ(seen[p], m[p].items.size());
@@ -106,7 +106,7 @@ TEST(MenuTable, EveryEntryAsTheTableGivesIt) {
 
 TEST(MenuTable, StatusKeysContinueTheCounterAndCarryStandardCommands) {
     test::BuiltMenus menus;
-    const auto& keys = Framework().StatusKeys;
+    const auto& keys = menus.table.StatusKeys;
     ASSERT_EQ(keys.size(), 4u);
     struct Row {
         const char* text;
@@ -122,10 +122,10 @@ TEST(MenuTable, StatusKeysContinueTheCounterAndCarryStandardCommands) {
         EXPECT_EQ(keys[i].command, rows[i].command);
     }
     // The status keys end at 35; the two entries added after the table follow them.
-    EXPECT_EQ(Framework().EntryCounter, 37);
+    EXPECT_EQ(menus.table.EntryCounter, 37);
     // Only the program's own procedures are bound: 23 entries, no marker.
-    EXPECT_EQ(Framework().Commands.size(), 23u);
-    for (const CommandBinding& b : Framework().Commands) EXPECT_GE(b.Command, 102);
+    EXPECT_EQ(menus.table.Commands.size(), 23u);
+    for (const CommandBinding& b : menus.table.Commands) EXPECT_GE(b.Command, 102);
 }
 
 TEST(MenuTable, ColourEntrySpelledByCountry) {
@@ -139,7 +139,7 @@ TEST(MenuTable, ColourEntrySpelledByCountry) {
                  {65535, "C~o~lours"}};
     for (const Case& c : cases) {
         test::BuiltMenus menus(c.country);
-        EXPECT_EQ(Framework().Menus[0].items[1].text, c.text) << c.country;
+        EXPECT_EQ(menus.table.Menus[0].items[1].text, c.text) << c.country;
     }
 }
 

@@ -27,10 +27,10 @@ struct Connected {
 TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
     Session session;
     Connected hooks;
-    ResetMenuFramework();
-    AddSubmenu("~T~est");
-    AddMenuItem("~E~rror", "F5", ui::key::F5, ReportAnError);
-    Framework().Idle = nullptr;
+    MenuTable menus = NewMenuTable();
+    AddSubmenu(menus, "~T~est");
+    AddMenuItem(menus, "~E~rror", "F5", ui::key::F5, ReportAnError);
+    menus.Idle = nullptr;
     ui::HeadlessBackend term(80, 25);
     bool errorShown = false, questionShown = false;
     term.keys("F5")
@@ -47,10 +47,9 @@ TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
         .keys("y Alt+X");
     gAnswer = false;
     {
-        MainApp app(term, session);
+        MainApp app(term, session, menus);
         app.run();
     }
-    ClearMenuFramework();
     EXPECT_TRUE(errorShown);
     EXPECT_TRUE(questionShown);
     EXPECT_TRUE(gAnswer);

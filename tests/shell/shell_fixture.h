@@ -14,18 +14,18 @@
 namespace vantrel::test {
 
 // The menus and status keys of the program for `country`, with no idle hook (no start-up
-// work); emptied again at the end of the test.
+// work), in a table of the test's own.
 struct BuiltMenus {
     explicit BuiltMenus(std::uint16_t country = UnitedStatesCountry) {
-        ResetMenuFramework();
-        BuildMenus(country);
-        BuildStatusLine();
-        BuildAddedMenuItems();
-        Framework().Idle = nullptr;
+        BuildMenus(table, country);
+        BuildStatusLine(table);
+        BuildAddedMenuItems(table);
+        table.Idle = nullptr;
     }
-    ~BuiltMenus() { ClearMenuFramework(); }
     BuiltMenus(const BuiltMenus&) = delete;
     BuiltMenus& operator=(const BuiltMenus&) = delete;
+
+    MenuTable table = NewMenuTable();
 };
 
 // A help file whose topic n reads "Topic n text" for each n given; answers its path.
