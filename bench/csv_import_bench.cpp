@@ -95,9 +95,7 @@ std::string historyFile(const std::vector<Day>& days) {
 
 PriceRecord recordOf(const Day& day, double close) {
     PriceRecord r;
-    std::string dd = std::to_string(day.d), mm = std::to_string(day.m);
-    PadTwo(dd, mm);
-    r.DateText = dd + "-" + mm + "-" + std::to_string(day.y);
+    r.DateText = FormatDate(DateOrder::DayFirst, day.y, day.m, day.d);
     r.DateSerial = MakeDateSerial(day.y, day.m, day.d);
     r.High = close + 0.5;
     r.Low = close - 0.5;

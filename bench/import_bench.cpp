@@ -75,9 +75,7 @@ std::string isoDate(const Day& day) {
 
 PriceRecord recordOf(const Day& day, double close) {
     PriceRecord r;
-    std::string dd = std::to_string(day.d), mm = std::to_string(day.m);
-    PadTwo(dd, mm);
-    r.DateText = dd + "-" + mm + "-" + std::to_string(day.y);
+    r.DateText = FormatDate(DateOrder::DayFirst, day.y, day.m, day.d);
     r.DateSerial = MakeDateSerial(day.y, day.m, day.d);
     r.High = close + 1;
     r.Low = close - 1;

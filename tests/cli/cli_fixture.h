@@ -23,6 +23,24 @@ struct CliRun {
     std::string err;
 };
 
+// A run's exit code and streams as a table case expects them: an empty `outHas` or `errHas`
+// means that stream is empty, otherwise it holds the text; an error is one line.
+inline void ExpectStreams(const CliRun& r, int exitCode, const std::string& outHas,
+                          const std::string& errHas) {
+    EXPECT_EQ(r.exitCode, exitCode) << r.err;
+    if (outHas.empty()) {
+        EXPECT_EQ(r.out, "");
+    } else {
+        EXPECT_NE(r.out.find(outHas), std::string::npos) << r.out;
+    }
+    if (errHas.empty()) {
+        EXPECT_EQ(r.err, "");
+    } else {
+        EXPECT_NE(r.err.find(errHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
 struct CliOptions {
     std::string workingDir;
     // nullopt removes the setting; the child starts from an empty environment plus these.

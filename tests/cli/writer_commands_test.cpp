@@ -60,18 +60,7 @@ class WriterCommands : public CliDatabase {
         SCOPED_TRACE(c.name);
         const std::string before = files();
         const CliRun r = run(c.arguments);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
-        if (c.outHas.empty()) {
-            EXPECT_EQ(r.out, "");
-        } else {
-            EXPECT_NE(r.out.find(c.outHas), std::string::npos) << r.out;
-        }
-        if (c.errHas.empty()) {
-            EXPECT_EQ(r.err, "");
-        } else {
-            EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
-            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
-        }
+        ExpectStreams(r, c.exitCode, c.outHas, c.errHas);
         EXPECT_EQ(files(), c.after.empty() ? before : c.after);
         EXPECT_FALSE(fs::exists(dataDir + "temp.$$$"));
     }
