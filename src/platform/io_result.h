@@ -83,6 +83,12 @@ bool namesNoFile(const std::string& path);
 int openForIo(const std::string& path, int flags);
 // The same without touching the pending code: -1 with the code in `code`.
 int openDescriptor(const std::string& path, int flags, int& code);
+// What the opening learnt of the file it opened, so that a reader need not ask again.
+struct DescriptorStatus {
+    bool regular = false;     // a plain file
+    std::int64_t length = 0;  // its length in bytes when opened
+};
+int openDescriptor(const std::string& path, int flags, int& code, DescriptorStatus& status);
 // Returns the pending code and clears it.
 int takeIoResult();
 // The pending code, left in place.
