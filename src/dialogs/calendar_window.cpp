@@ -14,9 +14,8 @@ CalendarWindow::CalendarWindow() : Window(ui::Rect(1, 1, 23, 11), "Calendar", 0)
     view_->select();
 }
 
-void OpenCalendar() {
-    if (ui::Application* app = ui::Application::instance())
-        app->insertWindow(std::make_unique<CalendarWindow>());
+void OpenCalendar(ui::Application* app) {
+    if (app) app->insertWindow(std::make_unique<CalendarWindow>());
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/calendar_view.h"
+#include "ui/application.h"
 #include "ui/window.h"
 
 namespace vantrel {
@@ -17,7 +18,7 @@ class CalendarWindow : public ui::Window {
     CalendarView* view_ = nullptr;
 };
 
-// Opens another calendar window on the application's desktop.
-void OpenCalendar();
+// Opens another calendar window on app's desktop (nothing without an application).
+void OpenCalendar(ui::Application* app);
 
 }  // namespace vantrel

@@ -9,13 +9,16 @@
 #include "db/date_range.h"
 #include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
+#include "ui/application.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
 
 // Runs the dialog modally over `range` in the date order `order`; answers the edited texts, or
-// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was.
-std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order);
+// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was,
+// or when there is no application to run it in.
+std::optional<DateRange> DateRangeDialog(ui::Application* app, const DateRange& range,
+                                         DateOrder order);
 
 // From 01-01-1900 to today (the program's clock), in the date order `order`.
 DateRange defaultDateRange(DateOrder order);

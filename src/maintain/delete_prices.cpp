@@ -23,7 +23,7 @@ namespace {
 void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
     const auto picked =
-        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to delete prices for",
+        pickStock(session, MarketIndexChoice::Offered, "Enter stock to delete prices for",
                   "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
@@ -36,7 +36,7 @@ void deleteOnce(Session& session) {
         return;
     }
     if (records == 0) {
-        ShowMessage("There are no prices to delete!", "Error");
+        ShowMessage(session.App, "There are no prices to delete!", "Error");
         return;
     }
     if (!CheckIO(session.State.PriceFile.open()))
@@ -44,8 +44,8 @@ void deleteOnce(Session& session) {
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
     PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
-        PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
-                         static_cast<int>(PriceRecord::DateTextCapacity));
+        PickFromLongList(session.App, "Enter date of prices to delete", "Delete Stock Prices",
+                         "Dates", dates, static_cast<int>(PriceRecord::DateTextCapacity));
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
@@ -58,7 +58,8 @@ void deleteOnce(Session& session) {
     if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
     if (!CheckIO(read)) return;
-    if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
+    if (!AskYesNo(session.App, "Delete the prices on " + chosen.DateText + ".  Are you sure?",
+                  "Query")) {
         return;
     }
     WriterLock lock;
@@ -70,14 +71,14 @@ void deleteOnce(Session& session) {
                            : platform::Lookup<bool>::failed(stock.result());
     if (!day || !*day) {
         lock.release();
-        if (CheckIO(day.result())) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(day.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
-    OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
+    OpenWaitBox(session.App, "Deleting the price details - please wait...", "Deleting...");
     const platform::IoResult deleted = DeletePricesOfDate(path, chosen.DateText);
-    CloseWaitBox();
+    CloseWaitBox(session.App);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(deleted)) ShowMessage("The stock price has been deleted.", "Success");
+    if (CheckIO(deleted)) ShowMessage(session.App, "The stock price has been deleted.", "Success");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ bool ChangeSortOrder(Session& session, char order) {
 void SortOrderCommand(Session& session) {
     ui::RadioButtons* order = nullptr;
     auto dialog = buildDialog(session.State.Settings.SortOrder, order);
-    if (RunModalDialog(*dialog) != ui::cm::OK) return;
+    if (RunModalDialog(session.App, *dialog) != ui::cm::OK) return;
     (void)ChangeSortOrder(session, order->value() == 0 ? 'N' : 'T');
 }
 

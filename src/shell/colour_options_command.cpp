@@ -20,13 +20,13 @@ bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber) {
     return CheckIO(written.result());
 }
 
-void ChangeColourOptions(ProgramState& state) {
-    ui::Application* app = ui::Application::instance();
+void ChangeColourOptions(Session& session) {
+    ui::Application* app = session.App;
     if (!app) return;
     std::uint8_t palette = static_cast<std::uint8_t>(app->paletteNumber());
     bool symbols = app->useSymbols();
-    ColourOptions(palette, symbols);
-    SaveColourChoice(state, palette);
+    ColourOptions(app, palette, symbols);
+    SaveColourChoice(session.State, palette);
     app->setUseSymbols(symbols);
     app->setPaletteNumber(palette);
 }

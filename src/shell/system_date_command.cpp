@@ -23,19 +23,20 @@ void SystemDateCommand(Session& session) {
     for (;;) {
         const platform::CalendarDate today = platform::today();
         const std::string label = "Format: " + std::string(DatePattern(order));
-        std::string answer =
-            InputBox("Please enter new date", FormatDate(order, today.year, today.month, today.day),
-                     "Change System Date", label);
+        std::string answer = InputBox(session.App, "Please enter new date",
+                                      FormatDate(order, today.year, today.month, today.day),
+                                      "Change System Date", label);
         if (answer.size() > kAnswerLength) answer.resize(kAnswerLength);
         if (answer.empty()) return;
         std::uint16_t year = 0, month = 0, day = 0;
         // ParseDate lets through days that the month does not have (31 April, 29 February
         // of a common year); the clock refuses them, and they are asked for again.
         if (!ParseDate(order, answer, year, month, day) || !platform::setToday(year, month, day)) {
-            ShowMessage("Date entered was invalid", "Error");
+            ShowMessage(session.App, "Date entered was invalid", "Error");
             continue;
         }
-        ShowMessage("Date has been changed to " + FormatDate(order, year, month, day), "Success");
+        ShowMessage(session.App, "Date has been changed to " + FormatDate(order, year, month, day),
+                    "Success");
         return;
     }
 }

@@ -27,7 +27,7 @@ class CalendarTest : public ::testing::Test {
     }
 
     CalendarWindow* open() {
-        OpenCalendar();
+        OpenCalendar(&app);
         return dynamic_cast<CalendarWindow*>(app.desktop().current());
     }
     // The eight rows of the calendar view as shown.

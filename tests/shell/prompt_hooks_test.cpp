@@ -20,13 +20,13 @@ void ReportAnError(Session&) {
 }
 
 struct Connected {
-    Connected() { ConnectPrompts(); }
+    explicit Connected(Session& session) { ConnectPrompts(session); }
     ~Connected() { DisconnectPrompts(); }
 };
 
 TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
     Session session;
-    Connected hooks;
+    Connected hooks(session);
     MenuTable menus = NewMenuTable();
     AddSubmenu(menus, "~T~est");
     AddMenuItem(menus, "~E~rror", "F5", ui::key::F5, ReportAnError);
@@ -56,8 +56,9 @@ TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
 }
 
 TEST(PromptHooks, WithoutARunningProgramMessagesGoToStderrAndQuestionsAreNo) {
-    Connected hooks;
-    ASSERT_EQ(ui::Application::instance(), nullptr);
+    Session session;
+    Connected hooks(session);
+    ASSERT_EQ(session.App, nullptr);
     testing::internal::CaptureStderr();
     ShowIOError(5);
     prompt::OpenWaitBox("Working", "Wait");
