@@ -105,7 +105,7 @@ std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
     }
     if (!step) {
         ChartScreenOf(session).leave();
-        CheckIO(step);
+        CheckIO(session.State, step);
         return std::nullopt;
     }
     PutInDateOrder(records);  // as every reader sees a file another program is sorting

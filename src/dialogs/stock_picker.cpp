@@ -21,7 +21,7 @@ std::optional<PickedStock> pickStock(Session& session, MarketIndexChoice marketI
     ProgramState& state = session.State;
     std::int64_t count = 0;
     if (platform::IoResult opened = OpenIndexForList(state, firstRecord, count); !opened) {
-        CheckIO(opened);
+        CheckIO(session.State, opened);
         return std::nullopt;
     }
     StockIndexFile& index = state.IndexFile;
@@ -35,7 +35,8 @@ std::optional<PickedStock> pickStock(Session& session, MarketIndexChoice marketI
         session.App, std::string(prompt), std::string(title), StockListHeader,
         [&index, &filling](std::int16_t line) { return StockListItem(index, line, &filling); });
     if (!filling) {
-        CheckIO(filling);  // a read error while the list filled: the list was not the whole index
+        CheckIO(session.State,
+                filling);  // a read error while the list filled: the list was not the whole index
         index.close();
         return std::nullopt;
     }
@@ -49,7 +50,7 @@ std::optional<PickedStock> pickStock(Session& session, MarketIndexChoice marketI
     platform::IoResult read = index.seek(record);
     if (read) read = index.read(picked.Entry);
     index.close();
-    if (!CheckIO(read)) return std::nullopt;
+    if (!CheckIO(session.State, read)) return std::nullopt;
     if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
         ShowUnsafeTicker(session.App);
         return std::nullopt;

@@ -123,7 +123,8 @@ void UserDefinedImportCommand(Session& session) {
     const UserLayoutRead saved = ReadUserLayoutFile(path);
     if (saved.unreadable()) {
         // The dialog would offer an empty layout, and its Ok would write over the saved one.
-        prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+        prompt::ShowMessage(session.State.UserPrompts, IOErrorText(saved.code) + "\r" + path,
+                            "Error");
         return;
     }
     if (saved.layout) session.State.UserDefinedLayout = *saved.layout;
@@ -139,7 +140,8 @@ void UserDefinedImportCommand(Session& session) {
             // The description still works for this import; only its keeping failed, which is
             // told here with the file's name.
             platform::takeIoResult();
-            prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+            prompt::ShowMessage(session.State.UserPrompts, IOErrorText(saved.code) + "\r" + path,
+                                "Error");
         }
     }
     const std::string file = chooseQuoteFile(session.App);

@@ -33,7 +33,7 @@ bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t
         if (platform::IoResult counted = CountPriceRecords(
                 PriceFileNameFor(session.State, session.State.CurrentStock.Ticker), count);
             !counted) {
-            CheckIO(counted);
+            CheckIO(session.State, counted);
             return false;
         }
         if (count >= MaxPriceRecords) {
@@ -66,24 +66,26 @@ Written writeRecord(Session& session, Placing placing) {
     if (const auto stock = FindStockRecord(session.State, session.State.CurrentStock.Ticker);
         !stock) {
         lock.release();
-        if (CheckIO(stock.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
+        if (CheckIO(session.State, stock.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return Written::Failed;
     }
     BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
     const PriceRecord& record = session.State.NewPriceRecord;
     if (placing == Placing::ReplaceDay) {
-        return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
+        return CheckIO(session.State, PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
     const auto onFile = FindPriceDay(path, record.DateSerial);
     if (onFile) return Written::DayOnFile;
-    if (!CheckIO(onFile.result())) return Written::Failed;
+    if (!CheckIO(session.State, onFile.result())) return Written::Failed;
     const PriceAdditionResult addition = AddPriceRecord(session.State);
     switch (addition.outcome) {
         case PriceAddition::Added:
             return Written::Done;
         case PriceAddition::Unreadable:
-            CheckIO(addition.failure);  // the cause of the refusal: the file keeps its records
+            CheckIO(session.State,
+                    addition.failure);  // the cause of the refusal: the file keeps its records
             break;
         case PriceAddition::Full:
             // Another program filled the file since the count was taken.
@@ -130,7 +132,7 @@ Outcome addOnce(Session& session) {
         if (onFile) {
             if (!AskYesNo(session.App, PricesOnFileQuestion, "Query")) continue;
             placing = Placing::ReplaceDay;
-        } else if (!CheckIO(onFile.result())) {
+        } else if (!CheckIO(session.State, onFile.result())) {
             return Outcome::Done;
         }
         Written written = writeRecord(session, placing);

@@ -52,7 +52,7 @@ enum class Outcome { Done, StartOver };
 Outcome refused(Session& session, const StockChangeResult& result) {
     const StockChange change = result.change;
     if (change == StockChange::FileError) {
-        CheckIO(result.failure);
+        CheckIO(session.State, result.failure);
         return Outcome::Done;
     }
     if (change == StockChange::NoName) return Outcome::Done;
@@ -89,7 +89,7 @@ Outcome addOnce(Session& session) {
     if (added.change == StockChange::Done) {
         ShowMessage(session.App, "The new stock has been added.", "Success");
     } else if (added.change == StockChange::FileError) {
-        CheckIO(added.failure);
+        CheckIO(session.State, added.failure);
         ShowMessage(session.App, "The add was unsuccessful.", "Error");
     } else {
         return refused(session, added);

@@ -75,7 +75,7 @@ void adjustOnce(Session& session) {
     if (platform::IoResult planned =
             AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan);
         !planned) {
-        CheckIO(planned);
+        CheckIO(session.State, planned);
         return;
     }
     if (!plan.refusal.empty()) {
@@ -98,7 +98,8 @@ void adjustOnce(Session& session) {
     if (!LockForChange(session.State, lock)) return;
     const auto found = FindStock(session.State, ticker);
     if (!found) {
-        if (CheckIO(found.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
+        if (CheckIO(session.State, found.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox(session.App, "Adjusting the prices - please wait...", "Adjusting...");
@@ -106,7 +107,7 @@ void adjustOnce(Session& session) {
         AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
     CloseWaitBox(session.App);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (!CheckIO(done)) return;
+    if (!CheckIO(session.State, done)) return;
     if (!plan.refusal.empty()) {
         ShowMessage(session.App, plan.refusal, "Error");
     } else {

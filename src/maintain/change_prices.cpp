@@ -44,7 +44,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
-        CheckIO(counted);  // a damaged file is reported and left alone
+        CheckIO(session.State, counted);  // a damaged file is reported and left alone
         return {};
     }
     if (records == 0 || !session.State.PriceFile.open()) {
@@ -58,7 +58,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
-        CheckIO(dates.failure());
+        CheckIO(session.State, dates.failure());
         return {};
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
@@ -66,7 +66,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
     platform::IoResult read = session.State.PriceFile.seek(answer - 1);
     if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!CheckIO(read)) {
+    if (!CheckIO(session.State, read)) {
         return {};
     }
     return chosen;
@@ -107,16 +107,19 @@ void changeOnce(Session& session) {
     const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);
     const auto stock = FindStock(session.State, picked->Entry.Ticker);
     if (!stock) {
-        if (CheckIO(stock.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
+        if (CheckIO(session.State, stock.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     if (const auto onFile = FindPriceDay(path, day->DateSerial); !onFile) {
-        if (CheckIO(onFile.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
+        if (CheckIO(session.State, onFile.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     const platform::IoResult put = PutPriceDay(path, record);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(put)) ShowMessage(session.App, "The stock prices have been changed.", "Success");
+    if (CheckIO(session.State, put))
+        ShowMessage(session.App, "The stock prices have been changed.", "Success");
 }
 
 }  // namespace

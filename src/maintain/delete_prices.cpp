@@ -32,14 +32,14 @@ void deleteOnce(Session& session) {
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
-        CheckIO(counted);  // a damaged file is reported and left alone
+        CheckIO(session.State, counted);  // a damaged file is reported and left alone
         return;
     }
     if (records == 0) {
         ShowMessage(session.App, "There are no prices to delete!", "Error");
         return;
     }
-    if (!CheckIO(session.State.PriceFile.open()))
+    if (!CheckIO(session.State, session.State.PriceFile.open()))
         return;  // the file is there with prices: the cause is named
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
     PriceDateSource dates(session.State.PriceFile);
@@ -49,7 +49,7 @@ void deleteOnce(Session& session) {
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
-        CheckIO(dates.failure());
+        CheckIO(session.State, dates.failure());
         return;
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return;
@@ -57,7 +57,7 @@ void deleteOnce(Session& session) {
     platform::IoResult read = session.State.PriceFile.seek(answer - 1);
     if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!CheckIO(read)) return;
+    if (!CheckIO(session.State, read)) return;
     if (!AskYesNo(session.App, "Delete the prices on " + chosen.DateText + ".  Are you sure?",
                   "Query")) {
         return;
@@ -71,14 +71,16 @@ void deleteOnce(Session& session) {
                            : platform::Lookup<bool>::failed(stock.result());
     if (!day || !*day) {
         lock.release();
-        if (CheckIO(day.result())) ShowMessage(session.App, StockListChangedMessage, "Error");
+        if (CheckIO(session.State, day.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     OpenWaitBox(session.App, "Deleting the price details - please wait...", "Deleting...");
     const platform::IoResult deleted = DeletePricesOfDate(path, chosen.DateText);
     CloseWaitBox(session.App);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(deleted)) ShowMessage(session.App, "The stock price has been deleted.", "Success");
+    if (CheckIO(session.State, deleted))
+        ShowMessage(session.App, "The stock price has been deleted.", "Success");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void deleteOnce(Session& session) {
     if (deleted.change == StockChange::Done) {
         ShowMessage(session.App, "The stock has been deleted.", "Success");
     } else if (deleted.change == StockChange::FileError) {
-        CheckIO(deleted.failure);
+        CheckIO(session.State, deleted.failure);
     } else {
         const StockChangeMessage m = MessageFor(deleted.change);
         ShowMessage(session.App, m.text, m.title);

@@ -52,11 +52,11 @@ void updateOnce(Session& session) {
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
-        CheckIO(counted);
+        CheckIO(session.State, counted);
         return;
     }
     // The cause of a failure is reported.
-    if (!CheckIO(OpenOrCreate(session.State.PriceFile))) return;
+    if (!CheckIO(session.State, OpenOrCreate(session.State.PriceFile))) return;
 
     // The end of the file as it is now; a length that cannot be learnt is reported and nothing
     // is written (at record 0, over the first value).
@@ -72,7 +72,8 @@ void updateOnce(Session& session) {
     if (step && first) step = syncToDisk(DataPath(session.State), true);
     if (platform::IoResult closed = session.State.PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(step)) ShowMessage(session.App, "Market index has been updated.", "Success");
+    if (CheckIO(session.State, step))
+        ShowMessage(session.App, "Market index has been updated.", "Success");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool saveSortOrder(Session& session, char order) {
         rewriteStartupSettings(session.State, [order](StartupSettings& s) { s.SortOrder = order; });
     if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
-    const bool reported = !CheckIO(written.result());
+    const bool reported = !CheckIO(session.State, written.result());
     return written.has_value() && !reported;
 }
 

@@ -48,7 +48,7 @@ void showProgress(ui::Application* app, std::uint16_t colourChoice, std::size_t 
 std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     std::int64_t count = 0;
     if (platform::IoResult opened = OpenIndexForList(session.State, 1, count); !opened) {
-        CheckIO(opened);
+        CheckIO(session.State, opened);
         return std::nullopt;
     }
     StockIndexFile& index = session.State.IndexFile;

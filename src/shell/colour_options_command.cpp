@@ -17,7 +17,7 @@ bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber) {
     const auto written = rewriteStartupSettings(
         state, [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
     if (written) state.Settings = *written;
-    return CheckIO(written.result());
+    return CheckIO(state, written.result());
 }
 
 void ChangeColourOptions(Session& session) {

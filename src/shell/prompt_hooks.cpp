@@ -45,11 +45,7 @@ void ConnectPrompts(Session& session) {
         if (!session.App) return std::nullopt;
         return SetStartupDetails(session.App, defaults);
     };
-    setPrompts(std::move(p));
-}
-
-void DisconnectPrompts() {
-    setPrompts({});
+    session.State.UserPrompts = std::move(p);
 }
 
 }  // namespace vantrel

@@ -5,11 +5,9 @@
 
 namespace vantrel {
 
-// The I/O error messages and the prompt hooks of the database layer go to the message box,
-// the yes/no box and the wait box of the session's application while one runs (to stderr, or
-// answered No, when none does).
+// The session's prompts (its I/O error messages and the database layer's questions) go to the
+// message box, the yes/no box and the wait box of the session's application while one runs (to
+// stderr, or answered No, when none does).
 void ConnectPrompts(Session& session);
-// Puts the database layer's own defaults back.
-void DisconnectPrompts();
 
 }  // namespace vantrel

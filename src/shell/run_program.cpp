@@ -50,7 +50,6 @@ int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPres
     SetHelpFile(menus, "stock.hlp");
     ConnectPrompts(session);
     RunApplication(backend, session, menus, chartPresenter);
-    DisconnectPrompts();
     return 0;
 }
 

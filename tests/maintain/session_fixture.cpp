@@ -39,13 +39,12 @@ MaintainSession::MaintainSession() {
         OpenWaitBox(&app, text, title);
     };
     p.closeWaitBox = [this] { CloseWaitBox(&app); };
-    previousPrompts_ = setPrompts(std::move(p));
+    session.State.UserPrompts = std::move(p);
 }
 
 MaintainSession::~MaintainSession() {
     CloseWaitBox(&app);
     session.endCommand();
-    setPrompts(std::move(previousPrompts_));
     platform::clearFixedToday();
     platform::resetDayOffset();
 }

@@ -34,9 +34,8 @@ class ColourOptionsTest : public ::testing::Test {
         p.showMessage = [this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
         };
-        previousPrompts_ = setPrompts(std::move(p));
+        session.State.UserPrompts = std::move(p);
     }
-    void TearDown() override { setPrompts(std::move(previousPrompts_)); }
 
     // A startup.dat with recognisable settings and the given ColourChoice.
     StartupSettings writeSettings(std::uint16_t colourChoice) const {
@@ -65,9 +64,6 @@ class ColourOptionsTest : public ::testing::Test {
     HeadlessBackend term{80, 25};
     ui::Application app{term};
     std::vector<std::string> messages;
-
-  private:
-    Prompts previousPrompts_;
 };
 
 TEST_F(ColourOptionsTest, DialogLayoutAndRecord) {

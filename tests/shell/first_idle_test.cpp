@@ -40,7 +40,6 @@ class FirstIdleTest : public ::testing::Test {
                                         entryBytes("Zeta Holdings", "ZET") +
                                         entryBytes("Alpha Mines", "ALM"));
     }
-    void TearDown() override { DisconnectPrompts(); }
     void writeSettings(std::uint16_t colourChoice) {
         StartupSettings s;
         s.Country = 27;
