@@ -55,9 +55,10 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates(ui::Application* app, DateOrder order) {
+std::optional<Bounds> askDates(ui::Application* app, DateOrder order,
+                               const platform::CalendarDate& today) {
     OpenWaitBox(app, CalculatingText, "Calculating");
-    const DateRange defaults = defaultDateRange(order);
+    const DateRange defaults = defaultDateRange(order, today);
     std::optional<DateRange> range = DateRangeDialog(app, defaults, order);
     std::optional<Bounds> bounds;
     if (range) {
@@ -156,8 +157,8 @@ void chartSeries(Session& session, SeriesKind kind) {
     if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds =
-        askDates(session.App, DateOrderOf(session.State.Settings.DateFormat));
+    std::optional<Bounds> bounds = askDates(
+        session.App, DateOrderOf(session.State.Settings.DateFormat), session.Clock.today());
     if (!bounds || !openPriceFile(session) || !enterChartScreen(session)) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/calendar_view.h"
+#include "platform/clock.h"
 #include "ui/application.h"
 #include "ui/window.h"
 
@@ -9,8 +10,9 @@ namespace vantrel {
 
 class CalendarWindow : public ui::Window {
   public:
-    // At (1, 1, 23, 11) of the desktop, in the cyan window colours.
-    CalendarWindow();
+    // At (1, 1, 23, 11) of the desktop, in the cyan window colours, showing the month of
+    // `today`.
+    explicit CalendarWindow(const platform::CalendarDate& today);
 
     CalendarView& view() { return *view_; }
 
@@ -18,7 +20,8 @@ class CalendarWindow : public ui::Window {
     CalendarView* view_ = nullptr;
 };
 
-// Opens another calendar window on app's desktop (nothing without an application).
-void OpenCalendar(ui::Application* app);
+// Opens another calendar window on app's desktop, on the month of `today` (nothing without an
+// application).
+void OpenCalendar(ui::Application* app, const platform::CalendarDate& today);
 
 }  // namespace vantrel

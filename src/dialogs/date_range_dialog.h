@@ -9,6 +9,7 @@
 #include "db/date_range.h"
 #include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
+#include "platform/clock.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 
@@ -20,8 +21,8 @@ namespace vantrel {
 std::optional<DateRange> DateRangeDialog(ui::Application* app, const DateRange& range,
                                          DateOrder order);
 
-// From 01-01-1900 to today (the program's clock), in the date order `order`.
-DateRange defaultDateRange(DateOrder order);
+// From 01-01-1900 to `today`, in the date order `order`.
+DateRange defaultDateRange(DateOrder order, const platform::CalendarDate& today);
 
 // The dialog as built for `order`, not yet run, with the texts of `range` in its lines. `from`
 // and `to` are set to the two lines when given.

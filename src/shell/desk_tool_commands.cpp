@@ -16,7 +16,7 @@ void CalculatorCommand(Session& session) {
 }
 
 void CalendarCommand(Session& session) {
-    OpenCalendar(session.App);
+    OpenCalendar(session.App, session.Clock.today());
 }
 
 }  // namespace vantrel

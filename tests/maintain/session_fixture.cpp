@@ -16,8 +16,7 @@ namespace vantrel::test {
 
 MaintainSession::MaintainSession() {
     platform::takeIoResult();
-    platform::resetDayOffset();
-    platform::fixRealToday(1994, 7, 5);
+    session.Clock = platform::Clock::FixedAt(1994, 7, 5);
     std::filesystem::create_directory(dir.path() / "data");
     ProgramState& state = session.State;
     state.StartDir = dir.path().string();
@@ -45,8 +44,6 @@ MaintainSession::MaintainSession() {
 MaintainSession::~MaintainSession() {
     CloseWaitBox(&app);
     session.endCommand();
-    platform::clearFixedToday();
-    platform::resetDayOffset();
 }
 
 ui::HeadlessBackend& MaintainSession::see(const std::string& text) {
