@@ -89,11 +89,6 @@ class Application : public Group {
     void handleEvent(Event& e) override;
     void draw() override {}
 
-  protected:
-    // The root of its own tree: every view in it finds this application (View::application).
-    Application* asApplication() const override { return const_cast<Application*>(this); }
-
-  public:
     // Timing of mouse auto-repeat while a button is held (ms).
     static constexpr int kAutoDelayMs = 400;
     static constexpr int kAutoRepeatMs = 100;
@@ -102,6 +97,8 @@ class Application : public Group {
 
   private:
     friend class Group;  // execView keeps modalViews_
+    // The root of its own tree: every view in it finds this application (View::application).
+    Application* asApplication() const override { return const_cast<Application*>(this); }
     std::optional<Event> fetch(int timeoutMs);
     void resizeToBackend();
     void endInnermostModal();
