@@ -105,21 +105,22 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
 
 }  // namespace
 
-PriceDayInsertion InsertPriceDay(StockPriceFile& file, const PriceRecord& record,
-                                 WhenDayOnFile rule) {
+PriceDayInsertion InsertPriceDay(const ProgramState& state, StockPriceFile& file,
+                                 const PriceRecord& record, WhenDayOnFile rule) {
     // A handle that is not open is refused before anything is read.
-    prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
+    prompt::OpenWaitBox(state.UserPrompts, "Re-indexing data files - please wait...", "Sorting");
     PriceDayInsertion done =
         file.isOpen()
             ? insertIntoOpenFile(file, record, rule)
             : PriceDayInsertion{platform::ioFailed(platform::io::FileNotOpen, file.name())};
-    prompt::CloseWaitBox();
-    CheckIO(done.result);
+    prompt::CloseWaitBox(state.UserPrompts);
+    CheckIO(state, done.result);
     return done;
 }
 
-platform::IoResult InsertPriceRecord(StockPriceFile& file, const PriceRecord& record) {
-    return InsertPriceDay(file, record, WhenDayOnFile::Insert).result;
+platform::IoResult InsertPriceRecord(const ProgramState& state, StockPriceFile& file,
+                                     const PriceRecord& record) {
+    return InsertPriceDay(state, file, record, WhenDayOnFile::Insert).result;
 }
 
 }  // namespace vantrel

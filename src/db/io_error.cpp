@@ -68,22 +68,22 @@ std::string IOErrorText(int code) {
     return "*** I/O Error #" + std::to_string(code) + " : " + IOErrorDescription(code);
 }
 
-void ShowIOError(int code) {
+void ShowIOError(const ProgramState& state, int code) {
     if (code < 1 || code > 255) return;
-    prompt::ShowMessage(IOErrorText(code), "Error");
+    prompt::ShowMessage(state.UserPrompts, IOErrorText(code), "Error");
 }
 
-bool CheckIO() {
+bool CheckIO(const ProgramState& state) {
     int code = platform::takeIoResult();
     if (code == 0) return true;
-    ShowIOError(code);
+    ShowIOError(state, code);
     return false;
 }
 
-bool CheckIO(const platform::IoResult& result) {
+bool CheckIO(const ProgramState& state, const platform::IoResult& result) {
     if (result.ok()) return true;
     platform::takeIoResult();
-    ShowIOError(result.code);
+    ShowIOError(state, result.code);
     return false;
 }
 

@@ -13,7 +13,7 @@ PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
     StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
-        CheckIO(opened);
+        CheckIO(state, opened);
         return {PriceAddition::Failed, opened};
     }
     if (file.size() >= MaxPriceRecords) {
@@ -21,7 +21,7 @@ PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
         platform::takeIoResult();
         return {PriceAddition::Full, {}};
     }
-    PriceDayInsertion done = InsertPriceDay(file, state.NewPriceRecord, rule);
+    PriceDayInsertion done = InsertPriceDay(state, file, state.NewPriceRecord, rule);
     (void)file.close();
     platform::takeIoResult();  // a failed insertion was reported already
     if (done.dayOnFile) return {PriceAddition::DayOnFile, {}};

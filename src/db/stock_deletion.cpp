@@ -168,7 +168,8 @@ void FinishStockDeletions(ProgramState& state, const platform::FolderListing& fo
             // A link set aside (a linked price file's deletion cut short, or one planted there)
             // is not given the price file's name: the stock's prices would become whatever it
             // points at. The user is told, and decides.
-            prompt::ShowMessage(entry.name +
+            prompt::ShowMessage(state.UserPrompts,
+                                entry.name +
                                     " is a link, not a price file set aside: it is left "
                                     "as it is.",
                                 "Warning");

@@ -185,7 +185,7 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
     checkWithHostileFiles({"delete stock",
                            [this] {
                                (void)DeleteStockRecord(session.State, 1, "ZED   ");
-                               CheckIO();
+                               CheckIO(session.State);
                            },
                            linkLeftAside},
                           {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
@@ -195,7 +195,7 @@ TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"delete prices",
                            [this] {
                                (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
-                               CheckIO();
+                               CheckIO(session.State);
                            }},
                           {Hostile::PricesAreDevice});
 }
@@ -207,11 +207,11 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                    session.State.CurrentStock = StockEntry::padded("Zed", "ZED");
                                    BindPriceFile(session.State);
                                    if (!session.State.PriceFile.open()) {
-                                       CheckIO();
+                                       CheckIO(session.State);
                                        return;
                                    }
                                    session.State.NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord(session.State.PriceFile,
+                                   (void)InsertPriceRecord(session.State, session.State.PriceFile,
                                                            session.State.NewPriceRecord);
                                    session.State.PriceFile.close();
                                }},
@@ -236,7 +236,7 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
                                SplitPlan plan;
                                (void)AdjustForSplit(session.State, session.Clock.today(), "ZED",
                                                     5268, {2, 1}, WriteMode::Write, plan);
-                               CheckIO();
+                               CheckIO(session.State);
                            },
                            adjustedNotJournaled},
                           {Hostile::PricesAreDevice});

@@ -25,21 +25,18 @@ struct Shown {
     std::string text, title;
 };
 
-// Collects the messages shown while it lives.
+// Collects the messages shown through the prompts of its program state.
 class SinkCapture {
   public:
     SinkCapture() {
-        Prompts p;
-        p.showMessage = [this](const std::string& t, const std::string& title) {
+        state.UserPrompts.showMessage = [this](const std::string& t, const std::string& title) {
             shown.push_back({t, title});
         };
-        old_ = setPrompts(std::move(p));
     }
-    ~SinkCapture() { setPrompts(std::move(old_)); }
+    SinkCapture(const SinkCapture&) = delete;
+    SinkCapture& operator=(const SinkCapture&) = delete;
+    ProgramState state;
     std::vector<Shown> shown;
-
-  private:
-    Prompts old_;
 };
 
 // Fails every operation of the kinds `ops` with `err`, as the system would, while it lives.
@@ -187,8 +184,8 @@ TEST(CheckIO, EachFailureOfTheFileLayerShowsItsMessage) {
         }
         SinkCapture sink;
         c.run(dir.prefix());
-        EXPECT_FALSE(CheckIO());
-        EXPECT_TRUE(CheckIO());  // the code was taken
+        EXPECT_FALSE(CheckIO(sink.state));
+        EXPECT_TRUE(CheckIO(sink.state));  // the code was taken
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].text, c.message);
         EXPECT_EQ(sink.shown[0].title, "Error");
@@ -229,10 +226,10 @@ TEST(IOErrorText, CodesNoFileOperationGivesKeepTheirDocumentedTexts) {
 
 TEST(ShowIOError, ShowsTheTextTitledErrorOnlyForCodes1To255) {
     SinkCapture sink;
-    ShowIOError(103);
-    ShowIOError(0);
-    ShowIOError(-1);
-    ShowIOError(256);
+    ShowIOError(sink.state, 103);
+    ShowIOError(sink.state, 0);
+    ShowIOError(sink.state, -1);
+    ShowIOError(sink.state, 256);
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "*** I/O Error #103 : Unknown Cause.");
     EXPECT_EQ(sink.shown[0].title, "Error");
@@ -244,16 +241,33 @@ TEST(CheckIO, OnlyTheFirstOfTwoChecksAfterOneFailureReports) {
     SinkCapture sink;
     platform::RecordFile f(dir.prefix() + "absent.idx");
     EXPECT_FALSE(f.open(38));
-    EXPECT_FALSE(CheckIO());
-    EXPECT_TRUE(CheckIO());
+    EXPECT_FALSE(CheckIO(sink.state));
+    EXPECT_TRUE(CheckIO(sink.state));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "*** I/O Error #2 : File Not Found");
+}
+
+// Each run's program state has prompts of its own: a report reaches the user of that run only, and
+// a state given none writes to stderr.
+TEST(CheckIO, ReportsThroughThePromptsOfTheStateItIsGiven) {
+    platform::takeIoResult();
+    SinkCapture first;
+    SinkCapture second;
+    EXPECT_FALSE(CheckIO(first.state, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
+    ASSERT_EQ(first.shown.size(), 1u);
+    EXPECT_EQ(first.shown[0].text, "*** I/O Error #2 : File Not Found");
+    EXPECT_TRUE(second.shown.empty());
+    ProgramState unset;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckIO(unset, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: *** I/O Error #2 : File Not Found\n");
+    EXPECT_EQ(first.shown.size(), 1u);
 }
 
 TEST(CheckIO, NoCodeNoBox) {
     platform::takeIoResult();
     SinkCapture sink;
-    EXPECT_TRUE(CheckIO());
+    EXPECT_TRUE(CheckIO(sink.state));
     EXPECT_TRUE(sink.shown.empty());
 }
 
