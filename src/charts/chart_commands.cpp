@@ -75,7 +75,6 @@ std::optional<Bounds> askDates(DateOrder order) {
 bool openPriceFile(Session& session) {
     BindPriceFile(session.State);
     if (session.State.PriceFile.open()) return true;
-    platform::takeIoResult();
     ShowMessage(NoPricesText, "Error");
     return false;
 }
@@ -125,7 +124,6 @@ bool memoryFor(ChartScreen& screen, std::size_t block, std::size_t second = 0) {
 // The market index's values, for relative strength; none when it has no price file.
 std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
     PriceRecordsRead read = readPriceRecords(PriceFileNameIn(dataPath, MarketIndexTicker));
-    platform::takeIoResult();
     return read.code == 0 ? std::move(read.records) : std::vector<PriceRecord>{};
 }
 

@@ -73,16 +73,8 @@ void ShowIOError(int code) {
     prompt::ShowMessage(IOErrorText(code), "Error");
 }
 
-bool CheckIO() {
-    int code = platform::takeIoResult();
-    if (code == 0) return true;
-    ShowIOError(code);
-    return false;
-}
-
 bool CheckIO(const platform::IoResult& result) {
     if (result.ok()) return true;
-    platform::takeIoResult();
     ShowIOError(result.code);
     return false;
 }

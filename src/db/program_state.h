@@ -51,8 +51,7 @@ struct ProgramState {
     // True once the chart mode has been entered successfully; stays true for the rest of the run.
     bool GraphicsReady = false;
 
-    // Everything back as at program start: the handles closed (without touching the pending
-    // file error code) and unnamed, every buffer empty.
+    // Everything back as at program start: the handles closed and unnamed, every buffer empty.
     void reset();
 };
 

@@ -15,7 +15,7 @@ class ChartScreen;
 class Session {
   public:
     Session() = default;
-    // Closes the shared files (without touching the pending file error code).
+    // Closes the shared files.
     ~Session() { State.reset(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -26,7 +26,7 @@ class Session {
     std::shared_ptr<ChartScreen> Chart;
 
     // What ends every command, done once by the dispatcher: the shared files closed (an error
-    // of the close is dropped) and the pending file error code cleared.
+    // of the close is dropped).
     void endCommand();
 };
 

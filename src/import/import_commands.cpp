@@ -134,7 +134,6 @@ void UserDefinedImportCommand(Session& session) {
         if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
             // The description still works for this import; only its keeping failed, which is
             // told here with the file's name.
-            platform::takeIoResult();
             prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
         }
     }
@@ -149,7 +148,6 @@ void UserDefinedImportCommand(Session& session) {
             auto picked = pickStock(session.State, MarketIndexChoice::Offered,
                                     "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
-                platform::takeIoResult();
                 return;
             }
             o.oneStockTicker = TrimmedTicker(picked->Entry.Ticker);

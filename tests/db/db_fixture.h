@@ -53,7 +53,6 @@ class ScriptedPrompts {
 class DbTest : public ::testing::Test, public DataFolder {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     Session session;  // fresh for each test
     ScriptedPrompts prompts;

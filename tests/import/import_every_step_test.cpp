@@ -39,7 +39,6 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
     ~ImportEveryStep() override {
         platform::setFileOpHook({});
         setPrompts(std::move(previous_));
-        platform::takeIoResult();
     }
     std::string root() const override { return dir.path().string(); }
     void writeDatabase() override {
@@ -63,11 +62,9 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         writeFileBytes(root() + "/quotes.txt", quotes);
         messages.clear();
         result = ImportResult{};
-        platform::takeIoResult();
     }
     bool nextStartWorks() override {
         const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
-        platform::takeIoResult();
         return ready;
     }
     bool failureReported() const override {
