@@ -1,5 +1,5 @@
 // Block reads of record files: whole records only, a reused buffer, and the codes of files
-// that cannot be read, left as answers and never as the pending code.
+// that cannot be read, given as answers.
 #include "platform/record_blocks.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The read of startup.dat at start: a sound file gives its settings, a missing or damaged one
-// the defaults or clamped values, never a crash and never a pending error.
+// the defaults or clamped values, never a crash.
 #include "shell/startup_read.h"
 
 #include <gtest/gtest.h>
