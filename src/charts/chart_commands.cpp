@@ -55,9 +55,9 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates(DateOrder order) {
+std::optional<Bounds> askDates(DateOrder order, const platform::CalendarDate& today) {
     OpenWaitBox(CalculatingText, "Calculating");
-    const DateRange defaults = defaultDateRange(order);
+    const DateRange defaults = defaultDateRange(order, today);
     std::optional<DateRange> range = DateRangeDialog(defaults, order);
     std::optional<Bounds> bounds;
     if (range) {
@@ -153,7 +153,8 @@ void chartSeries(Session& session, SeriesKind kind) {
     if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds = askDates(DateOrderOf(session.State.Settings.DateFormat));
+    std::optional<Bounds> bounds =
+        askDates(DateOrderOf(session.State.Settings.DateFormat), session.Clock.today());
     if (!bounds || !openPriceFile(session) || !enterChartScreen(session)) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;

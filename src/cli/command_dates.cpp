@@ -18,8 +18,7 @@ bool isIsoShape(const std::string& text) {
     return true;
 }
 
-bool afterToday(const CommandDate& d) {
-    const platform::CalendarDate t = platform::today();
+bool after(const CommandDate& d, const platform::CalendarDate& t) {
     if (d.year != t.year) return d.year > t.year;
     if (d.month != t.month) return d.month > t.month;
     return d.day > t.day;
@@ -27,7 +26,8 @@ bool afterToday(const CommandDate& d) {
 
 }  // namespace
 
-DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future) {
+DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future,
+                            const platform::CalendarDate& today) {
     DateReading reading;
     CommandDate date;
     if (isIsoShape(text)) {
@@ -46,7 +46,7 @@ DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDate
             return reading;
         }
     }
-    if (future == FutureDates::Refused && afterToday(date)) {
+    if (future == FutureDates::Refused && after(date, today)) {
         reading.error = "the date " + text + " is after today";
         return reading;
     }

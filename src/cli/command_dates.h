@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/dates.h"
+#include "platform/clock.h"
 
 namespace vantrel::cli {
 
@@ -22,7 +23,8 @@ struct DateReading {
 };
 
 // Reads `text` in the date order `order` or as ISO. An ISO date must be a
-// day of the calendar from 1900 on.
-DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future);
+// day of the calendar from 1900 on; a refused future is one after `today`.
+DateReading ReadCommandDate(DateOrder order, const std::string& text, FutureDates future,
+                            const platform::CalendarDate& today);
 
 }  // namespace vantrel::cli

@@ -64,7 +64,7 @@ bool asksForHelp(std::span<const std::string> words) {
 }
 
 int runCommand(const CommandInfo& command, std::span<const std::string> words, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const platform::Clock& clock) {
     CommandIo io(out, err, command.name);
     if (asksForHelp(words)) {
         out << CommandHelp(command);
@@ -80,6 +80,7 @@ int runCommand(const CommandInfo& command, std::span<const std::string> words, s
     MessagesToStream messages(err);
     // Each command runs in a session of its own, fresh, and is ended once here.
     Session session;
+    session.Clock = clock;
     const int code = command.run(session, parsed.invocation, io);
     session.endCommand();
     return code;
@@ -187,7 +188,8 @@ std::string CommandHelp(const CommandInfo& command) {
     return text.str();
 }
 
-int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
+                   const platform::Clock& clock) {
     std::size_t at = 0;
     std::string directory;
     bool directoryGiven = false;
@@ -244,7 +246,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
             return kExitFailed;
         }
     }
-    return runCommand(*command, words, out, err);
+    return runCommand(*command, words, out, err, clock);
 }
 
 }  // namespace vantrel::cli

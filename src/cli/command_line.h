@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "platform/clock.h"
 
 namespace vantrel::cli {
 
@@ -18,8 +19,10 @@ inline constexpr const char* kVersionText = "2.00";
 const std::vector<CommandInfo>& Commands();
 
 // Runs the command line `arguments` (the words after the program name, at least one); results
-// go to `out`, messages to `err`. Answers the exit code (command.h: kExitOk ... kExitBusy).
-int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+// go to `out`, messages to `err`. The command's session starts with `clock` (the machine's date
+// unless a test gives a fixed one). Answers the exit code (command.h: kExitOk ... kExitBusy).
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
+                   const platform::Clock& clock = platform::Clock{});
 
 // What the completion scripts of bash, zsh and fish offer, read from the command table
 // (`vantrel --completion-table`): one line per command, tab-separated: its name; its operands,

@@ -5,13 +5,14 @@
 
 namespace vantrel::cli {
 
-DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order) {
+DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order,
+                             const platform::CalendarDate& today) {
     DateSpanReading reading;
     DateSpan span;
     for (const char* option : {"--from", "--to"}) {
         const std::optional<std::string> text = invocation.value(option);
         if (!text) continue;
-        DateReading date = ReadCommandDate(order, *text, FutureDates::Refused);
+        DateReading date = ReadCommandDate(order, *text, FutureDates::Refused, today);
         if (!date.date) {
             reading.error = std::string(option) + ": " + date.error;
             return reading;

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_dates.h"
+#include "platform/clock.h"
 
 namespace vantrel::cli {
 
@@ -19,8 +20,9 @@ struct DateSpanReading {
     std::string error;  // a usage error
 };
 
-// Reads --from and --to (neither after today, --from not after --to).
-DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order);
+// Reads --from and --to (neither after `today`, --from not after --to).
+DateSpanReading ReadDateSpan(const Invocation& invocation, DateOrder order,
+                             const platform::CalendarDate& today);
 
 // The day number of a date (MakeDateSerial).
 double SerialOf(const CommandDate& date);

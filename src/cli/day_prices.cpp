@@ -21,8 +21,9 @@ DayPricesReading ReadDayPrices(Session& session, const Invocation& inv, CommandI
                                                                    : io.failed(stock.error);
         return reading;
     }
-    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
-                                             inv.operands[1], FutureDates::Refused);
+    const DateReading date =
+        ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat), inv.operands[1],
+                        FutureDates::Refused, session.Clock.today());
     if (!date.date) {
         reading.exitCode = io.usage(date.error);
         return reading;

@@ -17,8 +17,9 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!opening.database) return io.failed(opening.error);
     TickerLookup stock = FindTicker(*opening.database, inv.operands[0], MarketIndexChoice::Offered);
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
-                                             inv.operands[1], FutureDates::Accepted);
+    const DateReading date =
+        ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat), inv.operands[1],
+                        FutureDates::Accepted, session.Clock.today());
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
 

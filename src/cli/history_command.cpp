@@ -82,7 +82,7 @@ int runHistory(Session& session, const Invocation& inv, CommandIo& io) {
         const CommandDate& f = *dates.from;
         range.RangeFrom = FormatDate(order, f.year, f.month, f.day);
     }
-    const platform::CalendarDate today = platform::today();
+    const platform::CalendarDate today = session.Clock.today();
     const CommandDate to = dates.to.value_or(CommandDate{today.year, today.month, today.day});
     range.RangeTo = FormatDate(order, to.year, to.month, to.day);
 

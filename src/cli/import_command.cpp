@@ -75,7 +75,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
     options.format = kind == "compuserve" ? ImportFormat::CompuServe : ImportFormat::UserLayout;
     options.dataPath = db.dataDir;
     options.dateOrder = DateOrderOf(db.settings.DateFormat);
-    options.today = platform::today();
+    options.today = session.Clock.today();
     options.dryRun = dryRun;
     if (options.format == ImportFormat::UserLayout) {
         const std::optional<UserLayout> layout = given ? given : ReadUserLayout(layoutPath);

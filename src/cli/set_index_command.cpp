@@ -14,8 +14,9 @@ namespace {
 int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
-                                             inv.operands[0], FutureDates::Refused);
+    const DateReading date =
+        ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat), inv.operands[0],
+                        FutureDates::Refused, session.Clock.today());
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
     const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat),

@@ -62,8 +62,9 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     TickerLookup stock = FindTicker(db, inv.operands[0], MarketIndexChoice::Offered);
     if (stock.isMarketIndex) return io.usage("the market index has no shares to split");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
-    const DateReading date = ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat),
-                                             inv.operands[1], FutureDates::Refused);
+    const DateReading date =
+        ReadCommandDate(DateOrderOf(session.State.Settings.DateFormat), inv.operands[1],
+                        FutureDates::Refused, session.Clock.today());
     if (!date.date) return io.usage(date.error);
     const auto ratio = ParseSplitRatio(inv.operands[2]);
     if (!ratio) {
@@ -82,8 +83,9 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);
     if (!found) return exitCode;
     SplitPlan plan;
-    if (platform::IoResult adjusted = AdjustForSplit(session.State, found->Entry.Ticker, serial,
-                                                     *ratio, WriteModeOf(dryRun), plan);
+    if (platform::IoResult adjusted =
+            AdjustForSplit(session.State, session.Clock.today(), found->Entry.Ticker, serial,
+                           *ratio, WriteModeOf(dryRun), plan);
         !adjusted) {
         return FailedWith(io, adjusted);
     }

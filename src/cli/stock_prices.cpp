@@ -17,8 +17,8 @@ StockPricesReading ReadStockPrices(Session& session, const Invocation& invocatio
     TickerLookup stock = FindTicker(*opening.database, tickerText, MarketIndexChoice::Offered);
     if (!stock.entry)
         return fail(stock.usageError ? io.usage(stock.error) : io.failed(stock.error));
-    DateSpanReading dates =
-        ReadDateSpan(invocation, DateOrderOf(session.State.Settings.DateFormat));
+    DateSpanReading dates = ReadDateSpan(invocation, DateOrderOf(session.State.Settings.DateFormat),
+                                         session.Clock.today());
     if (!dates.span) return fail(io.usage(dates.error));
 
     const std::string path = PriceFileNameIn(opening.database->dataDir, stock.entry->Ticker);

@@ -99,8 +99,9 @@ void normalise(std::string& text) {
 }
 
 // Steps 4 to 9 on a normalised text.
-bool check(DateOrder order, const std::string& text, FutureDates future, std::uint16_t& year,
-           std::uint16_t& month, std::uint16_t& day) {
+// A date after `latest`, when one is given, is refused.
+bool check(DateOrder order, const std::string& text, const platform::CalendarDate* latest,
+           std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
     if (text.size() != 10) return false;
     std::int64_t y = wholeNumberOrZero(copyText(text, 7, 4));
     std::int64_t first = wholeNumberOrZero(copyText(text, 1, 2));
@@ -114,8 +115,8 @@ bool check(DateOrder order, const std::string& text, FutureDates future, std::ui
     year = static_cast<std::uint16_t>(y);
     month = static_cast<std::uint16_t>(m);
     day = static_cast<std::uint16_t>(d);
-    if (future == FutureDates::Refused) {
-        platform::CalendarDate t = platform::today();
+    if (latest != nullptr) {
+        const platform::CalendarDate& t = *latest;
         if (y > t.year) return false;
         if (m > t.month && y >= t.year) return false;
         if (d > t.day && m >= t.month && y >= t.year) return false;
@@ -239,18 +240,19 @@ void PadTwo(std::string& dayText, std::string& monthText) {
 bool ParseDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                std::uint16_t& day) {
     normalise(text);
-    return check(order, text, FutureDates::Accepted, year, month, day);
+    return check(order, text, nullptr, year, month, day);
 }
 
-bool ParsePastDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
-                   std::uint16_t& day) {
+bool ParsePastDate(DateOrder order, const platform::CalendarDate& today, std::string& text,
+                   std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
     normalise(text);
-    return check(order, text, FutureDates::Refused, year, month, day);
+    return check(order, text, &today, year, month, day);
 }
 
-bool ParsePastDateExact(DateOrder order, const std::string& text, std::uint16_t& year,
-                        std::uint16_t& month, std::uint16_t& day) {
-    return check(order, text, FutureDates::Refused, year, month, day);
+bool ParsePastDateExact(DateOrder order, const platform::CalendarDate& today,
+                        const std::string& text, std::uint16_t& year, std::uint16_t& month,
+                        std::uint16_t& day) {
+    return check(order, text, &today, year, month, day);
 }
 
 }  // namespace vantrel

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace vantrel {
 
 // The order of day and month in the date texts of a database (its Settings.DateFormat).
 enum class DateOrder { DayFirst, MonthFirst };
 
-// Whether a date after today (the program's today, platform/clock.h) is taken.
+// Whether a date after today (the session's clock, platform/clock.h) is taken.
 enum class FutureDates { Refused, Accepted };
 
 // The order a DateFormat setting names: 1 month first, anything else day first.
@@ -86,12 +88,13 @@ void PadTwo(std::string& dayText, std::string& monthText);
 // given order; true when it is a valid date. Future dates are accepted.
 bool ParseDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
                std::uint16_t& day);
-// As ParseDate, and the date must not be after today.
-bool ParsePastDate(DateOrder order, std::string& text, std::uint16_t& year, std::uint16_t& month,
-                   std::uint16_t& day);
-// The text must already be in the full ten-character form, valid and not after today; it is
+// As ParseDate, and the date must not be after `today`.
+bool ParsePastDate(DateOrder order, const platform::CalendarDate& today, std::string& text,
+                   std::uint16_t& year, std::uint16_t& month, std::uint16_t& day);
+// The text must already be in the full ten-character form, valid and not after `today`; it is
 // not changed.
-bool ParsePastDateExact(DateOrder order, const std::string& text, std::uint16_t& year,
-                        std::uint16_t& month, std::uint16_t& day);
+bool ParsePastDateExact(DateOrder order, const platform::CalendarDate& today,
+                        const std::string& text, std::uint16_t& year, std::uint16_t& month,
+                        std::uint16_t& day);
 
 }  // namespace vantrel

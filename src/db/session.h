@@ -1,12 +1,13 @@
-// The context every command runs in: the program state of one run of the menus or of one
-// command line. The run function builds a fresh one, so a run (and a test) starts from nothing
-// a run before it left; each menu command and each command-line command is given it, and the
-// helpers below the commands are given the part they read.
+// The context every command runs in: the program state and the clock of one run of the menus or
+// of one command line. The run function builds a fresh one, so a run (and a test) starts from
+// nothing a run before it left; each menu command and each command-line command is given it, and
+// the helpers below the commands are given the part they read.
 #pragma once
 
 #include <memory>
 
 #include "db/program_state.h"
+#include "platform/clock.h"
 
 namespace vantrel {
 
@@ -21,6 +22,9 @@ class Session {
     Session& operator=(const Session&) = delete;
 
     ProgramState State;
+    // Today as this run sees it: the system-date command moves it for the rest of the run
+    // only. Tests give it a fixed real date (platform::Clock::FixedAt).
+    platform::Clock Clock;
     // The chart screen of this run (made by the chart commands on first use; the layer that
     // knows it reaches it through ChartScreenOf).
     std::shared_ptr<ChartScreen> Chart;

@@ -79,9 +79,9 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
     return plan;
 }
 
-platform::IoResult AdjustForSplit(ProgramState& state, const std::string& ticker,
-                                  double splitSerial, SplitRatio ratio, WriteMode mode,
-                                  SplitPlan& plan) {
+platform::IoResult AdjustForSplit(ProgramState& state, const platform::CalendarDate& today,
+                                  const std::string& ticker, double splitSerial, SplitRatio ratio,
+                                  WriteMode mode, SplitPlan& plan) {
     const std::string path = PriceFileNameFor(state, ticker);
     std::vector<std::uint8_t> bytes;
     if (platform::fileKind(path) != platform::FileKind::Missing) {
@@ -96,7 +96,6 @@ platform::IoResult AdjustForSplit(ProgramState& state, const std::string& ticker
     }
     if (platform::IoResult written = replaceFileContents(path, plan.bytes); !written)
         return written;
-    const platform::CalendarDate today = platform::today();
     return AppendSplitJournal(
         state, {MakeDateSerial(today.year, today.month, today.day), trimTrailingBlanks(ticker),
                 splitSerial, ratio, plan.changed});

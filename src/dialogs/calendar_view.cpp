@@ -49,9 +49,9 @@ int DaysInMonth(int month, int year) {
     return kMonthDays[static_cast<std::size_t>(month - 1)];
 }
 
-CalendarView::CalendarView(const ui::Rect& bounds) : View(bounds) {
+CalendarView::CalendarView(const ui::Rect& bounds, const platform::CalendarDate& today)
+    : View(bounds) {
     setOption(ui::Option::Selectable);
-    const platform::CalendarDate today = platform::today();
     CurYear = static_cast<std::int16_t>(today.year);
     CurMonth = static_cast<std::int16_t>(today.month);
     CurDay = static_cast<std::int16_t>(today.day);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/clock.h"
 #include "ui/view.h"
 
 namespace vantrel {
@@ -14,8 +15,9 @@ int DaysInMonth(int month, int year);
 
 class CalendarView : public ui::View {
   public:
-    // Shows the month of today (the program's today) and marks today's date.
-    explicit CalendarView(const ui::Rect& bounds);
+    // Shows the month of `today` and marks that date, which stays marked however long the
+    // view is open.
+    CalendarView(const ui::Rect& bounds, const platform::CalendarDate& today);
 
     int year() const { return Year; }
     int month() const { return Month; }

@@ -7,16 +7,17 @@
 
 namespace vantrel {
 
-CalendarWindow::CalendarWindow() : Window(ui::Rect(1, 1, 23, 11), "Calendar", 0) {
+CalendarWindow::CalendarWindow(const platform::CalendarDate& today)
+    : Window(ui::Rect(1, 1, 23, 11), "Calendar", 0) {
     setFlags(ui::WindowFlag::Move | ui::WindowFlag::Close);
     setColors(ui::WindowColors::Cyan);
-    view_ = add<CalendarView>(interior());
+    view_ = add<CalendarView>(interior(), today);
     view_->select();
 }
 
-void OpenCalendar() {
+void OpenCalendar(const platform::CalendarDate& today) {
     if (ui::Application* app = ui::Application::instance())
-        app->insertWindow(std::make_unique<CalendarWindow>());
+        app->insertWindow(std::make_unique<CalendarWindow>(today));
 }
 
 }  // namespace vantrel

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "dialogs/calendar_view.h"
+#include "platform/clock.h"
 #include "ui/window.h"
 
 namespace vantrel {
 
 class CalendarWindow : public ui::Window {
   public:
-    // At (1, 1, 23, 11) of the desktop, in the cyan window colours.
-    CalendarWindow();
+    // At (1, 1, 23, 11) of the desktop, in the cyan window colours, showing the month of
+    // `today`.
+    explicit CalendarWindow(const platform::CalendarDate& today);
 
     CalendarView& view() { return *view_; }
 
@@ -17,7 +19,7 @@ class CalendarWindow : public ui::Window {
     CalendarView* view_ = nullptr;
 };
 
-// Opens another calendar window on the application's desktop.
-void OpenCalendar();
+// Opens another calendar window on the application's desktop, on the month of `today`.
+void OpenCalendar(const platform::CalendarDate& today);
 
 }  // namespace vantrel

@@ -5,7 +5,6 @@
 #include "db/dates.h"
 #include "db/program_state.h"
 #include "dialogs/dialog_button.h"
-#include "platform/clock.h"
 #include "ui/application.h"
 #include "ui/static_text.h"
 
@@ -45,10 +44,9 @@ std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order
     return DateRange{from->text(), to->text()};
 }
 
-DateRange defaultDateRange(DateOrder order) {
-    const platform::CalendarDate now = platform::today();
+DateRange defaultDateRange(DateOrder order, const platform::CalendarDate& today) {
     return DateRange{FormatDate(order, 1900, 1, 1),
-                     FormatDate(order, now.year, now.month, now.day)};
+                     FormatDate(order, today.year, today.month, today.day)};
 }
 
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include "db/date_range.h"
 #include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
+#include "platform/clock.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -17,8 +18,8 @@ namespace vantrel {
 // nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was.
 std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order);
 
-// From 01-01-1900 to today (the program's clock), in the date order `order`.
-DateRange defaultDateRange(DateOrder order);
+// From 01-01-1900 to `today`, in the date order `order`.
+DateRange defaultDateRange(DateOrder order, const platform::CalendarDate& today);
 
 // The dialog as built for `order`, not yet run, with the texts of `range` in its lines. `from`
 // and `to` are set to the two lines when given.

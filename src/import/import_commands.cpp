@@ -52,7 +52,7 @@ ImportOptions baseOptions(Session& session) {
     ImportOptions o;
     o.dataPath = DataPath(session.State);
     o.dateOrder = DateOrderOf(session.State.Settings.DateFormat);
-    o.today = platform::today();
+    o.today = session.Clock.today();
     return o;
 }
 

@@ -41,12 +41,12 @@ bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t
             return false;
         }
         const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
-        const platform::CalendarDate today = platform::today();
+        const platform::CalendarDate today = session.Clock.today();
         std::string answer = InputBox(
             "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
             "Add New Stock Prices", "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return false;
-        if (ParsePastDate(order, answer, y, m, d)) return true;
+        if (ParsePastDate(order, session.Clock.today(), answer, y, m, d)) return true;
     }
 }
 

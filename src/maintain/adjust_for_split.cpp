@@ -30,15 +30,16 @@ std::string priceText(double value) {
 
 // The split day, asked until a valid one not after today is typed; nothing when the user gave
 // none.
-std::optional<double> askSplitDay(DateOrder order, std::string& dayText) {
+std::optional<double> askSplitDay(DateOrder order, const platform::Clock& clock,
+                                  std::string& dayText) {
     for (;;) {
-        const platform::CalendarDate today = platform::today();
+        const platform::CalendarDate today = clock.today();
         std::string answer = InputBox("Please enter the first day of trading in the new shares",
                                       FormatDate(order, today.year, today.month, today.day), kTitle,
                                       "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return {};
         std::uint16_t y = 0, m = 0, d = 0;
-        if (ParsePastDate(order, answer, y, m, d)) {
+        if (ParsePastDate(order, clock.today(), answer, y, m, d)) {
             dayText = FormatDate(order, y, m, d);
             return MakeDateSerial(y, m, d);
         }
@@ -63,15 +64,16 @@ void adjustOnce(Session& session) {
     if (!picked) return;
     const std::string ticker = picked->Entry.Ticker;
     std::string dayText;
-    const auto day = askSplitDay(DateOrderOf(session.State.Settings.DateFormat), dayText);
+    const auto day =
+        askSplitDay(DateOrderOf(session.State.Settings.DateFormat), session.Clock, dayText);
     if (!day) return;
     const auto ratio = askRatio();
     if (!ratio) return;
 
     // What the adjustment would do, for the question; it is made again under the lock.
     SplitPlan plan;
-    if (platform::IoResult planned =
-            AdjustForSplit(session.State, ticker, *day, *ratio, WriteMode::DryRun, plan);
+    if (platform::IoResult planned = AdjustForSplit(session.State, session.Clock.today(), ticker,
+                                                    *day, *ratio, WriteMode::DryRun, plan);
         !planned) {
         CheckIO(planned);
         return;
@@ -100,7 +102,8 @@ void adjustOnce(Session& session) {
     }
     OpenWaitBox("Adjusting the prices - please wait...", "Adjusting...");
     const platform::IoResult done =
-        AdjustForSplit(session.State, found->Entry.Ticker, *day, *ratio, WriteMode::Write, plan);
+        AdjustForSplit(session.State, session.Clock.today(), found->Entry.Ticker, *day, *ratio,
+                       WriteMode::Write, plan);
     CloseWaitBox();
     lock.release();  // the change is made: other writers need not wait for the box
     if (!CheckIO(done)) return;

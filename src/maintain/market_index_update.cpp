@@ -35,7 +35,7 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
 void updateOnce(Session& session) {
     std::string typed;  // the dialog opens empty each time
     if (!MarketIndexDialog(typed) || typed.empty()) return;
-    const platform::CalendarDate today = platform::today();
+    const platform::CalendarDate today = session.Clock.today();
     const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat), typed,
                                           today.year, today.month, today.day);
     if (!record) {

@@ -1,11 +1,10 @@
-// Today's date from the real local clock, with the program's own day offset.
+// Today's date from the real local clock, with the run's own day offset.
 #include "platform/clock.h"
 
 #include <time.h>
 
 #include <cerrno>
 #include <chrono>
-#include <optional>
 
 namespace vantrel::platform {
 namespace {
@@ -14,22 +13,11 @@ using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-std::int64_t offsetDays = 0;
-std::optional<sys_days> fixedReal;
-
-sys_days toDays(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
+std::int64_t daysOf(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
     return sys_days{
-        year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}};
-}
-
-sys_days realToday() {
-    if (fixedReal) return *fixedReal;
-    time_t now = ::time(nullptr);
-    struct tm local {};
-    ::localtime_r(&now, &local);
-    return toDays(static_cast<std::uint16_t>(local.tm_year + 1900),
-                  static_cast<std::uint16_t>(local.tm_mon + 1),
-                  static_cast<std::uint16_t>(local.tm_mday));
+        year_month_day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}}}
+        .time_since_epoch()
+        .count();
 }
 
 }  // namespace
@@ -39,8 +27,24 @@ bool isCalendarDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) 
         .ok();
 }
 
-CalendarDate today() {
-    sys_days t = realToday() + days{offsetDays};
+Clock Clock::FixedAt(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    Clock clock;
+    clock.fixRealDate(year, month, day);
+    return clock;
+}
+
+std::int64_t Clock::realDays() const {
+    if (fixedRealDays_) return *fixedRealDays_;
+    time_t now = ::time(nullptr);
+    struct tm local {};
+    ::localtime_r(&now, &local);
+    return daysOf(static_cast<std::uint16_t>(local.tm_year + 1900),
+                  static_cast<std::uint16_t>(local.tm_mon + 1),
+                  static_cast<std::uint16_t>(local.tm_mday));
+}
+
+CalendarDate Clock::today() const {
+    const sys_days t{days{realDays() + offsetDays_}};
     year_month_day ymd{t};
     std::chrono::weekday wd{t};
     CalendarDate out;
@@ -51,26 +55,14 @@ CalendarDate today() {
     return out;
 }
 
-bool setToday(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+bool Clock::setToday(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     if (!isCalendarDate(year, month, day)) return false;
-    offsetDays = (toDays(year, month, day) - realToday()).count();
+    offsetDays_ = daysOf(year, month, day) - realDays();
     return true;
 }
 
-void resetDayOffset() {
-    offsetDays = 0;
-}
-
-std::int64_t dayOffset() {
-    return offsetDays;
-}
-
-void fixRealToday(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-    fixedReal = toDays(year, month, day);
-}
-
-void clearFixedToday() {
-    fixedReal.reset();
+void Clock::fixRealDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+    fixedRealDays_ = daysOf(year, month, day);
 }
 
 void delayMs(unsigned milliseconds) {

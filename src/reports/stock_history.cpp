@@ -88,9 +88,10 @@ void runHistory(Session& session) {
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
-    const std::optional<DateRange> dates = DateRangeDialog(defaultDateRange(order), order);
+    const std::optional<DateRange> dates =
+        DateRangeDialog(defaultDateRange(order, session.Clock.today()), order);
     if (!dates) return;
-    const HistoryRange range = historyRangeOf(*dates, order);
+    const HistoryRange range = historyRangeOf(*dates, order, session.Clock.today());
 
     const std::string path = PriceFileNameFor(session.State, stock.Ticker);
     SortIfMarked(path);  // the screen list reads the file in its order
@@ -121,12 +122,14 @@ void runHistory(Session& session) {
 
 }  // namespace
 
-HistoryRange historyRangeOf(const DateRange& range, DateOrder order) {
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order,
+                            const platform::CalendarDate& today) {
     HistoryRange out;
     std::uint16_t y = 0, m = 0, d = 0;
-    if (ParsePastDateExact(order, range.FromText, y, m, d))
+    if (ParsePastDateExact(order, today, range.FromText, y, m, d))
         out.RangeFrom = FormatDate(order, y, m, d);
-    if (ParsePastDateExact(order, range.ToText, y, m, d)) out.RangeTo = FormatDate(order, y, m, d);
+    if (ParsePastDateExact(order, today, range.ToText, y, m, d))
+        out.RangeTo = FormatDate(order, y, m, d);
     return out;
 }
 

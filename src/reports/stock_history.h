@@ -13,7 +13,8 @@ namespace vantrel {
 void StockHistoryCommand(Session& session);
 
 // The bounds of the screen list from the dialog's texts: a text that is a full, valid date
-// not after today gives that date in the ten-character form; any other text an empty bound.
-HistoryRange historyRangeOf(const DateRange& range, DateOrder order);
+// not after `today` gives that date in the ten-character form; any other text an empty bound.
+HistoryRange historyRangeOf(const DateRange& range, DateOrder order,
+                            const platform::CalendarDate& today);
 
 }  // namespace vantrel

@@ -3,7 +3,6 @@
 
 #include "db/database.h"
 #include "db/dates.h"
-#include "platform/clock.h"
 #include "ui/draw_buffer.h"
 #include "ui/palette.h"
 
@@ -18,8 +17,7 @@ std::string DateView::FormatDate(std::uint16_t year, std::uint16_t month, std::u
     return vantrel::FormatDate(Order, year, month, day);
 }
 
-void DateView::Update(DateOrder order) {
-    const platform::CalendarDate today = platform::today();
+void DateView::Update(DateOrder order, const platform::CalendarDate& today) {
     double key = MakeDateSerial(today.year, today.month, today.day);
     if (order == DateOrder::MonthFirst) key += 0.1;
     if (key == LastKey) return;

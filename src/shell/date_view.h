@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/dates.h"
+#include "platform/clock.h"
 #include "ui/view.h"
 
 namespace vantrel {
@@ -21,9 +22,9 @@ class DateView : public ui::View {
     // The text of a date (DD-MM-YYYY or MM-DD-YYYY in the date order of the last Update).
     virtual std::string FormatDate(std::uint16_t year, std::uint16_t month,
                                    std::uint16_t day) const;
-    // Reads today (the program's today) and redraws when the day or the date order `order`
+    // Shows `today` (the session's clock) and redraws when the day or the date order `order`
     // changed since the last time. Cheap enough for every idle pass.
-    virtual void Update(DateOrder order);
+    virtual void Update(DateOrder order, const platform::CalendarDate& today);
 
     const std::string& text() const { return Text; }
 

@@ -15,8 +15,8 @@ void CalculatorCommand(Session&) {
     OpenCalculator();
 }
 
-void CalendarCommand(Session&) {
-    OpenCalendar();
+void CalendarCommand(Session& session) {
+    OpenCalendar(session.Clock.today());
 }
 
 }  // namespace vantrel

@@ -60,7 +60,8 @@ void MainApp::insertDateView() {
 }
 
 void MainApp::updateDateView(DateOrder order) {
-    if (auto* view = dynamic_cast<DateView*>(dateView_)) view->Update(order);
+    if (auto* view = dynamic_cast<DateView*>(dateView_))
+        view->Update(order, session_.Clock.today());
 }
 
 }  // namespace vantrel

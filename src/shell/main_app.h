@@ -41,7 +41,8 @@ class MainApp : private MainAppInput, public ui::Application {
     void showHelp(std::uint16_t context);
     bool helpOpen() const { return helpOpen_; }
 
-    // The date at the right end of the menu line: brought up to date on every idle pass.
+    // The date at the right end of the menu line: brought up to date with the session's clock
+    // on every idle pass.
     void updateDateView(DateOrder order);
     // Where the date view stands: the last 11 columns of the top line.
     ui::Rect dateViewBounds() const;

@@ -1,6 +1,7 @@
-// The "System Date" command. The program keeps its own idea of today (a day offset over the
-// machine's clock, see platform/clock.h): changing the machine's clock needs privileges and
-// would change it for every other program too. Every later "today" of the run follows it.
+// The "System Date" command. The program keeps its own idea of today (the session's clock, a day
+// offset over the machine's clock, see platform/clock.h): changing the machine's clock needs
+// privileges and would change it for every other program too. Every later "today" of the run
+// follows it.
 #include "shell/system_date_command.h"
 
 #include <string>
@@ -21,7 +22,7 @@ constexpr std::size_t kAnswerLength = 10;
 void SystemDateCommand(Session& session) {
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     for (;;) {
-        const platform::CalendarDate today = platform::today();
+        const platform::CalendarDate today = session.Clock.today();
         const std::string label = "Format: " + std::string(DatePattern(order));
         std::string answer =
             InputBox("Please enter new date", FormatDate(order, today.year, today.month, today.day),
@@ -31,7 +32,8 @@ void SystemDateCommand(Session& session) {
         std::uint16_t year = 0, month = 0, day = 0;
         // ParseDate lets through days that the month does not have (31 April, 29 February
         // of a common year); the clock refuses them, and they are asked for again.
-        if (!ParseDate(order, answer, year, month, day) || !platform::setToday(year, month, day)) {
+        if (!ParseDate(order, answer, year, month, day) ||
+            !session.Clock.setToday(year, month, day)) {
             ShowMessage("Date entered was invalid", "Error");
             continue;
         }

@@ -20,13 +20,11 @@ class DatesRobustness : public ::testing::Test {
   protected:
     Session session;
 
-    void SetUp() override { platform::fixRealToday(1994, 3, 5); }
-    void TearDown() override {
-        session.State.Settings.DateFormat = 0;
-        platform::clearFixedToday();
-        platform::resetDayOffset();
-    }
+    void TearDown() override { session.State.Settings.DateFormat = 0; }
 };
+
+// The today of the checks that refuse later dates.
+constexpr platform::CalendarDate kToday{1994, 3, 5, 6};
 
 std::string randomText(std::mt19937& gen) {
     static const std::string kAlphabet =
@@ -98,7 +96,8 @@ std::vector<std::string> handMade() {
 bool checkText(DateOrder order, const std::string& original, bool past) {
     std::string text = original;
     std::uint16_t y = 0, m = 0, d = 0;
-    const bool valid = past ? ParsePastDate(order, text, y, m, d) : ParseDate(order, text, y, m, d);
+    const bool valid =
+        past ? ParsePastDate(order, kToday, text, y, m, d) : ParseDate(order, text, y, m, d);
     if (!valid) return false;
     // A valid date lies in the ranges the check promises.
     EXPECT_GE(y, 1900);
@@ -115,7 +114,7 @@ bool checkText(DateOrder order, const std::string& original, bool past) {
     EXPECT_EQ(text.size(), 10u);
     std::uint16_t y2 = 0, m2 = 0, d2 = 0;
     if (past) {
-        EXPECT_TRUE(ParsePastDateExact(order, text, y2, m2, d2));
+        EXPECT_TRUE(ParsePastDateExact(order, kToday, text, y2, m2, d2));
     } else {
         std::string again = text;
         EXPECT_TRUE(ParseDate(order, again, y2, m2, d2));
@@ -140,7 +139,7 @@ TEST_F(DatesRobustness, AnyTextGivesEitherNoDateOrASoundOne) {
             checkText(order, text, true);
             std::uint16_t y, m, d;
             if (text.size() != 10) {
-                EXPECT_FALSE(ParsePastDateExact(order, text, y, m, d));
+                EXPECT_FALSE(ParsePastDateExact(order, kToday, text, y, m, d));
             }
         }
         int valid = 0;

@@ -16,16 +16,12 @@ class DatesTest : public ::testing::Test {
   protected:
     Session session;
 
-    void SetUp() override {
-        session.State.Settings.DateFormat = 0;
-        platform::fixRealToday(1994, 3, 5);
-    }
-    void TearDown() override {
-        session.State.Settings.DateFormat = 0;
-        platform::clearFixedToday();
-        platform::resetDayOffset();
-    }
+    void SetUp() override { session.State.Settings.DateFormat = 0; }
+    void TearDown() override { session.State.Settings.DateFormat = 0; }
 };
+
+// The today of the checks that refuse later dates: Saturday 5 March 1994.
+constexpr platform::CalendarDate kToday{1994, 3, 5, 6};
 
 TEST_F(DatesTest, MakeDateSerialGivesTheDayNumbers) {
     struct Case {
@@ -103,7 +99,7 @@ void expectParses(const ParseCase& c, bool past) {
     std::string text = c.in;
     std::uint16_t y = 0, m = 0, d = 0;
     const DateOrder order = DateOrder::DayFirst;
-    bool ok = past ? ParsePastDate(order, text, y, m, d) : ParseDate(order, text, y, m, d);
+    bool ok = past ? ParsePastDate(order, kToday, text, y, m, d) : ParseDate(order, text, y, m, d);
     EXPECT_EQ(ok, c.valid) << "\"" << c.in << "\"";
     EXPECT_EQ(text, c.normalised) << "\"" << c.in << "\"";
 }
@@ -151,21 +147,22 @@ TEST_F(DatesTest, ParsePastDateRefusesDatesAfterToday) {
 TEST_F(DatesTest, ParsePastDateFollowsTheProgramsOwnToday) {
     std::string text = "01-06-1994";
     std::uint16_t y, m, d;
-    EXPECT_FALSE(ParsePastDate(DateOrder::DayFirst, text, y, m, d));
-    ASSERT_TRUE(platform::setToday(1994, 6, 1));
-    EXPECT_TRUE(ParsePastDate(DateOrder::DayFirst, text, y, m, d));
+    session.Clock = platform::Clock::FixedAt(1994, 3, 5);
+    EXPECT_FALSE(ParsePastDate(DateOrder::DayFirst, session.Clock.today(), text, y, m, d));
+    ASSERT_TRUE(session.Clock.setToday(1994, 6, 1));
+    EXPECT_TRUE(ParsePastDate(DateOrder::DayFirst, session.Clock.today(), text, y, m, d));
 }
 
 TEST_F(DatesTest, ParsePastDateExactWantsTheFullFormAndChangesNothing) {
     std::uint16_t y = 0, m = 0, d = 0;
     const DateOrder order = DateOrder::DayFirst;
-    EXPECT_FALSE(ParsePastDateExact(order, "1-6-1993", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact(order, kToday, "1-6-1993", y, m, d));
     std::string loose = "1-6-1993";
-    EXPECT_TRUE(ParsePastDate(order, loose, y, m, d));
-    EXPECT_TRUE(ParsePastDateExact(order, "01-06-1993", y, m, d));
+    EXPECT_TRUE(ParsePastDate(order, kToday, loose, y, m, d));
+    EXPECT_TRUE(ParsePastDateExact(order, kToday, "01-06-1993", y, m, d));
     EXPECT_EQ((std::array<int, 3>{y, m, d}), (std::array<int, 3>{1993, 6, 1}));
-    EXPECT_FALSE(ParsePastDateExact(order, "01-06-93", y, m, d));
-    EXPECT_FALSE(ParsePastDateExact(order, "06-03-1994", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact(order, kToday, "01-06-93", y, m, d));
+    EXPECT_FALSE(ParsePastDateExact(order, kToday, "06-03-1994", y, m, d));
 }
 
 }  // namespace

@@ -220,14 +220,14 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
         if (seen.count(journal) && seen.at(journal).empty()) seen.erase(journal);
         return seen == mixed && old.count(journal) == 0;
     };
-    checkWithHostileFiles(
-        {"split",
-         [this] {
-             SplitPlan plan;
-             CheckIO(AdjustForSplit(session.State, "ZED", 5268, {2, 1}, WriteMode::Write, plan));
-         },
-         adjustedNotJournaled},
-        {Hostile::PricesAreDevice});
+    checkWithHostileFiles({"split",
+                           [this] {
+                               SplitPlan plan;
+                               CheckIO(AdjustForSplit(session.State, session.Clock.today(), "ZED",
+                                                      5268, {2, 1}, WriteMode::Write, plan));
+                           },
+                           adjustedNotJournaled},
+                          {Hostile::PricesAreDevice});
 }
 
 // The first run over an old database: the next start either finds the whole new database and

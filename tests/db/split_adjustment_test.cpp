@@ -35,10 +35,9 @@ class SplitAdjustment : public DbTest {
                                   record("02-09-1993", 4999, 30.0, 24.0, 27.0, 3000),
                                   record("03-09-1993", 5000, 11.0, 10.0, 10.5, 5000),
                                   record("04-09-1993", 5001, 12.0, 10.5, 11.0, 7000)};
-    std::string today() const {
-        const platform::CalendarDate t = platform::today();
-        return IsoDateOfSerial(MakeDateSerial(t.year, t.month, t.day));
-    }
+    // The day the adjustments are made on, as the journal dates them.
+    static constexpr platform::CalendarDate kMadeOn{1994, 7, 5, 2};
+    std::string today() const { return "1994-07-05"; }
 };
 
 TEST(SplitRatio, ReadsNewForOldSharesAndRefusesTheRest) {
@@ -76,7 +75,8 @@ TEST_F(SplitAdjustment, EachRatioAgainstHandComputedRecords) {
         SCOPED_TRACE(SplitRatioText(c.ratio));
         writePrices("ZED", days);
         SplitPlan plan;
-        ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, c.ratio, WriteMode::Write, plan));
+        ASSERT_TRUE(AdjustForSplit(session.State, kMadeOn, "ZED   ", 5000, c.ratio,
+                                   WriteMode::Write, plan));
         EXPECT_EQ(plan.changed, 2);
         const auto after = readPrices("ZED");
         ASSERT_EQ(after.size(), 4u);
@@ -102,7 +102,8 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(
+        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal,
               "The volume of 02-09-1993 (1500000000) would not fit\rits field after the split - "
               "nothing was changed.");
@@ -112,7 +113,8 @@ TEST_F(SplitAdjustment, AVolumeThatWouldNotFitIsRefusedNamingItsDayAndNothingIsW
     // One that still fits, at the very top of the field, goes through.
     days[1].Volume = 1'073'741'823;
     writePrices("ZED", days);
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(
+        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
     EXPECT_EQ(plan.refusal, "");
     EXPECT_EQ(readPrices("ZED")[1].Volume, 2'147'483'646);
 }
@@ -121,13 +123,14 @@ TEST_F(SplitAdjustment, ADryRunAndANoOpWriteNothing) {
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::DryRun, plan));
+    ASSERT_TRUE(
+        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::DryRun, plan));
     EXPECT_EQ(plan.changed, 2);
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 4998, {2, 1}, WriteMode::Write,
+    ASSERT_TRUE(AdjustForSplit(session.State, kMadeOn, "ZED", 4998, {2, 1}, WriteMode::Write,
                                plan));  // nothing before it
     EXPECT_EQ(plan.changed, 0);
     EXPECT_FALSE(plan.lastCloseBefore);
-    ASSERT_TRUE(AdjustForSplit(session.State, "NONE", 4998, {2, 1}, WriteMode::Write,
+    ASSERT_TRUE(AdjustForSplit(session.State, kMadeOn, "NONE", 4998, {2, 1}, WriteMode::Write,
                                plan));  // no price file at all
     EXPECT_EQ(plan.changed, 0);
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
@@ -139,8 +142,10 @@ TEST_F(SplitAdjustment, TheJournalGetsOneLinePerAdjustmentAndTheInverseRatioUndo
     writePrices("ZED", days);
     const std::string before = readFileBytes(priceFile("ZED"));
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {2, 1}, WriteMode::Write, plan));
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED   ", 5000, {1, 2}, WriteMode::Write, plan));
+    ASSERT_TRUE(
+        AdjustForSplit(session.State, kMadeOn, "ZED   ", 5000, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(
+        AdjustForSplit(session.State, kMadeOn, "ZED   ", 5000, {1, 2}, WriteMode::Write, plan));
     // Halving and doubling are exact in the stored numbers: the file is as it was.
     EXPECT_EQ(readFileBytes(priceFile("ZED")), before);
     EXPECT_EQ(readFileBytes(SplitsJournalPath(session.State)),
@@ -165,8 +170,9 @@ TEST_F(SplitAdjustment, AJournalThatIsALinkIsNotWrittenThrough) {
     writeFileBytes(dir.prefix() + "victim", "keep");
     std::filesystem::create_symlink(dir.prefix() + "victim", SplitsJournalPath(session.State));
     SplitPlan plan;
-    EXPECT_EQ(AdjustForSplit(session.State, "ZED", 5000, {2, 1}, WriteMode::Write, plan).code,
-              platform::io::AccessDenied);
+    EXPECT_EQ(
+        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::Write, plan).code,
+        platform::io::AccessDenied);
     EXPECT_EQ(readFileBytes(dir.prefix() + "victim"), "keep");
 }
 

@@ -17,17 +17,8 @@ using ui::HeadlessBackend;
 
 class CalendarTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::resetDayOffset();
-        platform::fixRealToday(1993, 6, 15);
-    }
-    void TearDown() override {
-        platform::clearFixedToday();
-        platform::resetDayOffset();
-    }
-
     CalendarWindow* open() {
-        OpenCalendar();
+        OpenCalendar(clock.today());
         return dynamic_cast<CalendarWindow*>(app.desktop().current());
     }
     // The eight rows of the calendar view as shown.
@@ -39,6 +30,7 @@ class CalendarTest : public ::testing::Test {
     }
     ui::Point cell(CalendarWindow& w, int x, int y) const { return w.view().makeGlobal({x, y}); }
 
+    platform::Clock clock = platform::Clock::FixedAt(1993, 6, 15);
     HeadlessBackend term{80, 25};
     ui::Application app{term};
 };
@@ -180,7 +172,7 @@ TEST_F(CalendarTest, ArrowsPageOnlyTheSelectedCalendar) {
 TEST_F(CalendarTest, KeepsTheDayItWasOpenedOn) {
     CalendarWindow* w = open();
     ASSERT_NE(w, nullptr);
-    platform::fixRealToday(1993, 6, 16);  // past midnight
+    clock.fixRealDate(1993, 6, 16);  // past midnight
     term.keys("'+' '-'");
     app.run();
     ui::Palette pal = ui::applicationPalette(app.paletteNumber());

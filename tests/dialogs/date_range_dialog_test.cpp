@@ -19,10 +19,7 @@ class DateRangeDialogTest : public DialogsTest {
   protected:
     Session session;
 
-    void TearDown() override {
-        session.State.Settings.DateFormat = 0;
-        platform::clearFixedToday();
-    }
+    void TearDown() override { session.State.Settings.DateFormat = 0; }
 };
 
 TEST_F(DateRangeDialogTest, LayoutAndCaptionsInBothDateOrders) {
@@ -104,13 +101,13 @@ TEST_F(DateRangeDialogTest, OkGivesTheEditedTextsUncheckedAndCancelGivesNothing)
 }
 
 TEST_F(DateRangeDialogTest, DefaultRangeRunsFrom1900ToTodayInTheUsersOrder) {
-    platform::fixRealToday(2024, 3, 5);
+    const platform::CalendarDate today{2024, 3, 5, 2};
     session.State.Settings.DateFormat = 0;
-    DateRange r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
+    DateRange r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat), today);
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "05-03-2024");
     session.State.Settings.DateFormat = 1;
-    r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat));
+    r = defaultDateRange(DateOrderOf(session.State.Settings.DateFormat), today);
     EXPECT_EQ(r.FromText, "01-01-1900");
     EXPECT_EQ(r.ToText, "03-05-2024");
 }

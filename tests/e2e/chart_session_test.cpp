@@ -24,10 +24,8 @@ class ChartSession : public SessionTest {
   protected:
     void SetUp() override {
         SessionTest::SetUp();
-        platform::fixRealToday(1994, 7, 5);
         writeDatabase(61);
     }
-    void TearDown() override { platform::clearFixedToday(); }
 
     // Days from 1 March 1994 on, weekdays only, closing along a wave.
     static std::vector<PriceRecord> history(int days) {
@@ -64,7 +62,7 @@ class ChartSession : public SessionTest {
         });
         return term.keys("Enter");
     }
-    int run() { return RunVantrel(term, &presenter); }
+    int run() { return runOn(platform::Clock::FixedAt(1994, 7, 5), &presenter); }
 
     gfx::HeadlessPresenter presenter;
 };
@@ -187,7 +185,7 @@ TEST_F(ChartSession, ATerminalWithoutPicturesGetsTheMessages) {
     see("Charting aborted - unable to continue...");
     term.keys("Enter");
     see("Alt-X Exit");
-    EXPECT_EQ(RunVantrel(term, nullptr), 0);
+    EXPECT_EQ(runOn(platform::Clock::FixedAt(1994, 7, 5), nullptr), 0);
 }
 
 TEST_F(ChartSession, DamagedPriceFilesNeverStopTheProgram) {

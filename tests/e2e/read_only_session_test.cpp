@@ -27,7 +27,6 @@ class ReadOnlySession : public SessionTest {
   protected:
     void SetUp() override {
         SessionTest::SetUp();
-        platform::fixRealToday(1994, 7, 5);
         writeDatabase(28);
         std::vector<PriceRecord> prices;
         for (int day = 1; day <= 30; ++day) {
@@ -54,10 +53,7 @@ class ReadOnlySession : public SessionTest {
             }
         });
     }
-    void TearDown() override {
-        platform::setFileOpHook({});
-        platform::clearFixedToday();
-    }
+    void TearDown() override { platform::setFileOpHook({}); }
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> out;
         for (const auto& e : fs::recursive_directory_iterator(dir.path())) {
@@ -124,7 +120,7 @@ TEST_F(ReadOnlySession, TheReadingCommandsWorkAndEveryChangeReportsTheWriteProte
     term.keys("Enter");
     term.expect([](HeadlessBackend& t) { EXPECT_FALSE(t.contains("has been added")) << t.dump(); });
     term.keys("Esc Esc Alt+X");
-    EXPECT_EQ(RunVantrel(term, &presenter), 0);
+    EXPECT_EQ(runOn(platform::Clock::FixedAt(1994, 7, 5), &presenter), 0);
     EXPECT_TRUE(term.scriptDone()) << term.stepsLeft() << " steps left";
     EXPECT_GT(refused, 0);
     platform::setFileOpHook({});

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/session.h"
+#include "platform/clock.h"
 #include "shell/help_source.h"
 #include "shell/run_program.h"
 #include "support/temp_dir.h"
@@ -49,6 +51,14 @@ class SessionTest : public ::testing::Test {
         std::filesystem::create_directory(dir.path() / "DATA");
         dir.write("DATA/stock.idx",
                   entryBytes("Market Index", "######") + entryBytes("Big Hill Mining Co.", "BHM"));
+    }
+
+    // The whole program, as RunVantrel runs it, in a fresh session on `clock` (a fixed real
+    // date).
+    int runOn(const platform::Clock& clock, gfx::Presenter* chartPresenter = nullptr) {
+        Session session;
+        session.Clock = clock;
+        return RunVantrel(term, session, chartPresenter);
     }
 
     TempDir dir;

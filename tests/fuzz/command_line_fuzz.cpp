@@ -112,15 +112,16 @@ void readAsWriterWould(const cli::CommandInfo& command, std::span<const std::str
     FUZZ_CHECK(inv.operands.size() + inv.values.size() + inv.flags.size() <= words.size());
     for (const auto& [name, value] : inv.values) FUZZ_CHECK(inv.has(name));
     for (const std::string& flag : inv.flags) FUZZ_CHECK(inv.has(flag));
-    const cli::DateSpanReading span = cli::ReadDateSpan(inv, vantrel::DateOrder::MonthFirst);
+    const vantrel::platform::CalendarDate today = vantrel::platform::Clock{}.today();
+    const cli::DateSpanReading span = cli::ReadDateSpan(inv, vantrel::DateOrder::MonthFirst, today);
     FUZZ_CHECK(span.span.has_value() == span.error.empty());
     if (span.span && span.span->from && span.span->to)
         FUZZ_CHECK(cli::SerialOf(*span.span->from) <= cli::SerialOf(*span.span->to));
     for (const std::string& operand : inv.operands) {
         checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
-                                       vantrel::FutureDates::Refused));
+                                       vantrel::FutureDates::Refused, today));
         checkDate(cli::ReadCommandDate(vantrel::DateOrder::MonthFirst, operand,
-                                       vantrel::FutureDates::Accepted));
+                                       vantrel::FutureDates::Accepted, today));
     }
 }
 

@@ -83,7 +83,6 @@ TEST_F(ImportSession, FortyTickersNotInTheStockListAreAllListedWithTheirLines) {
         if (i == 40) lines.push_back(CompuServeLine(t, "100", "2", "1", "1.5", "7/4"));
     }
     lines.insert(lines.begin(), {" Ticker", "------"});
-    platform::fixRealToday(1995, 7, 10);
     dir.write("cis.txt", JoinLines(lines));
     term.keys("Alt+3");
     see("Select Stock Data File").keys("'cis.txt' Enter");
@@ -94,8 +93,7 @@ TEST_F(ImportSession, FortyTickersNotInTheStockListAreAllListedWithTheirLines) {
     see("N1             1");
     term.keys("End");
     see("N40            2").keys("Esc Alt+X");
-    EXPECT_EQ(RunVantrel(term), 0);
-    platform::clearFixedToday();
+    EXPECT_EQ(runOn(platform::Clock::FixedAt(1995, 7, 10)), 0);
     EXPECT_EQ(prices("N40").size(), 2u);
 }
 
@@ -134,7 +132,6 @@ TEST_F(ImportSession, AUserDefThatCannotBeReadIsReportedAndNotWrittenOver) {
 }
 
 TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
-    platform::fixRealToday(1995, 7, 10);
     dir.write("cis.txt",
               JoinLines({" Ticker", "------", CompuServeLine("BHM", "100", "2", "1", "1.5", "7/3"),
                          CompuServeLine("BHM", "100", "2", "1", "x", "7/4")}));
@@ -146,8 +143,7 @@ TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
     // A pipe chosen as the file is not read (nothing would ever come).
     term.keys("Alt+3 'pipe.txt' Enter");
     see("Unable to open file!").keys("Enter Alt+X");
-    EXPECT_EQ(RunVantrel(term), 0);
-    platform::clearFixedToday();
+    EXPECT_EQ(runOn(platform::Clock::FixedAt(1995, 7, 10)), 0);
     std::vector<PriceRecord> bhm = prices("BHM");
     ASSERT_EQ(bhm.size(), 1u);
     EXPECT_EQ(bhm[0].DateText, "03-07-1995");
@@ -156,7 +152,6 @@ TEST_F(ImportSession, CompuServeFileAndAFileThatCannotBeOpened) {
 // Another program (an import from cron) can take the writers' lock on the data folder, as it
 // would from its own process.
 TEST_F(ImportSession, TheClosingBoxesLeaveTheDatabaseFreeForOtherWriters) {
-    platform::fixRealToday(1995, 7, 10);
     dir.write("cis.txt",
               JoinLines({" Ticker", "------", CompuServeLine("BHM", "100", "2", "1", "1.5", "7/3"),
                          CompuServeLine("BHM", "100", "2", "1", "x", "7/4")}));
@@ -173,8 +168,7 @@ TEST_F(ImportSession, TheClosingBoxesLeaveTheDatabaseFreeForOtherWriters) {
     see("1 record added").expect(free).keys("Enter");
     term.keys("Alt+3 'nowhere.txt' Enter");
     see("Unable to open file!").expect(free).keys("Enter Alt+X");
-    EXPECT_EQ(RunVantrel(term), 0);
-    platform::clearFixedToday();
+    EXPECT_EQ(runOn(platform::Clock::FixedAt(1995, 7, 10)), 0);
     EXPECT_EQ(prices("BHM").size(), 2u);
 }
 

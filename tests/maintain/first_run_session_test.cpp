@@ -43,15 +43,8 @@ class FirstRunSession : public ::testing::Test {
   protected:
     Session session;
 
-    FirstRunSession() {
-        platform::resetDayOffset();
-        platform::fixRealToday(1994, 7, 5);
-        session.State.Settings = StartupSettings{};
-    }
-    ~FirstRunSession() override {
-        platform::clearFixedToday();
-        session.State.Settings = StartupSettings{};
-    }
+    FirstRunSession() { session.State.Settings = StartupSettings{}; }
+    ~FirstRunSession() override { session.State.Settings = StartupSettings{}; }
     std::string start() const { return dir.path().string(); }
     void see(const std::string& text) {
         term.expect([text](ui::HeadlessBackend& t) {
@@ -78,7 +71,10 @@ class FirstRunSession : public ::testing::Test {
     }
     void run() {
         ScopedCwd cwd(dir.path());
-        RunVantrel(term);
+        // Each run in a fresh session, on a fixed real date.
+        Session fresh;
+        fresh.Clock = platform::Clock::FixedAt(1994, 7, 5);
+        RunVantrel(term, fresh);
         EXPECT_EQ(platform::currentDirectory(), start());
     }
 

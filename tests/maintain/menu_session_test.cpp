@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "db/database.h"
-#include "platform/clock.h"
 #include "session_fixture.h"
 #include "shell/run_program.h"
 #include "support/temp_dir.h"

@@ -15,8 +15,7 @@
 namespace vantrel::test {
 
 MaintainSession::MaintainSession() {
-    platform::resetDayOffset();
-    platform::fixRealToday(1994, 7, 5);
+    session.Clock = platform::Clock::FixedAt(1994, 7, 5);
     std::filesystem::create_directory(dir.path() / "data");
     ProgramState& state = session.State;
     state.StartDir = dir.path().string();
@@ -43,8 +42,6 @@ MaintainSession::~MaintainSession() {
     CloseWaitBox();
     session.endCommand();
     setPrompts(std::move(previousPrompts_));
-    platform::clearFixedToday();
-    platform::resetDayOffset();
 }
 
 ui::HeadlessBackend& MaintainSession::see(const std::string& text) {

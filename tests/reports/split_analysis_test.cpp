@@ -61,7 +61,8 @@ TEST_F(SplitAnalysis, AfterTheAdjustmentTheAdviceIsThatOfTheHistoryTypedInNewSha
     EXPECT_NE(beforeAdjustment, truth) << "the cliff of the split alone changes the advice";
 
     SplitPlan plan;
-    ASSERT_TRUE(AdjustForSplit(session.State, "ZED", 5100, {2, 1}, WriteMode::Write, plan));
+    ASSERT_TRUE(AdjustForSplit(session.State, session.Clock.today(), "ZED", 5100, {2, 1},
+                               WriteMode::Write, plan));
     EXPECT_EQ(plan.changed, 100);
     const auto adjusted = readPrices("ZED");
     EXPECT_EQ(adviceForRecords(adjusted), truth);

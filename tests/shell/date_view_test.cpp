@@ -27,15 +27,10 @@ class DateViewTest : public ::testing::Test {
     void SetUp() override {
         savedSettings_ = session.State.Settings;
         session.State.Settings.DateFormat = 0;
-        platform::resetDayOffset();
-        platform::fixRealToday(1994, 3, 5);
+        session.Clock = platform::Clock::FixedAt(1994, 3, 5);
         menus.FirstIdlePending = false;  // no start-up check: only the date view
     }
-    void TearDown() override {
-        platform::clearFixedToday();
-        platform::resetDayOffset();
-        session.State.Settings = savedSettings_;
-    }
+    void TearDown() override { session.State.Settings = savedSettings_; }
 
     // The last 11 cells of the top line.
     std::string dateCells() const { return term.text(69, 0, 11); }
@@ -44,7 +39,8 @@ class DateViewTest : public ::testing::Test {
             [this, shown](HeadlessBackend&) { EXPECT_EQ(dateCells(), shown) << term.dump(); });
     }
     bool today(std::uint16_t y, std::uint16_t m, std::uint16_t d) const {
-        return platform::today() == platform::CalendarDate{y, m, d, platform::today().dayOfWeek};
+        const platform::CalendarDate t = session.Clock.today();
+        return t == platform::CalendarDate{y, m, d, t.dayOfWeek};
     }
 
     MenuTable menus = NewMenuTable();
@@ -75,7 +71,7 @@ TEST_F(DateViewTest, ShowsTodayAtTheRightEndOfTheMenuLineInBothOrders) {
 
 TEST_F(DateViewTest, FollowsTheClockPastMidnight) {
     expectDate("05-03-1994 ");
-    term.expect([](HeadlessBackend&) { platform::fixRealToday(1994, 3, 6); });
+    term.expect([this](HeadlessBackend&) { session.Clock.fixRealDate(1994, 3, 6); });
     term.pause(200);
     expectDate("06-03-1994 ");
     app.run();
@@ -107,7 +103,7 @@ TEST_F(DateViewTest, SystemDateSetsTheProgramsTodayAndTheViewFollows) {
     expectDate("01-06-1994 ");
     app.run();
     // The machine's date is untouched: the program keeps an offset from it.
-    EXPECT_EQ(platform::dayOffset(), 88);
+    EXPECT_EQ(session.Clock.offset(), 88);
 }
 
 TEST_F(DateViewTest, SystemDateInMonthFirstOrderAcceptsTheFuture) {
@@ -157,7 +153,7 @@ TEST_F(DateViewTest, CancelOrAnEmptyAnswerChangesNothing) {
         term.onWait({});
         EXPECT_EQ(boxes, 0) << script;
         EXPECT_TRUE(today(1994, 3, 5)) << script;
-        EXPECT_EQ(platform::dayOffset(), 0);
+        EXPECT_EQ(session.Clock.offset(), 0);
     }
 }
 
@@ -170,8 +166,7 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
     menus.table.FirstIdlePending = false;
     StartupSettings saved = session.State.Settings;
     session.State.Settings.DateFormat = 0;
-    platform::resetDayOffset();
-    platform::fixRealToday(1994, 3, 5);
+    session.Clock = platform::Clock::FixedAt(1994, 3, 5);
     {
         HeadlessBackend term{80, 25};
         MainApp app{term, session, menus.table};
@@ -191,7 +186,6 @@ TEST(DateViewWithMenus, StaysInFrontOfTheMenuBarWhileAndAfterAMenuIsOpen) {
             });
         app.run();
     }
-    platform::clearFixedToday();
     session.State.Settings = saved;
 }
 

@@ -97,7 +97,7 @@ TEST_F(FirstIdleTest, ShowsTheFirstScreenBeforeThePriceFilesAreRepairedAndReadsK
     std::optional<std::uintmax_t> sizeAtFirstScreen;
     std::vector<std::string> namesAtFirstScreen;
     term.onPresent([&](ui::HeadlessBackend& t) {
-        const platform::CalendarDate today = platform::today();
+        const platform::CalendarDate today = session.Clock.today();
         const std::string date = FormatDate(DateOrderOf(session.State.Settings.DateFormat),
                                             today.year, today.month, today.day);
         if (sizeAtFirstScreen || t.row(0).find(date) == std::string::npos) return;
