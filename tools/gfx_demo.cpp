@@ -212,7 +212,7 @@ class ToolkitDemo : public ui::Application {
         if (c != kLineChartCommand && c != kBarChartCommand) return;
         e.clear();
         if (!drawPicture(c == kLineChartCommand ? "line" : "bar", 1)) {
-            ShowMessage("Charting aborted - unable to continue...", "Graphics Error");
+            ShowMessage(this, "Charting aborted - unable to continue...", "Graphics Error");
             return;
         }
         FinishChart();
@@ -236,8 +236,8 @@ int runToolkit() {
         ui::SizeGuard guarded(backend);
         ToolkitDemo app(guarded);
         InstallGraphicsSession(ToolkitGraphicsSession(
-            app, terminal.get(), [](std::string_view text, std::string_view title) {
-                ShowMessage(std::string(text), std::string(title));
+            app, terminal.get(), [&app](std::string_view text, std::string_view title) {
+                ShowMessage(&app, std::string(text), std::string(title));
             }));
         app.run();
         InstallGraphicsSession({});

@@ -72,7 +72,7 @@ class EventLog : public View {
     }
 
     void draw() override {
-        Application* app = Application::instance();
+        Application* app = application();
         std::string head = "Size " + std::to_string(app ? app->width() : 0) + " x " +
                            std::to_string(app ? app->height() : 0) + "   pid " +
                            std::to_string(::getpid());

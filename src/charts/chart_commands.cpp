@@ -35,7 +35,7 @@ enum class SeriesKind { Line, Bar };
 // `marketIndex` tells whether the first line (record 0) was chosen.
 bool chooseStock(Session& session, const char* prompt, const char* title, bool& marketIndex) {
     std::optional<PickedStock> picked =
-        pickStock(session.State, MarketIndexChoice::Offered, prompt, title, "");
+        pickStock(session, MarketIndexChoice::Offered, prompt, title, "");
     if (!picked) return false;
     session.State.CurrentStock = picked->Entry;
     marketIndex = picked->Record == 0;
@@ -55,10 +55,11 @@ struct Bounds {
 
 // Asks for the dates over the "Calculating" box; nothing when cancelled. A text that is not a
 // date takes the default bound of its side.
-std::optional<Bounds> askDates(DateOrder order, const platform::CalendarDate& today) {
-    OpenWaitBox(CalculatingText, "Calculating");
+std::optional<Bounds> askDates(ui::Application* app, DateOrder order,
+                               const platform::CalendarDate& today) {
+    OpenWaitBox(app, CalculatingText, "Calculating");
     const DateRange defaults = defaultDateRange(order, today);
-    std::optional<DateRange> range = DateRangeDialog(defaults, order);
+    std::optional<DateRange> range = DateRangeDialog(app, defaults, order);
     std::optional<Bounds> bounds;
     if (range) {
         DateRange fallback = defaults;
@@ -67,7 +68,7 @@ std::optional<Bounds> askDates(DateOrder order, const platform::CalendarDate& to
         b.to = boundOf(order, range->ToText, boundOf(order, fallback.ToText, 0));
         bounds = b;
     }
-    CloseWaitBox();
+    CloseWaitBox(app);
     return bounds;
 }
 
@@ -75,7 +76,7 @@ std::optional<Bounds> askDates(DateOrder order, const platform::CalendarDate& to
 bool openPriceFile(Session& session) {
     BindPriceFile(session.State);
     if (session.State.PriceFile.open()) return true;
-    ShowMessage(NoPricesText, "Error");
+    ShowMessage(session.App, NoPricesText, "Error");
     return false;
 }
 
@@ -83,7 +84,7 @@ bool openPriceFile(Session& session) {
 bool enterChartScreen(Session& session) {
     ChartScreen& screen = ChartScreenOf(session);
     if (!screen.start(session.State)) {
-        ShowMessage(ChartingAbortedText, "Graphics Error");
+        ShowMessage(session.App, ChartingAbortedText, "Graphics Error");
         return false;
     }
     screen.showAssessingPage();
@@ -104,7 +105,7 @@ std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
     }
     if (!step) {
         ChartScreenOf(session).leave();
-        CheckIO(step);
+        CheckIO(session.State, step);
         return std::nullopt;
     }
     PutInDateOrder(records);  // as every reader sees a file another program is sorting
@@ -113,11 +114,12 @@ std::optional<std::vector<PriceRecord>> readPriceHistory(Session& session) {
 
 // Back to text first, then "Not enough memory to perform operation" when the blocks a chart
 // needs cannot be had.
-bool memoryFor(ChartScreen& screen, std::size_t block, std::size_t second = 0) {
+bool memoryFor(ui::Application* app, ChartScreen& screen, std::size_t block,
+               std::size_t second = 0) {
     const std::size_t largest = platform::largestFreeBlock();
     if (largest >= block && largest >= second) return true;
     screen.leave();
-    ShowMessage("Not enough memory to perform operation", "Out of Memory");
+    ShowMessage(app, "Not enough memory to perform operation", "Out of Memory");
     return false;
 }
 
@@ -138,7 +140,7 @@ void followChartKeys(Session& session, ChartViewer& viewer) {
         if (viewer.applyKey(*key) == ChartKeyAction::OpenBoxDialog) {
             // The dialog needs the text screen; the chart comes back with the new options.
             screen.leave();
-            std::optional<PFOptions> options = PFOptionsDialog(viewer.view().pf);
+            std::optional<PFOptions> options = PFOptionsDialog(session.App, viewer.view().pf);
             if (!screen.start(session.State)) return;
             if (options) viewer.setPFOptions(*options);
         }
@@ -153,8 +155,8 @@ void chartSeries(Session& session, SeriesKind kind) {
     if (!chooseStock(session, line ? "Line chart for which stock?" : "Bar chart for which stock?",
                      line ? "Line Chart" : "Bar Chart", marketIndex))
         return;
-    std::optional<Bounds> bounds =
-        askDates(DateOrderOf(session.State.Settings.DateFormat), session.Clock.today());
+    std::optional<Bounds> bounds = askDates(
+        session.App, DateOrderOf(session.State.Settings.DateFormat), session.Clock.today());
     if (!bounds || !openPriceFile(session) || !enterChartScreen(session)) return;
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;
@@ -162,10 +164,10 @@ void chartSeries(Session& session, SeriesKind kind) {
     ChartScreen& screen = ChartScreenOf(session);
     if (points.size() < 2) {
         screen.leave();
-        ShowMessage(TooFewPricesText, "Information");
+        ShowMessage(session.App, TooFewPricesText, "Information");
         return;
     }
-    if (!memoryFor(screen, MaxChartPoints * PriceRecord::Size, 64000)) return;
+    if (!memoryFor(session.App, screen, MaxChartPoints * PriceRecord::Size, 64000)) return;
     const ChartTitle title{session.State.CurrentStock.Name, session.State.Settings.Country};
     gfx::ChartDisplay& g = screen.graphics();
     const ChartPause pause = [&screen](int ms) { screen.delay(ms); };
@@ -190,10 +192,10 @@ void chartPointFigure(Session& session) {
     if (!openPriceFile(session)) return;
     ChartScreen& screen = ChartScreenOf(session);
     if (!screen.start(session.State)) {
-        ShowMessage(ChartingAbortedText, "Graphics Error");
+        ShowMessage(session.App, ChartingAbortedText, "Graphics Error");
         return;
     }
-    if (!memoryFor(screen, MaxPFColumns * 12)) return;
+    if (!memoryFor(session.App, screen, MaxPFColumns * 12)) return;
     screen.showAssessingPage();
     std::optional<std::vector<PriceRecord>> records = readPriceHistory(session);
     if (!records) return;

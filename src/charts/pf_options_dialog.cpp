@@ -52,14 +52,13 @@ PFOptionsReading ReadPFOptions(const std::string& box, const std::string& revers
     return r;
 }
 
-std::optional<PFOptions> PFOptionsDialog(const PFOptions& options) {
-    ui::Application* app = ui::Application::instance();
+std::optional<PFOptions> PFOptionsDialog(ui::Application* app, const PFOptions& options) {
     if (!app) return std::nullopt;
     PFOptionsLines lines;
     auto d = MakePFOptionsDialog(options, lines);
     if (app->execDialog(*d) == ui::cm::Cancel) return std::nullopt;
     PFOptionsReading r = ReadPFOptions(lines.box->text(), lines.reversal->text(), lines.by->text());
-    if (!r.options) ShowMessage(r.error, "Point and Figure Options");
+    if (!r.options) ShowMessage(app, r.error, "Point and Figure Options");
     return r.options;
 }
 

@@ -31,6 +31,6 @@ PFOptionsReading ReadPFOptions(const std::string& box, const std::string& revers
 
 // Runs the dialog over the desktop: the new options, or nothing after Cancel or an entry that
 // is not one of the forms (which is told in a message box).
-std::optional<PFOptions> PFOptionsDialog(const PFOptions& options);
+std::optional<PFOptions> PFOptionsDialog(ui::Application* app, const PFOptions& options);
 
 }  // namespace vantrel

@@ -35,24 +35,15 @@ int usageError(std::ostream& err, const std::string& text) {
 
 // Messages of the database layer (an I/O error, a damaged file) come out as one line on
 // stderr; its questions are answered No and its wait boxes show nothing.
-class MessagesToStream {
-  public:
-    explicit MessagesToStream(std::ostream& err) {
-        Prompts prompts;
-        prompts.showMessage = [&err](const std::string& text, const std::string&) {
-            std::string line = text;
-            std::replace(line.begin(), line.end(), '\r', ' ');
-            err << kProgram << ": " << EscapedControls(line) << "\n";
-        };
-        previous_ = setPrompts(std::move(prompts));
-    }
-    ~MessagesToStream() { setPrompts(previous_); }
-    MessagesToStream(const MessagesToStream&) = delete;
-    MessagesToStream& operator=(const MessagesToStream&) = delete;
-
-  private:
-    Prompts previous_;
-};
+Prompts promptsToStream(std::ostream& err) {
+    Prompts prompts;
+    prompts.showMessage = [&err](const std::string& text, const std::string&) {
+        std::string line = text;
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        err << kProgram << ": " << EscapedControls(line) << "\n";
+    };
+    return prompts;
+}
 
 // True when --help stands among the words before any "--": it wins over every other word.
 bool asksForHelp(std::span<const std::string> words) {
@@ -77,9 +68,9 @@ int runCommand(const CommandInfo& command, std::span<const std::string> words, s
     if (n > command.mostOperands) {
         return io.usage("too many arguments: " + parsed.invocation.operands[command.mostOperands]);
     }
-    MessagesToStream messages(err);
     // Each command runs in a session of its own, fresh, and is ended once here.
     Session session;
+    session.State.UserPrompts = promptsToStream(err);
     session.Clock = clock;
     const int code = command.run(session, parsed.invocation, io);
     session.endCommand();

@@ -57,7 +57,7 @@ SettingsReading ReadSettingsInUse() {
     return result;
 }
 
-DatabaseOpening OpenDatabase(Session& session) {
+DatabaseOpening OpenDatabase(Session& session, CutPriceRecords check) {
     DatabaseOpening result;
     SettingsReading reading = ReadSettingsInUse();
     if (!reading.settings) {
@@ -80,7 +80,7 @@ DatabaseOpening OpenDatabase(Session& session) {
     session.State.Settings.DataPath = db.dataDir;
     // What a crash cut short is repaired as the menu program's start repairs it, under the
     // writers' lock; while another program holds it, the files are read around it instead.
-    (void)RepairDatabaseAtStart(session.State);
+    (void)RepairDatabaseAtStart(session.State, check);
     const std::string indexPath = db.dataDir + std::string(IndexFileName);
     if (!platform::fileExists(indexPath)) {
         result.error = "the data folder " + db.dataDir +
@@ -158,16 +158,19 @@ PriceReading ReadPriceFile(const std::string& path) {
 
 PriceExtent ReadPriceExtent(const std::string& path, PriceFileOrder order) {
     PriceExtent extent;
-    if (order == PriceFileOrder::Sorted) {
+    {
         platform::RecordBlockReader file(path, PriceRecord::Size);
-        std::vector<std::uint8_t> first, last;
+        extent.cutShort = file.code() == 0 && file.hasPartialRecord();
         const std::int64_t n = file.records();
-        if (file.code() == 0 && n == 0) return extent;
-        if (file.code() == 0 && file.read(0, 1, first) == 1 && file.read(n - 1, 1, last) == 1) {
-            extent.records = static_cast<std::size_t>(n);
-            extent.first = PriceRecord::decode(recordAt<PriceRecord>(first, 0));
-            extent.last = PriceRecord::decode(recordAt<PriceRecord>(last, 0));
-            return extent;
+        if (order == PriceFileOrder::Sorted && file.code() == 0) {
+            if (n == 0) return extent;
+            std::vector<std::uint8_t> first, last;
+            if (file.read(0, 1, first) == 1 && file.read(n - 1, 1, last) == 1) {
+                extent.records = static_cast<std::size_t>(n);
+                extent.first = PriceRecord::decode(recordAt<PriceRecord>(first, 0));
+                extent.last = PriceRecord::decode(recordAt<PriceRecord>(last, 0));
+                return extent;
+            }
         }
     }
     // Whatever cannot be read so is read as the reports read it, with their messages.
@@ -184,7 +187,7 @@ PriceExtent ReadPriceExtent(const std::string& path, PriceFileOrder order) {
     return extent;
 }
 
-std::vector<PriceExtent> ReadPriceExtents(const Database& database) {
+std::vector<PriceExtent> ReadPriceExtents(ProgramState& state, const Database& database) {
     const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(database.dataDir);
     const std::size_t n = database.entries.size();
     std::vector<PriceExtent> extents(n);
@@ -203,6 +206,17 @@ std::vector<PriceExtent> ReadPriceExtents(const Database& database) {
     for (unsigned t = 1; t < threads && n > 64; ++t) helpers.emplace_back(work);
     work();
     for (std::thread& h : helpers) h.join();
+    // The repairs are writes under the lock, which is the program's own: made here, on this
+    // thread, for the few files found cut short (nearly always none).
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!extents[i].cutShort) continue;
+        const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
+        if (RepairCutPriceFile(state, path)) {
+            extents[i] =
+                ReadPriceExtent(path, unsorted.count(path) == 0 ? PriceFileOrder::Sorted
+                                                                : PriceFileOrder::MaybeUnsorted);
+        }
+    }
     return extents;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "db/price_record.h"
 #include "db/session.h"
+#include "db/start_repairs.h"
 #include "db/startup_location.h"
 #include "db/startup_settings.h"
 #include "db/stock_entry.h"
@@ -46,8 +47,12 @@ struct DatabaseOpening {
 
 // Reads the startup.dat in use (the current folder's, else the first the search of
 // startup_location.h finds) and stock.idx in the data folder it names, and makes its settings
-// the program's (dates are read and written in its DateFormat).
-DatabaseOpening OpenDatabase(Session& session);
+// the program's (dates are read and written in its DateFormat). What a crash cut short is
+// repaired first (RepairDatabaseAtStart, with `check`): a command that passes
+// CheckedByTheReader repairs each plain price file it reads (RepairCutPriceFile) before it
+// reads it.
+DatabaseOpening OpenDatabase(Session& session,
+                             CutPriceRecords check = CutPriceRecords::CheckedAtStart);
 
 // Takes the writers' lock on the database's folder for a change: kExitOk, or kExitBusy after
 // telling why nothing may be written (another program is changing it, or it cannot be locked).
@@ -79,7 +84,8 @@ PriceReading ReadPriceFile(const std::string& path);
 struct PriceExtent {
     std::size_t records = 0;
     std::optional<PriceRecord> first, last;
-    std::string error;  // as ReadPriceFile gives it
+    std::string error;      // as ReadPriceFile gives it
+    bool cutShort = false;  // the file ends in a record cut short (left out here)
 };
 
 // Whether a price file is known to be in date order, or may not be: an import cut short left it
@@ -88,13 +94,15 @@ enum class PriceFileOrder { Sorted, MaybeUnsorted };
 
 // The extent of a price file. A Sorted file is read at its first and last record only; one
 // that may not be is read whole and the extremes are looked for, as is a file that cannot be
-// read that way.
+// read that way. A record cut short at the end is left out (and told in cutShort).
 PriceExtent ReadPriceExtent(const std::string& path, PriceFileOrder order);
 
 // The extent of every stock's price file, in the order of the stock list (entry 0, the market
 // index, is left out: its extent stays empty). The files are read on a few threads at once: each
 // needs two small reads, so the time goes into the system's work per file, which threads share out.
-std::vector<PriceExtent> ReadPriceExtents(const Database& database);
+// A file found ending in a record cut short is repaired (RepairCutPriceFile, on `state`, the
+// session's) and read again, so a command opened with CheckedByTheReader reads it whole.
+std::vector<PriceExtent> ReadPriceExtents(ProgramState& state, const Database& database);
 
 // The price files of `dataDir` that an import cut short left marked to be put back into date
 // order (their names, as PriceFileNameIn gives them).

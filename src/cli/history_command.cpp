@@ -35,7 +35,8 @@ std::vector<Field> historyFields(HistoryColumns columns) {
             {"volume", FieldType::Integer}};
 }
 
-// The cells of the rows of the other forms, kept from row to row: only their values change.
+// The rows of the other forms: a stock's written as a day's prices, the market index's from two
+// cells kept from row to row (only their values change).
 class HistoryRow {
   public:
     explicit HistoryRow(HistoryColumns columns)
@@ -45,20 +46,15 @@ class HistoryRow {
         cells_[0].setNumber(r.DateSerial);
         if (marketIndex_) {
             cells_[1].setNumber(r.Close);
-            rows.write(std::span(cells_).first(2));
+            rows.write(cells_);
             return;
         }
-        cells_[1].setNumber(r.High);
-        cells_[2].setNumber(r.Low);
-        cells_[3].setNumber(r.Close);
-        cells_[4].setInteger(r.Volume);
-        rows.write(cells_);
+        rows.writeDayRow(r.DateSerial, r.High, r.Low, r.Close, r.Volume);
     }
 
   private:
     bool marketIndex_;
-    std::array<Cell, 5> cells_ = {Cell::DateSerial(0), Cell::Price(0), Cell::Price(0),
-                                  Cell::Price(0), Cell::Integer(0)};
+    std::array<Cell, 2> cells_ = {Cell::DateSerial(0), Cell::Price(0)};
 };
 
 int runHistory(Session& session, const Invocation& inv, CommandIo& io) {

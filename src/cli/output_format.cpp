@@ -683,6 +683,36 @@ RecordWriter::~RecordWriter() {
     used_ = static_cast<std::size_t>(at - buffer);
 }
 
+void RecordWriter::writeDayRow(double dateSerial, double high, double low, double close,
+                               std::int64_t volume) {
+    auto asCells = [&] {
+        const Cell row[] = {Cell::DateSerial(dateSerial), Cell::Price(high), Cell::Price(low),
+                            Cell::Price(close), Cell::Integer(volume)};
+        write(row);
+    };
+    if (format_ == OutputFormat::Json) return asCells();
+    constexpr std::size_t kRowMost = 5 * (kFieldMost + 1) + 1;
+    if (used_ + kRowMost > kPendingMost + kBufferRoom) flush();
+    const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
+    char* const start = buffer_.get() + used_;
+    char* at = start;
+    if (dates_.write(dateSerial, at)) at += 10;
+    for (const double price : {high, low, close}) {
+        *at++ = separator;
+        // A price that is no number, or whose text is longer than three decimals make it,
+        // is written the general way, and so is its row (nothing of it is kept here).
+        char* const end = std::isfinite(price) ? writeThreeDecimalPrice(price, at) : nullptr;
+        if (end == nullptr) return asCells();
+        at = end;
+    }
+    *at++ = separator;
+    at = writeInteger(volume, at);
+    *at++ = '\n';
+    used_ += static_cast<std::size_t>(at - start);
+    ++rows_;
+    if (used_ >= kPendingMost) flush();
+}
+
 void RecordWriter::write(std::span<const Cell> row) {
     if (format_ == OutputFormat::Json) {
         field_.assign(rows_ == 0 ? "\n" : ",\n");

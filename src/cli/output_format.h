@@ -113,6 +113,9 @@ class RecordWriter {
     RecordWriter& operator=(const RecordWriter&) = delete;
 
     void write(std::span<const Cell> row);
+    // The row of a day's prices (a Date, three Prices, an Integer), the same as write() of those
+    // cells, made in place without them where it can: a history is thousands of these.
+    void writeDayRow(double dateSerial, double high, double low, double close, std::int64_t volume);
     // Closes the JSON array; the destructor does it when it has not been done.
     void finish();
 

@@ -12,7 +12,11 @@ StockPricesReading ReadStockPrices(Session& session, const Invocation& invocatio
                                    const std::function<std::string(const StockEntry&)>& noPrices,
                                    RecordsWanted wanted) {
     auto fail = [](int code) { return StockPricesReading{std::nullopt, code}; };
-    DatabaseOpening opening = OpenDatabase(session);
+    // The records left to the caller are read from one file, whose extent is read here first:
+    // that file is repaired here, and the start need not look at every price file.
+    DatabaseOpening opening = OpenDatabase(session, wanted == RecordsWanted::LeftToCaller
+                                                        ? CutPriceRecords::CheckedByTheReader
+                                                        : CutPriceRecords::CheckedAtStart);
     if (!opening.database) return fail(io.failed(opening.error));
     TickerLookup stock = FindTicker(*opening.database, tickerText, MarketIndexChoice::Offered);
     if (!stock.entry)
@@ -26,7 +30,9 @@ StockPricesReading ReadStockPrices(Session& session, const Invocation& invocatio
     if (wanted == RecordsWanted::All) {
         read = ReadPriceFile(path);
     } else {
-        const PriceExtent extent = ReadPriceExtent(path, PriceFileOrder::Sorted);
+        PriceExtent extent = ReadPriceExtent(path, PriceFileOrder::Sorted);
+        if (extent.cutShort && RepairCutPriceFile(session.State, path))
+            extent = ReadPriceExtent(path, PriceFileOrder::Sorted);
         read.error = extent.error;
         if (extent.records == 0 && read.error.empty())
             return fail(io.failed(noPrices(*stock.entry)));

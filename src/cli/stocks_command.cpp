@@ -20,12 +20,14 @@ const std::vector<Field> kStockFields = {{"ticker", FieldType::Text},
 int runStocks(Session& session, const Invocation& inv, CommandIo& io) {
     const FormatChoice format = ChosenFormat(inv);
     if (!format.error.empty()) return io.usage(format.error);
-    DatabaseOpening opening = OpenDatabase(session);
+    // Two records of every price file are read: each is repaired as it is read, and the start
+    // need not look at them all first.
+    DatabaseOpening opening = OpenDatabase(session, CutPriceRecords::CheckedByTheReader);
     if (!opening.database) return io.failed(opening.error);
     const Database& db = *opening.database;
     std::optional<RecordWriter> rows;
     if (format.format != OutputFormat::Text) rows.emplace(io.out, format.format, kStockFields);
-    const std::vector<PriceExtent> extents = ReadPriceExtents(db);
+    const std::vector<PriceExtent> extents = ReadPriceExtents(session.State, db);
     for (std::size_t i = 1; i < db.entries.size(); ++i) {
         const StockEntry& e = db.entries[i];
         const PriceExtent& prices = extents[i];

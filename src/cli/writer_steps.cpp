@@ -19,9 +19,10 @@ std::optional<FoundStock> RefindStockUnderLock(ProgramState& state, const StockE
     return {};
 }
 
-int FailedWith(CommandIo&, const platform::IoResult& result) {
-    // CheckIO's box goes to stderr as one line through the command line's prompts.
-    CheckIO(result);
+int FailedWith(CommandIo& io, const platform::IoResult& result) {
+    // The text of CheckIO's box, as one line on stderr.
+    const std::string text = IOErrorText(result.code);
+    if (!text.empty()) (void)io.failed(text);
     return kExitFailed;
 }
 

@@ -2,8 +2,8 @@
 #include "db/insert_price.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "db/database.h"
 #include "db/io_error.h"
@@ -63,32 +63,39 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
     }
     if (n * size > MaxWholeFileBytes) return {platform::ioFailed(DamagedFileCode, file.name())};
 
-    // The records are read one record into the buffer, so that those before the place move
-    // down into the gap and those after it stay (nothing moves for a record at the front); the
-    // buffer is not cleared first, every byte of it is written before it is used.
-    const auto total = static_cast<std::size_t>((n + 1) * size);
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[total]);
-    const std::span<std::uint8_t> bytes(buffer.get(), total);
-    const std::span<std::uint8_t> records = bytes.subspan(PriceRecord::Size);
-    if (platform::IoResult read = handle.readBytes(0, records); !read) return {read};
-    std::size_t place = 0;  // before every record unless one is found not later
-    for (auto i = static_cast<std::size_t>(n); i-- > 0;) {
-        if (PriceRecord::dateSerialAt(records, i) <= key) {
-            place = i + 1;
-            break;
+    // The place is looked for from the end, a block at a time, into one small buffer; the new
+    // file is then the records before it, the new record and the records after it, the old ones
+    // copied by the system from file to file rather than through memory.
+    constexpr std::int64_t kBlockRecords = 1024;
+    std::vector<std::uint8_t> block;
+    std::int64_t place = 0;  // before every record unless one is found not later
+    bool dayOnFile = false;
+    for (std::int64_t end = n; end > 0 && place == 0;) {
+        const std::int64_t first = std::max<std::int64_t>(0, end - kBlockRecords);
+        block.resize(static_cast<std::size_t>((end - first) * size));
+        if (platform::IoResult read = handle.readBytes(first * size, block); !read) return {read};
+        for (auto i = static_cast<std::size_t>(end - first); i-- > 0;) {
+            const double serial = PriceRecord::dateSerialAt(block, i);
+            if (serial <= key) {
+                place = first + static_cast<std::int64_t>(i) + 1;
+                dayOnFile = serial == key;
+                break;
+            }
         }
+        end = first;
     }
-    if (refuse && place > 0 && PriceRecord::dateSerialAt(records, place - 1) == key) {
-        return {platform::ioSucceeded(file.name()), true};
-    }
+    if (refuse && dayOnFile) return {platform::ioSucceeded(file.name()), true};
     if (platform::IoResult cut = takeBackCutRecord(); !cut) return {cut};
-    const std::size_t at = place * PriceRecord::Size;
-    std::copy(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin());
     const auto record = added.encode();
-    std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::int64_t at = place * size;
+    const platform::NewFilePart parts[] = {
+        {.bytes = {}, .from = &handle, .offset = 0, .length = at},
+        {.bytes = std::span<const std::uint8_t>(record.data(), record.size())},
+        {.bytes = {}, .from = &handle, .offset = at, .length = n * size - at},
+    };
     // The handle goes on with the new file; on failure it is back on the old one.
     platform::IoResult replaced =
-        replaceFileContents(file.name(), bytes, handle, PriceRecord::Size);
+        replaceFileContents(file.name(), parts, handle, PriceRecord::Size);
     if (!replaced) {
         (void)file.open();  // the handle back on the old file; the rewrite's failure is told
     }
@@ -97,21 +104,22 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
 
 }  // namespace
 
-PriceDayInsertion InsertPriceDay(StockPriceFile& file, const PriceRecord& record,
-                                 WhenDayOnFile rule) {
+PriceDayInsertion InsertPriceDay(const ProgramState& state, StockPriceFile& file,
+                                 const PriceRecord& record, WhenDayOnFile rule) {
     // A handle that is not open is refused before anything is read.
-    prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
+    prompt::OpenWaitBox(state.UserPrompts, "Re-indexing data files - please wait...", "Sorting");
     PriceDayInsertion done =
         file.isOpen()
             ? insertIntoOpenFile(file, record, rule)
             : PriceDayInsertion{platform::ioFailed(platform::io::FileNotOpen, file.name())};
-    prompt::CloseWaitBox();
-    CheckIO(done.result);
+    prompt::CloseWaitBox(state.UserPrompts);
+    CheckIO(state, done.result);
     return done;
 }
 
-platform::IoResult InsertPriceRecord(StockPriceFile& file, const PriceRecord& record) {
-    return InsertPriceDay(file, record, WhenDayOnFile::Insert).result;
+platform::IoResult InsertPriceRecord(const ProgramState& state, StockPriceFile& file,
+                                     const PriceRecord& record) {
+    return InsertPriceDay(state, file, record, WhenDayOnFile::Insert).result;
 }
 
 }  // namespace vantrel

@@ -68,14 +68,14 @@ std::string IOErrorText(int code) {
     return "*** I/O Error #" + std::to_string(code) + " : " + IOErrorDescription(code);
 }
 
-void ShowIOError(int code) {
+void ShowIOError(const ProgramState& state, int code) {
     if (code < 1 || code > 255) return;
-    prompt::ShowMessage(IOErrorText(code), "Error");
+    prompt::ShowMessage(state.UserPrompts, IOErrorText(code), "Error");
 }
 
-bool CheckIO(const platform::IoResult& result) {
+bool CheckIO(const ProgramState& state, const platform::IoResult& result) {
     if (result.ok()) return true;
-    ShowIOError(result.code);
+    ShowIOError(state, result.code);
     return false;
 }
 

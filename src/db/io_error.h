@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "db/program_state.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -14,13 +15,13 @@ std::string IOErrorDescription(int code);
 // "*** I/O Error #" + code + " : " + description; "" for codes below 1 or above 255.
 std::string IOErrorText(int code);
 
-// Shows the text of the code, titled "Error", through the message hook of prompts.h; nothing
-// for codes below 1 or above 255.
-void ShowIOError(int code);
+// Shows the text of the code, titled "Error", through the message hook of the run's prompts
+// (state.UserPrompts); nothing for codes below 1 or above 255.
+void ShowIOError(const ProgramState& state, int code);
 // Reports what one operation of a command did: true for a success; for a failure its own code is
 // shown (ShowIOError) and false answered. A failure is shown only where a command reports it:
 // the result reaches this check as a value, never through shared state.
-bool CheckIO(const platform::IoResult& result);
+bool CheckIO(const ProgramState& state, const platform::IoResult& result);
 
 // What Terminate calls to give the terminal back (colours, screen, modes) before the end.
 // The shell sets it; by default nothing is done.

@@ -13,14 +13,14 @@ PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
     StockPriceFile& file = state.PriceFile;
     if (platform::IoResult opened = OpenOrCreate(file); !opened) {
         if (platform::fileExists(file.name())) return {PriceAddition::Unreadable, opened};
-        CheckIO(opened);
+        CheckIO(state, opened);
         return {PriceAddition::Failed, opened};
     }
     if (file.size() >= MaxPriceRecords) {
         (void)file.close();
         return {PriceAddition::Full, {}};
     }
-    PriceDayInsertion done = InsertPriceDay(file, state.NewPriceRecord, rule);
+    PriceDayInsertion done = InsertPriceDay(state, file, state.NewPriceRecord, rule);
     (void)file.close();
     if (done.dayOnFile) return {PriceAddition::DayOnFile, {}};
     if (!done.result) return {PriceAddition::Failed, std::move(done.result)};

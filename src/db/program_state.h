@@ -7,6 +7,7 @@
 
 #include "db/price_entry_texts.h"
 #include "db/price_record.h"
+#include "db/prompts.h"
 #include "db/startup_settings.h"
 #include "db/stock_dialog_data.h"
 #include "db/stock_entry.h"
@@ -50,6 +51,10 @@ struct ProgramState {
 
     // True once the chart mode has been entered successfully; stays true for the rest of the run.
     bool GraphicsReady = false;
+    // How the database work of this run shows its messages and asks its questions: set by the
+    // run function (the menus' boxes, the command line's error stream); the defaults otherwise.
+    // reset() keeps them: they belong to the run, not to what the commands share.
+    Prompts UserPrompts;
 
     // Everything back as at program start: the handles closed and unnamed, every buffer empty.
     void reset();

@@ -1,50 +1,34 @@
-// The prompt hooks and their non-interactive defaults.
+// The prompt hooks' non-interactive defaults.
 #include "db/prompts.h"
 
 #include <cstdio>
 
-namespace vantrel {
-namespace {
+namespace vantrel::prompt {
 
-Prompts& slot() {
-    static Prompts prompts;
-    return prompts;
-}
-
-}  // namespace
-
-Prompts setPrompts(Prompts prompts) {
-    Prompts old = std::move(slot());
-    slot() = std::move(prompts);
-    return old;
-}
-
-namespace prompt {
-
-void ShowMessage(const std::string& text, const std::string& title) {
-    if (slot().showMessage) {
-        slot().showMessage(text, title);
+void ShowMessage(const Prompts& prompts, const std::string& text, const std::string& title) {
+    if (prompts.showMessage) {
+        prompts.showMessage(text, title);
     } else {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
 }
 
-bool AskYesNo(const std::string& text, const std::string& title) {
-    return slot().askYesNo ? slot().askYesNo(text, title) : false;
+bool AskYesNo(const Prompts& prompts, const std::string& text, const std::string& title) {
+    return prompts.askYesNo ? prompts.askYesNo(text, title) : false;
 }
 
-void OpenWaitBox(const std::string& text, const std::string& title) {
-    if (slot().openWaitBox) slot().openWaitBox(text, title);
+void OpenWaitBox(const Prompts& prompts, const std::string& text, const std::string& title) {
+    if (prompts.openWaitBox) prompts.openWaitBox(text, title);
 }
 
-void CloseWaitBox() {
-    if (slot().closeWaitBox) slot().closeWaitBox();
+void CloseWaitBox(const Prompts& prompts) {
+    if (prompts.closeWaitBox) prompts.closeWaitBox();
 }
 
-std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults) {
-    if (slot().setStartupDetails) return slot().setStartupDetails(defaults);
+std::optional<StartupDetails> SetStartupDetails(const Prompts& prompts,
+                                                const StartupDetails& defaults) {
+    if (prompts.setStartupDetails) return prompts.setStartupDetails(defaults);
     return std::nullopt;
 }
 
-}  // namespace prompt
-}  // namespace vantrel
+}  // namespace vantrel::prompt

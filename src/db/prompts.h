@@ -1,6 +1,8 @@
 // The questions and notices that database work puts to the user (messages, yes/no questions,
-// the wait box, the first-run settings dialog), as replaceable hooks so that this layer stays
-// free of the windowing toolkit. The shell connects them to the real boxes.
+// the wait box, the first-run settings dialog), as hooks so that this layer stays free of the
+// windowing toolkit. They belong to a run's program state (ProgramState::UserPrompts): the menus
+// connect them to the real boxes, the command line to its error stream; a run that sets none
+// gets the safe defaults.
 #pragma once
 
 #include <cstdint>
@@ -29,17 +31,16 @@ struct Prompts {
     std::function<std::optional<StartupDetails>(const StartupDetails& defaults)> setStartupDetails;
 };
 
-// Installs the hooks and answers the previous ones. An empty member keeps its safe default:
-// messages are written to stderr, questions are answered No, the wait box shows
-// nothing, and the settings dialog answers as if cancelled.
-Prompts setPrompts(Prompts prompts);
-
+// Each asks through its hook of `prompts`. An empty member keeps its safe default: messages are
+// written to stderr, questions are answered No, the wait box shows nothing, and the settings
+// dialog answers as if cancelled.
 namespace prompt {
-void ShowMessage(const std::string& text, const std::string& title);
-bool AskYesNo(const std::string& text, const std::string& title);
-void OpenWaitBox(const std::string& text, const std::string& title);
-void CloseWaitBox();
-std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults);
+void ShowMessage(const Prompts& prompts, const std::string& text, const std::string& title);
+bool AskYesNo(const Prompts& prompts, const std::string& text, const std::string& title);
+void OpenWaitBox(const Prompts& prompts, const std::string& text, const std::string& title);
+void CloseWaitBox(const Prompts& prompts);
+std::optional<StartupDetails> SetStartupDetails(const Prompts& prompts,
+                                                const StartupDetails& defaults);
 }  // namespace prompt
 
 }  // namespace vantrel

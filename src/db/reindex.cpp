@@ -80,7 +80,7 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
 bool ReindexStocks(ProgramState& state) {
     WriterLock lock;
     if (!LockForChange(state, lock)) return false;
-    prompt::OpenWaitBox("Re-indexing data files - please wait...", "Sorting");
+    prompt::OpenWaitBox(state.UserPrompts, "Re-indexing data files - please wait...", "Sorting");
     BindIndexFile(state);
     platform::IoResult step = state.IndexFile.open();
     bool inOrder = false;
@@ -88,7 +88,8 @@ bool ReindexStocks(ProgramState& state) {
         state.IndexFile.close();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
-            prompt::ShowMessage("Not enough memory to perform operation", "Out of Memory");
+            prompt::ShowMessage(state.UserPrompts, "Not enough memory to perform operation",
+                                "Out of Memory");
         } else if (step = readRepairedFile(IndexFilePath(state), StockEntry::Size, bytes); step) {
             const char order = state.Settings.SortOrder;
             // An index already in order is left as it is, so that a database that can be read
@@ -106,8 +107,8 @@ bool ReindexStocks(ProgramState& state) {
         }
         BindIndexFile(state);
     }
-    prompt::CloseWaitBox();
-    CheckIO(step);
+    prompt::CloseWaitBox(state.UserPrompts);
+    CheckIO(state, step);
     return inOrder;
 }
 

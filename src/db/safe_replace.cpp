@@ -139,7 +139,8 @@ platform::IoResult mayBeRecordFile(const std::string& path) {
 namespace {
 
 // The steps of replaceFileContents; the new file goes on open in `keep` when one is given.
-platform::IoResult replaceContents(const std::string& target, std::span<const std::uint8_t> bytes,
+platform::IoResult replaceContents(const std::string& target,
+                                   std::span<const platform::NewFilePart> parts,
                                    platform::RecordFile* keep, std::size_t recordSize,
                                    std::set<std::string>* foldersToFlush = nullptr) {
     // The temporary file beside a name cut by a NUL would be renamed onto another file.
@@ -151,8 +152,8 @@ platform::IoResult replaceContents(const std::string& target, std::span<const st
     if (platform::IoResult usable = mayBeRecordFile(real); !usable) return usable;
     const std::string temp = tempFileBeside(real);
     platform::IoResult written = keep != nullptr
-                                     ? platform::writeNewFile(temp, bytes, *keep, recordSize)
-                                     : platform::writeNewFile(temp, bytes);
+                                     ? platform::writeNewFile(temp, parts, *keep, recordSize)
+                                     : platform::writeNewFile(temp, parts.front().bytes);
     auto closeKept = [keep] {
         if (keep != nullptr && keep->isOpen()) (void)keep->close();
     };
@@ -175,19 +176,28 @@ platform::IoResult replaceContents(const std::string& target, std::span<const st
 
 platform::IoResult replaceFileContents(const std::string& target,
                                        std::span<const std::uint8_t> bytes) {
-    return replaceContents(target, bytes, nullptr, 1);
+    const platform::NewFilePart whole{bytes};
+    return replaceContents(target, std::span(&whole, 1), nullptr, 1);
 }
 
 platform::IoResult replaceFileContents(const std::string& target,
                                        std::span<const std::uint8_t> bytes,
                                        std::set<std::string>& foldersToFlush) {
-    return replaceContents(target, bytes, nullptr, 1, &foldersToFlush);
+    const platform::NewFilePart whole{bytes};
+    return replaceContents(target, std::span(&whole, 1), nullptr, 1, &foldersToFlush);
 }
 
 platform::IoResult replaceFileContents(const std::string& target,
                                        std::span<const std::uint8_t> bytes,
                                        platform::RecordFile& file, std::size_t recordSize) {
-    return replaceContents(target, bytes, &file, recordSize);
+    const platform::NewFilePart whole{bytes};
+    return replaceContents(target, std::span(&whole, 1), &file, recordSize);
+}
+
+platform::IoResult replaceFileContents(const std::string& target,
+                                       std::span<const platform::NewFilePart> parts,
+                                       platform::RecordFile& file, std::size_t recordSize) {
+    return replaceContents(target, parts, &file, recordSize);
 }
 
 }  // namespace vantrel

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "platform/io_result.h"
 
 namespace vantrel {
@@ -95,6 +96,13 @@ bool isWorkingCopyName(std::string_view name);
 // failure `file` is closed.
 [[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
                                                      std::span<const std::uint8_t> bytes,
+                                                     platform::RecordFile& file,
+                                                     std::size_t recordSize);
+
+// The same with the new content made of parts (platform/file_replace.h): bytes, and ranges of
+// an open file (`file` itself, the old content, among them) that the system copies.
+[[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
+                                                     std::span<const platform::NewFilePart> parts,
                                                      platform::RecordFile& file,
                                                      std::size_t recordSize);
 

@@ -12,6 +12,9 @@
 namespace vantrel {
 
 class ChartScreen;
+namespace ui {
+class Application;
+}
 
 class Session {
   public:
@@ -28,6 +31,9 @@ class Session {
     // The chart screen of this run (made by the chart commands on first use; the layer that
     // knows it reaches it through ChartScreenOf).
     std::shared_ptr<ChartScreen> Chart;
+    // The toolkit's application the menus run in, where the commands show their boxes (set
+    // by the application for as long as it runs; nullptr on the command line).
+    ui::Application* App = nullptr;
 
     // What ends every command, done once by the dispatcher: the shared files closed (an error
     // of the close is dropped).

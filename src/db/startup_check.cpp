@@ -42,7 +42,7 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
     const platform::IoResult read = state.StartupFile.read(state.Settings);
     // Only the read can cost the settings: a closing that fails after it changes nothing.
     (void)state.StartupFile.close();
-    CheckIO(read);
+    CheckIO(state, read);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
     const std::string settingsDir = SettingsFolder(state);
@@ -64,21 +64,21 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
         // no repair from "OLD.IDX" applies, and the cause is named before the program ends.
-        ShowIOError(opened.code);
-        prompt::ShowMessage(kCannotLocate, "Fatal");
+        ShowIOError(state, opened.code);
+        prompt::ShowMessage(state.UserPrompts, kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     // Only a file is given back its name: a directory "OLD.IDX" is no index. The name is given
     // under the writers' lock, so that it is not taken from under another program's change.
     WriterLock lock;
     if (lock.acquire(DataPath(state), WriterLockWait()) != WriterLock::Outcome::Held) {
-        prompt::ShowMessage(kCannotLocate, "Fatal");
+        prompt::ShowMessage(state.UserPrompts, kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     if (platform::fileExists(index)) return StartupOutcome::Ready;
     if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Regular ||
         !platform::renameFile(OldIndexFilePath(state), index)) {
-        prompt::ShowMessage(kCannotLocate, "Fatal");
+        prompt::ShowMessage(state.UserPrompts, kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
     return StartupOutcome::Ready;
@@ -129,11 +129,11 @@ platform::IoResult writeNewDatabase(ProgramState& state) {
 
 // The writers' lock on the new data folder, before the first run writes there; false after
 // telling the user why it cannot be had.
-bool lockFolder(WriterLock& lock, const std::string& dir) {
+bool lockFolder(const ProgramState& state, WriterLock& lock, const std::string& dir) {
     const WriterLock::Outcome outcome = lock.acquire(dir, WriterLockWait());
     const char* refusal = LockRefusalMessage(outcome);
     if (refusal == nullptr) return true;
-    prompt::ShowMessage(refusal, "Busy");
+    prompt::ShowMessage(state.UserPrompts, refusal, "Busy");
     return false;
 }
 
@@ -199,38 +199,42 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
             // The settings are there but cannot be used (no access, not a file). They are not
             // missing, so the first run, which destroys the database in the path typed, is
             // not offered: the cause is named and the program ends.
-            ShowIOError(opened.code);
-            prompt::ShowMessage(kTerminating, "Terminating");
+            ShowIOError(state, opened.code);
+            prompt::ShowMessage(state.UserPrompts, kTerminating, "Terminating");
             return StartupOutcome::Terminate;
         }
 
-        if (!prompt::AskYesNo("Cannot find startup file \"STARTUP.DAT\" - create it?",
+        if (!prompt::AskYesNo(state.UserPrompts,
+                              "Cannot find startup file \"STARTUP.DAT\" - create it?",
                               "Question") ||
-            !prompt::AskYesNo("This will DESTROY any previous database - continue anyway?",
+            !prompt::AskYesNo(state.UserPrompts,
+                              "This will DESTROY any previous database - continue anyway?",
                               "Warning")) {
-            prompt::ShowMessage(kTerminating, "Terminating");
+            prompt::ShowMessage(state.UserPrompts, kTerminating, "Terminating");
             return StartupOutcome::Terminate;
         }
 
         StartupDetails defaults{DefaultDataPath(), 0};
-        StartupDetails chosen = prompt::SetStartupDetails(defaults).value_or(defaults);
+        StartupDetails chosen =
+            prompt::SetStartupDetails(state.UserPrompts, defaults).value_or(defaults);
         state.Settings.Country = chosen.Country;
         const std::string dir = chosenDataDirectory(state, chosen.Path.substr(0, kPathCapacity));
         state.Settings.ColourChoice = 0;
 
         if (!reachDataDirectory(dir)) {
-            prompt::ShowMessage("Unable to find/create the requested data path", "Disk Error");
+            prompt::ShowMessage(state.UserPrompts, "Unable to find/create the requested data path",
+                                "Disk Error");
             continue;
         }
         // Back in the start directory first: a data path typed relative to it names the old
         // database's files from there, not from inside the data directory. A start directory
         // that has gone (removed meanwhile) is reported and the details asked for again, since
         // a relative data path would then name files of the wrong folder.
-        if (!CheckIO(platform::changeDirectory(state.StartDir))) continue;
+        if (!CheckIO(state, platform::changeDirectory(state.StartDir))) continue;
         // Another program could still be at work on an old database in the folder.
         WriterLock lock;
-        if (!lockFolder(lock, dir)) continue;
-        if (!CheckIO(RemovePreviousDatabase(joinDir(dir, "")))) continue;
+        if (!lockFolder(state, lock, dir)) continue;
+        if (!CheckIO(state, RemovePreviousDatabase(joinDir(dir, "")))) continue;
 
         state.Settings.DataPath = joinDir(dir, "");
         state.Settings.SortOrder = 'N';
@@ -239,8 +243,8 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
         // its cause and the settings are asked for again, nothing written to startup.dat.
         platform::IoResult written = writeNewDatabase(state);
         if (written) written = writeSettings(state);
-        if (!CheckIO(written)) continue;
-        prompt::ShowMessage(SettingsPlaceText(state), "Information");
+        if (!CheckIO(state, written)) continue;
+        prompt::ShowMessage(state.UserPrompts, SettingsPlaceText(state), "Information");
         return StartupOutcome::Ready;
     }
 }

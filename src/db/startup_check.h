@@ -16,7 +16,7 @@ enum class StartupOutcome {
 };
 
 // The check itself, with every repair of the start (RepairDatabaseAtStart); its messages and
-// questions go through the prompt hooks (prompts.h).
+// questions go through the prompts of `state` (state.UserPrompts, prompts.h).
 StartupOutcome RunStartupCheck(ProgramState& state);
 
 // The check with only the repairs that the re-index of stock.idx needs (RepairIndexAtStart):

@@ -71,18 +71,19 @@ void removeWorkingCopiesIn(const std::string& folder, const platform::FolderList
     }
 }
 
-// For each ticker, true when its price file needs no repair: missing, or a plain file of whole
-// records. One status call a file, on a few threads at once for a large stock list, since the
-// start waits for them.
+// For each ticker, true when its price file needs no repair here: missing, a plain file of whole
+// records, or (checked by the reader) a plain file by the listing. One status call a file that
+// is looked at, on a few threads at once for a large stock list, since the start waits for them.
 std::vector<bool> wholePriceFiles(const platform::FolderListing& folder,
-                                  const std::vector<std::string>& tickers) {
+                                  const std::vector<std::string>& tickers, CutPriceRecords check) {
     std::vector<char> whole(tickers.size(), 0);
     if (!folder.ok()) return std::vector<bool>(tickers.size(), false);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < tickers.size(); i = next++) {
             const std::string name = tickers[i] + std::string(PriceFileExtension);
-            if (!folder.holds(name)) {
+            if (!folder.holds(name) ||
+                (check == CutPriceRecords::CheckedByTheReader && folder.listsAsPlainFile(name))) {
                 whole[i] = 1;
                 continue;
             }
@@ -91,8 +92,10 @@ std::vector<bool> wholePriceFiles(const platform::FolderListing& folder,
         }
     };
     std::vector<std::thread> helpers;
-    const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
-    for (unsigned t = 1; t < threads && tickers.size() > 256; ++t) helpers.emplace_back(work);
+    const bool manyCalls = check == CutPriceRecords::CheckedAtStart && tickers.size() > 256;
+    const unsigned threads =
+        manyCalls ? std::min(4u, std::max(1u, std::thread::hardware_concurrency())) : 1;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
     for (std::thread& h : helpers) h.join();
     return std::vector<bool>(whole.begin(), whole.end());
@@ -163,7 +166,8 @@ void FinishStockDeletions(ProgramState& state, const platform::FolderListing& fo
             // A link set aside (a linked price file's deletion cut short, or one planted there)
             // is not given the price file's name: the stock's prices would become whatever it
             // points at. The user is told, and decides.
-            prompt::ShowMessage(entry.name +
+            prompt::ShowMessage(state.UserPrompts,
+                                entry.name +
                                     " is a link, not a price file set aside: it is left "
                                     "as it is.",
                                 "Warning");
@@ -188,14 +192,15 @@ void RepairCutIndex(ProgramState& state) {
     (void)RepairCutRecord(IndexFilePath(state), StockEntry::Size);
 }
 
-void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder) {
+void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder,
+                         CutPriceRecords check) {
     removeWorkingCopiesIn(DataPath(state), folder);
     std::vector<std::string> tickers;
     if (indexTickers(state, tickers)) {
         // The data folder is read once; a price file that is a plain file there and holds whole
         // records (as nearly all do) costs one status call and nothing more. A missing one
         // needs nothing; a linked one, or one cut short, is looked at and repaired in full.
-        const std::vector<bool> whole = wholePriceFiles(folder, tickers);
+        const std::vector<bool> whole = wholePriceFiles(folder, tickers, check);
         for (std::size_t i = 0; i < tickers.size(); ++i) {
             if (whole[i] || !NamesFileInDataFolder(tickers[i])) continue;
             removeWorkingCopyBeside(PriceFileNameFor(state, tickers[i]));

@@ -49,6 +49,16 @@ void RepairCutRecords(ProgramState& state, const platform::FolderListing& folder
 // record cut short at the end of stock.idx; then every working copy in the data folder and a
 // record cut short at the end of a price file (`folder` lists DataPath(state)).
 void RepairCutIndex(ProgramState& state);
-void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder);
+// Which price files the start looks at for a record cut short.
+enum class CutPriceRecords {
+    CheckedAtStart,  // every one the index names
+    // Only those the folder's listing does not show as plain files (links, and names of a kind
+    // it does not tell): a command that reads few records of many files repairs each plain
+    // file it reads, before it reads it (RepairCutPriceFile), and so the start spares a status
+    // call a file.
+    CheckedByTheReader,
+};
+void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder,
+                         CutPriceRecords check = CutPriceRecords::CheckedAtStart);
 
 }  // namespace vantrel

@@ -101,7 +101,8 @@ bool LockForChange(ProgramState& state, WriterLock& lock) {
     const WriterLock::Outcome outcome = lock.acquire(DataPath(state), WriterLockWait());
     const char* refusal = LockRefusalMessage(outcome);
     if (refusal == nullptr) return true;
-    prompt::ShowMessage(refusal, outcome == WriterLock::Outcome::Busy ? "Busy" : "No Lock");
+    prompt::ShowMessage(state.UserPrompts, refusal,
+                        outcome == WriterLock::Outcome::Busy ? "Busy" : "No Lock");
     return false;
 }
 

@@ -31,9 +31,8 @@ CalcWindow::CalcWindow() : Dialog(ui::Rect(5, 3, 29, 18), "Calculator") {
     display_->select();
 }
 
-void OpenCalculator() {
-    if (ui::Application* app = ui::Application::instance())
-        app->insertWindow(std::make_unique<CalcWindow>());
+void OpenCalculator(ui::Application* app) {
+    if (app) app->insertWindow(std::make_unique<CalcWindow>());
 }
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/calculator_display.h"
+#include "ui/application.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -17,7 +18,7 @@ class CalcWindow : public ui::Dialog {
     CalcDisplay* display_ = nullptr;
 };
 
-// Opens another calculator window on the application's desktop.
-void OpenCalculator();
+// Opens another calculator window on app's desktop (nothing without an application).
+void OpenCalculator(ui::Application* app);
 
 }  // namespace vantrel

@@ -15,9 +15,8 @@ CalendarWindow::CalendarWindow(const platform::CalendarDate& today)
     view_->select();
 }
 
-void OpenCalendar(const platform::CalendarDate& today) {
-    if (ui::Application* app = ui::Application::instance())
-        app->insertWindow(std::make_unique<CalendarWindow>(today));
+void OpenCalendar(ui::Application* app, const platform::CalendarDate& today) {
+    if (app) app->insertWindow(std::make_unique<CalendarWindow>(today));
 }
 
 }  // namespace vantrel

@@ -3,6 +3,7 @@
 
 #include "dialogs/calendar_view.h"
 #include "platform/clock.h"
+#include "ui/application.h"
 #include "ui/window.h"
 
 namespace vantrel {
@@ -19,7 +20,8 @@ class CalendarWindow : public ui::Window {
     CalendarView* view_ = nullptr;
 };
 
-// Opens another calendar window on the application's desktop, on the month of `today`.
-void OpenCalendar(const platform::CalendarDate& today);
+// Opens another calendar window on app's desktop, on the month of `today` (nothing without an
+// application).
+void OpenCalendar(ui::Application* app, const platform::CalendarDate& today);
 
 }  // namespace vantrel

@@ -25,8 +25,7 @@ std::unique_ptr<ui::Dialog> MakeColourOptionsDialog() {
     return d;
 }
 
-bool ColourOptions(std::uint8_t& paletteNumber, bool& useSymbols) {
-    ui::Application* app = ui::Application::instance();
+bool ColourOptions(ui::Application* app, std::uint8_t& paletteNumber, bool& useSymbols) {
     if (!app) return false;
     auto d = MakeColourOptionsDialog();
     std::array<std::uint8_t, 4> rec{};

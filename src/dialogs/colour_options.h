@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/application.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
@@ -15,7 +16,8 @@ namespace vantrel {
 std::unique_ptr<ui::Dialog> MakeColourOptionsDialog();
 
 // Runs the dialog on the two values. They change only when the user confirms (OK or Enter);
-// Esc or closing the window leaves both as they were. True when confirmed.
-bool ColourOptions(std::uint8_t& paletteNumber, bool& useSymbols);
+// Esc or closing the window leaves both as they were. True when confirmed (false without an
+// application to run it in).
+bool ColourOptions(ui::Application* app, std::uint8_t& paletteNumber, bool& useSymbols);
 
 }  // namespace vantrel

@@ -34,8 +34,8 @@ std::unique_ptr<ui::Dialog> MakeDateRangeDialog(const DateRange& range, DateOrde
     return d;
 }
 
-std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order) {
-    ui::Application* app = ui::Application::instance();
+std::optional<DateRange> DateRangeDialog(ui::Application* app, const DateRange& range,
+                                         DateOrder order) {
     if (!app) return std::nullopt;
     LabelledInputLine* from = nullptr;
     LabelledInputLine* to = nullptr;

@@ -10,13 +10,16 @@
 #include "db/dates.h"
 #include "dialogs/labelled_input_line.h"
 #include "platform/clock.h"
+#include "ui/application.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
 
 // Runs the dialog modally over `range` in the date order `order`; answers the edited texts, or
-// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was.
-std::optional<DateRange> DateRangeDialog(const DateRange& range, DateOrder order);
+// nothing when the user cancelled (Cancel or Esc), which leaves the caller's range as it was,
+// or when there is no application to run it in.
+std::optional<DateRange> DateRangeDialog(ui::Application* app, const DateRange& range,
+                                         DateOrder order);
 
 // From 01-01-1900 to `today`, in the date order `order`.
 DateRange defaultDateRange(DateOrder order, const platform::CalendarDate& today);

@@ -55,7 +55,7 @@ void DialogButton::draw() {
             int x = flags().has(ui::ButtonFlag::LeftJust) ? 1 : 1 + std::max(0, (w - 2 - len) / 2);
             if (pressed) ++x;
             b.moveCStr(x, title(), text, hot);
-            if (!pressed && ui::useSymbols() && w >= 4) {
+            if (!pressed && ui::useSymbols(*this) && w >= 4) {
                 const bool focused = state(ui::State::Focused);
                 b.putChar(1, focused ? ui::kFocusedButtonLeft : ui::kButtonLeft);
                 b.putChar(w - 2, focused ? ui::kFocusedButtonRight : ui::kButtonRight);

@@ -191,8 +191,8 @@ std::vector<std::string> FileDialog::answers(std::uint16_t endCommand) const {
     return {chosen};
 }
 
-std::vector<std::string> ChooseFiles(const std::string& pattern, const std::string& title) {
-    ui::Application* app = ui::Application::instance();
+std::vector<std::string> ChooseFiles(ui::Application* app, const std::string& pattern,
+                                     const std::string& title) {
     if (!app) return {};
     FileDialog dialog(pattern, title, FileChoice::Several);
     dialog.setHelpCtx(FileDialog::HelpContext);
@@ -200,8 +200,7 @@ std::vector<std::string> ChooseFiles(const std::string& pattern, const std::stri
     return dialog.answers(end);
 }
 
-std::string ChooseFile(const std::string& pattern, const std::string& title) {
-    ui::Application* app = ui::Application::instance();
+std::string ChooseFile(ui::Application* app, const std::string& pattern, const std::string& title) {
     if (!app) return {};
     FileDialog dialog(pattern, title);
     dialog.setHelpCtx(FileDialog::HelpContext);

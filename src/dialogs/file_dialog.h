@@ -72,8 +72,10 @@ class FileDialog : public ui::Dialog {
 
 // Lets the user pick a file; answers its full path, "" when cancelled, or the browsing
 // directory ending with "/" when "~O~K" was pressed with nothing chosen.
-std::string ChooseFile(const std::string& pattern, const std::string& title);
+// It runs on app's desktop (nothing chosen without an application).
+std::string ChooseFile(ui::Application* app, const std::string& pattern, const std::string& title);
 // The same with marking: the files chosen, none when cancelled.
-std::vector<std::string> ChooseFiles(const std::string& pattern, const std::string& title);
+std::vector<std::string> ChooseFiles(ui::Application* app, const std::string& pattern,
+                                     const std::string& title);
 
 }  // namespace vantrel

@@ -31,9 +31,8 @@ std::unique_ptr<ui::Dialog> MakeInputBox(const std::string& text, const std::str
     return d;
 }
 
-std::string InputBox(const std::string& text, const std::string& defaultValue,
+std::string InputBox(ui::Application* app, const std::string& text, const std::string& defaultValue,
                      const std::string& title, const std::string& label) {
-    ui::Application* app = ui::Application::instance();
     if (!app) return {};
     ui::InputLine* input = nullptr;
     auto d = MakeInputBox(text, title, label, &input);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/input_line.h"
 
@@ -12,7 +13,8 @@ namespace vantrel {
 // Asks for one line of text, offering defaultValue (wholly selected, so typing replaces it).
 // The answer is the line's text when the box ended with "~O~k" or Enter, "" after Cancel or
 // Esc (an emptied line also gives "": callers take "" as a cancel).
-std::string InputBox(const std::string& text, const std::string& defaultValue,
+// It runs on app's desktop ("" without an application).
+std::string InputBox(ui::Application* app, const std::string& text, const std::string& defaultValue,
                      const std::string& title, const std::string& label);
 
 // The box as built, not yet run; *line is set to its input line when line is given.

@@ -60,8 +60,7 @@ void FileNameInputLine::handleEvent(ui::Event& e) {
     if (doubleClick) ui::View::handleEvent(e);  // the click still selects the line
     const std::string& name = text();
     if (!IsValidFileName(name)) {
-        if (ui::Application* app = ui::Application::instance())
-            app->backend().beep(kBadNameHz, kBadNameMs);
+        if (ui::Application* app = application()) app->backend().beep(kBadNameHz, kBadNameMs);
     } else if (IsFilePattern(name)) {
         putEvent(ui::Event::broadcast(cmPatternEntered));
     } else {

@@ -112,8 +112,7 @@ std::unique_ptr<ui::Dialog> makeDialog(const std::string& text, const std::strin
     return d;
 }
 
-std::int32_t runDialog(std::unique_ptr<ui::Dialog> d) {
-    ui::Application* app = ui::Application::instance();
+std::int32_t runDialog(ui::Application* app, std::unique_ptr<ui::Dialog> d) {
     if (!app) return 0;
     LongListControl* list = nullptr;
     for (ui::View* v : d->children())
@@ -137,16 +136,17 @@ std::unique_ptr<ui::Dialog> MakeLongPickDialog(const std::string& text, const st
     return makeDialog(text, title, header, source, width, 14, 4);
 }
 
-std::int32_t PickFromLongList(const std::string& text, const std::string& title,
-                              const std::string& header, LineSource& source, int width) {
-    if (!ui::Application::instance()) return 0;
-    return runDialog(MakeLongPickDialog(text, title, header, source, width));
+std::int32_t PickFromLongList(ui::Application* app, const std::string& text,
+                              const std::string& title, const std::string& header,
+                              LineSource& source, int width) {
+    if (!app) return 0;
+    return runDialog(app, MakeLongPickDialog(text, title, header, source, width));
 }
 
-std::int32_t ViewLongList(const std::string& text, const std::string& title,
+std::int32_t ViewLongList(ui::Application* app, const std::string& text, const std::string& title,
                           const std::string& header, LineSource& source, int width) {
-    if (!ui::Application::instance()) return 0;
-    return runDialog(MakeLongListDialog(text, title, header, source, width));
+    if (!app) return 0;
+    return runDialog(app, MakeLongListDialog(text, title, header, source, width));
 }
 
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/group.h"
 #include "ui/label.h"
@@ -74,10 +75,12 @@ std::unique_ptr<ui::Dialog> MakeLongListDialog(const std::string& text, const st
 std::unique_ptr<ui::Dialog> MakeLongPickDialog(const std::string& text, const std::string& title,
                                                const std::string& header, LineSource& source,
                                                int width);
-// Run the dialogs; answer the 1-based line chosen, 0 when cancelled or empty.
-std::int32_t PickFromLongList(const std::string& text, const std::string& title,
-                              const std::string& header, LineSource& source, int width);
-std::int32_t ViewLongList(const std::string& text, const std::string& title,
+// Run the dialogs on app's desktop; answer the 1-based line chosen, 0 when cancelled or empty
+// (or without an application).
+std::int32_t PickFromLongList(ui::Application* app, const std::string& text,
+                              const std::string& title, const std::string& header,
+                              LineSource& source, int width);
+std::int32_t ViewLongList(ui::Application* app, const std::string& text, const std::string& title,
                           const std::string& header, LineSource& source, int width);
 
 }  // namespace vantrel

@@ -47,15 +47,13 @@ std::unique_ptr<ui::Dialog> MakeYesNoBox(const std::string& text, const std::str
     return d;
 }
 
-void ShowMessage(const std::string& text, const std::string& title) {
-    ui::Application* app = ui::Application::instance();
+void ShowMessage(ui::Application* app, const std::string& text, const std::string& title) {
     if (!app) return;
     auto d = MakeMessageBox(text, title);
     app->execDialog(*d);
 }
 
-bool AskYesNo(const std::string& text, const std::string& title) {
-    ui::Application* app = ui::Application::instance();
+bool AskYesNo(ui::Application* app, const std::string& text, const std::string& title) {
     if (!app) return false;
     auto d = MakeYesNoBox(text, title);
     return app->execDialog(*d) != ui::cm::Cancel;

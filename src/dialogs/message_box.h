@@ -4,14 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/dialog.h"
 
 namespace vantrel {
 
-// Shows text (carriage returns break lines) in a box titled title until the user closes it.
-void ShowMessage(const std::string& text, const std::string& title);
-// Asks a question with "~Y~es" and "~N~o" ("~N~o" is the default): true only for Yes.
-bool AskYesNo(const std::string& text, const std::string& title);
+// Shows text (carriage returns break lines) in a box titled title on app's desktop until the
+// user closes it; nothing without an application.
+void ShowMessage(ui::Application* app, const std::string& text, const std::string& title);
+// Asks a question with "~Y~es" and "~N~o" ("~N~o" is the default): true only for Yes (false
+// without an application).
+bool AskYesNo(ui::Application* app, const std::string& text, const std::string& title);
 
 // The boxes as built, not yet run (for callers that need the dialog itself, and for tests).
 // The dialog is centred in the desktop when it is inserted.

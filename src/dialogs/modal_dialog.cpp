@@ -5,8 +5,7 @@
 
 namespace vantrel {
 
-std::uint16_t RunModalDialog(ui::Dialog& dialog) {
-    ui::Application* app = ui::Application::instance();
+std::uint16_t RunModalDialog(ui::Application* app, ui::Dialog& dialog) {
     if (app == nullptr) return ui::cm::Cancel;
     return app->execDialog(dialog);
 }

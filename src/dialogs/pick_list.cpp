@@ -33,10 +33,9 @@ std::unique_ptr<ui::Dialog> makeListDialog(const std::string& text, const std::s
 // The pick list's dialog, or the taller one that shows a list to look through.
 enum class ListDialog { Pick, View };
 
-std::int16_t runListDialog(const std::string& text, const std::string& title,
+std::int16_t runListDialog(ui::Application* app, const std::string& text, const std::string& title,
                            const std::string& header, const ListItemFunc& itemFunc, ListDialog form,
                            int leastLineWidth = 0) {
-    ui::Application* app = ui::Application::instance();
     if (!app) return 0;
     int maxLen = 0;
     std::unique_ptr<ui::StringCollection> items = BuildItemList(itemFunc, &maxLen);
@@ -84,14 +83,14 @@ std::unique_ptr<ui::Dialog> MakeViewListDialog(const std::string& text, const st
     return makeListDialog(text, title, header, items, maxLen, 20, 2);
 }
 
-std::int16_t PickFromList(const std::string& text, const std::string& title,
+std::int16_t PickFromList(ui::Application* app, const std::string& text, const std::string& title,
                           const std::string& header, const ListItemFunc& itemFunc) {
-    return runListDialog(text, title, header, itemFunc, ListDialog::Pick);
+    return runListDialog(app, text, title, header, itemFunc, ListDialog::Pick);
 }
 
-std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
-                      const ListItemFunc& itemFunc, int leastLineWidth) {
-    return runListDialog(text, title, header, itemFunc, ListDialog::View, leastLineWidth);
+std::int16_t ViewList(ui::Application* app, const std::string& text, const std::string& title,
+                      const std::string& header, const ListItemFunc& itemFunc, int leastLineWidth) {
+    return runListDialog(app, text, title, header, itemFunc, ListDialog::View, leastLineWidth);
 }
 
 }  // namespace vantrel

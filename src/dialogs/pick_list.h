@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/string_collection.h"
 
@@ -16,13 +17,15 @@ namespace vantrel {
 using ListItemFunc = std::function<std::string(std::int16_t index)>;
 
 // Shows the lines under header in a dialog with text above them; answers the 1-based
-// position of the chosen line, or 0 when the user cancelled.
-std::int16_t PickFromList(const std::string& text, const std::string& title,
+// position of the chosen line, or 0 when the user cancelled (or there is no application to
+// run it in).
+std::int16_t PickFromList(ui::Application* app, const std::string& text, const std::string& title,
                           const std::string& header, const ListItemFunc& itemFunc);
 // The same dialog, taller (15 lines at a time), for reading a report. `leastLineWidth` keeps
 // the box as wide as lines of that length would make it, also when there are fewer or none.
-std::int16_t ViewList(const std::string& text, const std::string& title, const std::string& header,
-                      const ListItemFunc& itemFunc, int leastLineWidth = 0);
+std::int16_t ViewList(ui::Application* app, const std::string& text, const std::string& title,
+                      const std::string& header, const ListItemFunc& itemFunc,
+                      int leastLineWidth = 0);
 
 // The lines of itemFunc in order (at most the collection's limit); *maxLen is set to the
 // longest line's length when given.

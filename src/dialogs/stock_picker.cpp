@@ -14,27 +14,29 @@
 
 namespace vantrel {
 
-std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
+std::optional<PickedStock> pickStock(Session& session, MarketIndexChoice marketIndex,
                                      std::string_view prompt, std::string_view title,
                                      std::string_view emptyMessage, UnsafeTicker unsafe) {
     const std::int64_t firstRecord = marketIndex == MarketIndexChoice::Offered ? 0 : 1;
+    ProgramState& state = session.State;
     std::int64_t count = 0;
     if (platform::IoResult opened = OpenIndexForList(state, firstRecord, count); !opened) {
-        CheckIO(opened);
+        CheckIO(session.State, opened);
         return std::nullopt;
     }
     StockIndexFile& index = state.IndexFile;
     if (count <= firstRecord) {
         index.close();
-        if (!emptyMessage.empty()) ShowMessage(std::string(emptyMessage), "Error");
+        if (!emptyMessage.empty()) ShowMessage(session.App, std::string(emptyMessage), "Error");
         return std::nullopt;
     }
     platform::IoResult filling;
     const std::int16_t answer = PickFromList(
-        std::string(prompt), std::string(title), StockListHeader,
+        session.App, std::string(prompt), std::string(title), StockListHeader,
         [&index, &filling](std::int16_t line) { return StockListItem(index, line, &filling); });
     if (!filling) {
-        CheckIO(filling);  // a read error while the list filled: the list was not the whole index
+        CheckIO(session.State,
+                filling);  // a read error while the list filled: the list was not the whole index
         index.close();
         return std::nullopt;
     }
@@ -48,16 +50,16 @@ std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice mark
     platform::IoResult read = index.seek(record);
     if (read) read = index.read(picked.Entry);
     index.close();
-    if (!CheckIO(read)) return std::nullopt;
+    if (!CheckIO(session.State, read)) return std::nullopt;
     if (unsafe == UnsafeTicker::Refuse && !Ticker::OnFile(picked.Entry.Ticker)) {
-        ShowUnsafeTicker();
+        ShowUnsafeTicker(session.App);
         return std::nullopt;
     }
     return picked;
 }
 
-void ShowUnsafeTicker() {
-    ShowMessage(std::string(UnsafeTickerMessage), "Error");
+void ShowUnsafeTicker(ui::Application* app) {
+    ShowMessage(app, std::string(UnsafeTickerMessage), "Error");
 }
 
 }  // namespace vantrel

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "db/program_state.h"
+#include "db/session.h"
 #include "db/stock_entry.h"
+#include "ui/application.h"
 
 namespace vantrel {
 
@@ -26,13 +28,14 @@ enum class UnsafeTicker { Refuse, Allow };
 // `marketIndex` offers it. When that would be an empty list, `emptyMessage` is shown titled
 // "Error" ("" shows nothing). The chosen record is read and the index closed. Nothing
 // when the user cancelled, the index is damaged or cannot be read (reported), or the ticker is
-// refused (reported). The shared CurrentStock is not touched.
-std::optional<PickedStock> pickStock(ProgramState& state, MarketIndexChoice marketIndex,
+// refused (reported). The list and the messages show in the session's application; the shared
+// CurrentStock is not touched.
+std::optional<PickedStock> pickStock(Session& session, MarketIndexChoice marketIndex,
                                      std::string_view prompt, std::string_view title,
                                      std::string_view emptyMessage,
                                      UnsafeTicker unsafe = UnsafeTicker::Refuse);
 
 // Shows the refusal of a ticker that would name a file outside the data directory.
-void ShowUnsafeTicker();
+void ShowUnsafeTicker(ui::Application* app);
 
 }  // namespace vantrel

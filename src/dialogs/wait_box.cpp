@@ -28,10 +28,9 @@ class WaitBox : public ui::Dialog {
     }
 };
 
-// The wait box on the running application's desktop (at most one is open), found there rather
-// than remembered: one taken down with its desktop is gone with it.
-WaitBox* openBox() {
-    ui::Application* app = ui::Application::instance();
+// The wait box on the application's desktop (at most one is open), found there rather than
+// remembered: one taken down with its desktop is gone with it.
+WaitBox* openBox(ui::Application* app) {
     if (!app) return nullptr;
     for (ui::View* v : app->desktop().children()) {
         if (auto* box = dynamic_cast<WaitBox*>(v)) return box;
@@ -40,10 +39,8 @@ WaitBox* openBox() {
 }
 }  // namespace
 
-void OpenWaitBox(const std::string& text, const std::string& title) {
-    if (openBox()) return;
-    ui::Application* app = ui::Application::instance();
-    if (!app) return;
+void OpenWaitBox(ui::Application* app, const std::string& text, const std::string& title) {
+    if (!app || openBox(app)) return;
     const BoxText t = MeasureBoxText(text, kMinWidth);
     const int w = t.width + 4;
     const int h = t.lines + 5;
@@ -54,32 +51,32 @@ void OpenWaitBox(const std::string& text, const std::string& title) {
     app->flush();
 }
 
-void SetWaitBoxText(const std::string& text) {
-    WaitBox* box = openBox();
+void SetWaitBoxText(ui::Application* app, const std::string& text) {
+    WaitBox* box = openBox(app);
     if (!box) return;
     for (ui::View* v : box->children()) {
         if (auto* t = dynamic_cast<ui::StaticText*>(v))
             t->setText(MeasureBoxText(text, kMinWidth).display);
     }
-    if (ui::Application* app = ui::Application::instance()) app->flush();
+    app->flush();
 }
 
-void CloseWaitBox() {
-    WaitBox* box = openBox();
+void CloseWaitBox(ui::Application* app) {
+    WaitBox* box = openBox(app);
     if (!box) return;
     if (ui::Group* owner = box->owner()) {
         std::unique_ptr<ui::View> gone = owner->remove(*box);
         gone.reset();
     }
-    if (ui::Application* app = ui::Application::instance()) app->flush();
+    app->flush();
 }
 
-bool WaitBoxOpen() {
-    return openBox() != nullptr;
+bool WaitBoxOpen(ui::Application* app) {
+    return openBox(app) != nullptr;
 }
 
-std::optional<ui::Point> WaitBoxPlaceAfter(std::string_view words) {
-    WaitBox* box = openBox();
+std::optional<ui::Point> WaitBoxPlaceAfter(ui::Application* app, std::string_view words) {
+    WaitBox* box = openBox(app);
     if (!box) return std::nullopt;
     for (ui::View* v : box->children()) {
         auto* text = dynamic_cast<ui::StaticText*>(v);

@@ -97,9 +97,9 @@ bool writeCounted(Session& session, const std::string& name, const CsvReading& r
         return LockForChange(session.State, lock);
     };
     options.dryRun = false;
-    OpenWaitBox("Importing prices - please wait...\r" + baseName(name), "Importing");
+    OpenWaitBox(session.App, "Importing prices - please wait...\r" + baseName(name), "Importing");
     const CsvImportResult r = ImportCsvReading(session.State, name, reading, options, menuLock);
-    CloseWaitBox();
+    CloseWaitBox(session.App);
     if (r.busy) return false;
     totals.add(r);
     if (r.ioError != 0) {
@@ -107,7 +107,7 @@ bool writeCounted(Session& session, const std::string& name, const CsvReading& r
         failure.ioError = r.ioError;
         failure.ioErrorFile = r.ioErrorFile;
         failure.added = r.added;
-        ShowMessage(ImportFailureText(failure), "Error");
+        ShowMessage(session.App, ImportFailureText(failure), "Error");
         return false;
     }
     return true;
@@ -116,7 +116,8 @@ bool writeCounted(Session& session, const std::string& name, const CsvReading& r
 }  // namespace
 
 void CsvFileImportCommand(Session& session) {
-    const std::vector<std::string> files = ChooseFiles("*.*", "Select Stock Data File");
+    const std::vector<std::string> files =
+        ChooseFiles(session.App, "*.*", "Select Stock Data File");
     Totals totals;
     std::optional<bool> addMissing;  // asked once, when the first file names a stock not on file
     bool writeAll = false;
@@ -142,7 +143,7 @@ void CsvFileImportCommand(Session& session) {
             // No ticker in the file, none in its name: the user names the stock.
             std::string prompt = "Enter stock for " + baseName(file);
             if (prompt.size() > 50) prompt = prompt.substr(0, 47) + "...";
-            auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, prompt, kTitle, "");
+            auto picked = pickStock(session, MarketIndexChoice::LeftOut, prompt, kTitle, "");
             if (!picked) {
                 totals.note(baseName(file) + ": no stock chosen, nothing imported");
                 continue;
@@ -161,6 +162,7 @@ void CsvFileImportCommand(Session& session) {
                 names += " " + counted.notOnFile[k];
             if (counted.notOnFile.size() > 6) names += " ...";
             addMissing = AskYesNo(
+                session.App,
                 "Not in the stock list:" + names + "\r\rAdd the tickers not on file as new stocks?",
                 kTitle);
             if (*addMissing) {
@@ -169,8 +171,8 @@ void CsvFileImportCommand(Session& session) {
             }
         }
         if (!writeAll) {
-            switch (
-                CsvPreviewDialog(CsvPreviewText(file, reading, counted), i + 1 < files.size())) {
+            switch (CsvPreviewDialog(session.App, CsvPreviewText(file, reading, counted),
+                                     i + 1 < files.size())) {
                 case PreviewChoice::Cancel:
                     totals.note(baseName(file) + ": cancelled, nothing written");
                     continue;
@@ -183,24 +185,24 @@ void CsvFileImportCommand(Session& session) {
         }
         stopped = !writeCounted(session, file, reading, options, totals);
     }
-    if (!files.empty()) ShowMessage(totals.text(), "Information");
+    if (!files.empty()) ShowMessage(session.App, totals.text(), "Information");
 }
 
 void FetchPricesCommand(Session& session) {
     const SourcesReading sources = ReadSources(DataPath(session.State) + SourcesFileName);
     if (!sources.error.empty()) {
-        ShowMessage(sources.error, "Error");
+        ShowMessage(session.App, sources.error, "Error");
         return;
     }
     const std::set<std::string> listed = StockListTickers(DataPath(session.State));
     Totals totals;
     for (const std::string& ticker : listed) {
         if (ticker == MarketIndexTicker) continue;
-        OpenWaitBox("Fetching prices - please wait...\r" + ticker, kFetchTitle);
+        OpenWaitBox(session.App, "Fetching prices - please wait...\r" + ticker, kFetchTitle);
         const FetchedPrices fetched =
             FetchStockPrices(sources, DataPath(session.State), ticker,
                              DateOrderOf(session.State.Settings.DateFormat));
-        CloseWaitBox();
+        CloseWaitBox(session.App);
         if (fetched.noSource) continue;
         if (!fetched.reading) {
             totals.note(fetched.name + ": " + fetched.error);
@@ -212,7 +214,7 @@ void FetchPricesCommand(Session& session) {
         options.stockForAll = true;
         if (!writeCounted(session, fetched.name, *fetched.reading, options, totals)) break;
     }
-    ShowMessage(totals.text(), "Information");
+    ShowMessage(session.App, totals.text(), "Information");
 }
 
 }  // namespace vantrel

@@ -100,9 +100,9 @@ std::unique_ptr<ui::Dialog> MakeCsvPreviewDialog(const std::string& text, bool m
     return d;
 }
 
-PreviewChoice CsvPreviewDialog(const std::string& text, bool moreFiles) {
+PreviewChoice CsvPreviewDialog(ui::Application* app, const std::string& text, bool moreFiles) {
     auto d = MakeCsvPreviewDialog(text, moreFiles);
-    switch (RunModalDialog(*d)) {
+    switch (RunModalDialog(app, *d)) {
         case ui::cm::OK:
             return PreviewChoice::Write;
         case ui::cm::Yes:

@@ -22,6 +22,6 @@ std::string CsvPreviewText(const std::string& name, const CsvReading& reading,
                            const CsvImportResult& counted);
 // The dialog, not yet run; "~A~ll" only when `moreFiles` follow.
 std::unique_ptr<ui::Dialog> MakeCsvPreviewDialog(const std::string& text, bool moreFiles);
-PreviewChoice CsvPreviewDialog(const std::string& text, bool moreFiles);
+PreviewChoice CsvPreviewDialog(ui::Application* app, const std::string& text, bool moreFiles);
 
 }  // namespace vantrel

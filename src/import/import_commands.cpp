@@ -42,8 +42,8 @@ std::string savingText(std::size_t saved, std::size_t files) {
 }
 
 // The chosen file, or "" when the user cancelled or chose a directory.
-std::string chooseQuoteFile() {
-    std::string file = ChooseFile("*.*", kFileTitle);
+std::string chooseQuoteFile(ui::Application* app) {
+    std::string file = ChooseFile(app, "*.*", kFileTitle);
     if (file.empty() || file.back() == '/') return {};
     return file;
 }
@@ -63,41 +63,45 @@ void importAndReport(Session& session, const std::string& file, const ImportOpti
     WriterLock lock;
     ImportOptions locking = options;
     locking.lockForWriting = [&session, &lock] { return LockForChange(session.State, lock); };
-    OpenWaitBox(waitText(0), kWaitTitle);
+    OpenWaitBox(session.App, waitText(0), kWaitTitle);
     const ImportResult r = importQuoteFile(
-        file, locking, [](int percent) { SetWaitBoxText(waitText(percent)); },
-        [](std::size_t saved, std::size_t files) { SetWaitBoxText(savingText(saved, files)); });
-    CloseWaitBox();
+        file, locking, [&session](int percent) { SetWaitBoxText(session.App, waitText(percent)); },
+        [&session](std::size_t saved, std::size_t files) {
+            SetWaitBoxText(session.App, savingText(saved, files));
+        });
+    CloseWaitBox(session.App);
     // The boxes below wait for the user: other writers (an import from cron) need not.
     lock.release();
     if (!r.locked) return;  // the user was told the database is busy; nothing was written
     if (!r.opened) {
-        ShowMessage(UnableToOpenText, "Error");
+        ShowMessage(session.App, UnableToOpenText, "Error");
         return;
     }
     if (r.ioError != 0) {
-        ShowMessage(ImportFailureText(r), "Error");
+        ShowMessage(session.App, ImportFailureText(r), "Error");
         return;
     }
     const std::string text = ImportSummaryText(r, stockName);
     const bool skipped = r.skippedTotal() > 0;
     const bool moreTickers = !NamesEveryUnlistedTicker(r);
     if (!skipped && !moreTickers) {
-        ShowMessage(text, "Information");
+        ShowMessage(session.App, text, "Information");
         return;
     }
-    if (skipped && AskYesNo(text + "\rView the skipped lines?", "Information")) {
-        ViewList("Lines skipped", "Skipped Lines", SkippedListHeader, [&r](std::int16_t i) {
-            return i < 1 ? std::string() : SkippedLineItem(r, static_cast<std::size_t>(i));
-        });
+    if (skipped && AskYesNo(session.App, text + "\rView the skipped lines?", "Information")) {
+        ViewList(session.App, "Lines skipped", "Skipped Lines", SkippedListHeader,
+                 [&r](std::int16_t i) {
+                     return i < 1 ? std::string() : SkippedLineItem(r, static_cast<std::size_t>(i));
+                 });
     }
     // The box names six of them: the list shows every one, with the lines it took.
     const std::string count = std::to_string(r.tickersNotInList.size());
     if (moreTickers &&
-        AskYesNo((skipped ? count + " tickers are not in the stock list.\r" : text + "\r") +
+        AskYesNo(session.App,
+                 (skipped ? count + " tickers are not in the stock list.\r" : text + "\r") +
                      "View all " + count + " of them?",
                  "Information")) {
-        ViewList("", "New Tickers", UnlistedTickersHeader, [&r](std::int16_t i) {
+        ViewList(session.App, "", "New Tickers", UnlistedTickersHeader, [&r](std::int16_t i) {
             return i < 1 ? std::string() : UnlistedTickerItem(r, static_cast<std::size_t>(i));
         });
     }
@@ -106,7 +110,7 @@ void importAndReport(Session& session, const std::string& file, const ImportOpti
 }  // namespace
 
 void CompuServeImportCommand(Session& session) {
-    const std::string file = chooseQuoteFile();
+    const std::string file = chooseQuoteFile(session.App);
     if (!file.empty()) {
         ImportOptions o = baseOptions(session);
         o.format = ImportFormat::CompuServe;
@@ -119,12 +123,13 @@ void UserDefinedImportCommand(Session& session) {
     const UserLayoutRead saved = ReadUserLayoutFile(path);
     if (saved.unreadable()) {
         // The dialog would offer an empty layout, and its Ok would write over the saved one.
-        prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+        prompt::ShowMessage(session.State.UserPrompts, IOErrorText(saved.code) + "\r" + path,
+                            "Error");
         return;
     }
     if (saved.layout) session.State.UserDefinedLayout = *saved.layout;
     UserLayout layout = session.State.UserDefinedLayout;
-    if (!UserDefinedDialog(layout)) return;
+    if (!UserDefinedDialog(session.App, layout)) return;
     session.State.UserDefinedLayout = layout;
     {
         // user.def is a file of the database: another program's import may be rewriting a
@@ -134,10 +139,11 @@ void UserDefinedImportCommand(Session& session) {
         if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
             // The description still works for this import; only its keeping failed, which is
             // told here with the file's name.
-            prompt::ShowMessage(IOErrorText(saved.code) + "\r" + path, "Error");
+            prompt::ShowMessage(session.State.UserPrompts, IOErrorText(saved.code) + "\r" + path,
+                                "Error");
         }
     }
-    const std::string file = chooseQuoteFile();
+    const std::string file = chooseQuoteFile(session.App);
     if (!file.empty()) {
         ImportOptions o = baseOptions(session);
         o.format = ImportFormat::UserLayout;
@@ -145,7 +151,7 @@ void UserDefinedImportCommand(Session& session) {
         std::string stockName;
         if (RulesOf(layout).oneStock) {
             // No ticker in the file: every line goes to the stock picked here.
-            auto picked = pickStock(session.State, MarketIndexChoice::Offered,
+            auto picked = pickStock(session, MarketIndexChoice::Offered,
                                     "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
                 return;

@@ -62,10 +62,10 @@ std::unique_ptr<ui::Dialog> MakeUserDefinedDialog(const UserLayout& layout) {
     return build(layout, c);
 }
 
-bool UserDefinedDialog(UserLayout& layout) {
+bool UserDefinedDialog(ui::Application* app, UserLayout& layout) {
     Controls c;
     auto d = build(layout, c);
-    if (RunModalDialog(*d) != ui::cm::OK) return false;
+    if (RunModalDialog(app, *d) != ui::cm::OK) return false;
     layout.DateLayout = c.code->text();
     layout.DatePos = c.date->text();
     layout.TickerPos = c.ticker->text();

@@ -16,6 +16,6 @@ inline constexpr std::uint16_t UserDefinedHelpContext = 29;
 std::unique_ptr<ui::Dialog> MakeUserDefinedDialog(const UserLayout& layout);
 // Runs the dialog: true for "~O~k", with `layout` set from the dialog; false for Cancel, with
 // `layout` as it was.
-bool UserDefinedDialog(UserLayout& layout);
+bool UserDefinedDialog(ui::Application* app, UserLayout& layout);
 
 }  // namespace vantrel

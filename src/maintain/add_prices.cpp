@@ -33,18 +33,19 @@ bool askDate(Session& session, std::uint16_t& y, std::uint16_t& m, std::uint16_t
         if (platform::IoResult counted = CountPriceRecords(
                 PriceFileNameFor(session.State, session.State.CurrentStock.Ticker), count);
             !counted) {
-            CheckIO(counted);
+            CheckIO(session.State, counted);
             return false;
         }
         if (count >= MaxPriceRecords) {
-            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
+            ShowMessage(session.App, std::string(PriceFileFullMessage), "Reached Limit");
             return false;
         }
         const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
         const platform::CalendarDate today = session.Clock.today();
-        std::string answer = InputBox(
-            "Please enter trading date", FormatDate(order, today.year, today.month, today.day),
-            "Add New Stock Prices", "Format: " + std::string(DatePattern(order)));
+        std::string answer =
+            InputBox(session.App, "Please enter trading date",
+                     FormatDate(order, today.year, today.month, today.day), "Add New Stock Prices",
+                     "Format: " + std::string(DatePattern(order)));
         if (answer.empty()) return false;
         if (ParsePastDate(order, session.Clock.today(), answer, y, m, d)) return true;
     }
@@ -65,28 +66,30 @@ Written writeRecord(Session& session, Placing placing) {
     if (const auto stock = FindStockRecord(session.State, session.State.CurrentStock.Ticker);
         !stock) {
         lock.release();
-        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(session.State, stock.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return Written::Failed;
     }
     BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
     const PriceRecord& record = session.State.NewPriceRecord;
     if (placing == Placing::ReplaceDay) {
-        return CheckIO(PutPriceDay(path, record)) ? Written::Done : Written::Failed;
+        return CheckIO(session.State, PutPriceDay(path, record)) ? Written::Done : Written::Failed;
     }
     const auto onFile = FindPriceDay(path, record.DateSerial);
     if (onFile) return Written::DayOnFile;
-    if (!CheckIO(onFile.result())) return Written::Failed;
+    if (!CheckIO(session.State, onFile.result())) return Written::Failed;
     const PriceAdditionResult addition = AddPriceRecord(session.State);
     switch (addition.outcome) {
         case PriceAddition::Added:
             return Written::Done;
         case PriceAddition::Unreadable:
-            CheckIO(addition.failure);  // the cause of the refusal: the file keeps its records
+            CheckIO(session.State,
+                    addition.failure);  // the cause of the refusal: the file keeps its records
             break;
         case PriceAddition::Full:
             // Another program filled the file since the count was taken.
-            ShowMessage(std::string(PriceFileFullMessage), "Reached Limit");
+            ShowMessage(session.App, std::string(PriceFileFullMessage), "Reached Limit");
             break;
         case PriceAddition::DayOnFile:  // not asked for: the day was looked for above
         case PriceAddition::Failed:
@@ -97,7 +100,7 @@ Written writeRecord(Session& session, Placing placing) {
 
 Outcome addOnce(Session& session) {
     const auto picked =
-        pickStock(session.State, MarketIndexChoice::LeftOut, "Enter stock to add prices for",
+        pickStock(session, MarketIndexChoice::LeftOut, "Enter stock to add prices for",
                   "Add Stock Prices", "There are no stocks to add prices to!");
     if (!picked) return Outcome::Done;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
@@ -109,7 +112,7 @@ Outcome addOnce(Session& session) {
     PriceEntryTexts& t = session.State.PriceEntryData;
     t.VolumeText.clear();
     for (;;) {
-        if (!PriceEntryDialog(t)) return Outcome::Done;
+        if (!PriceEntryDialog(session.App, t)) return Outcome::Done;
 
         session.State.NewPriceRecord = PriceRecord{};
         session.State.NewPriceRecord.DateText = dateText;
@@ -117,7 +120,7 @@ Outcome addOnce(Session& session) {
         const PriceEntryVerdict verdict = CheckPriceEntry(t, session.State.NewPriceRecord);
         if (verdict == PriceEntryVerdict::ZeroHigh) return Outcome::Done;
         if (verdict != PriceEntryVerdict::Accepted) {
-            ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
+            ShowMessage(session.App, std::string(PriceEntryMessage(verdict)), "Error");
             return verdict == PriceEntryVerdict::InvalidCharacters ? Outcome::Done
                                                                    : Outcome::StartOver;
         }
@@ -127,18 +130,18 @@ Outcome addOnce(Session& session) {
             FindPriceDay(PriceFileNameFor(session.State, session.State.CurrentStock.Ticker),
                          session.State.NewPriceRecord.DateSerial);
         if (onFile) {
-            if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
+            if (!AskYesNo(session.App, PricesOnFileQuestion, "Query")) continue;
             placing = Placing::ReplaceDay;
-        } else if (!CheckIO(onFile.result())) {
+        } else if (!CheckIO(session.State, onFile.result())) {
             return Outcome::Done;
         }
         Written written = writeRecord(session, placing);
         if (written == Written::DayOnFile) {
-            if (!AskYesNo(PricesOnFileQuestion, "Query")) continue;
+            if (!AskYesNo(session.App, PricesOnFileQuestion, "Query")) continue;
             written = writeRecord(session, Placing::ReplaceDay);
         }
         if (written == Written::Done) {
-            ShowMessage(std::string(PricesAddedMessage), "Successful");
+            ShowMessage(session.App, std::string(PricesAddedMessage), "Successful");
         }
         return Outcome::Done;
     }

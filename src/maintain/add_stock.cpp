@@ -52,12 +52,12 @@ enum class Outcome { Done, StartOver };
 Outcome refused(Session& session, const StockChangeResult& result) {
     const StockChange change = result.change;
     if (change == StockChange::FileError) {
-        CheckIO(result.failure);
+        CheckIO(session.State, result.failure);
         return Outcome::Done;
     }
     if (change == StockChange::NoName) return Outcome::Done;
     const StockChangeMessage m = MessageFor(change);
-    ShowMessage(m.text, m.title);
+    ShowMessage(session.App, m.text, m.title);
     if (change == StockChange::TooManyStocks) return Outcome::Done;
     session.State.RetryPending = true;
     return Outcome::StartOver;
@@ -76,7 +76,7 @@ Outcome addOnce(Session& session) {
     } else {
         data = StockDialogData{};
     }
-    if (!AddStockDialog(data)) return Outcome::Done;
+    if (!AddStockDialog(session.App, data)) return Outcome::Done;
     if (const StockChangeResult check = CheckNewStock(session.State, data);
         check.change != StockChange::Done) {
         return refused(session, check);
@@ -87,10 +87,10 @@ Outcome addOnce(Session& session) {
     const StockChangeResult added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box
     if (added.change == StockChange::Done) {
-        ShowMessage("The new stock has been added.", "Success");
+        ShowMessage(session.App, "The new stock has been added.", "Success");
     } else if (added.change == StockChange::FileError) {
-        CheckIO(added.failure);
-        ShowMessage("The add was unsuccessful.", "Error");
+        CheckIO(session.State, added.failure);
+        ShowMessage(session.App, "The add was unsuccessful.", "Error");
     } else {
         return refused(session, added);
     }
@@ -104,10 +104,10 @@ std::unique_ptr<ui::Dialog> MakeAddStockDialog(const StockDialogData& data) {
     return buildDialog(data, c);
 }
 
-bool AddStockDialog(StockDialogData& data) {
+bool AddStockDialog(ui::Application* app, StockDialogData& data) {
     AddStockControls c;
     auto dialog = buildDialog(data, c);
-    if (RunModalDialog(*dialog) != ui::cm::OK) return false;
+    if (RunModalDialog(app, *dialog) != ui::cm::OK) return false;
     data.Name = c.name->text();
     data.Ticker = c.ticker->text();
     return true;

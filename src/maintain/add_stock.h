@@ -15,7 +15,7 @@ namespace vantrel {
 std::unique_ptr<ui::Dialog> MakeAddStockDialog(const StockDialogData& data);
 // Runs the dialog on `data`: true for "~O~k" (the fields copied back), false otherwise (data
 // unchanged).
-bool AddStockDialog(StockDialogData& data);
+bool AddStockDialog(ui::Application* app, StockDialogData& data);
 
 // The ticker as stored: every blank removed, filled with blanks to 6, a to z upper-cased.
 // `wasEmpty` tells whether nothing was left after removing the blanks.

@@ -44,21 +44,21 @@ std::optional<PriceRecord> pickDay(Session& session) {
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
-        CheckIO(counted);  // a damaged file is reported and left alone
+        CheckIO(session.State, counted);  // a damaged file is reported and left alone
         return {};
     }
     if (records == 0 || !session.State.PriceFile.open()) {
-        ShowMessage("There are no prices to change!", "Error");
+        ShowMessage(session.App, "There are no prices to change!", "Error");
         return {};
     }
     PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
-        PickFromLongList("Enter date of prices to change", "Change Stock Prices", "Dates", dates,
-                         static_cast<int>(PriceRecord::DateTextCapacity));
+        PickFromLongList(session.App, "Enter date of prices to change", "Change Stock Prices",
+                         "Dates", dates, static_cast<int>(PriceRecord::DateTextCapacity));
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
-        CheckIO(dates.failure());
+        CheckIO(session.State, dates.failure());
         return {};
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return {};
@@ -66,7 +66,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
     platform::IoResult read = session.State.PriceFile.seek(answer - 1);
     if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!CheckIO(read)) {
+    if (!CheckIO(session.State, read)) {
         return {};
     }
     return chosen;
@@ -74,7 +74,7 @@ std::optional<PriceRecord> pickDay(Session& session) {
 
 void changeOnce(Session& session) {
     const auto picked =
-        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to change prices for",
+        pickStock(session, MarketIndexChoice::Offered, "Enter stock to change prices for",
                   "Change Stock Prices", "There are no prices to change!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
@@ -85,7 +85,7 @@ void changeOnce(Session& session) {
     PriceEntryTexts texts = shown;
     PriceRecord record = *day;
     for (;;) {
-        if (!PriceEntryDialog(texts)) return;
+        if (!PriceEntryDialog(session.App, texts)) return;
         const PriceEntryTexts typed = texts;
         PriceEntryVerdict verdict = CheckPriceEntry(texts, record);
         if (verdict != PriceEntryVerdict::InvalidCharacters) {
@@ -97,7 +97,7 @@ void changeOnce(Session& session) {
         }
         if (verdict == PriceEntryVerdict::Accepted) break;
         if (verdict == PriceEntryVerdict::ZeroHigh) return;
-        ShowMessage(std::string(PriceEntryMessage(verdict)), "Error");
+        ShowMessage(session.App, std::string(PriceEntryMessage(verdict)), "Error");
         if (verdict == PriceEntryVerdict::InvalidCharacters) return;
     }
 
@@ -107,16 +107,19 @@ void changeOnce(Session& session) {
     const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);
     const auto stock = FindStock(session.State, picked->Entry.Ticker);
     if (!stock) {
-        if (CheckIO(stock.result())) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(session.State, stock.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     if (const auto onFile = FindPriceDay(path, day->DateSerial); !onFile) {
-        if (CheckIO(onFile.result())) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(session.State, onFile.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
     const platform::IoResult put = PutPriceDay(path, record);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(put)) ShowMessage("The stock prices have been changed.", "Success");
+    if (CheckIO(session.State, put))
+        ShowMessage(session.App, "The stock prices have been changed.", "Success");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 void deleteOnce(Session& session) {
     // The market index is offered too; an empty index has not even that to have prices.
     const auto picked =
-        pickStock(session.State, MarketIndexChoice::Offered, "Enter stock to delete prices for",
+        pickStock(session, MarketIndexChoice::Offered, "Enter stock to delete prices for",
                   "Delete Stock Prices", "There are no prices to delete!");
     if (!picked) return;
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
@@ -32,24 +32,24 @@ void deleteOnce(Session& session) {
     SortIfMarked(path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
-        CheckIO(counted);  // a damaged file is reported and left alone
+        CheckIO(session.State, counted);  // a damaged file is reported and left alone
         return;
     }
     if (records == 0) {
-        ShowMessage("There are no prices to delete!", "Error");
+        ShowMessage(session.App, "There are no prices to delete!", "Error");
         return;
     }
-    if (!CheckIO(session.State.PriceFile.open()))
+    if (!CheckIO(session.State, session.State.PriceFile.open()))
         return;  // the file is there with prices: the cause is named
     // Read as the lines come into view: imports may make a file longer than a pick list holds.
     PriceDateSource dates(session.State.PriceFile);
     const std::int32_t answer =
-        PickFromLongList("Enter date of prices to delete", "Delete Stock Prices", "Dates", dates,
-                         static_cast<int>(PriceRecord::DateTextCapacity));
+        PickFromLongList(session.App, "Enter date of prices to delete", "Delete Stock Prices",
+                         "Dates", dates, static_cast<int>(PriceRecord::DateTextCapacity));
     if (!dates.failure()) {
         // A read error while the list filled: what it showed was not the whole file.
         session.State.PriceFile.close();
-        CheckIO(dates.failure());
+        CheckIO(session.State, dates.failure());
         return;
     }
     if (answer <= 0 || answer > session.State.PriceFile.size()) return;
@@ -57,8 +57,9 @@ void deleteOnce(Session& session) {
     platform::IoResult read = session.State.PriceFile.seek(answer - 1);
     if (read) read = session.State.PriceFile.read(chosen);
     session.State.PriceFile.close();
-    if (!CheckIO(read)) return;
-    if (!AskYesNo("Delete the prices on " + chosen.DateText + ".  Are you sure?", "Query")) {
+    if (!CheckIO(session.State, read)) return;
+    if (!AskYesNo(session.App, "Delete the prices on " + chosen.DateText + ".  Are you sure?",
+                  "Query")) {
         return;
     }
     WriterLock lock;
@@ -70,14 +71,16 @@ void deleteOnce(Session& session) {
                            : platform::Lookup<bool>::failed(stock.result());
     if (!day || !*day) {
         lock.release();
-        if (CheckIO(day.result())) ShowMessage(StockListChangedMessage, "Error");
+        if (CheckIO(session.State, day.result()))
+            ShowMessage(session.App, StockListChangedMessage, "Error");
         return;
     }
-    OpenWaitBox("Deleting the price details - please wait...", "Deleting...");
+    OpenWaitBox(session.App, "Deleting the price details - please wait...", "Deleting...");
     const platform::IoResult deleted = DeletePricesOfDate(path, chosen.DateText);
-    CloseWaitBox();
+    CloseWaitBox(session.App);
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(deleted)) ShowMessage("The stock price has been deleted.", "Success");
+    if (CheckIO(session.State, deleted))
+        ShowMessage(session.App, "The stock price has been deleted.", "Success");
 }
 
 }  // namespace

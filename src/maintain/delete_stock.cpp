@@ -20,30 +20,31 @@ void deleteOnce(Session& session) {
     // A stock whose ticker would name a file outside the data directory may still be deleted:
     // its index record goes, the file it names is left alone.
     const auto picked =
-        pickStock(session.State, MarketIndexChoice::LeftOut, "Please select stock to delete",
+        pickStock(session, MarketIndexChoice::LeftOut, "Please select stock to delete",
                   "Delete Stock", "There are no stocks on file!", UnsafeTicker::Allow);
     if (!picked) return;
     const StockEntry& stock = picked->Entry;
     session.State.CurrentStock = stock;
     const std::string name = trimTrailingBlanks(stock.Name);
-    if (!AskYesNo("Delete the stock \"" + name + "\".  Are you sure?", "Query")) return;
+    if (!AskYesNo(session.App, "Delete the stock \"" + name + "\".  Are you sure?", "Query"))
+        return;
 
     WriterLock lock;
     if (!LockForChange(session.State, lock)) return;
-    OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
+    OpenWaitBox(session.App, "Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be
     // removed is reported rather than left for a later stock of the same ticker. The stock is
     // found again by its ticker: another program may have changed the list since the pick.
     const StockChangeResult deleted = DeleteStockByTicker(session.State, stock.Ticker);
-    CloseWaitBox();
+    CloseWaitBox(session.App);
     lock.release();  // the change is made: other writers need not wait for the box
     if (deleted.change == StockChange::Done) {
-        ShowMessage("The stock has been deleted.", "Success");
+        ShowMessage(session.App, "The stock has been deleted.", "Success");
     } else if (deleted.change == StockChange::FileError) {
-        CheckIO(deleted.failure);
+        CheckIO(session.State, deleted.failure);
     } else {
         const StockChangeMessage m = MessageFor(deleted.change);
-        ShowMessage(m.text, m.title);
+        ShowMessage(session.App, m.text, m.title);
     }
 }
 

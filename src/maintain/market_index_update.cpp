@@ -34,12 +34,12 @@ std::unique_ptr<ui::Dialog> buildDialog(const std::string& text, LabelledInputLi
 
 void updateOnce(Session& session) {
     std::string typed;  // the dialog opens empty each time
-    if (!MarketIndexDialog(typed) || typed.empty()) return;
+    if (!MarketIndexDialog(session.App, typed) || typed.empty()) return;
     const platform::CalendarDate today = session.Clock.today();
     const auto record = MarketIndexRecord(DateOrderOf(session.State.Settings.DateFormat), typed,
                                           today.year, today.month, today.day);
     if (!record) {
-        ShowMessage("Invalid characters entered - record not added", "Error");
+        ShowMessage(session.App, "Invalid characters entered - record not added", "Error");
         return;
     }
 
@@ -51,11 +51,11 @@ void updateOnce(Session& session) {
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(session.State.PriceFile.name(), records);
         !counted) {
-        CheckIO(counted);
+        CheckIO(session.State, counted);
         return;
     }
     // The cause of a failure is reported.
-    if (!CheckIO(OpenOrCreate(session.State.PriceFile))) return;
+    if (!CheckIO(session.State, OpenOrCreate(session.State.PriceFile))) return;
 
     // The end of the file as it is now; a length that cannot be learnt is reported and nothing
     // is written (at record 0, over the first value).
@@ -71,7 +71,8 @@ void updateOnce(Session& session) {
     if (step && first) step = syncToDisk(DataPath(session.State), true);
     if (platform::IoResult closed = session.State.PriceFile.close(); step) step = closed;
     lock.release();  // the change is made: other writers need not wait for the box
-    if (CheckIO(step)) ShowMessage("Market index has been updated.", "Success");
+    if (CheckIO(session.State, step))
+        ShowMessage(session.App, "Market index has been updated.", "Success");
 }
 
 }  // namespace
@@ -81,10 +82,10 @@ std::unique_ptr<ui::Dialog> MakeMarketIndexDialog(const std::string& text) {
     return buildDialog(text, value);
 }
 
-bool MarketIndexDialog(std::string& text) {
+bool MarketIndexDialog(ui::Application* app, std::string& text) {
     LabelledInputLine* value = nullptr;
     auto dialog = buildDialog(text, value);
-    if (RunModalDialog(*dialog) != ui::cm::OK) return false;
+    if (RunModalDialog(app, *dialog) != ui::cm::OK) return false;
     text = value->text();
     return true;
 }

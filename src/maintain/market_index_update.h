@@ -16,7 +16,7 @@ namespace vantrel {
 // The dialog "Update Market Index" loaded with `text`, not yet run.
 std::unique_ptr<ui::Dialog> MakeMarketIndexDialog(const std::string& text);
 // Runs the dialog on `text`: true for "~O~k" (the field copied back), false otherwise.
-bool MarketIndexDialog(std::string& text);
+bool MarketIndexDialog(ui::Application* app, std::string& text);
 
 // The typed value cut to what is stored: with a ".", at most three characters after the
 // first one (cut, not rounded); without, ".00" appended and the first 12 characters kept.

@@ -42,10 +42,10 @@ std::unique_ptr<ui::Dialog> MakePriceEntryDialog(const PriceEntryTexts& data) {
     return buildDialog(data, c);
 }
 
-bool PriceEntryDialog(PriceEntryTexts& data) {
+bool PriceEntryDialog(ui::Application* app, PriceEntryTexts& data) {
     PriceEntryControls c;
     auto dialog = buildDialog(data, c);
-    if (RunModalDialog(*dialog) != ui::cm::OK) return false;
+    if (RunModalDialog(app, *dialog) != ui::cm::OK) return false;
     data.HighText = c.high->text();
     data.LowText = c.low->text();
     data.CloseText = c.close->text();

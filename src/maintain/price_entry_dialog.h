@@ -14,6 +14,6 @@ namespace vantrel {
 std::unique_ptr<ui::Dialog> MakePriceEntryDialog(const PriceEntryTexts& data);
 // Runs the dialog on `data`: true for "~O~k" (the fields copied back), false otherwise (data
 // unchanged).
-bool PriceEntryDialog(PriceEntryTexts& data);
+bool PriceEntryDialog(ui::Application* app, PriceEntryTexts& data);
 
 }  // namespace vantrel

@@ -38,7 +38,7 @@ bool saveSortOrder(Session& session, char order) {
         rewriteStartupSettings(session.State, [order](StartupSettings& s) { s.SortOrder = order; });
     if (written) session.State.Settings.SortOrder = order;
     // A missing startup.dat is reported, not made anew from memory.
-    const bool reported = !CheckIO(written.result());
+    const bool reported = !CheckIO(session.State, written.result());
     return written.has_value() && !reported;
 }
 
@@ -58,7 +58,7 @@ bool ChangeSortOrder(Session& session, char order) {
 void SortOrderCommand(Session& session) {
     ui::RadioButtons* order = nullptr;
     auto dialog = buildDialog(session.State.Settings.SortOrder, order);
-    if (RunModalDialog(*dialog) != ui::cm::OK) return;
+    if (RunModalDialog(session.App, *dialog) != ui::cm::OK) return;
     (void)ChangeSortOrder(session, order->value() == 0 ? 'N' : 'T');
 }
 

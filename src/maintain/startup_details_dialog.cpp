@@ -40,10 +40,11 @@ std::unique_ptr<ui::Dialog> MakeStartupDetailsDialog(const StartupDetails& defau
     return buildDialog(defaults, c);
 }
 
-std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults) {
+std::optional<StartupDetails> SetStartupDetails(ui::Application* app,
+                                                const StartupDetails& defaults) {
     DetailsControls c;
     auto dialog = buildDialog(defaults, c);
-    if (RunModalDialog(*dialog) == ui::cm::Cancel) return std::nullopt;
+    if (RunModalDialog(app, *dialog) == ui::cm::Cancel) return std::nullopt;
     return StartupDetails{c.path->text(), c.country->value()};
 }
 

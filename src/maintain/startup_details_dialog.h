@@ -12,6 +12,7 @@ namespace vantrel {
 // The dialog loaded with `defaults`, not yet run.
 std::unique_ptr<ui::Dialog> MakeStartupDetailsDialog(const StartupDetails& defaults);
 // Runs the dialog with the defaults; the path and country chosen, or nothing after Cancel.
-std::optional<StartupDetails> SetStartupDetails(const StartupDetails& defaults);
+std::optional<StartupDetails> SetStartupDetails(ui::Application* app,
+                                                const StartupDetails& defaults);
 
 }  // namespace vantrel

@@ -51,7 +51,7 @@ std::string folderOf(const std::string& path) {
 namespace {
 
 // writeNewFile's steps; the descriptor is handed to `keep` when one is given, else closed.
-IoResult writeNewFileKeeping(const std::string& path, std::span<const std::uint8_t> bytes,
+IoResult writeNewFileKeeping(const std::string& path, std::span<const NewFilePart> parts,
                              RecordFile* keep, std::size_t recordSize) {
     if (namesNoFile(path)) {
         return ioFailed(path.empty() ? io::FileNotFound : io::PathNotFound, path);
@@ -70,13 +70,25 @@ IoResult writeNewFileKeeping(const std::string& path, std::span<const std::uint8
         ::unlink(path.c_str());
         return ioFailedFromErrno(err, path);
     };
-    std::size_t done = 0;
-    if (!bytes.empty() && fileOpFault(FileOp::Write, path) != 0) return fail(errno);
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
+    for (const NewFilePart& part : parts) {
+        if (part.from != nullptr) {
+            if (IoResult copied = part.from->copyBytesTo(fd, path, part.offset, part.length);
+                !copied) {
+                ::close(fd);
+                ::unlink(path.c_str());
+                return copied;
+            }
+            continue;
+        }
+        const std::span<const std::uint8_t> bytes = part.bytes;
+        std::size_t done = 0;
+        if (!bytes.empty() && fileOpFault(FileOp::Write, path) != 0) return fail(errno);
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+            done += static_cast<std::size_t>(n);
+        }
     }
     if (fileOpFault(FileOp::Sync, path) != 0 || ::fsync(fd) != 0) return fail(errno);
     if (keep != nullptr) {
@@ -94,12 +106,19 @@ IoResult writeNewFileKeeping(const std::string& path, std::span<const std::uint8
 }  // namespace
 
 IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    return writeNewFileKeeping(path, bytes, nullptr, 1);
+    const NewFilePart whole{bytes};
+    return writeNewFileKeeping(path, std::span(&whole, 1), nullptr, 1);
 }
 
 IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
                       RecordFile& file, std::size_t recordSize) {
-    return writeNewFileKeeping(path, bytes, &file, recordSize);
+    const NewFilePart whole{bytes};
+    return writeNewFileKeeping(path, std::span(&whole, 1), &file, recordSize);
+}
+
+IoResult writeNewFile(const std::string& path, std::span<const NewFilePart> parts, RecordFile& file,
+                      std::size_t recordSize) {
+    return writeNewFileKeeping(path, parts, &file, recordSize);
 }
 
 IoResult renameOver(const std::string& from, const std::string& to) {

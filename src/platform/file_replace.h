@@ -22,6 +22,20 @@ namespace vantrel::platform {
 [[nodiscard]] IoResult writeNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
                                     RecordFile& file, std::size_t recordSize);
 
+// A part of a new file's content: `bytes`, or (when `from` is given) `length` bytes of that open
+// file from byte `offset`, which the system copies from file to file.
+struct NewFilePart {
+    std::span<const std::uint8_t> bytes;
+    const RecordFile* from = nullptr;
+    std::int64_t offset = 0;
+    std::int64_t length = 0;
+};
+
+// writeNewFile of the parts one after the other, the new file left open in `file`: a rewrite
+// that keeps most of a file copies it without reading it into memory.
+[[nodiscard]] IoResult writeNewFile(const std::string& path, std::span<const NewFilePart> parts,
+                                    RecordFile& file, std::size_t recordSize);
+
 // Renames `from` over `to`, replacing it in one step, then pushes the directory's change to
 // the disk (a directory that cannot be flushed is not an error: the rename is done).
 [[nodiscard]] IoResult replaceFile(const std::string& from, const std::string& to);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrel::platform {
 
@@ -22,12 +23,19 @@ FolderListing::FolderListing(const std::string& folder) {
         fd_ = -1;
         return;
     }
+    std::vector<std::pair<std::string, bool>> entries;
     while (dirent* e = ::readdir(d)) {
         const std::string_view name = e->d_name;
-        if (name != "." && name != "..") names_.emplace_back(name);
+        if (name != "." && name != "..") entries.emplace_back(name, e->d_type == DT_REG);
     }
     ::closedir(d);
-    std::sort(names_.begin(), names_.end());
+    std::sort(entries.begin(), entries.end());
+    names_.reserve(entries.size());
+    plain_.reserve(entries.size());
+    for (auto& [name, plain] : entries) {
+        names_.push_back(std::move(name));
+        plain_.push_back(plain);
+    }
 }
 
 FolderListing::~FolderListing() {
@@ -37,6 +45,13 @@ FolderListing::~FolderListing() {
 bool FolderListing::holds(std::string_view name) const {
     return std::binary_search(names_.begin(), names_.end(), name,
                               [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+bool FolderListing::listsAsPlainFile(std::string_view name) const {
+    const auto at = std::lower_bound(names_.begin(), names_.end(), name,
+                                     [](std::string_view a, std::string_view b) { return a < b; });
+    return at != names_.end() && *at == name &&
+           plain_[static_cast<std::size_t>(at - names_.begin())];
 }
 
 std::optional<std::int64_t> FolderListing::plainFileSize(const std::string& name) const {

@@ -24,6 +24,9 @@ class FolderListing {
     // Every name, sorted (bytes compared, letter case kept).
     const std::vector<std::string>& names() const { return names_; }
     bool holds(std::string_view name) const;
+    // True when the folder's listing itself says that `name` is a plain file (not a link,
+    // folder or device); false when it says otherwise, does not say, or the name is not there.
+    bool listsAsPlainFile(std::string_view name) const;
     // The length of the entry `name` when it is a plain file (asked without following a link:
     // one status call, relative to the folder); nothing for a link, folder, device or a name
     // that is not there.
@@ -36,6 +39,7 @@ class FolderListing {
   private:
     int fd_ = -1;
     std::vector<std::string> names_;
+    std::vector<bool> plain_;  // for each name: the listing said it is a plain file
 };
 
 }  // namespace vantrel::platform

@@ -84,6 +84,12 @@ bool namesNoFile(const std::string& path) {
 }
 
 int openDescriptor(const std::string& path, int flags, int& code) {
+    DescriptorStatus status;
+    return openDescriptor(path, flags, code, status);
+}
+
+int openDescriptor(const std::string& path, int flags, int& code, DescriptorStatus& status) {
+    status = DescriptorStatus{};
     code = io::Ok;
     if (namesNoFile(path)) {
         code = path.empty() ? io::FileNotFound : io::PathNotFound;
@@ -100,14 +106,21 @@ int openDescriptor(const std::string& path, int flags, int& code) {
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 &&
-        (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known && (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
         ::close(fd);
         code = io::AccessDenied;
         return -1;
     }
-    int status = ::fcntl(fd, F_GETFL);
-    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    if (known && S_ISREG(st.st_mode)) {
+        // A plain file's reads and writes never wait, with or without the flag: the two calls
+        // that take it off are spared on the files that nearly every opening is for.
+        status.regular = true;
+        status.length = static_cast<std::int64_t>(st.st_size);
+        return fd;
+    }
+    int flagsNow = ::fcntl(fd, F_GETFL);
+    if (flagsNow >= 0) ::fcntl(fd, F_SETFL, flagsNow & ~O_NONBLOCK);
     return fd;
 }
 

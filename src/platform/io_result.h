@@ -1,6 +1,6 @@
 // The DOS-style file error codes, their mapping from the operating system's errors and the result
 // that every file operation answers. A failure travels only as that result: the caller that
-// reports it reads its code (db/io_error.h: CheckIO(result)).
+// reports it reads its code (db/io_error.h: CheckIO(state, result)).
 #pragma once
 
 #include <cstdint>
@@ -77,5 +77,11 @@ bool namesNoFile(const std::string& path);
 // for the other end of a pipe, and passes the seam of file_seam.h. A failure, or a directory,
 // pipe or socket where a file was meant (5), gives -1 with the code in `code`.
 int openDescriptor(const std::string& path, int flags, int& code);
+// What the opening learnt of the file it opened, so that a reader need not ask again.
+struct DescriptorStatus {
+    bool regular = false;     // a plain file
+    std::int64_t length = 0;  // its length in bytes when opened
+};
+int openDescriptor(const std::string& path, int flags, int& code, DescriptorStatus& status);
 
 }  // namespace vantrel::platform

@@ -2,7 +2,6 @@
 #include "platform/record_blocks.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,20 +15,16 @@ RecordBlockReader::RecordBlockReader(const std::string& path, std::size_t record
     : path_(path), recordSize_(recordSize == 0 ? 1 : recordSize) {
     // The opening of the file layer: it refuses a name no file can
     // have, a folder, a pipe or a socket, and passes the seam of file_seam.h.
-    fd_ = openDescriptor(path, O_RDONLY, code_);
+    DescriptorStatus status;
+    fd_ = openDescriptor(path, O_RDONLY, code_, status);
     if (fd_ < 0) return;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
-        code_ = ioCodeForErrno(errno, path);
-    } else if (!S_ISREG(st.st_mode)) {
-        code_ = io::AccessDenied;
-    } else {
+    if (status.regular) {
         const auto size = static_cast<std::int64_t>(recordSize_);
-        records_ = static_cast<std::int64_t>(st.st_size) / size;
-        partial_ = st.st_size % size != 0;
+        records_ = status.length / size;
+        partial_ = status.length % size != 0;
         return;
     }
-    if (code_ == io::Ok) code_ = io::GeneralFailure;
+    code_ = io::AccessDenied;  // a device, or a file whose status cannot be had
     ::close(fd_);
     fd_ = -1;
 }

@@ -159,6 +159,51 @@ IoResult RecordFile::readBytes(std::int64_t offset, std::span<std::uint8_t> byte
     return ioSucceeded(name_);
 }
 
+IoResult RecordFile::copyBytesTo(int fd, const std::string& target, std::int64_t offset,
+                                 std::int64_t length) const {
+    if (fd_ < 0) return ioFailed(io::FileNotOpen, name_);
+    if (length <= 0) return ioSucceeded(target);
+    if (fileOpFault(FileOp::Read, name_) != 0) return ioFailedFromErrno(errno, name_);
+    if (fileOpFault(FileOp::Write, target) != 0) return ioFailedFromErrno(errno, target);
+    auto from = static_cast<off_t>(offset);
+    std::int64_t left = length;
+    // The system's copy first; a file system or kernel without it gets the bytes through a
+    // buffer instead, from where the copy stopped.
+    while (left > 0) {
+        const ssize_t n =
+            ::copy_file_range(fd_, &from, fd, nullptr, static_cast<std::size_t>(left), 0);
+        if (n > 0) {
+            left -= n;
+            continue;
+        }
+        if (n == 0) return ioFailed(io::ReadPastEnd, name_);
+        if (errno == EINTR) continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+            errno == EBADF)
+            break;
+        // Which side failed is not told: a full disk or a write error is the new file's.
+        return ioFailedFromErrno(
+            errno, errno == EIO || errno == ENOSPC || errno == EDQUOT ? target : name_);
+    }
+    std::vector<std::uint8_t> buffer;
+    while (left > 0) {
+        buffer.resize(static_cast<std::size_t>(std::min<std::int64_t>(left, 64 * 1024)));
+        ssize_t n = ::pread(fd_, buffer.data(), buffer.size(), from);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ioFailedFromErrno(errno, name_);
+        if (n == 0) return ioFailed(io::ReadPastEnd, name_);
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return ioFailedFromErrno(w < 0 ? errno : ENOSPC, target);
+            done += w;
+        }
+        from += n;
+        left -= n;
+    }
+    return ioSucceeded(target);
+}
+
 IoResult RecordFile::write(std::span<const std::uint8_t> record) {
     if (IoResult open = requireOpen(); !open) return open;
     if (writeRefusal_ != io::Ok) return ioFailed(writeRefusal_, name_);

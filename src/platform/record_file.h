@@ -50,6 +50,12 @@ class RecordFile {
     // Reads `bytes.size()` bytes from byte `offset` (records in one piece, however many); fewer
     // left fails with 100. The current position does not move.
     [[nodiscard]] IoResult readBytes(std::int64_t offset, std::span<std::uint8_t> bytes);
+    // Writes `length` bytes of this file from byte `offset` to the descriptor `fd` (the file
+    // `target`, made by another step) at its own position, copied by the system from file to
+    // file without passing through the program's memory where it can. Fewer left fails with
+    // 100. The result is the failure of either side, named by its file.
+    [[nodiscard]] IoResult copyBytesTo(int fd, const std::string& target, std::int64_t offset,
+                                       std::int64_t length) const;
     // Writes one whole record at the current position and advances.
     [[nodiscard]] IoResult write(std::span<const std::uint8_t> record);
     // Writes one whole record at byte `length`, the end of the file as the caller knows it (a

@@ -27,10 +27,10 @@ constexpr std::size_t kAdviceTableBytes = 1500 * 39;
 // Writes "i of N" straight onto the screen after the words of the wait box, in black on the
 // box's grey (on magenta with the second palette), and shows it at once: no loop runs while
 // the analysis works.
-void showProgress(std::uint16_t colourChoice, std::size_t number, std::size_t count) {
-    ui::Application* app = ui::Application::instance();
+void showProgress(ui::Application* app, std::uint16_t colourChoice, std::size_t number,
+                  std::size_t count) {
     if (!app) return;
-    const std::optional<ui::Point> at = WaitBoxPlaceAfter(kAnalysingWords);
+    const std::optional<ui::Point> at = WaitBoxPlaceAfter(app, kAnalysingWords);
     if (!at) return;
     app->flush();  // whatever the views still have to paint comes first
     const ui::Attr attr = colourChoice == 1 ? ui::makeAttr(0, 5) : ui::makeAttr(0, 7);
@@ -48,7 +48,7 @@ void showProgress(std::uint16_t colourChoice, std::size_t number, std::size_t co
 std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     std::int64_t count = 0;
     if (platform::IoResult opened = OpenIndexForList(session.State, 1, count); !opened) {
-        CheckIO(opened);
+        CheckIO(session.State, opened);
         return std::nullopt;
     }
     StockIndexFile& index = session.State.IndexFile;
@@ -61,34 +61,34 @@ std::optional<std::vector<StockEntry>> readStocks(Session& session) {
 
 void runAnalysis(Session& session) {
     if (platform::largestFreeBlock() < kAdviceTableBytes) {
-        ShowMessage("Not enough memory to perform operation", "Out of Memory");
+        ShowMessage(session.App, "Not enough memory to perform operation", "Out of Memory");
         return;
     }
-    OpenWaitBox("Now analysing stock number             ", "Working");
+    OpenWaitBox(session.App, "Now analysing stock number             ", "Working");
     const std::optional<std::vector<StockEntry>> stocks = readStocks(session);
     if (!stocks) return;
     const AdviceTable table =
         analyseStocks(DataPath(session.State), *stocks,
-                      [colour = session.State.Settings.ColourChoice](
-                          std::size_t n, std::size_t of) { showProgress(colour, n, of); });
+                      [app = session.App, colour = session.State.Settings.ColourChoice](
+                          std::size_t n, std::size_t of) { showProgress(app, colour, n, of); });
 
     // As wide as its lines would make it when there are none (a database of the market index
     // alone), so that the title is not cut.
     const int lineWidth = static_cast<int>(AdviceLine(AdviceEntry{"", "", 'H'}).size());
     ViewList(
-        "", "Buy/Sell Analysis", kAdviceListHeader,
+        session.App, "", "Buy/Sell Analysis", kAdviceListHeader,
         [&table](std::int16_t line) {
             if (line < 1 || static_cast<std::size_t>(line) > table.size()) return std::string();
             return AdviceLine(table[static_cast<std::size_t>(line) - 1]);
         },
         lineWidth);
-    if (!AskYesNo("Output to printer?", "Question")) return;
-    if (!AskYesNo("Is paper ready and printer on-line?", "Question")) {
-        ShowMessage("Print aborted by user...", "Printer not ready");
+    if (!AskYesNo(session.App, "Output to printer?", "Question")) return;
+    if (!AskYesNo(session.App, "Is paper ready and printer on-line?", "Question")) {
+        ShowMessage(session.App, "Print aborted by user...", "Printer not ready");
         return;
     }
     const platform::PrintOutcome outcome = printLines(printedAdviceReport(table));
-    if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
+    if (!outcome.ok()) ShowMessage(session.App, printProblemText(outcome), kPrintProblemTitle);
 }
 
 }  // namespace

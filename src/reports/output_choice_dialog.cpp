@@ -20,8 +20,7 @@ std::unique_ptr<ui::Dialog> MakeOutputChoiceDialog(ui::RadioButtons** buttons) {
     return d;
 }
 
-std::optional<OutputChoice> OutputChoiceDialog() {
-    ui::Application* app = ui::Application::instance();
+std::optional<OutputChoice> OutputChoiceDialog(ui::Application* app) {
     if (!app) return std::nullopt;
     ui::RadioButtons* choice = nullptr;
     auto d = MakeOutputChoiceDialog(&choice);

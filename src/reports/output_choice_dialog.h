@@ -15,6 +15,6 @@ enum class OutputChoice { Screen = 0, File = 1, Printer = 2 };
 // when given.
 std::unique_ptr<ui::Dialog> MakeOutputChoiceDialog(ui::RadioButtons** buttons = nullptr);
 // Runs it: the output chosen, or nothing when the user cancelled.
-std::optional<OutputChoice> OutputChoiceDialog();
+std::optional<OutputChoice> OutputChoiceDialog(ui::Application* app);
 
 }  // namespace vantrel

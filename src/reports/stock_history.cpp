@@ -53,43 +53,44 @@ void showOnScreen(Session& session, const StockEntry& stock, const HistoryRange&
     const std::string header = historyScreenHeader(columns);
     const std::size_t lineWidth = lines.known() == 0 ? 0 : lines.line(0).size();
     const int width = static_cast<int>(std::max(lineWidth, trimTrailingBlanks(header).size()));
-    ViewLongList("", kTitle, header, source, width);
+    ViewLongList(session.App, "", kTitle, header, source, width);
 }
 
 void writeToFile(Session& session, const StockEntry& stock, const std::vector<PriceRecord>& records,
                  PriceDigits digits) {
     const std::string name = historyFileName(stock);
-    OpenWaitBox("Now writing to file, please wait...", "Writing");
+    OpenWaitBox(session.App, "Now writing to file, please wait...", "Writing");
     const std::optional<platform::IoResult> written =
         writeHistoryFile(session.State, name, historyFileLines(stock, records, digits));
-    CloseWaitBox();
+    CloseWaitBox(session.App);
     // The message names no code: a refused lock and a failed write read alike.
     if (!written || !*written) {
-        ShowMessage("A write error has occurred - history file not written correctly!",
+        ShowMessage(session.App, "A write error has occurred - history file not written correctly!",
                     "Disk Error");
         return;
     }
-    ShowMessage("History file \"" + name + "\" has been created in the current directory.",
+    ShowMessage(session.App,
+                "History file \"" + name + "\" has been created in the current directory.",
                 "Success");
 }
 
-void printOut(const StockEntry& stock, const std::vector<PriceRecord>& records,
-              PriceDigits digits) {
-    if (!AskYesNo("Is the paper ready and the printer on-line?", "Question")) return;
-    OpenWaitBox("The history is now being printed, please wait...", "Printing");
+void printOut(ui::Application* app, const StockEntry& stock,
+              const std::vector<PriceRecord>& records, PriceDigits digits) {
+    if (!AskYesNo(app, "Is the paper ready and the printer on-line?", "Question")) return;
+    OpenWaitBox(app, "The history is now being printed, please wait...", "Printing");
     const platform::PrintOutcome outcome = printLines(printedHistory(stock, records, digits));
-    CloseWaitBox();
-    if (!outcome.ok()) ShowMessage(printProblemText(outcome), kPrintProblemTitle);
+    CloseWaitBox(app);
+    if (!outcome.ok()) ShowMessage(app, printProblemText(outcome), kPrintProblemTitle);
 }
 
 void runHistory(Session& session) {
     const std::optional<PickedStock> picked = pickStock(
-        session.State, MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
+        session, MarketIndexChoice::Offered, "Stock to view history for", kTitle, kNoPrices);
     if (!picked) return;
     const StockEntry stock = picked->Entry;
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     const std::optional<DateRange> dates =
-        DateRangeDialog(defaultDateRange(order, session.Clock.today()), order);
+        DateRangeDialog(session.App, defaultDateRange(order, session.Clock.today()), order);
     if (!dates) return;
     const HistoryRange range = historyRangeOf(*dates, order, session.Clock.today());
 
@@ -98,11 +99,11 @@ void runHistory(Session& session) {
     {
         platform::RecordBlockReader file(path, PriceRecord::Size);
         if (file.code() != 0 || file.records() == 0) {
-            ShowMessage(kNoPrices, "Error");
+            ShowMessage(session.App, kNoPrices, "Error");
             return;
         }
     }
-    const std::optional<OutputChoice> choice = OutputChoiceDialog();
+    const std::optional<OutputChoice> choice = OutputChoiceDialog(session.App);
     if (!choice) return;
     const PriceDigits digits = PriceDigitsFor(session.State.Settings.Country);
     if (*choice == OutputChoice::Screen) {
@@ -111,13 +112,13 @@ void runHistory(Session& session) {
     }
     const PriceRecordsRead read = readPriceRecords(path);
     if (read.code != 0 || read.records.empty()) {
-        ShowMessage(kNoPrices, "Error");
+        ShowMessage(session.App, kNoPrices, "Error");
         return;
     }
     if (*choice == OutputChoice::File)
         writeToFile(session, stock, read.records, digits);
     else
-        printOut(stock, read.records, digits);
+        printOut(session.App, stock, read.records, digits);
 }
 
 }  // namespace

@@ -17,16 +17,16 @@ bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber) {
     const auto written = rewriteStartupSettings(
         state, [paletteNumber](StartupSettings& s) { s.ColourChoice = paletteNumber; });
     if (written) state.Settings = *written;
-    return CheckIO(written.result());
+    return CheckIO(state, written.result());
 }
 
-void ChangeColourOptions(ProgramState& state) {
-    ui::Application* app = ui::Application::instance();
+void ChangeColourOptions(Session& session) {
+    ui::Application* app = session.App;
     if (!app) return;
     std::uint8_t palette = static_cast<std::uint8_t>(app->paletteNumber());
     bool symbols = app->useSymbols();
-    ColourOptions(palette, symbols);
-    SaveColourChoice(state, palette);
+    ColourOptions(app, palette, symbols);
+    SaveColourChoice(session.State, palette);
     app->setUseSymbols(symbols);
     app->setPaletteNumber(palette);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "db/program_state.h"
+#include "db/session.h"
 
 namespace vantrel {
 
@@ -12,8 +13,8 @@ namespace vantrel {
 // settings of `state` take the record read. A failure is reported (CheckIO); false then.
 bool SaveColourChoice(ProgramState& state, std::uint8_t paletteNumber);
 
-// The colours command: the dialog on the application's palette number and markers, the
-// palette number saved (also after Esc), and the screen redrawn with the choice.
-void ChangeColourOptions(ProgramState& state);
+// The colours command: the dialog on the session's application's palette number and markers,
+// the palette number saved (also after Esc), and the screen redrawn with the choice.
+void ChangeColourOptions(Session& session);
 
 }  // namespace vantrel

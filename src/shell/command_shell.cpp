@@ -98,8 +98,8 @@ int RunShellProgram(const std::string& program) {
     return status;
 }
 
-void DosShell(Session&) {
-    ui::Application* app = ui::Application::instance();
+void DosShell(Session& session) {
+    ui::Application* app = session.App;
     if (!app) return;
     ui::Backend& backend = app->backend();
     backend.suspend();
@@ -115,7 +115,8 @@ void DosShell(Session&) {
     int status = RunShellProgram(program);
     backend.resume();
     app->redrawAll();
-    if (status < 0) ShowMessage("The command shell " + program + " could not be started.", "Error");
+    if (status < 0)
+        ShowMessage(app, "The command shell " + program + " could not be started.", "Error");
 }
 
 }  // namespace vantrel

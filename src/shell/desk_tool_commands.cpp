@@ -8,15 +8,15 @@
 namespace vantrel {
 
 void ColourOptionsCommand(Session& session) {
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
 }
 
-void CalculatorCommand(Session&) {
-    OpenCalculator();
+void CalculatorCommand(Session& session) {
+    OpenCalculator(session.App);
 }
 
 void CalendarCommand(Session& session) {
-    OpenCalendar(session.Clock.today());
+    OpenCalendar(session.App, session.Clock.today());
 }
 
 }  // namespace vantrel

@@ -17,12 +17,11 @@ void ModalHelpWindow::handleEvent(ui::Event& e) {
     }
 }
 
-void ShowHelpTopic(const std::string& path, std::uint16_t context) {
-    ui::Application* app = ui::Application::instance();
+void ShowHelpTopic(ui::Application* app, const std::string& path, std::uint16_t context) {
     if (!app) return;
     ui::HelpFile file;
     if (path.empty() || file.open(path) != ui::HelpStatus::Ok) {
-        ShowMessage(CannotOpenHelpText, "");
+        ShowMessage(app, CannotOpenHelpText, "");
         return;
     }
     {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/application.h"
 #include "ui/help_viewer.h"
 
 namespace vantrel {
@@ -19,10 +20,10 @@ class ModalHelpWindow : public ui::HelpWindow {
     void handleEvent(ui::Event& e) override;
 };
 
-// Opens the help file at `path` and shows topic `context` in a modal help window, centred and
-// in front of everything (an open pull-down included); when the file cannot be opened, the
-// message box "Cannot open Help File!" with an empty title. The file is closed again before
-// this returns.
-void ShowHelpTopic(const std::string& path, std::uint16_t context);
+// Opens the help file at `path` and shows topic `context` in a modal help window of app
+// (nothing without one), centred and in front of everything (an open pull-down included); when
+// the file cannot be opened, the message box "Cannot open Help File!" with an empty title. The
+// file is closed again before this returns.
+void ShowHelpTopic(ui::Application* app, const std::string& path, std::uint16_t context);
 
 }  // namespace vantrel

@@ -11,13 +11,21 @@
 namespace vantrel {
 
 MainApp::MainApp(ui::Backend& backend, Session& session, MenuTable& menus)
-    : MainAppInput(backend), Application(input), session_(session), menus_(menus) {
+    : MainAppInput(backend),
+      Application(input),
+      session_(session),
+      menus_(menus),
+      sessionApp_(session.App) {
+    // The session's commands show their boxes here while this application runs.
+    session_.App = this;
     setMenu(menus_.Menus);
     setStatusItems(menus_.StatusKeys);
     insertDateView();
 }
 
-MainApp::~MainApp() = default;
+MainApp::~MainApp() {
+    session_.App = sessionApp_;
+}
 
 void MainApp::getEvent(ui::Event& e) {
     Application::getEvent(e);
@@ -29,7 +37,7 @@ void MainApp::getEvent(ui::Event& e) {
 
 void MainApp::showHelp(std::uint16_t context) {
     helpOpen_ = true;
-    ShowHelpTopic(menus_.HelpFilePath, context);
+    ShowHelpTopic(this, menus_.HelpFilePath, context);
     helpOpen_ = false;
 }
 
@@ -38,7 +46,7 @@ void MainApp::handleEvent(ui::Event& e) {
     if (e.what == ui::EventKind::Command) {
         if (CommandProc proc = FindCommandProc(menus_, e.message.command)) {
             proc(session_);
-            CloseWaitBox();
+            CloseWaitBox(this);
             session_.endCommand();
         }
     }

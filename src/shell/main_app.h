@@ -56,6 +56,7 @@ class MainApp : private MainAppInput, public ui::Application {
 
     Session& session_;
     MenuTable& menus_;
+    ui::Application* sessionApp_;  // the session's application before this one, given back
     ui::View* dateView_ = nullptr;
     bool helpOpen_ = false;
 };

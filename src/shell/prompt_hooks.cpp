@@ -13,13 +13,9 @@ namespace vantrel {
 
 namespace {
 
-bool running() {
-    return ui::Application::instance() != nullptr;
-}
-
-void message(const std::string& text, const std::string& title) {
-    if (running()) {
-        ShowMessage(text, title);
+void message(ui::Application* app, const std::string& text, const std::string& title) {
+    if (app) {
+        ShowMessage(app, text, title);
         return;
     }
     std::string line = text;
@@ -30,25 +26,26 @@ void message(const std::string& text, const std::string& title) {
 
 }  // namespace
 
-void ConnectPrompts() {
+// The hooks read the session's application when they are called: it runs only while the
+// menus do.
+void ConnectPrompts(Session& session) {
     Prompts p;
-    p.showMessage = message;
-    p.askYesNo = [](const std::string& text, const std::string& title) {
-        return running() && AskYesNo(text, title);
+    p.showMessage = [&session](const std::string& text, const std::string& title) {
+        message(session.App, text, title);
     };
-    p.openWaitBox = [](const std::string& text, const std::string& title) {
-        if (running()) OpenWaitBox(text, title);
+    p.askYesNo = [&session](const std::string& text, const std::string& title) {
+        return session.App && AskYesNo(session.App, text, title);
     };
-    p.closeWaitBox = [] { CloseWaitBox(); };
-    p.setStartupDetails = [](const StartupDetails& defaults) -> std::optional<StartupDetails> {
-        if (!running()) return std::nullopt;
-        return SetStartupDetails(defaults);
+    p.openWaitBox = [&session](const std::string& text, const std::string& title) {
+        if (session.App) OpenWaitBox(session.App, text, title);
     };
-    setPrompts(std::move(p));
-}
-
-void DisconnectPrompts() {
-    setPrompts({});
+    p.closeWaitBox = [&session] { CloseWaitBox(session.App); };
+    p.setStartupDetails =
+        [&session](const StartupDetails& defaults) -> std::optional<StartupDetails> {
+        if (!session.App) return std::nullopt;
+        return SetStartupDetails(session.App, defaults);
+    };
+    session.State.UserPrompts = std::move(p);
 }
 
 }  // namespace vantrel

@@ -20,8 +20,8 @@ void RunApplication(ui::Backend& backend, Session& session, MenuTable& menus,
         MainApp app(backend, session, menus);
         ChartScreen& screen = ChartScreenOf(session);
         screen.install(ToolkitGraphicsSession(
-            app, screen, chartPresenter, [](std::string_view text, std::string_view title) {
-                ShowMessage(std::string(text), std::string(title));
+            app, screen, chartPresenter, [&app](std::string_view text, std::string_view title) {
+                ShowMessage(&app, std::string(text), std::string(title));
             }));
         ApplyStartupScreen(app);
         app.run();
@@ -48,9 +48,8 @@ int RunVantrel(ui::Backend& backend, Session& session, gfx::Presenter* chartPres
     BuildStatusLine(menus);
     BuildAddedMenuItems(menus);
     SetHelpFile(menus, "stock.hlp");
-    ConnectPrompts();
+    ConnectPrompts(session);
     RunApplication(backend, session, menus, chartPresenter);
-    DisconnectPrompts();
     return 0;
 }
 

@@ -24,9 +24,9 @@ void SystemDateCommand(Session& session) {
     for (;;) {
         const platform::CalendarDate today = session.Clock.today();
         const std::string label = "Format: " + std::string(DatePattern(order));
-        std::string answer =
-            InputBox("Please enter new date", FormatDate(order, today.year, today.month, today.day),
-                     "Change System Date", label);
+        std::string answer = InputBox(session.App, "Please enter new date",
+                                      FormatDate(order, today.year, today.month, today.day),
+                                      "Change System Date", label);
         if (answer.size() > kAnswerLength) answer.resize(kAnswerLength);
         if (answer.empty()) return;
         std::uint16_t year = 0, month = 0, day = 0;
@@ -34,10 +34,11 @@ void SystemDateCommand(Session& session) {
         // of a common year); the clock refuses them, and they are asked for again.
         if (!ParseDate(order, answer, year, month, day) ||
             !session.Clock.setToday(year, month, day)) {
-            ShowMessage("Date entered was invalid", "Error");
+            ShowMessage(session.App, "Date entered was invalid", "Error");
             continue;
         }
-        ShowMessage("Date has been changed to " + FormatDate(order, year, month, day), "Success");
+        ShowMessage(session.App, "Date has been changed to " + FormatDate(order, year, month, day),
+                    "Success");
         return;
     }
 }

@@ -7,14 +7,8 @@
 
 namespace vantrel::ui {
 
-namespace {
-Application* gInstance = nullptr;
-}  // namespace
-
 Application::Application(Backend& backend)
     : Group(Rect(0, 0, backend.columns(), backend.rows())), backend_(backend) {
-    previous_ = gInstance;
-    gInstance = this;
     screen_.resize(width(), height());
     // The application is the root of the focus chain: always selected and focused.
     state_.set(State::Selected).set(State::Focused).set(State::Active);
@@ -26,15 +20,10 @@ Application::Application(Backend& backend)
 
 Application::~Application() {
     graveyard_.clear();
-    if (gInstance == this) gInstance = previous_;
 }
 
-Application* Application::instance() {
-    return gInstance;
-}
-
-bool useSymbols() {
-    Application* app = Application::instance();
+bool useSymbols(const View& view) {
+    const Application* app = view.application();
     return app && app->useSymbols();
 }
 

@@ -22,9 +22,6 @@ class Application : public Group {
     explicit Application(Backend& backend);
     ~Application() override;
 
-    // The one application that exists at the moment (nullptr when none).
-    static Application* instance();
-
     // Runs the event loop until cm::Quit; returns the ending command.
     std::uint16_t run();
 
@@ -100,6 +97,8 @@ class Application : public Group {
 
   private:
     friend class Group;  // execView keeps modalViews_
+    // The root of its own tree: every view in it finds this application (View::application).
+    Application* asApplication() const override { return const_cast<Application*>(this); }
     std::optional<Event> fetch(int timeoutMs);
     void resizeToBackend();
     void endInnermostModal();
@@ -121,10 +120,9 @@ class Application : public Group {
     Point mouseAt_;
     bool repeating_ = false;
     DoubleClickRecogniser clicks_;
-    Application* previous_ = nullptr;
 };
 
-// The current application's "use symbols" flag (false when there is no application).
-bool useSymbols();
+// The "use symbols" flag of the application `view` is shown in (false while it is in none).
+bool useSymbols(const View& view);
 
 }  // namespace vantrel::ui

@@ -90,7 +90,7 @@ void Button::drawFace(int top, int rows, bool down) {
                 int len = cstrLen(title_);
                 int x = flags_.has(ButtonFlag::LeftJust) ? 1 : std::max(0, (faceW - len) / 2);
                 b.moveCStr(dx + x, title_, text, hot);
-                if (useSymbols() && faceW >= 2) {
+                if (useSymbols(*this) && faceW >= 2) {
                     bool focused = state(State::Focused);
                     b.putChar(dx, focused ? kFocusedButtonLeft : kButtonLeft);
                     b.putChar(dx + faceW - 1, focused ? kFocusedButtonRight : kButtonRight);

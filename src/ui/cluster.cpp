@@ -136,7 +136,7 @@ void Cluster::draw() {
             b.moveStr(p.x, box(), text);
             if (mark(i)) b.putChar(p.x + 2, markChar());
             b.moveCStr(p.x + kBoxWidth, items_[static_cast<std::size_t>(i)], text, hot);
-            if (onIt && useSymbols()) b.putChar(p.x, kFocusMarker);
+            if (onIt && useSymbols(*this)) b.putChar(p.x, kFocusMarker);
         }
         writeLine(0, y, width(), 1, b);
     }

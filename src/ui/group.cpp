@@ -103,7 +103,7 @@ void Group::forget(View& child) {
 void Group::destroy(View& child) {
     std::unique_ptr<View> owned = remove(child);
     if (!owned) return;
-    if (Application* app = Application::instance()) app->deleteLater(std::move(owned));
+    if (Application* app = application()) app->deleteLater(std::move(owned));
 }
 
 void Group::resetCurrent() {
@@ -207,7 +207,7 @@ std::uint16_t Group::execView(View& child) {
     child.setState(State::Modal, true);
     if (child.option(Option::TopSelect)) bringToFront(child);
     setCurrent(&child);
-    Application* app = Application::instance();
+    Application* app = application();
     if (app) app->modalViews_.push_back(&child);
     std::uint16_t result = child.execute();
     if (app && !app->modalViews_.empty() && app->modalViews_.back() == &child)
@@ -227,7 +227,7 @@ std::uint16_t Group::execView(View& child) {
 }
 
 std::uint16_t Group::execute() {
-    Application* app = Application::instance();
+    Application* app = application();
     do {
         endState_ = 0;
         do {

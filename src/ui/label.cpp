@@ -38,7 +38,7 @@ void Label::draw() {
     DrawBuffer b(width());
     b.moveChar(0, ' ', text, width());
     b.moveCStr(1, text_, text, hot);
-    if (lit && useSymbols()) b.putChar(0, kFocusMarker);
+    if (lit && useSymbols(*this)) b.putChar(0, kFocusMarker);
     writeLine(0, 0, width(), 1, b);
     if (height() > 1) {
         DrawBuffer blank(width());

@@ -97,7 +97,7 @@ void ListViewer::draw() {
         if (item < range_) {
             // Lines start one column in and are cut at the right edge.
             b.moveStr(1, getText(item, std::max(0, w - 1)), color);
-            if (isFocused && useSymbols()) b.putChar(0, kFocusMarker);
+            if (isFocused && useSymbols(*this)) b.putChar(0, kFocusMarker);
         }
         writeLine(0, row, w, 1, b);
     }

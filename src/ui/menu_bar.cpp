@@ -117,7 +117,7 @@ void MenuBar::handleEvent(Event& e) {
 }
 
 std::uint16_t MenuBar::activate(int title, bool open) {
-    Application* app = Application::instance();
+    Application* app = application();
     if (!app || menu_.empty() || active_) return 0;
     sel_ = std::clamp(title, 0, static_cast<int>(menu_.size()) - 1);
     item_ = -1;
@@ -233,7 +233,7 @@ void MenuBar::step(Event& e) {
             done_ = true;
             break;
         case EventKind::Nothing: {
-            Application* app = Application::instance();
+            Application* app = application();
             if (!app || app->inputEnded()) done_ = true;
             break;
         }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/application.h"  // useSymbols()
+#include "ui/application.h"  // useSymbols(view)
 
 namespace vantrel::ui {
 

@@ -84,7 +84,13 @@ void View::draw() {
 }
 
 void View::drawView() {
-    if (Application* app = Application::instance()) app->invalidate();
+    if (Application* app = application()) app->invalidate();
+}
+
+Application* View::application() const {
+    const View* root = this;
+    while (root->owner_) root = root->owner_;
+    return root->asApplication();
 }
 
 Attr View::getColor(int k) const {
@@ -152,20 +158,20 @@ void View::handleEvent(Event& e) {
 }
 
 void View::getEvent(Event& e) {
-    if (Application* app = Application::instance())
+    if (Application* app = application())
         app->getEvent(e);
     else
         e.clear();
 }
 
 void View::putEvent(const Event& e) {
-    if (Application* app = Application::instance()) app->putEvent(e);
+    if (Application* app = application()) app->putEvent(e);
 }
 
 bool View::trackMouse(Event& e) {
     Point last = e.mouse.where;
     for (;;) {
-        Application* app = Application::instance();
+        Application* app = application();
         if (!app) {
             e.what = EventKind::MouseUp;
             e.mouse.where = last;

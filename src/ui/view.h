@@ -15,6 +15,7 @@
 
 namespace vantrel::ui {
 
+class Application;
 class Group;
 
 // What a view is at the moment. Visible is set at creation; the rest the toolkit maintains.
@@ -136,13 +137,14 @@ class View {
     // consumed unless the view has Option::FirstClick.
     virtual void handleEvent(Event& e);
     static void clearEvent(Event& e) { e.clear(); }
-    // The next event from the application (its filter and idle pass run as in any loop).
-    static void getEvent(Event& e);
-    // Puts an event back: the next getEvent returns it.
-    static void putEvent(const Event& e);
+    // The next event from this view's application (its filter and idle pass run as in any
+    // loop); an empty event when the view belongs to none.
+    void getEvent(Event& e);
+    // Puts an event back in this view's application: the next getEvent returns it.
+    void putEvent(const Event& e);
     // For a mouse-tracking loop after a press: takes the next mouse event and returns true
     // while the button stays down (move or auto-repeat), false on the release (e holds it).
-    static bool trackMouse(Event& e);
+    bool trackMouse(Event& e);
     // Sends an event of kind what straight to receiver; true when the receiver handled it.
     static bool message(View* receiver, EventKind what, std::uint16_t command,
                         void* info = nullptr);
@@ -171,10 +173,16 @@ class View {
 
     // --- The tree.
     Group* owner() const { return owner_; }
+    // The application whose tree this view is in (the root of its owners), or nullptr while
+    // it is in none: each application's views reach their own, however many exist.
+    Application* application() const;
     // The view after this one in the owner's insertion order (nullptr at the end).
     View* next() const;
 
   protected:
+    // What the root of a tree answers for application(): only an application answers itself.
+    virtual Application* asApplication() const { return nullptr; }
+
     Rect bounds_;
     Point cursor_;
     Flags<State> state_ = State::Visible;

@@ -302,7 +302,7 @@ void Window::moveByKeyboard() {
                 done = true;
                 break;
             default: {
-                Application* app = Application::instance();
+                Application* app = application();
                 if (!app || app->inputEnded()) done = true;
                 break;
             }

@@ -91,5 +91,27 @@ TEST_F(ReaderRepairs, ACutRecordOrAMarkedFileReadsAsTheWholeSortedFileInEveryCom
     }
 }
 
+// `stocks` and `history` leave the start's look at every price file to their reading: each
+// takes back the cut record of a file it reads, by itself, before it reads it.
+TEST_F(ReaderRepairs, EachReaderOfFewRecordsTakesBackACutRecordItselfBeforeReadingIt) {
+    const std::string whole = readFileBytes(priceFile("BHM"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"stocks", "--csv"},
+          std::vector<std::string>{"history", "BHM", "--csv"}}) {
+        const CliRun reference = run(args);
+        ASSERT_EQ(reference.exitCode, 0) << reference.err;
+        for (const bool busy : {false, true}) {
+            SCOPED_TRACE(args[0] + (busy ? ", another program holding the lock" : ""));
+            writeFileBytes(priceFile("BHM"), whole + "cut");
+            std::optional<ForeignHolder> holder;
+            if (busy) holder.emplace(dataDir);
+            const CliRun r = run(args);
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_EQ(r.out, reference.out);
+            EXPECT_EQ(readFileBytes(priceFile("BHM")), busy ? whole + "cut" : whole);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test

@@ -173,13 +173,11 @@ TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
     // The menu's writers say so in a box, and write nothing.
     session.State.Settings.DataPath = dataDir;
     std::vector<std::string> shown;
-    Prompts prompts;
-    prompts.showMessage = [&shown](const std::string& text, const std::string& title) {
+    session.State.UserPrompts.showMessage = [&shown](const std::string& text,
+                                                     const std::string& title) {
         shown.push_back(title + ": " + text);
     };
-    const Prompts previous = setPrompts(std::move(prompts));
     EXPECT_FALSE(LockForChange(session.State, lock));
-    setPrompts(previous);
     EXPECT_EQ(shown, std::vector<std::string>{"No Lock: " + std::string(LockUnavailableMessage)});
 
     setenv("VANTREL_LOCK", "none", 1);

@@ -260,7 +260,8 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         prompts.shown.clear();
         BindPriceFile(session.State);
         ASSERT_TRUE(session.State.PriceFile.open());
-        const bool ok = InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord);
+        const bool ok =
+            InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord);
         session.State.PriceFile.close();
         const std::string now = readFileBytes(path);
         EXPECT_FALSE(errorShown(prompts));

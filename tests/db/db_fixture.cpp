@@ -37,11 +37,7 @@ ScriptedPrompts::ScriptedPrompts() {
         details.pop_front();
         return d;
     };
-    previous_ = setPrompts(std::move(p));
-}
-
-ScriptedPrompts::~ScriptedPrompts() {
-    setPrompts(std::move(previous_));
+    hooks_ = std::move(p);
 }
 
 std::vector<Shown> ScriptedPrompts::messages() const {
@@ -61,6 +57,7 @@ bool ScriptedPrompts::sawMessage(const std::string& text, const std::string& tit
 
 void DbTest::SetUp() {
     std::filesystem::create_directory(dir.path() / "data");
+    session.State.UserPrompts = prompts.hooks();
     session.State.StartDir = dir.path().string();
     session.State.Settings.DataPath = data();
     session.State.Settings.SortOrder = 'N';

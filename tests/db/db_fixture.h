@@ -31,11 +31,15 @@ inline std::ostream& operator<<(std::ostream& out, const Shown& s) {
     return out << s.kind << " [" << s.title << "] " << s.text;
 }
 
-// The hooks of prompts.h, answering from a script.
+// The hooks of prompts.h, answering from a script (a test's session is given hooks()).
 class ScriptedPrompts {
   public:
     ScriptedPrompts();
-    ~ScriptedPrompts();
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    // Hooks that record into and answer from this object.
+    const Prompts& hooks() const { return hooks_; }
 
     std::deque<bool> answers;  // yes/no answers in turn; No once they run out
     std::deque<std::optional<StartupDetails>> details;  // settings dialog answers; cancelled after
@@ -47,15 +51,15 @@ class ScriptedPrompts {
     bool sawMessage(const std::string& text, const std::string& title) const;
 
   private:
-    Prompts previous_;
+    Prompts hooks_;
 };
 
 class DbTest : public ::testing::Test, public DataFolder {
   protected:
     void SetUp() override;
 
-    Session session;  // fresh for each test
     ScriptedPrompts prompts;
+    Session session;  // fresh for each test, asking through `prompts`
 };
 
 }  // namespace vantrel::test

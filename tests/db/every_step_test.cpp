@@ -181,14 +181,16 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
                                    "aside: it is left as it is.");
     };
     checkWithHostileFiles(
-        {"delete stock", [this] { CheckIO(DeleteStockRecord(session.State, 1, "ZED   ")); },
+        {"delete stock",
+         [this] { CheckIO(session.State, DeleteStockRecord(session.State, 1, "ZED   ")); },
          linkLeftAside},
         {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
 }
 
 TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles(
-        {"delete prices", [this] { CheckIO(DeletePricesOfDate(priceFile("ZED"), "02-06-1994")); }},
+        {"delete prices",
+         [this] { CheckIO(session.State, DeletePricesOfDate(priceFile("ZED"), "02-06-1994")); }},
         {Hostile::PricesAreDevice});
 }
 
@@ -198,9 +200,10 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                [serial, this] {
                                    session.State.CurrentStock = StockEntry::padded("Zed", "ZED");
                                    BindPriceFile(session.State);
-                                   if (!CheckIO(session.State.PriceFile.open())) return;
+                                   if (!CheckIO(session.State, session.State.PriceFile.open()))
+                                       return;
                                    session.State.NewPriceRecord = DataFolder::price("x", serial);
-                                   (void)InsertPriceRecord(session.State.PriceFile,
+                                   (void)InsertPriceRecord(session.State, session.State.PriceFile,
                                                            session.State.NewPriceRecord);
                                    session.State.PriceFile.close();
                                }},
@@ -223,7 +226,8 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"split",
                            [this] {
                                SplitPlan plan;
-                               CheckIO(AdjustForSplit(session.State, session.Clock.today(), "ZED",
+                               CheckIO(session.State,
+                                       AdjustForSplit(session.State, session.Clock.today(), "ZED",
                                                       5268, {2, 1}, WriteMode::Write, plan));
                            },
                            adjustedNotJournaled},

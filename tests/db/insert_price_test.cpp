@@ -49,7 +49,8 @@ TEST_F(InsertPriceTest, TheNewRecordGoesAfterEveryRecordNotLaterThanItself) {
                     {price("a10", 10), price("b20", 20), price("c20", 20), price("d30", 30)});
         openAcme();
         session.State.NewPriceRecord = price("NEW", c.serial, 7.25);
-        EXPECT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+        EXPECT_TRUE(InsertPriceRecord(session.State, session.State.PriceFile,
+                                      session.State.NewPriceRecord));
         EXPECT_TRUE(session.State.PriceFile.isOpen());  // left for the caller to close
         session.State.PriceFile.close();
         EXPECT_EQ(datesOnFile(), c.expected);
@@ -72,8 +73,9 @@ TEST_F(InsertPriceTest, ADayOnFileIsRefusedUnchangedWhereverItStandsAndANewDayIs
         writePrices("ACME", {price("a10", 10), price("b20", 20), price("d30", 30)});
         const std::string before = readFileBytes(priceFile("ACME"));
         openAcme();
-        const PriceDayInsertion done = InsertPriceDay(
-            session.State.PriceFile, price("NEW", c.serial, 7.25), WhenDayOnFile::Refuse);
+        const PriceDayInsertion done =
+            InsertPriceDay(session.State, session.State.PriceFile, price("NEW", c.serial, 7.25),
+                           WhenDayOnFile::Refuse);
         session.State.PriceFile.close();
         const bool onFile = c.expected.size() == 3;
         EXPECT_TRUE(done.result);
@@ -93,7 +95,8 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
     openAcme();
     session.State.NewPriceRecord = price("01-06-1993", 4901, 19.125);
     session.State.NewPriceRecord.Volume = 123456;
-    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    ASSERT_TRUE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     session.State.PriceFile.close();
     auto after = readPrices("ACME");
     ASSERT_EQ(after.size(), 3u);
@@ -104,7 +107,8 @@ TEST_F(InsertPriceTest, TheInsertedRecordKeepsEveryFieldAndTheOthersStayByteForB
 TEST_F(InsertPriceTest, AnEmptyFileGetsTheRecordAsRecord0AndTheWaitBoxIsShown) {
     openAcme();
     session.State.NewPriceRecord = price("NEW", 100);
-    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    ASSERT_TRUE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     session.State.PriceFile.close();
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"NEW"});
     ASSERT_FALSE(prompts.shown.empty());
@@ -126,7 +130,8 @@ TEST_F(InsertPriceTest, TheRewriteOpensOnlyItsWorkingCopy) {
         return 0;
     });
     session.State.NewPriceRecord = price("NEW", 5);
-    const bool inserted = InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord);
+    const bool inserted =
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord);
     platform::setFileOpHook({});
     EXPECT_TRUE(inserted);
     // The folder is opened too, to flush the rename.
@@ -146,7 +151,8 @@ TEST_F(InsertPriceTest, AFileNotInDateOrderTakesTheRecordAfterTheLastNotLaterFro
     writePrices("ACME", {price("a30", 30), price("b10", 10), price("c40", 40)});
     openAcme();
     session.State.NewPriceRecord = price("NEW", 20);
-    ASSERT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    ASSERT_TRUE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     session.State.PriceFile.close();
     EXPECT_EQ(datesOnFile(), (std::vector<std::string>{"a30", "b10", "NEW", "c40"}));
 }
@@ -158,7 +164,8 @@ TEST_F(InsertPriceTest, ARecordCutShortAtTheEndIsTakenBackBeforeTheInsertion) {
     writeFileBytes(priceFile("ACME"), whole + "tail");
     openAcme();
     session.State.NewPriceRecord = price("NEW", 1);
-    EXPECT_TRUE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    EXPECT_TRUE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     session.State.PriceFile.close();
     const auto added = session.State.NewPriceRecord.encode();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), whole + std::string(added.begin(), added.end()));
@@ -171,7 +178,8 @@ TEST_F(InsertPriceTest, AnErrorPendingBeforeTheCallIsReportedAndNothingIsWritten
     session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
     BindPriceFile(session.State);  // bound but never opened
     session.State.NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    EXPECT_FALSE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     EXPECT_EQ(datesOnFile(), std::vector<std::string>{"a10"});
     EXPECT_EQ(prompts.messages(),
               (std::vector<Shown>{{"message", "*** I/O Error #103 : Unknown Cause.", "Error"}}));
@@ -184,7 +192,8 @@ TEST_F(InsertPriceTest, AFailedRewriteLeavesTheOldFileWhole) {
     std::filesystem::create_directory(priceFile("ACME") + ".$$$");
     openAcme();
     session.State.NewPriceRecord = price("NEW", 5);
-    EXPECT_FALSE(InsertPriceRecord(session.State.PriceFile, session.State.NewPriceRecord));
+    EXPECT_FALSE(
+        InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord));
     session.State.PriceFile.close();
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
     ASSERT_EQ(prompts.messages().size(), 1u);

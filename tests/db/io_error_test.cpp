@@ -25,21 +25,18 @@ struct Shown {
     std::string text, title;
 };
 
-// Collects the messages shown while it lives.
+// Collects the messages shown through the prompts of its program state.
 class SinkCapture {
   public:
     SinkCapture() {
-        Prompts p;
-        p.showMessage = [this](const std::string& t, const std::string& title) {
+        state.UserPrompts.showMessage = [this](const std::string& t, const std::string& title) {
             shown.push_back({t, title});
         };
-        old_ = setPrompts(std::move(p));
     }
-    ~SinkCapture() { setPrompts(std::move(old_)); }
+    SinkCapture(const SinkCapture&) = delete;
+    SinkCapture& operator=(const SinkCapture&) = delete;
+    ProgramState state;
     std::vector<Shown> shown;
-
-  private:
-    Prompts old_;
 };
 
 // Fails every operation of the kinds `ops` with `err`, as the system would, while it lives.
@@ -191,7 +188,7 @@ TEST(CheckIO, EachFailureOfTheFileLayerShowsItsMessage) {
         SinkCapture sink;
         platform::IoResult failed;
         c.run(dir.prefix(), failed);
-        EXPECT_FALSE(CheckIO(failed));
+        EXPECT_FALSE(CheckIO(sink.state, failed));
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].text, c.message);
         EXPECT_EQ(sink.shown[0].title, "Error");
@@ -232,10 +229,10 @@ TEST(IOErrorText, CodesNoFileOperationGivesKeepTheirDocumentedTexts) {
 
 TEST(ShowIOError, ShowsTheTextTitledErrorOnlyForCodes1To255) {
     SinkCapture sink;
-    ShowIOError(103);
-    ShowIOError(0);
-    ShowIOError(-1);
-    ShowIOError(256);
+    ShowIOError(sink.state, 103);
+    ShowIOError(sink.state, 0);
+    ShowIOError(sink.state, -1);
+    ShowIOError(sink.state, 256);
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "*** I/O Error #103 : Unknown Cause.");
     EXPECT_EQ(sink.shown[0].title, "Error");
@@ -247,11 +244,27 @@ TEST(CheckIO, ShowsTheFailureItIsGivenAndNothingForASuccess) {
     SinkCapture sink;
     platform::RecordFile f(dir.prefix() + "absent.idx");
     const platform::IoResult opened = f.open(38);
-    EXPECT_FALSE(CheckIO(opened));
-    EXPECT_TRUE(CheckIO(platform::ioSucceeded(dir.prefix() + "stock.idx")));
-    EXPECT_TRUE(CheckIO(platform::IoResult{}));
+    EXPECT_FALSE(CheckIO(sink.state, opened));
+    EXPECT_TRUE(CheckIO(sink.state, platform::ioSucceeded(dir.prefix() + "stock.idx")));
+    EXPECT_TRUE(CheckIO(sink.state, platform::IoResult{}));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "*** I/O Error #2 : File Not Found");
+}
+
+// Each run's program state has prompts of its own: a report reaches the user of that run only, and
+// a state given none writes to stderr.
+TEST(CheckIO, ReportsThroughThePromptsOfTheStateItIsGiven) {
+    SinkCapture first;
+    SinkCapture second;
+    EXPECT_FALSE(CheckIO(first.state, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
+    ASSERT_EQ(first.shown.size(), 1u);
+    EXPECT_EQ(first.shown[0].text, "*** I/O Error #2 : File Not Found");
+    EXPECT_TRUE(second.shown.empty());
+    ProgramState unset;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckIO(unset, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: *** I/O Error #2 : File Not Found\n");
+    EXPECT_EQ(first.shown.size(), 1u);
 }
 
 TEST(TerminateDeathTest, RestoresTheTerminalAndEndsWithExitCode0) {

@@ -30,7 +30,7 @@ class CalculatorTest : public ::testing::Test {
     ui::Application app{term};
 
     CalcWindow* open() {
-        OpenCalculator();
+        OpenCalculator(&app);
         return dynamic_cast<CalcWindow*>(app.desktop().current());
     }
     // The display row as shown: 18 cells.
@@ -89,7 +89,7 @@ TEST(CalculatorKeys, SequencesShowTheirResults) {
     for (const KeyCase& c : cases) {
         HeadlessBackend t{80, 25};
         ui::Application a{t};
-        OpenCalculator();
+        OpenCalculator(&a);
         auto* w = dynamic_cast<CalcWindow*>(a.desktop().current());
         ASSERT_NE(w, nullptr);
         t.keys(c.script);

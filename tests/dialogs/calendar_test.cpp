@@ -18,7 +18,7 @@ using ui::HeadlessBackend;
 class CalendarTest : public ::testing::Test {
   protected:
     CalendarWindow* open() {
-        OpenCalendar(clock.today());
+        OpenCalendar(&app, clock.today());
         return dynamic_cast<CalendarWindow*>(app.desktop().current());
     }
     // The eight rows of the calendar view as shown.

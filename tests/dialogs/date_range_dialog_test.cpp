@@ -77,27 +77,28 @@ TEST_F(DateRangeDialogTest, OkGivesTheEditedTextsUncheckedAndCancelGivesNothing)
     // Typing replaces the selected FROM text; Tab to TO; Enter presses Ok.
     term.type("1-2-93").keys("Tab").type("garbage").keys("Enter");
     std::optional<DateRange> edited =
-        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
+        DateRangeDialog(&app, start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1-2-93");
     EXPECT_EQ(edited->ToText, "garbage");
 
     // Ten characters at most.
     term.type("123456789012345").keys("Enter");
-    edited = DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat));
+    edited = DateRangeDialog(&app, start, DateOrderOf(session.State.Settings.DateFormat));
     ASSERT_TRUE(edited.has_value());
     EXPECT_EQ(edited->FromText, "1234567890");
     EXPECT_EQ(edited->ToText, "05-03-2024");
 
     term.type("02-02-2002").keys("Esc");
     EXPECT_FALSE(
-        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
+        DateRangeDialog(&app, start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     term.type("02-02-2002").keys("Alt+O");
-    ASSERT_TRUE(DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
+    ASSERT_TRUE(
+        DateRangeDialog(&app, start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
     // Cancel has no hot key: C is typed into the line; the button itself is reached by Tab.
     term.keys("Tab Tab Tab Enter");
     EXPECT_FALSE(
-        DateRangeDialog(start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
+        DateRangeDialog(&app, start, DateOrderOf(session.State.Settings.DateFormat)).has_value());
 }
 
 TEST_F(DateRangeDialogTest, DefaultRangeRunsFrom1900ToTodayInTheUsersOrder) {

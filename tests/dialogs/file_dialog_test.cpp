@@ -161,11 +161,11 @@ TEST_F(FileDialogTest, NamesTooLongForTheListsStillTellApartByTheirEnds) {
 
 TEST_F(FileDialogTest, ChooseFileLeavesTheDirectoryAsItFoundIt) {
     term.keys("'sub/' Enter Tab Enter");
-    EXPECT_EQ(ChooseFile("*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");
+    EXPECT_EQ(ChooseFile(&app, "*.*", "Select Stock Data File"), home() + "/sub/Q.TXT");
     EXPECT_EQ(platform::currentDirectory(), home());
     // A pattern with a directory in front starts there.
     term.keys("Alt+O");
-    EXPECT_EQ(ChooseFile(home() + "/sub/*.prn", "T"), home() + "/sub/");
+    EXPECT_EQ(ChooseFile(&app, home() + "/sub/*.prn", "T"), home() + "/sub/");
     EXPECT_EQ(platform::currentDirectory(), home());
 }
 

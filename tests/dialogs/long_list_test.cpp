@@ -78,19 +78,19 @@ TEST_F(LongListTest, AClickOnTheScrollBarFindsEveryLineFirst) {
 
     CountingSource none(0);
     term.keys("Enter");
-    EXPECT_EQ(ViewLongList("", "Report", "Header", none, 0), 0);
+    EXPECT_EQ(ViewLongList(&app, "", "Report", "Header", none, 0), 0);
 }
 
 TEST_F(LongListTest, ProgressStandsOneBlankAfterTheWaitBoxWords) {
-    EXPECT_FALSE(WaitBoxPlaceAfter("Now analysing stock number").has_value());
-    OpenWaitBox("Now analysing stock number             ", "Working");
-    const std::optional<ui::Point> at = WaitBoxPlaceAfter("Now analysing stock number");
+    EXPECT_FALSE(WaitBoxPlaceAfter(&app, "Now analysing stock number").has_value());
+    OpenWaitBox(&app, "Now analysing stock number             ", "Working");
+    const std::optional<ui::Point> at = WaitBoxPlaceAfter(&app, "Now analysing stock number");
     ASSERT_TRUE(at.has_value());
     const std::optional<ui::Point> words = term.find("Now analysing stock number");
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*at, (ui::Point{words->x + 27, words->y}));
-    EXPECT_FALSE(WaitBoxPlaceAfter("not in the box").has_value());
-    CloseWaitBox();
+    EXPECT_FALSE(WaitBoxPlaceAfter(&app, "not in the box").has_value());
+    CloseWaitBox(&app);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Boxes, ShowMessageShowsTheTextCentredOnRowTwoAndOkClosesIt) {
     // Pressed on the button, dragged off it and let go there: the box still closes, so
     // the step after the release is never taken inside it.
     term.mouseDown(39, 13).mouseMove(39, 20).mouseUp(39, 20).pause(1);
-    ShowMessage(text, "Information");
+    ShowMessage(&app, text, "Information");
     EXPECT_TRUE(seen);
     EXPECT_EQ(term.stepsLeft(), 1u);
 }
@@ -124,7 +124,7 @@ TEST_F(Boxes, ThreeLineMessageCentresEveryLine) {
         EXPECT_EQ(t.text(34, 11, 12), "     a      ") << t.dump();
     });
     term.keys("Enter");
-    ShowMessage("abc\rabcdefgh\ra\r", "Information");
+    ShowMessage(&app, "abc\rabcdefgh\ra\r", "Information");
     EXPECT_EQ(term.stepsLeft(), 0u);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Boxes, OnlyYesAnswersTrue) {
         ui::HeadlessBackend t(80, 25);
         ui::Application a(t);
         c.script(t);
-        EXPECT_EQ(AskYesNo("Delete it?", "Query"), c.answer) << c.name;
+        EXPECT_EQ(AskYesNo(&a, "Delete it?", "Query"), c.answer) << c.name;
         EXPECT_EQ(t.stepsLeft(), 0u) << c.name;
     }
 }
@@ -175,7 +175,7 @@ TEST_F(Boxes, InputBoxAnswersTheLineOnlyWhenNotCancelled) {
         ui::HeadlessBackend t(80, 25);
         ui::Application a(t);
         t.keys(c.keys);
-        EXPECT_EQ(InputBox("Please enter trading date", "22-12-2026", "Add New Stock Prices",
+        EXPECT_EQ(InputBox(&a, "Please enter trading date", "22-12-2026", "Add New Stock Prices",
                            "Format: DD-MM-YYYY"),
                   c.answer)
             << c.name;
@@ -186,11 +186,11 @@ TEST_F(Boxes, InputBoxAnswersTheLineOnlyWhenNotCancelled) {
 TEST_F(Boxes, TextsWiderThanTheScreenStillGiveWorkingBoxes) {
     const std::string wide(300, 'x');
     term.keys("Enter");
-    ShowMessage(wide, "Information");
+    ShowMessage(&app, wide, "Information");
     term.keys("'y'");
-    EXPECT_TRUE(AskYesNo(wide + "\r" + wide + "\r", "Query"));
+    EXPECT_TRUE(AskYesNo(&app, wide + "\r" + wide + "\r", "Query"));
     term.keys("'abc' Enter");
-    EXPECT_EQ(InputBox(wide, "", "Title", wide), "abc");
+    EXPECT_EQ(InputBox(&app, wide, "", "Title", wide), "abc");
     EXPECT_EQ(term.stepsLeft(), 0u);
 }
 
@@ -202,7 +202,7 @@ TEST_F(Boxes, InputBoxShowsLabelAboveTheLine) {
         EXPECT_EQ(t.text(27, 9, 25), "Please enter trading date") << t.dump();
     });
     term.keys("Esc");
-    EXPECT_EQ(InputBox("Please enter trading date", "22-12-2026", "Add New Stock Prices",
+    EXPECT_EQ(InputBox(&app, "Please enter trading date", "22-12-2026", "Add New Stock Prices",
                        "Format: DD-MM-YYYY"),
               "");
 }

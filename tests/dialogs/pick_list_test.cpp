@@ -124,7 +124,7 @@ TEST_F(PickLists, ShowsHeaderAboveTheLinesInTheSameColumns) {
         EXPECT_NE(t.row(7).find("Pick one"), std::string::npos) << t.dump();
     });
     term.keys("Esc");
-    PickFromList("Pick one", "Stocks", "Name", l.func());
+    PickFromList(&app, "Pick one", "Stocks", "Name", l.func());
 }
 
 TEST_F(PickLists, AnswerForEachWayOfEndingTheDialog) {
@@ -162,7 +162,7 @@ TEST_F(PickLists, AnswerForEachWayOfEndingTheDialog) {
         ui::Application a(t);
         Lines l{kThree, {}};
         c.script(t);
-        EXPECT_EQ(PickFromList("Pick one", "Stocks", "Name", l.func()), c.answer) << c.name;
+        EXPECT_EQ(PickFromList(&a, "Pick one", "Stocks", "Name", l.func()), c.answer) << c.name;
         // A double click ends the dialog on its second press; its release comes after.
         EXPECT_LE(t.stepsLeft(), 1u) << c.name;
         EXPECT_EQ(l.asked, (std::vector<int>{1, 2, 3, 4})) << c.name;
@@ -176,16 +176,18 @@ TEST_F(PickLists, EmptyOrOversizedListsNeverChooseALineThatIsNotThere) {
         ui::Application a(t);
         t.keys(keys);
         EXPECT_EQ(
-            PickFromList("Pick", "Stocks", "Name", [](std::int16_t) { return std::string(); }), 0)
+            PickFromList(&a, "Pick", "Stocks", "Name", [](std::int16_t) { return std::string(); }),
+            0)
             << keys;
         t.keys(keys);
-        EXPECT_EQ(ViewList("", "Stock History", "Date", [](std::int16_t) { return std::string(); }),
-                  0)
+        EXPECT_EQ(
+            ViewList(&a, "", "Stock History", "Date", [](std::int16_t) { return std::string(); }),
+            0)
             << keys;
     }
     // Lines far wider than the screen are cut; the dialog still works.
     term.keys("Down Enter");
-    EXPECT_EQ(PickFromList("Pick", "Stocks", "Name",
+    EXPECT_EQ(PickFromList(&app, "Pick", "Stocks", "Name",
                            [](std::int16_t i) { return i <= 2 ? std::string(300, 'w') : ""; }),
               2);
 }
@@ -210,7 +212,7 @@ TEST_F(PickLists, ViewerShowsFifteenLinesAndScrolls) {
     term.keys("End").expect(
         [](ui::HeadlessBackend& t) { EXPECT_EQ(t.text(30, 19, 7), "Line 40") << t.dump(); });
     term.keys("Enter");
-    EXPECT_EQ(ViewList("", "Stock History", "Date", l.func()), 40);
+    EXPECT_EQ(ViewList(&app, "", "Stock History", "Date", l.func()), 40);
     EXPECT_EQ(term.stepsLeft(), 0u);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class WaitBoxes : public DialogsTest {
   protected:
-    void TearDown() override { CloseWaitBox(); }
+    void TearDown() override { CloseWaitBox(&app); }
     int windowsOnDesktop() const {
         return static_cast<int>(const_cast<ui::Application&>(app).desktop().children().size());
     }
@@ -22,31 +22,31 @@ class WaitBoxes : public DialogsTest {
 
 TEST_F(WaitBoxes, SecondOpenKeepsTheFirstBoxAndOneCloseRemovesIt) {
     const int before = windowsOnDesktop();
-    OpenWaitBox("Deleting the selected stock - please wait...", "Deleting...");
+    OpenWaitBox(&app, "Deleting the selected stock - please wait...", "Deleting...");
     // Shown without any loop running.
     EXPECT_TRUE(term.contains("Deleting the selected stock - please wait...")) << term.dump();
     EXPECT_TRUE(term.contains("Deleting...")) << term.dump();
-    EXPECT_TRUE(WaitBoxOpen());
+    EXPECT_TRUE(WaitBoxOpen(&app));
 
-    OpenWaitBox("Another text", "Other");
+    OpenWaitBox(&app, "Another text", "Other");
     EXPECT_EQ(windowsOnDesktop(), before + 1);
     EXPECT_FALSE(term.contains("Another text"));
     EXPECT_TRUE(term.contains("Deleting the selected stock - please wait..."));
 
-    CloseWaitBox();
-    EXPECT_FALSE(WaitBoxOpen());
+    CloseWaitBox(&app);
+    EXPECT_FALSE(WaitBoxOpen(&app));
     EXPECT_EQ(windowsOnDesktop(), before);
     EXPECT_FALSE(term.contains("Deleting the selected stock")) << term.dump();
 
-    CloseWaitBox();  // nothing open: nothing happens
+    CloseWaitBox(&app);  // nothing open: nothing happens
     EXPECT_EQ(windowsOnDesktop(), before);
 
-    OpenWaitBox("Again", "Busy");
+    OpenWaitBox(&app, "Again", "Busy");
     EXPECT_TRUE(term.contains("Again"));
 }
 
 TEST_F(WaitBoxes, ProgressPlaceBehindTheAnalysisTextIsColumn48Row13) {
-    OpenWaitBox("Now analysing stock number             ", "Analysing...");
+    OpenWaitBox(&app, "Now analysing stock number             ", "Analysing...");
     ui::View* box = app.desktop().children().back();
     EXPECT_EQ(box->width(), 44);
     EXPECT_EQ(box->height(), 5);
@@ -59,45 +59,62 @@ TEST_F(WaitBoxes, ProgressPlaceBehindTheAnalysisTextIsColumn48Row13) {
 }
 
 TEST_F(WaitBoxes, TheUserCannotCloseIt) {
-    OpenWaitBox("Working", "Busy");
+    OpenWaitBox(&app, "Working", "Busy");
     ui::View* box = app.desktop().children().back();
     ui::Event close = ui::Event::command(ui::cm::Close);
     box->handleEvent(close);
-    EXPECT_TRUE(WaitBoxOpen());
+    EXPECT_TRUE(WaitBoxOpen(&app));
     EXPECT_EQ(app.desktop().children().back(), box);
     EXPECT_FALSE(box->valid(ui::cm::Close));
 
     // A message shown meanwhile sits over it and leaves it there.
     term.keys("Enter");
-    ShowMessage("Done.", "Information");
-    EXPECT_TRUE(WaitBoxOpen());
+    ShowMessage(&app, "Done.", "Information");
+    EXPECT_TRUE(WaitBoxOpen(&app));
     app.flush();
     EXPECT_TRUE(term.contains("Working"));
 }
 
 TEST(WaitBoxLifetime, EndingTheApplicationForgetsTheBox) {
+    ui::HeadlessBackend t;
     {
-        ui::HeadlessBackend t;
         ui::Application a(t);
-        OpenWaitBox("Working", "Busy");
-        EXPECT_TRUE(WaitBoxOpen());
+        OpenWaitBox(&a, "Working", "Busy");
+        EXPECT_TRUE(WaitBoxOpen(&a));
     }
-    EXPECT_FALSE(WaitBoxOpen());
-    CloseWaitBox();  // must not touch the box that went with its desktop
-    EXPECT_FALSE(WaitBoxOpen());
+    ui::Application next(t);
+    EXPECT_FALSE(WaitBoxOpen(&next));
+    CloseWaitBox(&next);  // must not touch the box that went with its desktop
+    EXPECT_FALSE(WaitBoxOpen(&next));
+}
+
+TEST(WaitBoxLifetime, EachApplicationHasItsOwnBox) {
+    ui::HeadlessBackend firstScreen;
+    ui::HeadlessBackend secondScreen;
+    ui::Application first(firstScreen);
+    ui::Application second(secondScreen);
+    OpenWaitBox(&first, "Working", "Busy");
+    EXPECT_TRUE(WaitBoxOpen(&first));
+    EXPECT_FALSE(WaitBoxOpen(&second));
+    EXPECT_TRUE(firstScreen.contains("Working"));
+    EXPECT_FALSE(secondScreen.contains("Working"));
+    OpenWaitBox(&second, "Sorting", "Busy");
+    CloseWaitBox(&first);
+    EXPECT_FALSE(WaitBoxOpen(&first));
+    EXPECT_TRUE(WaitBoxOpen(&second));
+    EXPECT_TRUE(secondScreen.contains("Sorting"));
 }
 
 TEST(BoxesWithoutApplication, ShowNothingAndAnswerAsCancelled) {
-    ASSERT_EQ(ui::Application::instance(), nullptr);
-    ShowMessage("Hello", "Information");
-    EXPECT_FALSE(AskYesNo("Sure?", "Query"));
-    EXPECT_EQ(InputBox("Text", "default", "Title", "Label"), "");
+    ShowMessage(nullptr, "Hello", "Information");
+    EXPECT_FALSE(AskYesNo(nullptr, "Sure?", "Query"));
+    EXPECT_EQ(InputBox(nullptr, "Text", "default", "Title", "Label"), "");
     EXPECT_EQ(
-        PickFromList("Text", "Title", "Header",
+        PickFromList(nullptr, "Text", "Title", "Header",
                      [](std::int16_t i) { return i < 3 ? std::string("line") : std::string(); }),
         0);
-    OpenWaitBox("Working", "Busy");
-    EXPECT_FALSE(WaitBoxOpen());
+    OpenWaitBox(nullptr, "Working", "Busy");
+    EXPECT_FALSE(WaitBoxOpen(nullptr));
 }
 
 }  // namespace

@@ -36,10 +36,6 @@ const std::string& dataFolder() {
         const auto bytes = settings.encode();
         vantrel::fuzz::WriteScratchFile(
             "startup.dat", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-        // Messages of the database layer (a damaged index) are part of the run, not noise.
-        vantrel::Prompts quiet;
-        quiet.showMessage = [](const std::string&, const std::string&) {};
-        vantrel::setPrompts(quiet);
         return path;
     }();
     return folder;
@@ -88,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = file.size() >= StockEntry::Size;
 
     vantrel::Session session;
+    // Messages of the database layer (a damaged index) are part of the run, not noise.
+    session.State.UserPrompts.showMessage = [](const std::string&, const std::string&) {};
     const vantrel::cli::DatabaseOpening opening = vantrel::cli::OpenDatabase(session);
     FUZZ_CHECK(opening.database.has_value() == whole);
     if (opening.database) {

@@ -34,12 +34,9 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         p.showMessage = [this](const std::string& text, const std::string&) {
             messages.push_back(text);
         };
-        previous_ = setPrompts(std::move(p));
+        session.State.UserPrompts = std::move(p);
     }
-    ~ImportEveryStep() override {
-        platform::setFileOpHook({});
-        setPrompts(std::move(previous_));
-    }
+    ~ImportEveryStep() override { platform::setFileOpHook({}); }
     std::string root() const override { return dir.path().string(); }
     void writeDatabase() override {
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
@@ -190,9 +187,6 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
     bool tempLinkedOutside = false;
     ImportResult result;
     std::vector<std::string> messages;
-
-  private:
-    Prompts previous_;
 };
 
 // Newer quotes for ZED, one older than its file (sorted at the end), and a new ticker.

@@ -36,12 +36,9 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
         p.showMessage = [this](const std::string& text, const std::string&) {
             messages.push_back(text);
         };
-        previous_ = setPrompts(std::move(p));
+        session.State.UserPrompts = std::move(p);
     }
-    ~CommandEveryStep() override {
-        platform::setFileOpHook({});
-        setPrompts(std::move(previous_));
-    }
+    ~CommandEveryStep() override { platform::setFileOpHook({}); }
     std::string root() const override { return dir.path().string(); }
     void writeDatabase() override {
         term.dropScript();
@@ -96,9 +93,6 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
 
     std::vector<std::string> messages;
     std::string device;  // the data file that writeDatabase() makes a link to a device
-
-  private:
-    Prompts previous_;
 };
 
 // Only the named file differs from the old files: it is `old` with whole records appended.
@@ -198,7 +192,7 @@ TEST_F(CommandEveryStep, WritingTheHistoryFileReplacesItWhole) {
     check({"history file", [this] {
                const auto written = writeHistoryFile(session.State, data() + "ZED.HST",
                                                      {"Zed", "01-07-1994  10.00"});
-               if (written) CheckIO(*written);
+               if (written) CheckIO(session.State, *written);
            }});
 }
 

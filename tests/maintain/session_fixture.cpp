@@ -24,24 +24,25 @@ MaintainSession::MaintainSession() {
     state.Settings.SortOrder = 'N';
     state.Settings.DateFormat = 0;
 
+    // The commands show their boxes in this test's application.
+    session.App = &app;
     Prompts p;
-    p.showMessage = [](const std::string& text, const std::string& title) {
-        ShowMessage(text, title);
+    p.showMessage = [this](const std::string& text, const std::string& title) {
+        ShowMessage(&app, text, title);
     };
-    p.askYesNo = [](const std::string& text, const std::string& title) {
-        return AskYesNo(text, title);
+    p.askYesNo = [this](const std::string& text, const std::string& title) {
+        return AskYesNo(&app, text, title);
     };
-    p.openWaitBox = [](const std::string& text, const std::string& title) {
-        OpenWaitBox(text, title);
+    p.openWaitBox = [this](const std::string& text, const std::string& title) {
+        OpenWaitBox(&app, text, title);
     };
-    p.closeWaitBox = [] { CloseWaitBox(); };
-    previousPrompts_ = setPrompts(std::move(p));
+    p.closeWaitBox = [this] { CloseWaitBox(&app); };
+    session.State.UserPrompts = std::move(p);
 }
 
 MaintainSession::~MaintainSession() {
-    CloseWaitBox();
+    CloseWaitBox(&app);
     session.endCommand();
-    setPrompts(std::move(previousPrompts_));
 }
 
 ui::HeadlessBackend& MaintainSession::see(const std::string& text) {

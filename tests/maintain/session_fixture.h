@@ -40,9 +40,6 @@ class MaintainSession : public ::testing::Test, public DataFolder {
     Session session;
     ui::HeadlessBackend term{80, 25};
     ui::Application app{term};
-
-  private:
-    Prompts previousPrompts_;
 };
 
 }  // namespace vantrel::test

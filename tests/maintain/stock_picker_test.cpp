@@ -35,7 +35,7 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
         });
         term.keys(c.keys);
         const auto picked =
-            pickStock(session.State, c.marketIndex, "Choose one", "Picking", "None here!");
+            pickStock(session, c.marketIndex, "Choose one", "Picking", "None here!");
         ASSERT_TRUE(picked.has_value());
         EXPECT_EQ(picked->Record, c.record);
         EXPECT_EQ(picked->Entry.Ticker, c.ticker);
@@ -47,21 +47,21 @@ TEST_F(StockPicker, TheChosenLineAnswersItsRecordCountedFromTheFirstOffered) {
 TEST_F(StockPicker, AListThatWouldBeEmptyShowsTheGivenMessageOrNothing) {
     writeIndex({StockEntry::padded("FTSE 100", "######")});
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
-                           "None here!"));
+    EXPECT_FALSE(
+        pickStock(session, MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
     // The market index alone is a list of one when it is offered.
     term.keys("Enter");
-    EXPECT_TRUE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
-                          "None here!"));
+    EXPECT_TRUE(
+        pickStock(session, MarketIndexChoice::Offered, "Choose one", "Picking", "None here!"));
     notSee("Error");
-    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking", ""));
+    EXPECT_FALSE(pickStock(session, MarketIndexChoice::LeftOut, "Choose one", "Picking", ""));
     EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
     seeAndClose("None here!", "Error");
-    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::Offered, "Choose one", "Picking",
-                           "None here!"));
+    EXPECT_FALSE(
+        pickStock(session, MarketIndexChoice::Offered, "Choose one", "Picking", "None here!"));
     EXPECT_TRUE(std::filesystem::exists(data() + "stock.idx"));
     EXPECT_TRUE(readIndex().empty());
 }
@@ -69,8 +69,8 @@ TEST_F(StockPicker, AMissingIndexIsCreatedEmptyAndOffersNothing) {
 TEST_F(StockPicker, CancelAnswersNothing) {
     writeSampleIndex();
     see("Choose one").keys("Esc");
-    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
-                           "None here!"));
+    EXPECT_FALSE(
+        pickStock(session, MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
     EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
@@ -78,12 +78,12 @@ TEST_F(StockPicker, ATickerNamingAFileOutsideTheDataDirectoryIsRefusedUnlessAllo
     writeIndex({StockEntry::padded("FTSE 100", "######"), StockEntry::padded("Sneaky", "../x")});
     term.keys("Enter");
     seeAndClose("Ticker codes may hold only letters, digits and . - & (not first)", "Error");
-    EXPECT_FALSE(pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one", "Picking",
-                           "None here!"));
+    EXPECT_FALSE(
+        pickStock(session, MarketIndexChoice::LeftOut, "Choose one", "Picking", "None here!"));
     term.keys("Enter");
     notSee("Ticker codes may hold only");
-    const auto picked = pickStock(session.State, MarketIndexChoice::LeftOut, "Choose one",
-                                  "Picking", "", UnsafeTicker::Allow);
+    const auto picked = pickStock(session, MarketIndexChoice::LeftOut, "Choose one", "Picking", "",
+                                  UnsafeTicker::Allow);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Entry.Ticker, "../x  ");
 }

@@ -1,6 +1,7 @@
 // Fixed-record files on real files in a temporary directory.
 #include "platform/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,43 @@ TEST_F(RecordFileTest, EraseRemovesTheFileAndReportsAMissingOne) {
     EXPECT_FALSE(dir.exists("a.dat"));
     EXPECT_FALSE(f.isOpen());
     EXPECT_EQ(f.erase().code, 2);
+}
+
+// A range of a file copied to another descriptor: file to file by the system, or through a
+// buffer where the system cannot (a pipe); asking past the end, or a full disk, fails.
+TEST_F(RecordFileTest, CopiesARangeToAFileOrAPipeAndTellsWhatCannotBeCopied) {
+    RecordFile from(makeFile("from.dat", 1000));
+    ASSERT_TRUE(from.open(4));
+    const std::string all = dir.read("from.dat");
+    {
+        RecordFile to(dir.prefix() + "to.dat");
+        ASSERT_TRUE(to.rewrite(4));
+        (void)to.close();
+        const int fd = ::open((dir.prefix() + "to.dat").c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(from.copyBytesTo(fd, "to.dat", 8, 3000));
+        EXPECT_TRUE(from.copyBytesTo(fd, "to.dat", 0, 4));
+        ::close(fd);
+        EXPECT_EQ(dir.read("to.dat"), all.substr(8, 3000) + all.substr(0, 4));
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    EXPECT_TRUE(from.copyBytesTo(pipeEnds[1], "pipe", 100, 1000));
+    ::close(pipeEnds[1]);
+    std::string piped(2000, '\0');
+    piped.resize(static_cast<std::size_t>(::read(pipeEnds[0], piped.data(), piped.size())));
+    ::close(pipeEnds[0]);
+    EXPECT_EQ(piped, all.substr(100, 1000));
+
+    const int sink = ::open("/dev/null", O_WRONLY);
+    const platform::IoResult past = from.copyBytesTo(sink, "/dev/null", 3990, 20);
+    ::close(sink);
+    EXPECT_EQ(past.code, io::ReadPastEnd);
+    if (::access("/dev/full", W_OK) == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        EXPECT_EQ(from.copyBytesTo(full, "/dev/full", 0, 400).code, io::DiskFull);
+        ::close(full);
+    }
 }
 
 TEST_F(RecordFileTest, AFullDiskGives101) {

@@ -47,7 +47,7 @@ TEST(OutputChoiceDialogTest, LayoutAndAnswers) {
                           {"Down Esc", std::nullopt}};
     for (const Case& c : cases) {
         term.keys(c.keys);
-        EXPECT_EQ(OutputChoiceDialog(), c.answer) << c.keys;
+        EXPECT_EQ(OutputChoiceDialog(&app), c.answer) << c.keys;
     }
 }
 

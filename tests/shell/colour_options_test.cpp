@@ -29,13 +29,13 @@ class ColourOptionsTest : public ::testing::Test {
 
     void SetUp() override {
         session.State.StartDir = dir.path().string();
+        session.App = &app;
         Prompts p;
         p.showMessage = [this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
         };
-        previousPrompts_ = setPrompts(std::move(p));
+        session.State.UserPrompts = std::move(p);
     }
-    void TearDown() override { setPrompts(std::move(previousPrompts_)); }
 
     // A startup.dat with recognisable settings and the given ColourChoice.
     StartupSettings writeSettings(std::uint16_t colourChoice) const {
@@ -64,9 +64,6 @@ class ColourOptionsTest : public ::testing::Test {
     HeadlessBackend term{80, 25};
     ui::Application app{term};
     std::vector<std::string> messages;
-
-  private:
-    Prompts previousPrompts_;
 };
 
 TEST_F(ColourOptionsTest, DialogLayoutAndRecord) {
@@ -108,7 +105,7 @@ TEST_F(ColourOptionsTest, DialogChangesTheValuesOnlyWhenConfirmed) {
         std::uint8_t palette = 1;
         bool symbols = false;
         t.keys(c.script);
-        EXPECT_EQ(ColourOptions(palette, symbols), c.confirmed) << c.script;
+        EXPECT_EQ(ColourOptions(&a, palette, symbols), c.confirmed) << c.script;
         EXPECT_EQ(palette, c.palette) << c.script;
         EXPECT_EQ(symbols, c.symbols) << c.script;
     }
@@ -122,7 +119,7 @@ TEST_F(ColourOptionsTest, GrayScalesRedrawAtOnceAndAreSaved) {
         EXPECT_EQ(desktopAttr(), entry(2, 1));
         EXPECT_EQ(term.attr(0, 24), entry(2, 2));  // the status line
     });
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     EXPECT_EQ(app.paletteNumber(), 2);
     StartupSettings stored = storedSettings();
     EXPECT_EQ(stored.ColourChoice, 2);
@@ -137,7 +134,7 @@ TEST_F(ColourOptionsTest, StandardStoresZero) {
     writeSettings(2);
     app.setPaletteNumber(2);
     term.keys("Alt+S Enter");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     EXPECT_EQ(app.paletteNumber(), 0);
     EXPECT_EQ(storedSettings().ColourChoice, 0);
     EXPECT_EQ(desktopAttr(), entry(0, 1));
@@ -147,7 +144,7 @@ TEST_F(ColourOptionsTest, EscKeepsPaletteAndMarkersButStillStoresTheNumber) {
     writeSettings(0);
     app.setPaletteNumber(3);
     term.keys("Down Tab Space Esc");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     EXPECT_EQ(app.paletteNumber(), 3);
     EXPECT_FALSE(app.useSymbols());
     EXPECT_EQ(storedSettings().ColourChoice, 3);
@@ -158,7 +155,7 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
     const std::string marker(1, static_cast<char>(0x10));  // ► before the focused item
     term.expect([&](HeadlessBackend& t) { EXPECT_FALSE(t.contains(marker)) << t.dump(); });
     term.keys("Tab Space Enter");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     EXPECT_TRUE(app.useSymbols());
     EXPECT_EQ(storedSettings(), before);
     // The next dialog shows the box checked and the markers.
@@ -167,13 +164,13 @@ TEST_F(ColourOptionsTest, UseSymbolsStaysOnAndIsNotSaved) {
         EXPECT_TRUE(t.contains(marker)) << t.dump();
     });
     term.keys("Enter");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     EXPECT_TRUE(app.useSymbols());
 }
 
 TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies) {
     term.keys("Alt+E Enter");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Error: " + IOErrorText(2));
     EXPECT_EQ(app.paletteNumber(), 1);
@@ -184,7 +181,7 @@ TEST_F(ColourOptionsTest, MissingStartupFileIsReportedAndThePaletteStillApplies)
 TEST_F(ColourOptionsTest, DamagedStartupFileIsReportedAndLeftAlone) {
     dir.write("startup.dat", std::string(40, 'x'));
     term.keys("Alt+E Enter");
-    ChangeColourOptions(session.State);
+    ChangeColourOptions(session);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(dir.read("startup.dat"), std::string(40, 'x'));
     EXPECT_EQ(app.paletteNumber(), 1);

@@ -34,13 +34,12 @@ class FirstIdleTest : public ::testing::Test {
     void SetUp() override {
         menus.FirstIdlePending = true;
         session.State.StartDir = dir.path().string();
-        ConnectPrompts();
+        ConnectPrompts(session);
         std::filesystem::create_directory(dir.path() / "DATA");
         dir.write("DATA/stock.idx", entryBytes("Market Index", "######") +
                                         entryBytes("Zeta Holdings", "ZET") +
                                         entryBytes("Alpha Mines", "ALM"));
     }
-    void TearDown() override { DisconnectPrompts(); }
     void writeSettings(std::uint16_t colourChoice) {
         StartupSettings s;
         s.Country = 27;
@@ -72,13 +71,13 @@ TEST_F(FirstIdleTest, ReindexesAndAppliesTheSavedPaletteOnce) {
     writeSettings(3);
     int paletteSeen = -1;
     term.expect([&](ui::HeadlessBackend&) {
-        paletteSeen = ui::Application::instance()->paletteNumber();
+        paletteSeen = session.App->paletteNumber();
         EXPECT_FALSE(menus.FirstIdlePending);
         // A later change of palette is not undone by later idle passes.
-        ui::Application::instance()->setPaletteNumber(1);
+        session.App->setPaletteNumber(1);
     });
     term.pause(500).expect(
-        [](ui::HeadlessBackend&) { EXPECT_EQ(ui::Application::instance()->paletteNumber(), 1); });
+        [this](ui::HeadlessBackend&) { EXPECT_EQ(session.App->paletteNumber(), 1); });
     MainApp app(term, session, menus);
     app.run();
     EXPECT_EQ(paletteSeen, 3);
@@ -122,8 +121,7 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
         menus.FirstIdlePending = true;
         ui::HeadlessBackend t(80, 25);
         int seen = -1;
-        t.expect(
-            [&](ui::HeadlessBackend&) { seen = ui::Application::instance()->paletteNumber(); });
+        t.expect([&](ui::HeadlessBackend&) { seen = session.App->paletteNumber(); });
         MainApp app(t, session, menus);
         app.run();
         EXPECT_EQ(seen, 0);

@@ -14,19 +14,14 @@ namespace vantrel {
 namespace {
 
 bool gAnswer = true;
-void ReportAnError(Session&) {
-    ShowIOError(2);
-    gAnswer = prompt::AskYesNo("Go on?", "Question");
+void ReportAnError(Session& session) {
+    ShowIOError(session.State, 2);
+    gAnswer = prompt::AskYesNo(session.State.UserPrompts, "Go on?", "Question");
 }
-
-struct Connected {
-    Connected() { ConnectPrompts(); }
-    ~Connected() { DisconnectPrompts(); }
-};
 
 TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
     Session session;
-    Connected hooks;
+    ConnectPrompts(session);
     MenuTable menus = NewMenuTable();
     AddSubmenu(menus, "~T~est");
     AddMenuItem(menus, "~E~rror", "F5", ui::key::F5, ReportAnError);
@@ -56,13 +51,15 @@ TEST(PromptHooks, IoErrorAndQuestionShownInTheBoxesWhileTheProgramRuns) {
 }
 
 TEST(PromptHooks, WithoutARunningProgramMessagesGoToStderrAndQuestionsAreNo) {
-    Connected hooks;
-    ASSERT_EQ(ui::Application::instance(), nullptr);
+    Session session;
+    ConnectPrompts(session);
+    ASSERT_EQ(session.App, nullptr);
     testing::internal::CaptureStderr();
-    ShowIOError(5);
-    prompt::OpenWaitBox("Working", "Wait");
-    prompt::CloseWaitBox();
-    EXPECT_FALSE(prompt::AskYesNo("Sure?", "Question"));
+    ShowIOError(session.State, 5);
+    const Prompts& prompts = session.State.UserPrompts;
+    prompt::OpenWaitBox(prompts, "Working", "Wait");
+    prompt::CloseWaitBox(prompts);
+    EXPECT_FALSE(prompt::AskYesNo(prompts, "Sure?", "Question"));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Error: *** I/O Error #5 : File Access Denied"), std::string::npos) << err;
 }

@@ -79,7 +79,7 @@ struct Opener : Dialog {
             e.clear();
             Dialog inner(Point{20, 6}, "Inner");
             inner.add<Probe>(Rect(2, 2, 10, 3), "inner", log);
-            std::uint16_t r = Application::instance()->execDialog(inner);
+            std::uint16_t r = application()->execDialog(inner);
             log->push_back("inner:" + std::to_string(r));
             return;
         }
@@ -120,7 +120,7 @@ TEST(ModalLoop, ScriptEndUnwindsEveryNestedLoopAndTheApplication) {
                 e.clear();
                 Opener d(log);
                 *outer = &d;
-                log->push_back("outer:" + std::to_string(Application::instance()->execDialog(d)));
+                log->push_back("outer:" + std::to_string(application()->execDialog(d)));
             }
         }
         Opener** outer;
@@ -132,6 +132,32 @@ TEST(ModalLoop, ScriptEndUnwindsEveryNestedLoopAndTheApplication) {
     term.keys("F9 F2");
     EXPECT_EQ(app.run(), cm::Quit);
     EXPECT_EQ(log, (Log{"inner:11", "outer:11"}));
+}
+
+// Two applications in one process: a view belongs to the one whose tree it is in, reads its
+// events from that one's backend and is shown on that one's screen only.
+TEST(ModalLoop, EachApplicationRunsItsOwnViews) {
+    HeadlessBackend firstTerm(80, 25);
+    HeadlessBackend secondTerm(60, 20);
+    Application first(firstTerm);
+    Application second(secondTerm);
+    Dialog d(Point{20, 6}, "Second");
+    EXPECT_EQ(d.application(), nullptr);
+    firstTerm.keys("Esc");  // left unread: the dialog does not run in the first application
+    bool shown = false;
+    secondTerm
+        .expect([&](HeadlessBackend& t) {
+            shown = t.contains(" Second ");
+            EXPECT_EQ(d.application(), &second);
+        })
+        .event(Event::command(cm::OK));
+    EXPECT_EQ(second.execDialog(d), cm::OK);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(firstTerm.stepsLeft(), 1u);
+    first.flush();
+    EXPECT_FALSE(firstTerm.contains(" Second "));
+    EXPECT_EQ(first.desktop().application(), &first);
+    EXPECT_EQ(d.application(), nullptr);
 }
 
 TEST(ModalLoop, ScriptEndAlsoEndsALoopRunWithoutExecView) {
