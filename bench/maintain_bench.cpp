@@ -76,7 +76,7 @@ void insertInto(const std::string& original, double serial, benchmark::State& st
         program.NewPriceRecord.DateSerial = serial;
         program.NewPriceRecord.Close = program.NewPriceRecord.High = program.NewPriceRecord.Low =
             1.0;
-        bool ok = InsertPriceRecord(program.PriceFile, program.NewPriceRecord).ok();
+        bool ok = InsertPriceRecord(program, program.PriceFile, program.NewPriceRecord).ok();
         program.PriceFile.close();
         benchmark::DoNotOptimize(ok);
     }
