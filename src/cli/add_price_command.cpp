@@ -73,7 +73,7 @@ int runAddPrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk) {
         return refused;
     }

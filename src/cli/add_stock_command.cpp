@@ -42,7 +42,7 @@ int runAddStock(Session& session, const Invocation& inv, CommandIo& io) {
         check.change != StockChange::Done) {
         return refused(check, io);
     }
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {

@@ -78,7 +78,7 @@ int runAdvice(Session& session, const Invocation& inv, CommandIo& io) {
 
     // The memory is read and replaced under the writers' lock, so two runs at once do not
     // both report (or both miss) one change.
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (changed) {
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     }

@@ -62,7 +62,7 @@ int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
     TarArchive archive;
     std::size_t files = 0;
     {
-        WriterLock lock;
+        WriterLock lock(session.State.Writers);
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         std::vector<std::uint8_t> bytes;
         const auto add = [&](const std::string& path, const std::string& name) {

@@ -56,7 +56,7 @@ int runCheck(Session& session, const Invocation& inv, CommandIo& io) {
         std::size_t repairable = 0;
         for (const CheckFinding& f : check.findings) repairable += f.repairable ? 1 : 0;
         if (repairable > 0) {
-            WriterLock lock;
+            WriterLock lock(session.State.Writers);
             const char* refusal =
                 LockRefusalMessage(lock.acquire(DataPath(session.State), WriterLockWait()));
             if (refusal != nullptr) return io.busy(refusal);

@@ -23,7 +23,7 @@ int runDeletePrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!date.date) return io.usage(date.error);
     const CommandDate& d = *date.date;
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     int exitCode = kExitFailed;

@@ -21,7 +21,7 @@ int runDeleteStock(Session& session, const Invocation& inv, CommandIo& io) {
     if (stock.isMarketIndex) return io.usage("the market index cannot be deleted");
     if (!stock.entry) return stock.usageError ? io.usage(stock.error) : io.failed(stock.error);
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {

@@ -63,7 +63,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
     }
     if (inv.has("--save") && !dryRun) {
         // user.def changes whole, under the lock; the import below takes it again.
-        WriterLock lock;
+        WriterLock lock(session.State.Writers);
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         if (platform::IoResult saved = WriteUserLayout(layoutPath, *given); !saved) {
             return io.failed(IOErrorText(saved.code) + " " + layoutPath);
@@ -119,7 +119,7 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
 
     // The lock is taken once a file is read, for the writing only: reading a long file (or a
     // slow disk) keeps no other writer waiting.
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     int refused = kExitOk;
     options.lockForWriting = [&] {
         refused = LockDatabase(lock, db, io);

@@ -23,7 +23,7 @@ int runSetIndex(Session& session, const Invocation& inv, CommandIo& io) {
                                           inv.operands[1], d.year, d.month, d.day);
     if (!record) return io.usage("Invalid characters entered - record not added");
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     const std::string path = PriceFileNameFor(session.State, MarketIndexTicker);

@@ -15,7 +15,7 @@ int runSetPrice(Session& session, const Invocation& inv, CommandIo& io) {
     if (!reading.prices) return reading.exitCode;
     const DayPrices& day = *reading.prices;
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, day.database, io); refused != kExitOk)
         return refused;
     int exitCode = kExitFailed;

@@ -14,7 +14,7 @@ int runSortOrder(Session& session, const Invocation& inv, CommandIo& io) {
     }
     DatabaseOpening opening = OpenDatabase(session);
     if (!opening.database) return io.failed(opening.error);
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, *opening.database, io); refused != kExitOk)
         return refused;
     if (inv.has("--dry-run")) {

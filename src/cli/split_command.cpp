@@ -77,7 +77,7 @@ int runSplit(Session& session, const Invocation& inv, CommandIo& io) {
     const double serial = MakeDateSerial(d.year, d.month, d.day);
     const bool dryRun = inv.has("--dry-run");
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
     int exitCode = kExitFailed;
     const auto found = RefindStockUnderLock(session.State, *stock.entry, io, exitCode);

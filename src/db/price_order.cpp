@@ -79,11 +79,11 @@ platform::IoResult SortPriceFile(const std::string& priceFile) {
     return platform::eraseFile(mark);
 }
 
-void SortIfMarked(const std::string& priceFile) {
+void SortIfMarked(WriterHold& writers, const std::string& priceFile) {
     if (!present(UnsortedMarkFor(priceFile))) return;
     // A sort that cannot be made now is no failure of the reader, which reads the file as it
     // is: its result is dropped.
-    WriterLock lock;
+    WriterLock lock(writers);
     if (lock.tryAcquire(platform::folderOf(priceFile)) == WriterLock::Outcome::Held) {
         (void)SortPriceFile(priceFile);
     }

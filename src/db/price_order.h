@@ -40,7 +40,7 @@ void PutInDateOrder(std::vector<PriceRecord>& records);
 // Before a price file is read record by record (the history and dates lists): a marked file is
 // sorted first, under the writers' lock taken without waiting. While another program holds the
 // lock, or where the file cannot be written, it stays as it is (the mark too).
-void SortIfMarked(const std::string& priceFile);
+void SortIfMarked(WriterHold& writers, const std::string& priceFile);
 
 // At start: every price file of the data folder that has a mark is sorted. Errors are dropped:
 // the mark stays for the next start.

@@ -13,6 +13,7 @@
 #include "db/stock_entry.h"
 #include "db/typed_record_file.h"
 #include "db/user_layout.h"
+#include "db/writer_hold.h"
 
 namespace vantrel {
 
@@ -55,6 +56,9 @@ struct ProgramState {
     // run function (the menus' boxes, the command line's error stream); the defaults otherwise.
     // reset() keeps them: they belong to the run, not to what the commands share.
     Prompts UserPrompts;
+    // The writers' lock as this run holds it (db/writer_lock.h); reset() keeps it, since a
+    // WriterLock may still hold it.
+    WriterHold Writers;
 
     // Everything back as at program start: the handles closed and unnamed, every buffer empty.
     void reset();

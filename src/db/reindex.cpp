@@ -78,7 +78,7 @@ void SortStockEntries(std::vector<StockEntry>& entries, char sortOrder) {
 }
 
 bool ReindexStocks(ProgramState& state) {
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (!LockForChange(state, lock)) return false;
     prompt::OpenWaitBox(state.UserPrompts, "Re-indexing data files - please wait...", "Sorting");
     BindIndexFile(state);

@@ -14,27 +14,27 @@ namespace vantrel {
 
 bool RepairDatabaseAtStart(ProgramState& state, CutPriceRecords check) {
     // One hold for both steps: the lock nests within the program.
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     return RepairIndexAtStart(state) && RepairDataFolderAtStart(state, check);
 }
 
 bool RepairCutPriceFile(ProgramState& state, const std::string& path) {
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     // A failure is met again by the reader.
     return RepairCutRecord(path, PriceRecord::Size).ok();
 }
 
 bool RepairIndexAtStart(ProgramState& state) {
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     RepairCutIndex(state);
     return true;
 }
 
 bool RepairDataFolderAtStart(ProgramState& state, CutPriceRecords check) {
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
     // The data folder's names are read once for all three.
     const platform::FolderListing folder(DataPath(state));

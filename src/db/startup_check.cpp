@@ -70,7 +70,7 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
     }
     // Only a file is given back its name: a directory "OLD.IDX" is no index. The name is given
     // under the writers' lock, so that it is not taken from under another program's change.
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (lock.acquire(DataPath(state), WriterLockWait()) != WriterLock::Outcome::Held) {
         prompt::ShowMessage(state.UserPrompts, kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
@@ -232,7 +232,7 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
         // a relative data path would then name files of the wrong folder.
         if (!CheckIO(state, platform::changeDirectory(state.StartDir))) continue;
         // Another program could still be at work on an old database in the folder.
-        WriterLock lock;
+        WriterLock lock(state.Writers);
         if (!lockFolder(state, lock, dir)) continue;
         if (!CheckIO(state, RemovePreviousDatabase(joinDir(dir, "")))) continue;
 

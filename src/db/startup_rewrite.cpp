@@ -16,7 +16,7 @@ platform::Lookup<StartupSettings> rewriteStartupSettings(
     using Rewrite = platform::Lookup<StartupSettings>;
     // Under the writers' lock, as every change of the database's files: another program's
     // change of a setting made meanwhile is read, not written over.
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (!LockForChange(state, lock)) return Rewrite::none();
     const std::string path = StartupFilePath(state);
     std::vector<std::uint8_t> bytes;

@@ -23,18 +23,6 @@ constexpr std::chrono::milliseconds kDefaultWait{5000};
 constexpr std::chrono::milliseconds kPollStep{50};
 constexpr double kMostWaitSeconds = 600;
 
-// The program runs one thread, so one holder per process: its folder descriptor and how many
-// WriterLock objects share it.
-struct ProcessHold {
-    int fd = -1;
-    int depth = 0;
-};
-
-ProcessHold& processHold() {
-    static ProcessHold hold;
-    return hold;
-}
-
 }  // namespace
 
 std::chrono::milliseconds WriterLockWait() {
@@ -48,7 +36,7 @@ WriterLock::~WriterLock() {
 
 WriterLock::Outcome WriterLock::acquire(const std::string& folder, std::chrono::milliseconds wait) {
     if (held_) return Outcome::Held;
-    ProcessHold& hold = processHold();
+    WriterHold& hold = *hold_;
     if (hold.depth > 0) {
         ++hold.depth;
         held_ = true;
@@ -109,7 +97,7 @@ bool LockForChange(ProgramState& state, WriterLock& lock) {
 void WriterLock::release() {
     if (!held_) return;
     held_ = false;
-    ProcessHold& hold = processHold();
+    WriterHold& hold = *hold_;
     if (--hold.depth > 0) return;
     ::flock(hold.fd, LOCK_UN);
     ::close(hold.fd);

@@ -31,19 +31,20 @@ inline constexpr const char* LockUnavailableMessage =
 // True when VANTREL_LOCK=none: writers go ahead when the folder cannot be locked.
 bool WritersMayGoUnlocked();
 
-// Holds the lock on one data folder for its lifetime. Within one process the lock nests: a
-// writer inside another writer's change (a re-index after a stock was added) holds it at once.
+// Holds the lock on one data folder for its lifetime. Within one run the lock nests: a writer
+// inside another writer's change (a re-index after a stock was added) holds it at once, through
+// the run's WriterHold (ProgramState::Writers).
 class WriterLock {
   public:
     enum class Outcome {
-        Held,         // this object holds the lock (or the process already held it)
+        Held,         // this object holds the lock (or its run already held it)
         Busy,         // another process held it for the whole wait
         Unavailable,  // the folder cannot be locked (ENOLCK and the like) and the user has not
                       // accepted writing without the lock
         NoFolder,     // the folder cannot be opened; the writer's own file work reports why
     };
 
-    WriterLock() = default;
+    explicit WriterLock(WriterHold& hold) : hold_(&hold) {}
     ~WriterLock();
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
@@ -60,6 +61,7 @@ class WriterLock {
     bool held() const { return held_; }
 
   private:
+    WriterHold* hold_;
     bool held_ = false;
 };
 

@@ -83,7 +83,7 @@ class CsvImporter {
         if (!chooseFileStock(listed)) return std::move(result_);
         result_.stock = fileStock_;
 
-        WriterLock lock;
+        WriterLock lock(state_.Writers);
         if (!options_.dryRun) {
             if (!lock_(lock)) {
                 result_.busy = true;

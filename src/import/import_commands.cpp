@@ -60,7 +60,7 @@ ImportOptions baseOptions(Session& session) {
 void importAndReport(Session& session, const std::string& file, const ImportOptions& options,
                      const std::string& stockName = {}) {
     // The lock is taken once the file is read, for the writing only.
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     ImportOptions locking = options;
     locking.lockForWriting = [&session, &lock] { return LockForChange(session.State, lock); };
     OpenWaitBox(session.App, waitText(0), kWaitTitle);
@@ -134,7 +134,7 @@ void UserDefinedImportCommand(Session& session) {
     {
         // user.def is a file of the database: another program's import may be rewriting a
         // price file beside it this moment.
-        WriterLock lock;
+        WriterLock lock(session.State.Writers);
         if (!LockForChange(session.State, lock)) return;
         if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
             // The description still works for this import; only its keeping failed, which is

@@ -60,7 +60,7 @@ enum class Placing { Insert, ReplaceDay };
 enum class Written { Done, DayOnFile, Failed };
 
 Written writeRecord(Session& session, Placing placing) {
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return Written::Failed;
     // A stock that another program deleted while the user typed gets no price file again.
     if (const auto stock = FindStockRecord(session.State, session.State.CurrentStock.Ticker);

@@ -82,7 +82,7 @@ Outcome addOnce(Session& session) {
         return refused(session, check);
     }
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return Outcome::Done;
     const StockChangeResult added = AddCheckedStock(session.State, data);
     lock.release();  // the change is made: other writers need not wait for the box

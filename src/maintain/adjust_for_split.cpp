@@ -95,7 +95,7 @@ void adjustOnce(Session& session) {
         " split?";
     if (!AskYesNo(session.App, question, "Query")) return;
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return;
     const auto found = FindStock(session.State, ticker);
     if (!found) {

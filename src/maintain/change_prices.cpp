@@ -101,7 +101,7 @@ void changeOnce(Session& session) {
         if (verdict == PriceEntryVerdict::InvalidCharacters) return;
     }
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return;
     // The stock and its day are found again: another program may have changed them.
     const std::string path = PriceFileNameFor(session.State, picked->Entry.Ticker);

@@ -29,7 +29,7 @@ void deleteOnce(Session& session) {
     session.State.CurrentStock = picked->Entry;  // the price file is bound after it
     BindPriceFile(session.State);
     const std::string path = session.State.PriceFile.name();
-    SortIfMarked(path);  // the dates list shows the file in its order
+    SortIfMarked(session.State.Writers, path);  // the dates list shows the file in its order
     std::int64_t records = 0;
     if (platform::IoResult counted = CountPriceRecords(path, records); !counted) {
         CheckIO(session.State, counted);  // a damaged file is reported and left alone
@@ -62,7 +62,7 @@ void deleteOnce(Session& session) {
                   "Query")) {
         return;
     }
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return;
     // The stock and the date as the files hold them now: another program may have deleted
     // either while the user chose.

@@ -29,7 +29,7 @@ void deleteOnce(Session& session) {
     if (!AskYesNo(session.App, "Delete the stock \"" + name + "\".  Are you sure?", "Query"))
         return;
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return;
     OpenWaitBox(session.App, "Deleting the selected stock - please wait...", "Deleting...");
     // The stock and its prices go together, or neither does; a price file that cannot be

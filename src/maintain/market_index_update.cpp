@@ -43,7 +43,7 @@ void updateOnce(Session& session) {
         return;
     }
 
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     if (!LockForChange(session.State, lock)) return;
     session.State.PriceFile.close();
     session.State.PriceFile.assign(PriceFileNameFor(session.State, MarketIndexTicker));

@@ -26,7 +26,7 @@ bool inDataFolder(ProgramState& state, const std::string& path) {
 
 std::optional<platform::IoResult> writeHistoryFile(ProgramState& state, const std::string& path,
                                                    const std::vector<std::string>& lines) {
-    WriterLock lock;
+    WriterLock lock(state.Writers);
     if (inDataFolder(state, path) && !LockForChange(state, lock)) return std::nullopt;
     std::string text;
     std::size_t size = 0;

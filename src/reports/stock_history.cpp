@@ -95,7 +95,7 @@ void runHistory(Session& session) {
     const HistoryRange range = historyRangeOf(*dates, order, session.Clock.today());
 
     const std::string path = PriceFileNameFor(session.State, stock.Ticker);
-    SortIfMarked(path);  // the screen list reads the file in its order
+    SortIfMarked(session.State.Writers, path);  // the screen list reads the file in its order
     {
         platform::RecordBlockReader file(path, PriceRecord::Size);
         if (file.code() != 0 || file.records() == 0) {

@@ -19,7 +19,7 @@ void FirstIdle(Session& session, MainApp& app) {
         const bool dataFolderRepairsDue = StartupCheck(session.State);
         // The start's re-index is a repair too: while another program is changing the
         // database it is left to the next start rather than keep the user waiting.
-        WriterLock lock;
+        WriterLock lock(session.State.Writers);
         if (lock.tryAcquire(DataPath(session.State)) == WriterLock::Outcome::Held)
             ReindexStocks(session.State);
         lock.release();

@@ -163,7 +163,7 @@ TEST_F(NoLockService, WritersRefuseWithExit75UnlessTheUserAcceptsTheRisk) {
 }
 
 TEST_F(NoLockService, TheLockTellsUnavailableFromBusy) {
-    WriterLock lock;
+    WriterLock lock(session.State.Writers);
     EXPECT_EQ(lock.acquire(dataDir, std::chrono::milliseconds(0)),
               WriterLock::Outcome::Unavailable);
     EXPECT_FALSE(lock.held());
@@ -207,15 +207,20 @@ TEST(WriterLockWait, ComesFromTheSettingWithASafeDefault) {
     unsetenv("VANTREL_LOCK_WAIT");
 }
 
-TEST(WriterLock, NestsWithinOneProcessAndLetsGoWithTheLastHolder) {
+TEST(WriterLock, NestsWithinOneRunAndLetsGoWithTheLastHolder) {
     TempDir folder;
+    WriterHold run, otherRun;
     {
-        WriterLock outer;
+        WriterLock outer(run);
         ASSERT_EQ(outer.acquire(folder.path().string(), std::chrono::milliseconds(0)),
                   WriterLock::Outcome::Held);
-        WriterLock inner;
+        WriterLock inner(run);
         EXPECT_EQ(inner.acquire(folder.path().string(), std::chrono::milliseconds(0)),
                   WriterLock::Outcome::Held);
+        // Another run in the same process is another writer: it waits like another program.
+        WriterLock other(otherRun);
+        EXPECT_EQ(other.acquire(folder.path().string(), std::chrono::milliseconds(0)),
+                  WriterLock::Outcome::Busy);
         inner.release();
         // Still held for others after the inner one let go.
         const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
@@ -226,7 +231,7 @@ TEST(WriterLock, NestsWithinOneProcessAndLetsGoWithTheLastHolder) {
     EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     ::close(fd);
 
-    WriterLock none;
+    WriterLock none(run);
     EXPECT_EQ(none.acquire(folder.prefix() + "missing", std::chrono::milliseconds(0)),
               WriterLock::Outcome::NoFolder);
     EXPECT_FALSE(none.held());
