@@ -17,6 +17,12 @@ GraphicsProbe::GraphicsProbe(TerminalLink& link, GraphicsEnvironment env, int ti
     if (!decided_ && !link_.write(probeQueryFor(env_))) decided_ = routeFromProbeAnswer(env_, {});
 }
 
+GraphicsProbe::GraphicsProbe(std::unique_ptr<TerminalLink> link, GraphicsEnvironment env,
+                             int timeoutMs)
+    : GraphicsProbe(*link, std::move(env), timeoutMs) {
+    ownedLink_ = std::move(link);  // the object link_ refers to stays where it is
+}
+
 void GraphicsProbe::heard(std::string_view bytes) {
     if (decided_) return;
     heard_.append(bytes.substr(0, kMostHeard - std::min(kMostHeard, heard_.size())));
@@ -60,9 +66,9 @@ void ProbedPresenter::clear() {
 }
 
 std::unique_ptr<GraphicsProbe> startGraphicsProbe() {
-    static TtyLink link;
-    return std::make_unique<GraphicsProbe>(link,
-                                           GraphicsEnvironment::fromProcess(link.available()));
+    auto link = std::make_unique<TtyLink>();
+    GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link->available());
+    return std::make_unique<GraphicsProbe>(std::move(link), std::move(env));
 }
 
 }  // namespace vantrel::gfx

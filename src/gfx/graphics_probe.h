@@ -22,6 +22,9 @@ class GraphicsProbe {
     // Decides from the settings, or sends the question through `link` now. `link` and the probe
     // must outlive what uses it.
     GraphicsProbe(TerminalLink& link, GraphicsEnvironment env, int timeoutMs = kProbeTimeoutMs);
+    // The same over a link the probe owns.
+    GraphicsProbe(std::unique_ptr<TerminalLink> link, GraphicsEnvironment env,
+                  int timeoutMs = kProbeTimeoutMs);
 
     // What the terminal sent since the question (the backend's input, keys and all): the
     // answer is looked for in it until it is complete or the time is up.
@@ -35,6 +38,7 @@ class GraphicsProbe {
     const GraphicsEnvironment& environment() const { return env_; }
 
   private:
+    std::unique_ptr<TerminalLink> ownedLink_;
     TerminalLink& link_;
     GraphicsEnvironment env_;
     std::optional<GraphicsRoute> decided_;

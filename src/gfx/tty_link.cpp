@@ -48,13 +48,28 @@ TerminalSize TtyLink::size() {
     return platform::Tty::instance().size();
 }
 
+namespace {
+
+// The presenter of the controlling terminal with the link it keeps (a base, so that the link
+// is made before the presenter that refers to it).
+struct HeldTtyLink {
+    TtyLink link;
+};
+class TtyPresenter : private HeldTtyLink, public TerminalPresenter {
+  public:
+    TtyPresenter(GraphicsMode mode, bool trueColour, bool passthrough)
+        : TerminalPresenter(link, mode, trueColour, passthrough, tmuxPaneOrigin) {}
+};
+
+}  // namespace
+
 std::unique_ptr<TerminalPresenter> openTerminalPresenter() {
-    static TtyLink link;
+    TtyLink link;  // the terminal itself: a link holds nothing of its own
     GraphicsEnvironment env = GraphicsEnvironment::fromProcess(link.available());
     const GraphicsRoute route = chooseGraphicsRoute(link, env);
     if (route.mode == GraphicsMode::None) return nullptr;
-    auto presenter = std::make_unique<TerminalPresenter>(link, route.mode, hasTrueColour(env),
-                                                         route.passthrough, tmuxPaneOrigin);
+    auto presenter =
+        std::make_unique<TtyPresenter>(route.mode, hasTrueColour(env), route.passthrough);
     // Pictures are scaled to the cells' pixels: ask for them where the window size has none.
     if ((route.mode == GraphicsMode::Kitty || route.mode == GraphicsMode::Sixel) &&
         !tellsCellPixels(link.size())) {
