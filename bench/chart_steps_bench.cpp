@@ -156,7 +156,6 @@ void BM_KeyToFirstChartFrame(benchmark::State& state) {
             }
         });
         state.SetIterationTime(seconds);
-        platform::takeIoResult();
     }
     std::filesystem::remove_all(folder);
 }

@@ -122,7 +122,6 @@ void writeDirect(const std::string& data, const std::string& ticker, const std::
     for (const Day& day : days) (void)f.write(recordOf(day, 20).encode());
     f.close();
     (void)syncToDisk(PriceFileNameIn(data, ticker));
-    platform::takeIoResult();
 }
 
 double heapInUseMb() {

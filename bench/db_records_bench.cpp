@@ -58,14 +58,15 @@ void BM_WriteFullPriceFile(benchmark::State& state) {
     program.Settings.DataPath = dir.path + "/";
     program.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
+    bool failed = false;
     for (auto _ : state) {
         BindPriceFile(program);
-        (void)program.PriceFile.rewrite();
-        for (int i = 0; i < count; ++i) (void)program.PriceFile.write(samplePrice(i));
-        program.PriceFile.close();
+        failed = !program.PriceFile.rewrite() || failed;
+        for (int i = 0; i < count; ++i) failed = !program.PriceFile.write(samplePrice(i)) || failed;
+        failed = !program.PriceFile.close() || failed;
     }
-    // A failed step leaves its code pending: figures from a failed run are not reported.
-    if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");
+    // Figures from a failed run are not reported.
+    if (failed) state.SkipWithError("a file operation failed");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WriteFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);
@@ -78,18 +79,18 @@ void BM_ReadFullPriceFile(benchmark::State& state) {
     program.CurrentStock = StockEntry::padded("Big Hill Mining Co.", "BHM");
     const int count = static_cast<int>(state.range(0));
     BindPriceFile(program);
-    (void)program.PriceFile.rewrite();
-    for (int i = 0; i < count; ++i) (void)program.PriceFile.write(samplePrice(i));
-    program.PriceFile.close();
+    bool failed = !program.PriceFile.rewrite();
+    for (int i = 0; i < count; ++i) failed = !program.PriceFile.write(samplePrice(i)) || failed;
+    failed = !program.PriceFile.close() || failed;
     PriceRecord read;
     for (auto _ : state) {
-        (void)program.PriceFile.open();
-        while (!program.PriceFile.eof()) (void)program.PriceFile.read(read);
+        failed = !program.PriceFile.open() || failed;
+        while (!program.PriceFile.eof()) failed = !program.PriceFile.read(read) || failed;
         program.PriceFile.close();
         benchmark::DoNotOptimize(read.Close);
     }
-    // A failed step leaves its code pending: figures from a failed run are not reported.
-    if (platform::takeIoResult() != 0) state.SkipWithError("a file operation failed");
+    // Figures from a failed run are not reported.
+    if (failed) state.SkipWithError("a file operation failed");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ReadFullPriceFile)->Arg(32000)->Unit(benchmark::kMillisecond);

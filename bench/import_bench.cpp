@@ -121,7 +121,6 @@ void BM_ImportAgainstDirectWrites(benchmark::State& state) {
             (void)syncToDisk(PriceFileNameIn(b, tickerOf(t)));
         }
         auto t3 = Clock::now();
-        platform::takeIoResult();
         importSeconds += std::chrono::duration<double>(t1 - t0).count();
         directSeconds += std::chrono::duration<double>(t3 - t2).count();
     }

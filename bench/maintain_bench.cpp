@@ -80,7 +80,6 @@ void insertInto(const std::string& original, double serial, benchmark::State& st
         program.PriceFile.close();
         benchmark::DoNotOptimize(ok);
     }
-    platform::takeIoResult();
 }
 
 void BM_InsertPriceAtStartOf32000(benchmark::State& state) {
@@ -113,7 +112,6 @@ void BM_ReindexFull1499Stocks(benchmark::State& state) {
         state.ResumeTiming();
         ReindexStocks(scratch.state);
     }
-    platform::takeIoResult();
 }
 BENCHMARK(BM_ReindexFull1499Stocks)->Unit(benchmark::kMillisecond);
 

@@ -76,7 +76,6 @@ std::optional<Bounds> askDates(ui::Application* app, DateOrder order,
 bool openPriceFile(Session& session) {
     BindPriceFile(session.State);
     if (session.State.PriceFile.open()) return true;
-    platform::takeIoResult();
     ShowMessage(session.App, NoPricesText, "Error");
     return false;
 }
@@ -127,7 +126,6 @@ bool memoryFor(ui::Application* app, ChartScreen& screen, std::size_t block,
 // The market index's values, for relative strength; none when it has no price file.
 std::vector<PriceRecord> marketIndexRecords(const std::string& dataPath) {
     PriceRecordsRead read = readPriceRecords(PriceFileNameIn(dataPath, MarketIndexTicker));
-    platform::takeIoResult();
     return read.code == 0 ? std::move(read.records) : std::vector<PriceRecord>{};
 }
 

@@ -46,7 +46,6 @@ int insertRecord(Session& session, const StockEntry& stock, const DayPrices& day
     BindPriceFile(session.State);
     const PriceAddition added = AddPriceRecord(session.State, WhenDayOnFile::Refuse).outcome;
     if (added == PriceAddition::Unreadable || added == PriceAddition::Full) {
-        platform::takeIoResult();  // the opening's cause; the checks below read afresh
         if (const int refused = refusedBeforeInsertion(session, stock, day, inv, io);
             refused != kExitOk) {
             return refused;

@@ -37,7 +37,6 @@ std::string readMemoryText(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     const bool read = platform::fileKind(path) == platform::FileKind::Regular &&
                       fileByteLength(path) <= kMemoryLimit && readWholeFile(path, 1, bytes);
-    platform::takeIoResult();
     return read ? std::string(bytes.begin(), bytes.end()) : std::string();
 }
 
@@ -102,7 +101,6 @@ int runAdvice(Session& session, const Invocation& inv, CommandIo& io) {
     const std::string text = AdviceMemoryText(table);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     if (platform::IoResult written = replaceFileContents(memoryPath, bytes); !written) {
-        platform::takeIoResult();  // told here, with the file's name
         return io.failed(memoryPath + " could not be written (" + IOErrorText(written.code) +
                          "); the next run tells these changes again");
     }

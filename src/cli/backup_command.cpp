@@ -67,7 +67,6 @@ int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
         std::vector<std::uint8_t> bytes;
         const auto add = [&](const std::string& path, const std::string& name) {
             if (platform::IoResult read = readWholeFile(path, 1, bytes); !read) {
-                platform::takeIoResult();  // told in the command's own words
                 return io.failed(path + " cannot be read (" + IOErrorText(read.code) +
                                  "): no backup written");
             }
@@ -87,7 +86,6 @@ int runBackup(Session& session, const Invocation& inv, CommandIo& io) {
         }
         const auto listed = platform::listFiles(db.dataDir, "*");
         if (!listed) {
-            platform::takeIoResult();  // told in the command's own words
             return io.failed("the data folder " + db.dataDir + " cannot be listed (" +
                              IOErrorText(listed.result().code) + "): no backup written");
         }

@@ -166,7 +166,6 @@ int runChart(Session& session, const Invocation& inv, CommandIo& io) {
         gfx::writePng(*png, sizeText ? gfx::scalePicture(*picture, pictureSize(*sizeText)->width,
                                                          pictureSize(*sizeText)->height)
                                      : gfx::asDisplayed(*picture));
-    platform::takeIoResult();  // the failure is told below, by this command's own message
     if (!written) {
         return io.failed("the picture " + *png + " could not be written");
     }

@@ -61,7 +61,6 @@ int runCheck(Session& session, const Invocation& inv, CommandIo& io) {
                 LockRefusalMessage(lock.acquire(DataPath(session.State), WriterLockWait()));
             if (refusal != nullptr) return io.busy(refusal);
             RepairDatabase(session.State);
-            platform::takeIoResult();
             const std::size_t before = check.findings.size();
             check = CheckDatabase(session.State);
             mended = before > check.findings.size() ? before - check.findings.size() : 0;

@@ -45,7 +45,6 @@ SettingsReading ReadSettingsInUse() {
     }
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(result.settingsFile, 1, bytes) || bytes.size() < StartupSettings::Size) {
-        platform::takeIoResult();
         result.error = "startup.dat in " + folder +
                        " cannot be read or is damaged (start vantrel there to set it up again)";
         return result;
@@ -91,7 +90,6 @@ DatabaseOpening OpenDatabase(Session& session, CutPriceRecords check) {
     }
     auto entries = readStockEntries(indexPath);
     if (!entries || entries->empty()) {
-        platform::takeIoResult();
         result.error = indexPath + " cannot be read or is damaged (not whole records)";
         return result;
     }
@@ -227,7 +225,6 @@ std::set<std::string> PriceFilesMarkedUnsorted(const std::string& dataDir) {
     const std::string pattern = "*" + std::string(PriceFileExtension) + std::string(UnsortedMark);
     for (const platform::DirEntry& entry : platform::findFiles(dataDir, pattern))
         out.insert(dataDir + entry.name.substr(0, entry.name.size() - UnsortedMark.size()));
-    platform::takeIoResult();
     return out;
 }
 

@@ -66,7 +66,6 @@ int runImport(Session& session, const Invocation& inv, CommandIo& io) {
         WriterLock lock;
         if (const int refused = LockDatabase(lock, db, io); refused != kExitOk) return refused;
         if (platform::IoResult saved = WriteUserLayout(layoutPath, *given); !saved) {
-            platform::takeIoResult();  // told here, with the file's name
             return io.failed(IOErrorText(saved.code) + " " + layoutPath);
         }
     }

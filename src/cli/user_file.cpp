@@ -20,14 +20,12 @@ std::string WriteUserFile(const std::string& path, std::string_view bytes) {
     const std::string part = path + ".part";
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                              bytes.size());
-    // A failure is told by this command's own message: the pending copy is dropped.
+    // A failure is told by this command's own message.
     if (platform::IoResult written = platform::writeNewFile(part, data); !written) {
-        platform::takeIoResult();
         return path + " cannot be written (" + IOErrorText(written.code) + ")";
     }
     if (platform::IoResult renamed = platform::replaceFile(part, path); !renamed) {
         (void)platform::eraseFile(part);  // clean-up: the rename's failure is the one told
-        platform::takeIoResult();
         return path + " cannot be written (" + IOErrorText(renamed.code) + ")";
     }
     return {};

@@ -26,12 +26,12 @@ platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start, std
     // entries, and the cause is reported.
     if (!opened && opened.code != platform::io::FileNotFound) return opened;
     if (!opened) {
-        // An index that cannot be made leaves an empty list; its failure stays pending for the
-        // command's own check.
+        // An index that cannot be made leaves an empty list: the list shows no stock, and the
+        // writing command that needs the index meets the failure itself.
         (void)index.rewrite();
     }
     count = index.size();
-    (void)index.seek(std::min(start, count));  // a failure stays pending, as above
+    (void)index.seek(std::min(start, count));  // a failure leaves the list empty, as above
     return platform::ioSucceeded(path);
 }
 

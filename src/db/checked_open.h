@@ -13,14 +13,14 @@ namespace vantrel {
 
 // Binds and opens IndexFile at record `start`, creating an empty index when there is none. `count`
 // is its number of whole records (a record cut short at its end is left for a writer to take back,
-// under the lock). False, with nothing created and the pending code set, for an index that is no
-// plain file or cannot be opened (the failure's result); IndexFile is then closed.
+// under the lock). The failure's result, with nothing created, for an index that is no plain
+// file or cannot be opened; IndexFile is then closed.
 [[nodiscard]] platform::IoResult OpenIndexForList(ProgramState& state, std::int64_t start,
                                                   std::int64_t& count);
 
 // The number of whole records of `recordSize` bytes in a file (a record cut short at its end is
-// not counted, nor changed: readers never write); 0 for a file that does not exist. False with
-// the pending code set for a file that cannot be read (154 for no plain file).
+// not counted, nor changed: readers never write); 0 for a file that does not exist. The failure's
+// result for a file that cannot be read (154 for no plain file).
 [[nodiscard]] platform::IoResult CountRecords(const std::string& path, std::size_t recordSize,
                                               std::int64_t& count);
 // CountRecords for a price file.

@@ -48,11 +48,10 @@ std::string TempFilePath(const ProgramState& state) {
 
 namespace {
 
-// Closes a shared handle before it is named again. Only the close's own error is dropped: a
-// code left by earlier work stays pending for the command's check.
+// Closes a shared handle before it is named again. The close's own error is dropped: the handle
+// is given a new name at once.
 template <typename File>
 void closeForBinding(File& file) {
-    platform::KeepPendingCode keep;
     (void)file.close();
 }
 

@@ -57,8 +57,9 @@ class Checker {
     // The file's bytes as they are; false after a finding when it cannot be read.
     bool read(const std::string& path, const std::string& name, std::vector<std::uint8_t>& bytes) {
         ++result_.files;
-        if (readWholeFile(path, 1, bytes)) return true;
-        add(name, {}, "cannot be read (" + IOErrorText(platform::takeIoResult()) + ")");
+        const platform::IoResult read = readWholeFile(path, 1, bytes);
+        if (read) return true;
+        add(name, {}, "cannot be read (" + IOErrorText(read.code) + ")");
         return false;
     }
 
@@ -224,7 +225,6 @@ class Checker {
             if (!named.count(ticker))
                 add(f.name, {}, "is a price file that no stock of the list names");
         }
-        platform::takeIoResult();
     }
 
     void checkLeftovers(const std::string& dir) {
@@ -262,7 +262,6 @@ class Checker {
         for (const auto& f : platform::findFiles(dir, "*" + std::string(UnsortedMark))) {
             add(f.name, {}, "marks a price file whose sort a crash cut short", Mend::ByRepair);
         }
-        platform::takeIoResult();
     }
 
     ProgramState& state_;
@@ -297,7 +296,6 @@ void RepairDatabase(ProgramState& state) {
             }
         }
     }
-    platform::takeIoResult();
     if (platform::fileKind(IndexFilePath(state)) == platform::FileKind::Regular)
         ReindexStocks(state);
 }

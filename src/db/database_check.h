@@ -36,7 +36,8 @@ DatabaseCheck CheckDatabase(ProgramState& state);
 // end of the index or of a price file taken back, working copies left by a crash removed, a
 // deletion or a sort that a crash cut short finished, a price file out of date order sorted
 // (records of one day keeping their order), an index whose re-sort was cut short given its
-// name back, and the index put in its sort order. Errors are left pending.
+// name back, and the index put in its sort order. A mend that fails is left undone, for the
+// check that follows to find.
 void RepairDatabase(ProgramState& state);
 
 }  // namespace vantrel

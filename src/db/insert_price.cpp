@@ -97,7 +97,6 @@ PriceDayInsertion insertIntoOpenFile(StockPriceFile& file, const PriceRecord& ad
     platform::IoResult replaced =
         replaceFileContents(file.name(), parts, handle, PriceRecord::Size);
     if (!replaced) {
-        platform::KeepPendingCode keep;
         (void)file.open();  // the handle back on the old file; the rewrite's failure is told
     }
     return {replaced};

@@ -73,16 +73,8 @@ void ShowIOError(const ProgramState& state, int code) {
     prompt::ShowMessage(state.UserPrompts, IOErrorText(code), "Error");
 }
 
-bool CheckIO(const ProgramState& state) {
-    int code = platform::takeIoResult();
-    if (code == 0) return true;
-    ShowIOError(state, code);
-    return false;
-}
-
 bool CheckIO(const ProgramState& state, const platform::IoResult& result) {
     if (result.ok()) return true;
-    platform::takeIoResult();
     ShowIOError(state, result.code);
     return false;
 }

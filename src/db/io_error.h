@@ -18,11 +18,9 @@ std::string IOErrorText(int code);
 // Shows the text of the code, titled "Error", through the message hook of the run's prompts
 // (state.UserPrompts); nothing for codes below 1 or above 255.
 void ShowIOError(const ProgramState& state, int code);
-// Takes the pending code: true when it was 0, else shows it (ShowIOError) and answers false.
-bool CheckIO(const ProgramState& state);
 // Reports what one operation of a command did: true for a success; for a failure its own code is
-// shown (ShowIOError) and false answered. The pending code, which the failure set too, is taken,
-// so that it is not reported a second time.
+// shown (ShowIOError) and false answered. A failure is shown only where a command reports it:
+// the result reaches this check as a value, never through shared state.
 bool CheckIO(const ProgramState& state, const platform::IoResult& result);
 
 // What Terminate calls to give the terminal back (colours, screen, modes) before the end.

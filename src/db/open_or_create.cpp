@@ -9,7 +9,6 @@ platform::IoResult OpenOrCreate(const std::function<platform::IoResult()>& open,
     if (opened.code != platform::io::FileNotFound) return opened;
     // A missing file is no failure: it is made now. One that cannot be created either is
     // reported by that cause.
-    platform::takeIoResult();
     return create();
 }
 

@@ -18,12 +18,10 @@ PriceAdditionResult AddPriceRecord(ProgramState& state, WhenDayOnFile rule) {
     }
     if (file.size() >= MaxPriceRecords) {
         (void)file.close();
-        platform::takeIoResult();
         return {PriceAddition::Full, {}};
     }
     PriceDayInsertion done = InsertPriceDay(state, file, state.NewPriceRecord, rule);
     (void)file.close();
-    platform::takeIoResult();  // a failed insertion was reported already
     if (done.dayOnFile) return {PriceAddition::DayOnFile, {}};
     if (!done.result) return {PriceAddition::Failed, std::move(done.result)};
     return {PriceAddition::Added, {}};

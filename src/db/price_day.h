@@ -22,8 +22,8 @@ platform::Lookup<PriceRecord> FindPriceDay(const std::string& path, double seria
 
 // Makes `record` the only record of its day in `path`: every record of that DateSerial goes,
 // and `record` takes the place of the first of them, or its place in date order (after every
-// record not later) when there was none. The file is created when missing. False with the
-// pending code set; the file is then as it was.
+// record not later) when there was none. The file is created when missing. A failure answers
+// its result; the file is then as it was.
 [[nodiscard]] platform::IoResult PutPriceDay(const std::string& path, const PriceRecord& record);
 
 }  // namespace vantrel

@@ -82,8 +82,7 @@ platform::IoResult SortPriceFile(const std::string& priceFile) {
 void SortIfMarked(const std::string& priceFile) {
     if (!present(UnsortedMarkFor(priceFile))) return;
     // A sort that cannot be made now is no failure of the reader, which reads the file as it
-    // is: whatever it leaves pending is dropped, and the code of the work before stays.
-    platform::KeepPendingCode keep;
+    // is: its result is dropped.
     WriterLock lock;
     if (lock.tryAcquire(platform::folderOf(priceFile)) == WriterLock::Outcome::Held) {
         (void)SortPriceFile(priceFile);
@@ -107,7 +106,6 @@ void SortMarkedPriceFiles(ProgramState& state, const platform::FolderListing& fo
             (void)SortPriceFile(prices);
         }
     }
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

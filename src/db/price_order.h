@@ -33,8 +33,8 @@ std::vector<std::uint8_t> PricesSortedByDate(std::span<const std::uint8_t> bytes
 void PutInDateOrder(std::vector<PriceRecord>& records);
 
 // Sorts the records of `priceFile` by date, records of one date keeping their order, through
-// the safe rewrite (a file already in order is not written), then removes its mark. False
-// with the pending code set; the file and its mark are then as they were.
+// the safe rewrite (a file already in order is not written), then removes its mark. A failure
+// answers its result; the file and its mark are then as they were.
 [[nodiscard]] platform::IoResult SortPriceFile(const std::string& priceFile);
 
 // Before a price file is read record by record (the history and dates lists): a marked file is

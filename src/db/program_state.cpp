@@ -4,7 +4,7 @@
 namespace vantrel {
 
 void ProgramState::reset() {
-    // Naming a handle closes it without touching the pending code.
+    // Naming a handle closes it (a failure of that close changes nothing here).
     IndexFile.assign("");
     PriceFile.assign("");
     StartupFile.assign("");

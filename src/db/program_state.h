@@ -56,8 +56,7 @@ struct ProgramState {
     // reset() keeps them: they belong to the run, not to what the commands share.
     Prompts UserPrompts;
 
-    // Everything back as at program start: the handles closed (without touching the pending
-    // file error code) and unnamed, every buffer empty.
+    // Everything back as at program start: the handles closed and unnamed, every buffer empty.
     void reset();
 };
 

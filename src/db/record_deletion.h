@@ -10,14 +10,14 @@
 
 namespace vantrel {
 
-// Rewrites DataPath's stock.idx without record `record`, the others in their order. False
-// with the pending code set when the index cannot be read (also when its length is not whole
-// records) or rewritten, or when there is no such record (145); the index is then unchanged.
+// Rewrites DataPath's stock.idx without record `record`, the others in their order. The
+// failure's result when the index cannot be read (also when its length is not whole records)
+// or rewritten, or when there is no such record (145); the index is then unchanged.
 [[nodiscard]] platform::IoResult DeleteIndexRecord(ProgramState& state, std::int64_t record);
 
 // Rewrites the price file `path` without every record whose DateText is `dateText`, the others
-// in their order. False with the pending code set when it cannot be read or rewritten; the file
-// is then unchanged.
+// in their order. The failure's result when it cannot be read or rewritten; the file is then
+// unchanged.
 [[nodiscard]] platform::IoResult DeletePricesOfDate(const std::string& path,
                                                     const std::string& dateText);
 

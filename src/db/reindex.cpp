@@ -86,7 +86,6 @@ bool ReindexStocks(ProgramState& state) {
     bool inOrder = false;
     if (step) {
         state.IndexFile.close();
-        platform::takeIoResult();
         std::vector<std::uint8_t> bytes;
         if (platform::largestFreeBlock() < ReindexTableBytes) {
             prompt::ShowMessage(state.UserPrompts, "Not enough memory to perform operation",
@@ -101,7 +100,6 @@ bool ReindexStocks(ProgramState& state) {
             inOrder = step.ok();
             if (inOrder) {
                 // An "OLD.IDX" of an earlier, interrupted run is out of date now.
-                platform::KeepPendingCode keep;
                 if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Missing) {
                     (void)platform::eraseFile(OldIndexFilePath(state));
                 }

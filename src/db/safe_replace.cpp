@@ -38,7 +38,7 @@ platform::IoResult fileByteLength(const std::string& path, std::int64_t& length)
 
 std::int64_t fileByteLength(const std::string& path) {
     std::int64_t length = -1;
-    (void)fileByteLength(path, length);  // a failure is pending, as the answer -1 tells
+    (void)fileByteLength(path, length);  // a failure is told by the answer -1
     return length;
 }
 
@@ -155,7 +155,6 @@ platform::IoResult replaceContents(const std::string& target,
                                      ? platform::writeNewFile(temp, parts, *keep, recordSize)
                                      : platform::writeNewFile(temp, parts.front().bytes);
     auto closeKept = [keep] {
-        platform::KeepPendingCode keepCode;
         if (keep != nullptr && keep->isOpen()) (void)keep->close();
     };
     if (!written) {
@@ -165,7 +164,6 @@ platform::IoResult replaceContents(const std::string& target,
     platform::IoResult renamed = foldersToFlush != nullptr ? platform::renameOver(temp, real)
                                                            : platform::replaceFile(temp, real);
     if (!renamed) {
-        platform::KeepPendingCode keepCode;
         closeKept();
         (void)platform::eraseFile(temp);  // clean-up: the rename's failure is the answer
         return renamed;

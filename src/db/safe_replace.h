@@ -1,5 +1,5 @@
 // Whole-file reading and safe rewriting of the data files, each answering what it did (the
-// IoResult of its failing step, which is also made the pending code): new content is written to a
+// IoResult of its failing step, which the caller reads): new content is written to a
 // working copy beside the file ("stock.idx.$$$" for stock.idx), flushed to the disk and renamed
 // over the old file, so that an interruption at any moment leaves either the old file or the new
 // one whole.
@@ -25,20 +25,20 @@ class RecordFile;
 // ("Data On Disk Is Corrupted").
 inline constexpr int DamagedFileCode = 154;
 
-// The length of a file in bytes; -1 (pending code set) when it cannot be opened.
+// The length of a file in bytes; -1 when it cannot be opened.
 std::int64_t fileByteLength(const std::string& path);
 // The same as a result: the length in `length` (-1 on failure).
 [[nodiscard]] platform::IoResult fileByteLength(const std::string& path, std::int64_t& length);
 
 // Takes back a record cut short at the end of a data file (a write a crash interrupted), so
 // that every whole record before it stays and the file is whole records again. True when the
-// file is whole records afterwards or does not exist; false with the pending code set when it
-// is no plain file (154) or cannot be cut (the cause).
+// file is whole records afterwards or does not exist; false (the failure's result) when it is
+// no plain file (154) or cannot be cut (the cause).
 [[nodiscard]] platform::IoResult RepairCutRecord(const std::string& path, std::size_t recordSize);
 
 // True when the file holds whole records of `recordSize` bytes, once a record cut short at its
-// end has been taken back (RepairCutRecord); otherwise false with the pending code set (the
-// open's code when it cannot be opened).
+// end has been taken back (RepairCutRecord); otherwise false with its cause (the open's code
+// when it cannot be opened).
 [[nodiscard]] platform::IoResult hasWholeRecords(const std::string& path, std::size_t recordSize);
 
 // The most a data file read whole may hold: far beyond any file the program writes (a full
@@ -46,9 +46,9 @@ std::int64_t fileByteLength(const std::string& path);
 // or another file in a data file's place is refused rather than read into memory.
 inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024;
 
-// Reads every record of the file as one block into `bytes`. False (pending code set, `bytes`
-// emptied) when the file cannot be read, its length is not whole records or it is longer than
-// MaxWholeFileBytes (154 for both). Writers take a cut record back first (RepairCutRecord).
+// Reads every record of the file as one block into `bytes`. False (the failure's result,
+// `bytes` emptied) when the file cannot be read, its length is not whole records or it is longer
+// than MaxWholeFileBytes (154 for both). Writers take a cut record back first (RepairCutRecord).
 [[nodiscard]] platform::IoResult readWholeFile(const std::string& path, std::size_t recordSize,
                                                std::vector<std::uint8_t>& bytes);
 
@@ -63,7 +63,7 @@ inline constexpr std::int64_t MaxWholeFileBytes = std::int64_t{64} * 1024 * 1024
                                                   std::vector<std::uint8_t>& bytes);
 
 // True when `path` names a plain file or nothing; a device or other special file (154) or a
-// directory (access denied) under the name is refused with the pending code set.
+// directory (access denied) under the name is refused, the result telling which.
 [[nodiscard]] platform::IoResult mayBeRecordFile(const std::string& path);
 
 // What ends the name of a working copy: the target's own name followed by it. Each target has a
@@ -79,8 +79,8 @@ std::string tempFileBeside(const std::string& target);
 bool isWorkingCopyName(std::string_view name);
 
 // Makes `bytes` the content of `target` through the temporary file beside it (written, flushed,
-// renamed over `target`). On failure `target` is as it was, the temporary file is removed and
-// the pending code is set.
+// renamed over `target`). On failure `target` is as it was and the temporary file is removed;
+// the failed step's result is the answer.
 [[nodiscard]] platform::IoResult replaceFileContents(const std::string& target,
                                                      std::span<const std::uint8_t> bytes);
 
@@ -106,8 +106,8 @@ bool isWorkingCopyName(std::string_view name);
                                                      platform::RecordFile& file,
                                                      std::size_t recordSize);
 
-// Pushes a file's written data, or a directory's entries, to the disk. False with the pending
-// code set when the file cannot be opened or synced.
+// Pushes a file's written data, or a directory's entries, to the disk. False (the failure's
+// result) when the file cannot be opened or synced.
 [[nodiscard]] platform::IoResult syncToDisk(const std::string& path, bool directory = false);
 
 }  // namespace vantrel

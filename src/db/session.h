@@ -19,7 +19,7 @@ class Application;
 class Session {
   public:
     Session() = default;
-    // Closes the shared files (without touching the pending file error code).
+    // Closes the shared files.
     ~Session() { State.reset(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -36,7 +36,7 @@ class Session {
     ui::Application* App = nullptr;
 
     // What ends every command, done once by the dispatcher: the shared files closed (an error
-    // of the close is dropped) and the pending file error code cleared.
+    // of the close is dropped).
     void endCommand();
 };
 

@@ -57,9 +57,8 @@ SplitPlan PlanSplit(std::span<const std::uint8_t> records, double splitSerial, S
 // Reads the price file of `ticker` (a record cut short by a crash taken back first) and plans
 // the adjustment; unless `mode` is a dry run, or the plan is refused or changes nothing, makes it
 // the file's content through the safe rewrite and appends its line to the splits journal, dated
-// `today`. The caller holds the writers' lock. The failed step's result (its code also pending):
-// the price file is then as it was, or adjusted with its journal line missing when only the append
-// failed.
+// `today`. The caller holds the writers' lock. The failed step's result: the price file is then
+// as it was, or adjusted with its journal line missing when only the append failed.
 [[nodiscard]] platform::IoResult AdjustForSplit(ProgramState& state,
                                                 const platform::CalendarDate& today,
                                                 const std::string& ticker, double splitSerial,

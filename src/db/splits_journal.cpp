@@ -71,7 +71,6 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
     if (platform::fileKind(path) == platform::FileKind::Missing) return reading;
     platform::TextFile file(path);
     if (platform::IoResult opened = file.openRead(); !opened) {
-        platform::takeIoResult();  // the reading carries the code to its caller
         reading.code = opened.code;
         return reading;
     }
@@ -87,7 +86,6 @@ SplitJournalReading ReadSplitJournal(const std::string& path) {
     const platform::IoResult closed = file.close();
     const platform::IoResult read = file.failure();
     reading.code = !read ? read.code : closed.code;  // a line that could not be read, or the close
-    platform::takeIoResult();                        // carried by the reading
     return reading;
 }
 

@@ -22,9 +22,8 @@ bool RepairDatabaseAtStart(ProgramState& state, CutPriceRecords check) {
 bool RepairCutPriceFile(ProgramState& state, const std::string& path) {
     WriterLock lock;
     if (lock.tryAcquire(DataPath(state)) != WriterLock::Outcome::Held) return false;
-    const bool repaired = RepairCutRecord(path, PriceRecord::Size).ok();
-    platform::takeIoResult();  // a failure is met again by the reader
-    return repaired;
+    // A failure is met again by the reader.
+    return RepairCutRecord(path, PriceRecord::Size).ok();
 }
 
 bool RepairIndexAtStart(ProgramState& state) {

@@ -41,7 +41,7 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
     // the settings would have located is missed next. The settings read at start stay.
     const platform::IoResult read = state.StartupFile.read(state.Settings);
     // Only the read can cost the settings: a closing that fails after it changes nothing.
-    if (!state.StartupFile.close()) platform::takeIoResult();
+    (void)state.StartupFile.close();
     CheckIO(state, read);
     // A relative data path is taken from the folder that holds startup.dat, where the first run
     // wrote it, also when the search found that file away from the current folder.
@@ -60,7 +60,6 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
         (void)RepairIndexAtStart(state);
         return {StartupOutcome::Ready, true};
     }
-    platform::takeIoResult();  // told below when the index is there; else "OLD.IDX" is sought
     const std::string index = IndexFilePath(state);
     if (platform::fileExists(index) || platform::directoryExists(index)) {
         // The index is there but cannot be used (no access, a read-only medium, not a file):
@@ -79,7 +78,6 @@ StartupCheckResult checkExistingSetup(ProgramState& state) {
     if (platform::fileExists(index)) return StartupOutcome::Ready;
     if (platform::fileKind(OldIndexFilePath(state)) != platform::FileKind::Regular ||
         !platform::renameFile(OldIndexFilePath(state), index)) {
-        platform::takeIoResult();
         prompt::ShowMessage(state.UserPrompts, kCannotLocate, "Fatal");
         return StartupOutcome::Terminate;
     }
@@ -101,9 +99,7 @@ std::string chosenDataDirectory(ProgramState& state, std::string path) {
 bool reachDataDirectory(const std::string& dir) {
     if (dir.size() >= kPathCapacity) return false;
     if (platform::changeDirectory(dir)) return true;
-    platform::takeIoResult();
     if (platform::makeDirectory(dir)) return true;
-    platform::takeIoResult();
     return false;
 }
 
@@ -120,7 +116,7 @@ platform::IoResult writeNewDatabase(ProgramState& state) {
     BindIndexFile(state);
     // The old index is replaced whole next: one that is missing or cannot be removed changes
     // nothing of that, so its code is dropped.
-    if (!state.IndexFile.erase()) platform::takeIoResult();
+    (void)state.IndexFile.erase();
 
     state.CurrentStock =
         StockEntry::padded(MarketIndexName(state.Settings.Country), MarketIndexTicker);
@@ -176,7 +172,6 @@ platform::IoResult RemovePreviousDatabase(const std::string& dataDir) {
     const auto erase = [](const std::string& name) {
         platform::IoResult erased = platform::eraseFile(name);
         if (erased.code != platform::io::FileNotFound) return erased;
-        platform::takeIoResult();
         return platform::ioSucceeded(name);
     };
     for (const StockEntry& entry : decodeAll<StockEntry>(bytes)) {
@@ -200,7 +195,6 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
         state.StartupFile.assign(settingsFile);
         const platform::IoResult opened = state.StartupFile.open();
         if (opened) return checkExistingSetup(state);
-        platform::takeIoResult();  // told below when the settings are there; else a first run
         if (platform::fileExists(settingsFile) || platform::directoryExists(settingsFile)) {
             // The settings are there but cannot be used (no access, not a file). They are not
             // missing, so the first run, which destroys the database in the path typed, is

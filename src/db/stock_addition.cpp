@@ -19,7 +19,6 @@ platform::Lookup<bool> TickerOnFile(ProgramState& state, const std::string& tick
     BindIndexFile(state);
     StockIndexFile& index = state.IndexFile;
     if (!index.open()) {
-        platform::takeIoResult();  // a missing index holds no ticker
         return false;
     }
     StockEntry entry;

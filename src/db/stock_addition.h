@@ -21,7 +21,7 @@ inline constexpr std::int64_t MaxIndexRecords = 1500;
 platform::Lookup<bool> TickerOnFile(ProgramState& state, const std::string& paddedTicker);
 
 // Appends the entry to stock.idx. An index that is missing or empty first gets the market-index
-// entry, so a stock never takes record 0. A failure answers its result (its code also pending).
+// entry, so a stock never takes record 0. A failure answers its result.
 [[nodiscard]] platform::IoResult AppendStockEntry(ProgramState& state, const StockEntry& entry);
 
 enum class StockAddition { Added, AlreadyOnFile, TooManyStocks, Failed };

@@ -132,7 +132,6 @@ platform::IoResult DeleteStockRecord(ProgramState& state, std::int64_t record,
     if (!deleted) {
         if (hadPrices) {
             // The index's failure is the answer; the price file's return is the clean-up.
-            platform::KeepPendingCode keep;
             (void)platform::renameFile(aside, prices);
         }
         return deleted;
@@ -151,7 +150,6 @@ void FinishStockDeletions(ProgramState& state, const platform::FolderListing& fo
     // The index is read only when a deletion was cut short (nearly never).
     std::vector<std::string> tickers;
     if (asides.empty() || !indexTickers(state, tickers)) {
-        platform::takeIoResult();
         return;
     }
     for (const platform::DirEntry& entry : asides) {
@@ -177,7 +175,6 @@ void FinishStockDeletions(ProgramState& state, const platform::FolderListing& fo
             (void)platform::renameFile(aside, prices);
         }
     }
-    platform::takeIoResult();
 }
 
 void RepairCutRecords(ProgramState& state) {
@@ -193,7 +190,6 @@ void RepairCutIndex(ProgramState& state) {
     removeWorkingCopyBeside(StartupFilePath(state));
     removeWorkingCopyBeside(IndexFilePath(state));
     (void)RepairCutRecord(IndexFilePath(state), StockEntry::Size);
-    platform::takeIoResult();
 }
 
 void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& folder,
@@ -211,7 +207,6 @@ void RepairCutPriceFiles(ProgramState& state, const platform::FolderListing& fol
             (void)RepairCutRecord(PriceFileNameFor(state, tickers[i]), PriceRecord::Size);
         }
     }
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel

@@ -22,7 +22,7 @@ inline constexpr std::string_view DeletedMark = ".deleted";
 std::string DeletedPriceFileNameFor(ProgramState& state, std::string_view ticker);
 
 // Removes index record `record`, whose ticker is `ticker`, and the stock's price file. The
-// failing step's result (its code also pending) when it could not be done: before the index is
+// failing step's result when it could not be done: before the index is
 // rewritten nothing has changed (the price file is back under its name); a price file that cannot
 // be removed after it is reported that way too, the stock being gone from the index by then. A
 // ticker that would name a file outside the data directory leaves that file alone.

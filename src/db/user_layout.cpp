@@ -58,9 +58,7 @@ UserLayout UserLayout::decode(std::span<const std::uint8_t, Size> bytes) {
 }
 
 UserLayoutRead ReadUserLayoutFile(const std::string& path) {
-    // The reading carries its own code: what it leaves pending is dropped, and the code of the
-    // work before stays.
-    platform::KeepPendingCode keep;
+    // The reading carries its own code.
     UserLayoutRead out;
     platform::RecordFile file(path);
     platform::IoResult step = file.open(UserLayout::Size);

@@ -41,7 +41,7 @@ struct UserLayout {
 inline constexpr const char* UserLayoutFileName = "user.def";
 
 // The record of a user.def: nothing when the file is missing, cannot be read or is shorter
-// than one record (the pending code is left alone). A longer file gives its first record.
+// than one record. A longer file gives its first record.
 std::optional<UserLayout> ReadUserLayout(const std::string& path);
 
 // ReadUserLayout with the reason when there is no layout: the file layer's code of the failed
@@ -54,7 +54,7 @@ struct UserLayoutRead {
     bool unreadable() const;
 };
 UserLayoutRead ReadUserLayoutFile(const std::string& path);
-// Replaces user.def whole with the one record; the failure's result (its code also pending).
+// Replaces user.def whole with the one record; the failure's result.
 [[nodiscard]] platform::IoResult WriteUserLayout(const std::string& path, const UserLayout& layout);
 
 // What an import takes from a layout: the positions as numbers and the places in the date code.

@@ -34,10 +34,9 @@ bool hasWildcard(const std::string& s) {
     return s.find_first_of("*?") != std::string::npos;
 }
 
-// Makes `path` current; false (and the pending code dropped) when it cannot be entered.
+// Makes `path` current; false when it cannot be entered.
 bool enter(const std::string& path) {
     if (platform::changeDirectory(path)) return true;
-    platform::takeIoResult();
     return false;
 }
 
@@ -98,7 +97,6 @@ void FileDialog::fillLists() {
             files->insert(entry.name);
         }
     }
-    platform::takeIoResult();  // an unreadable directory lists nothing
     if (platform::currentDirectory() != "/") dirs->insert("..");
     fileItems_.swap(files);
     dirItems_.swap(dirs);

@@ -9,7 +9,6 @@ namespace vantrel {
 
 std::string StockListItem(StockIndexFile& index, std::int16_t line, platform::IoResult* failure) {
     if (!index.isOpen() || line > index.size() || index.eof()) {
-        platform::takeIoResult();
         return "";
     }
     StockEntry entry;

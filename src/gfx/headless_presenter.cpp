@@ -23,7 +23,6 @@ bool HeadlessPresenter::writePng(const std::string& path, bool fourByThree) cons
     const platform::IoResult written =
         gfx::writePng(path, fourByThree ? asDisplayed(frames_.back()) : frames_.back());
     // A picture kept for a test is no command's file work: its failure is the answer alone.
-    platform::takeIoResult();
     return written.ok();
 }
 

@@ -63,7 +63,6 @@ std::map<double, double> closesOf(const std::string& path, std::int64_t& records
         for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i)
             closes[PriceRecord::dateSerialAt(bytes, i)] = PriceRecord::closeAt(bytes, i);
     }
-    platform::takeIoResult();
     return closes;
 }
 
@@ -74,7 +73,6 @@ class CsvImporter {
         : state_(state), name_(name), reading_(reading), options_(o), lock_(lock) {}
 
     CsvImportResult run() {
-        platform::takeIoResult();
         if (!reading_.layout) {
             result_.error = reading_.error;
             return std::move(result_);
@@ -100,14 +98,11 @@ class CsvImporter {
             }
         }
         std::vector<Target> targets = resolve(listed);
-        if (!options_.dryRun && options_.addMissing && !addMissingStocks(targets)) {
-            finishQuietly();
+        if (!options_.dryRun && options_.addMissing && !addMissingStocks(targets))
             return std::move(result_);
-        }
         write(targets);
         lock.release();
         check();
-        platform::takeIoResult();
         return std::move(result_);
     }
 
@@ -166,7 +161,6 @@ class CsvImporter {
                     refused.insert(t.ticker);
                     break;
                 case StockAddition::Failed:
-                    platform::takeIoResult();  // reported through the result
                     result_.ioError = addition.failure.code;
                     result_.ioErrorFile = IndexFilePath(state_);
                     return false;
@@ -234,8 +228,6 @@ class CsvImporter {
         result_.notOnFile.assign(notOnFile.begin(), notOnFile.end());
         result_.last = std::move(last_);
     }
-
-    void finishQuietly() { platform::takeIoResult(); }
 
     // Possible splits among the days imported and their neighbours, and each file's size.
     void check() {

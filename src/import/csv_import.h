@@ -71,8 +71,7 @@ std::string StockSourceText(const CsvImportResult& result);
 std::optional<std::string> StockFromFileName(const std::string& name,
                                              const std::set<std::string>& listed);
 
-// Imports the rows of `reading`, read from the file `name`. The pending file code is taken at
-// the start and left clear at the end.
+// Imports the rows of `reading`, read from the file `name`.
 CsvImportResult ImportCsvReading(ProgramState& state, const std::string& name,
                                  const CsvReading& reading, const CsvImportOptions& options,
                                  const CsvLockTaker& lock);

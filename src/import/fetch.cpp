@@ -22,7 +22,6 @@ std::string fromDate(const std::string& dataPath, const std::string& ticker) {
         for (std::size_t i = 0; i < recordCount<PriceRecord>(bytes); ++i)
             newest = std::max(newest, PriceRecord::dateSerialAt(bytes, i));
     }
-    platform::takeIoResult();
     return IsoDateOfSerial(newest > 0 ? newest + 1 : 1);
 }
 

@@ -139,7 +139,6 @@ void UserDefinedImportCommand(Session& session) {
         if (platform::IoResult saved = WriteUserLayout(path, layout); !saved) {
             // The description still works for this import; only its keeping failed, which is
             // told here with the file's name.
-            platform::takeIoResult();
             prompt::ShowMessage(session.State.UserPrompts, IOErrorText(saved.code) + "\r" + path,
                                 "Error");
         }
@@ -155,7 +154,6 @@ void UserDefinedImportCommand(Session& session) {
             auto picked = pickStock(session, MarketIndexChoice::Offered,
                                     "Enter stock to import prices for", "User Defined", "");
             if (!picked) {
-                platform::takeIoResult();
                 return;
             }
             o.oneStockTicker = TrimmedTicker(picked->Entry.Ticker);

@@ -50,8 +50,7 @@ PriceFileWriter::~PriceFileWriter() {
 }
 
 bool PriceFileWriter::fail(const std::string& path, const platform::IoResult& result) {
-    // The writer keeps its error for the import's report: the pending copy is not reported again.
-    platform::takeIoResult();
+    // The writer keeps its error for the import's report.
     errorCode_ = result.ok() ? platform::io::GeneralFailure : result.code;
     errorFile_ = path;
     return false;
@@ -305,7 +304,7 @@ bool PriceFileWriter::finish(
     for (const std::string& folder : foldersToFlush_) {
         // A folder that cannot be flushed leaves the records in place and named; the import
         // has nothing to take back, so it is not reported as failed.
-        if (!syncToDisk(folder, true)) platform::takeIoResult();
+        (void)syncToDisk(folder, true);
     }
     foldersToFlush_.clear();
     return true;

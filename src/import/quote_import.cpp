@@ -44,10 +44,8 @@ class Importer {
     }
 
     ImportResult run() {
-        platform::takeIoResult();
         // A device (/dev/zero, a terminal) would be read for ever, with the lock held.
         if (platform::fileKind(path_) != platform::FileKind::Regular || !in_.openRead()) {
-            platform::takeIoResult();
             return std::move(result_);
         }
         result_.opened = true;
@@ -63,7 +61,6 @@ class Importer {
             result_.ioErrorFile = path_;
         }
         in_.close();
-        platform::takeIoResult();
         // The writing, under the lock; what was read before a read error is written too.
         if (!options_.dryRun && options_.lockForWriting && !options_.lockForWriting()) {
             result_.locked = false;
@@ -75,7 +72,6 @@ class Importer {
             result_.ioError = writer_.errorCode();
             result_.ioErrorFile = writer_.errorFile();
         }
-        platform::takeIoResult();
         result_.tickersAdded = writer_.tickersAdded();
         const std::set<std::string> listed = StockListTickers(options_.dataPath);
         for (const std::string& t : result_.tickersAdded)
@@ -217,7 +213,6 @@ std::set<std::string> StockListTickers(const std::string& dataPath) {
     if (const auto entries = readStockEntries(dataPath + "stock.idx")) {
         for (const StockEntry& entry : *entries) out.insert(TrimmedTicker(entry.Ticker));
     }
-    platform::takeIoResult();
     return out;
 }
 

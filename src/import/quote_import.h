@@ -83,10 +83,10 @@ using ImportProgress = std::function<void(int percent)>;
 using SavingProgress = std::function<void(std::size_t saved, std::size_t files)>;
 
 // The tickers of DataPath's stock.idx in `dataPath`, without their trailing blanks; empty when it
-// cannot be read (the pending code is left clear).
+// cannot be read.
 std::set<std::string> StockListTickers(const std::string& dataPath);
 
-// Imports one file. The pending file code is taken at the start and left clear at the end.
+// Imports one file.
 ImportResult importQuoteFile(const std::string& path, const ImportOptions& options,
                              const ImportProgress& progress = {},
                              const SavingProgress& saving = {});

@@ -150,9 +150,7 @@ Outcome addOnce(Session& session) {
 }  // namespace
 
 void AddPricesCommand(Session& session) {
-    while (addOnce(session) == Outcome::StartOver) {
-        platform::takeIoResult();
-    }
+    while (addOnce(session) == Outcome::StartOver) continue;
 }
 
 }  // namespace vantrel

@@ -46,7 +46,6 @@ void updateOnce(Session& session) {
     WriterLock lock;
     if (!LockForChange(session.State, lock)) return;
     session.State.PriceFile.close();
-    platform::takeIoResult();
     session.State.PriceFile.assign(PriceFileNameFor(session.State, MarketIndexTicker));
     // Appending to a file that is not whole records would put every later record out of step.
     std::int64_t records = 0;

@@ -13,7 +13,6 @@ namespace {
 // cannot be read (the failed read put in `failure`).
 std::optional<std::string> nextDateLine(StockPriceFile& file, platform::IoResult& failure) {
     if (!file.isOpen() || file.eof()) {
-        platform::takeIoResult();
         return std::nullopt;
     }
     PriceRecord record;

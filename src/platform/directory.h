@@ -21,12 +21,12 @@ std::string currentDirectory();
 // Creates one directory. The failure's code is 5 when it exists already.
 [[nodiscard]] IoResult makeDirectory(const std::string& path);
 
-// True when `path` names an existing file (not a directory). Touches no pending code.
+// True when `path` names an existing file (not a directory).
 bool fileExists(const std::string& path);
 // The system's reason ("Permission denied") why `path` cannot be opened for reading, or nothing
-// when it can. A FIFO is not waited for. Passes the file seam; touches no pending code.
+// when it can. A FIFO is not waited for. Passes the file seam.
 std::optional<std::string> whyUnreadable(const std::string& path);
-// True when `path` names an existing directory. Touches no pending code.
+// True when `path` names an existing directory.
 bool directoryExists(const std::string& path);
 
 // `path` as a full path: the current directory in front of a relative name, "." and ".."
@@ -53,7 +53,7 @@ struct DirEntry {
 enum class SearchKind { Files, Directories, Both };
 
 // The entries of `directory` whose names match `pattern`, sorted by name; "." and ".." are
-// left out. A directory that cannot be read gives an empty list and sets the pending code.
+// left out. A directory that cannot be read gives an empty list (listFiles tells it).
 std::vector<DirEntry> findFiles(const std::string& directory, const std::string& pattern,
                                 SearchKind kind = SearchKind::Files);
 // The same, telling a directory that cannot be read by the failed result.

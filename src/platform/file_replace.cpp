@@ -135,7 +135,6 @@ IoResult replaceFile(const std::string& from, const std::string& to) {
     if (IoResult renamed = renameOver(from, to); !renamed) return renamed;
     // The new name must reach the disk too, or a crash could bring the old file back. The
     // content is already in place, so a failure of this last step is not reported.
-    KeepPendingCode keep;
     (void)syncFolder(folderOf(to));
     return ioSucceeded(to);
 }
@@ -155,8 +154,7 @@ IoResult replaceOutputFile(const std::string& path, std::span<const std::uint8_t
     const std::string temporary = path + ".$$$";
     if (IoResult written = writeNewFile(temporary, bytes); !written) return written;
     if (IoResult replaced = replaceFile(temporary, path); !replaced) {
-        KeepPendingCode keep;
-        (void)eraseFile(temporary);
+        (void)eraseFile(temporary);  // the clean-up after the failure that is told
         return replaced;
     }
     return ioSucceeded(path);

@@ -1,4 +1,4 @@
-// The pending file error code and the errno table.
+// The errno table and the results of the file layer.
 #include "platform/io_result.h"
 
 #include <fcntl.h>
@@ -11,8 +11,6 @@
 
 namespace vantrel::platform {
 namespace {
-
-int pending = 0;
 
 struct ErrnoCode {
     int err;
@@ -67,34 +65,18 @@ IoResult ioSucceeded(std::string name) {
 
 IoResult ioFailed(int code, std::string name) {
     if (code == io::Ok) code = io::GeneralFailure;
-    failIo(code);
     return IoResult{code, std::move(name)};
 }
 
 IoResult ioFailedFromErrno(int err, std::string path) {
-    int code = failIoFromErrno(err, path);
+    int code = failureCodeForErrno(err, path);
     return IoResult{code, std::move(path)};
 }
 
-void failIo(int code) {
-    if (code != 0) pending = code;
-}
-
-int failIoFromErrno(int err, const std::string& path) {
+int failureCodeForErrno(int err, const std::string& path) {
     int code = ioCodeForErrno(err, path);
     if (code == io::Ok) code = io::GeneralFailure;  // a failure must never read as success
-    failIo(code);
     return code;
-}
-
-int takeIoResult() {
-    int code = pending;
-    pending = 0;
-    return code;
-}
-
-int pendingIoResult() {
-    return pending;
 }
 
 bool namesNoFile(const std::string& path) {
@@ -120,8 +102,7 @@ int openDescriptor(const std::string& path, int flags, int& code, DescriptorStat
                  ? -1
                  : ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
-        code = ioCodeForErrno(errno, path);
-        if (code == io::Ok) code = io::GeneralFailure;
+        code = failureCodeForErrno(errno, path);
         return -1;
     }
     struct stat st {};
@@ -140,13 +121,6 @@ int openDescriptor(const std::string& path, int flags, int& code, DescriptorStat
     }
     int flagsNow = ::fcntl(fd, F_GETFL);
     if (flagsNow >= 0) ::fcntl(fd, F_SETFL, flagsNow & ~O_NONBLOCK);
-    return fd;
-}
-
-int openForIo(const std::string& path, int flags) {
-    int code = io::Ok;
-    int fd = openDescriptor(path, flags, code);
-    if (fd < 0) failIo(code);
     return fd;
 }
 

@@ -1,6 +1,6 @@
-// The DOS-style file error codes, their mapping from the operating system's errors, the result
-// that every file operation answers, and the process-wide pending error code built on those
-// results: a failure sets it, a success leaves it, and a command's check takes it.
+// The DOS-style file error codes, their mapping from the operating system's errors and the result
+// that every file operation answers. A failure travels only as that result: the caller that
+// reports it reads its code (db/io_error.h: CheckIO(state, result)).
 #pragma once
 
 #include <cstdint>
@@ -51,9 +51,8 @@ int ioCodeForErrno(int err);
 int ioCodeForErrno(int err, const std::string& path);
 
 // What a file operation did: its code (0 for success) and the name of the file it was given.
-// A failed result has also been made the pending code. It converts to true on success, so
-// `if (file.open())` reads as before. The operations that answer it are [[nodiscard]], all
-// but the closes that clean-up makes on every path.
+// It converts to true on success, so `if (file.open())` reads as before. The operations that
+// answer it are [[nodiscard]], all but the closes that clean-up makes on every path.
 struct IoResult {
     int code = io::Ok;
     std::string name;
@@ -64,24 +63,19 @@ struct IoResult {
 
 // A success for `name`.
 [[nodiscard]] IoResult ioSucceeded(std::string name);
-// A failure with `code` for `name`; the code becomes the pending one.
+// A failure with `code` for `name` (31 for a code 0: a failure never reads as success).
 [[nodiscard]] IoResult ioFailed(int code, std::string name);
-// A failure from errno (as mapped above; never 0) for `path`; the code becomes the pending one.
+// A failure from errno (as mapped above; never 0) for `path`.
 [[nodiscard]] IoResult ioFailedFromErrno(int err, std::string path);
-
-// The pending code. A failing operation replaces it; a successful one leaves it alone.
-void failIo(int code);
-// Sets the pending code from errno (as mapped above) and returns it.
-int failIoFromErrno(int err, const std::string& path = {});
+// The code of a failure from errno for `path`: as mapped above, and never 0.
+int failureCodeForErrno(int err, const std::string& path = {});
 // True for a name that no file can have: an empty one, or one holding a NUL character. The
 // system would read such a name only up to the NUL and so reach a different file; the file
 // layer refuses it instead (as 2 when empty, 3 with a NUL).
 bool namesNoFile(const std::string& path);
-// Opens `path` with `flags` (mode 0644 when it is created) for the file classes: a failure, or
-// a directory, pipe or socket where a file was meant (5), becomes the pending code and gives -1.
-// It never waits for the other end of a pipe. It passes the seam of file_seam.h.
-int openForIo(const std::string& path, int flags);
-// The same without touching the pending code: -1 with the code in `code`.
+// Opens `path` with `flags` (mode 0644 when it is created) for the file classes. It never waits
+// for the other end of a pipe, and passes the seam of file_seam.h. A failure, or a directory,
+// pipe or socket where a file was meant (5), gives -1 with the code in `code`.
 int openDescriptor(const std::string& path, int flags, int& code);
 // What the opening learnt of the file it opened, so that a reader need not ask again.
 struct DescriptorStatus {
@@ -89,26 +83,5 @@ struct DescriptorStatus {
     std::int64_t length = 0;  // its length in bytes when opened
 };
 int openDescriptor(const std::string& path, int flags, int& code, DescriptorStatus& status);
-// Returns the pending code and clears it.
-int takeIoResult();
-// The pending code, left in place.
-int pendingIoResult();
-
-// Keeps the code of the work before it out of the clean-up inside its scope: the pending code
-// is set aside when the guard is made, whatever the clean-up leaves pending is dropped when the
-// guard ends, and the code set aside is pending again.
-class [[nodiscard]] KeepPendingCode {
-  public:
-    KeepPendingCode() : kept_(takeIoResult()) {}
-    ~KeepPendingCode() {
-        takeIoResult();
-        failIo(kept_);
-    }
-    KeepPendingCode(const KeepPendingCode&) = delete;
-    KeepPendingCode& operator=(const KeepPendingCode&) = delete;
-
-  private:
-    int kept_;
-};
 
 }  // namespace vantrel::platform

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/io_result.h"
-
 namespace vantrel::platform {
 
 namespace {
@@ -54,7 +52,7 @@ void Printer::ensureOpen() {
 }
 
 void Printer::write(std::string_view text) {
-    if (pendingIoResult() != 0) return;
+    if (!problem_.empty()) return;  // the job has failed: its later output is dropped
     ensureOpen();
     if (out_ == nullptr) return;
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() && problem_.empty()) {
@@ -64,7 +62,7 @@ void Printer::write(std::string_view text) {
 }
 
 void Printer::writeLine(std::string_view text) {
-    if (pendingIoResult() != 0) return;
+    if (!problem_.empty()) return;
     write(text);
     write("\r\n");
 }

@@ -1,7 +1,7 @@
 // The printer channel: plain text lines to where VANTREL_PRINTER says (a file path, or
-// "|command" to pipe into a command); by default the system spooler "lp". Like every text
-// output it writes nothing while a file error is pending. Whether the job reached its
-// destination is told once, when the job ends, so that a report is never lost unnoticed.
+// "|command" to pipe into a command); by default the system spooler "lp". Like a text file it
+// keeps its first problem and writes nothing after it. Whether the job reached its destination
+// is told once, when the job ends, so that a report is never lost unnoticed.
 #pragma once
 
 #include <cstdio>

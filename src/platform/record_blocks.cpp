@@ -13,7 +13,7 @@ namespace vantrel::platform {
 
 RecordBlockReader::RecordBlockReader(const std::string& path, std::size_t recordSize)
     : path_(path), recordSize_(recordSize == 0 ? 1 : recordSize) {
-    // The opening of the file layer, without the pending code: it refuses a name no file can
+    // The opening of the file layer: it refuses a name no file can
     // have, a folder, a pipe or a socket, and passes the seam of file_seam.h.
     DescriptorStatus status;
     fd_ = openDescriptor(path, O_RDONLY, code_, status);

@@ -1,5 +1,5 @@
 // Reading a file of fixed-size records in large blocks, read-only, with the error code as the
-// answer instead of the pending code, so that several files can be read at once on several
+// answer; it touches nothing shared, so that several files can be read at once on several
 // threads.
 #pragma once
 

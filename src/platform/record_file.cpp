@@ -245,7 +245,7 @@ IoResult RecordFile::byteLength(std::int64_t& length) {
 
 std::int64_t RecordFile::byteLength() {
     std::int64_t length = -1;
-    (void)byteLength(length);  // a failure is pending, as the answer -1 tells
+    (void)byteLength(length);  // a failure is told by the answer -1
     return length;
 }
 

@@ -1,6 +1,5 @@
 // A named file of fixed-size records, read and written whole at a current position. Every
-// operation answers an IoResult; a failure also becomes the pending file error code (see
-// io_result.h).
+// operation answers an IoResult (see io_result.h), which its caller reads.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +11,7 @@
 
 namespace vantrel::platform {
 
-// A pending code from earlier does not stop any of the operations.
+// A failure before does not stop any of the operations.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -21,7 +20,7 @@ class RecordFile {
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Names the file. An open file is closed first, without touching the pending code.
+    // Names the file. An open file is closed first (a failure of that close is not told).
     void assign(std::string name);
     const std::string& name() const { return name_; }
 
@@ -36,7 +35,7 @@ class RecordFile {
     // first), at record 0: for a file made by another step that the caller goes on with.
     void adopt(int fd, std::size_t recordSize);
     // Closes the file; a file that is not open fails with 103. Clean-up closes on every path,
-    // so the result may be dropped; a failure is pending all the same.
+    // so the result may be dropped.
     IoResult close();
     bool isOpen() const { return fd_ >= 0; }
     // True when it was opened for reading only.
@@ -69,7 +68,7 @@ class RecordFile {
     std::int64_t position() const { return position_; }
     // The number of whole records in the file (0 on failure).
     std::int64_t size();
-    // The length of the file in bytes (-1 on failure, which is pending then).
+    // The length of the file in bytes (-1 on failure).
     std::int64_t byteLength();
     // The same as a result, the length in `length` (-1 on failure).
     [[nodiscard]] IoResult byteLength(std::int64_t& length);
@@ -97,9 +96,9 @@ class RecordFile {
     std::int64_t position_ = 0;
 };
 
-// Renames a file without replacing an existing one (fails with 5 then). Sets the pending code.
+// Renames a file without replacing an existing one (fails with 5 then).
 [[nodiscard]] IoResult renameFile(const std::string& from, const std::string& to);
-// Removes a file. Sets the pending code on failure.
+// Removes a file.
 [[nodiscard]] IoResult eraseFile(const std::string& name);
 
 }  // namespace vantrel::platform

@@ -22,7 +22,7 @@ TextFile::~TextFile() {
 void TextFile::closeQuietly() {
     if (fd_ < 0) return;
     if (mode_ == Mode::Writing && !buffer_.empty() && fileOpFault(FileOp::Write, name_) == 0) {
-        // Out of the pending-code rule: what was accepted for writing still reaches the file.
+        // Out of the first-failure rule: what was accepted for writing still reaches the file.
         std::size_t done = 0;
         while (done < buffer_.size()) {
             ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -53,10 +53,10 @@ IoResult TextFile::openRead() {
     closeQuietly();
     int code = io::Ok;
     int fd = openDescriptor(name_, O_RDONLY, code);
+    failureCode_ = code;
     if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Reading;
-    failureCode_ = io::Ok;
     return ioSucceeded(name_);
 }
 
@@ -64,22 +64,22 @@ IoResult TextFile::create() {
     closeQuietly();
     int code = io::Ok;
     int fd = openDescriptor(name_, O_WRONLY | O_CREAT | O_TRUNC, code);
+    failureCode_ = code;
     if (fd < 0) return ioFailed(code, name_);
     fd_ = fd;
     mode_ = Mode::Writing;
-    failureCode_ = io::Ok;
     return ioSucceeded(name_);
 }
 
 IoResult TextFile::close() {
     if (fd_ < 0) return ioFailed(io::FileNotOpen, name_);
-    bool ok = mode_ != Mode::Writing || flush();
+    // What was taken for writing before a failure still reaches the file.
+    if (mode_ == Mode::Writing) flush();
     int rc = ::close(fd_);
     int err = errno;
     forgetDescriptor();
-    if (rc != 0 && err != EINTR && ok) return ioFailedFromErrno(err, name_);
-    if (!ok) return IoResult{lastCode_, name_};
-    return ioSucceeded(name_);
+    if (rc != 0 && err != EINTR) fail(failureCodeForErrno(err, name_));
+    return failureCode_ == io::Ok ? ioSucceeded(name_) : failure();
 }
 
 bool TextFile::fill() {
@@ -115,7 +115,7 @@ std::string TextFile::readLine() {
 
 void TextFile::readLine(std::string& line) {
     line.clear();
-    if (pendingIoResult() != 0) return;
+    if (failureCode_ != io::Ok) return;
     if (fd_ < 0) {
         fail(io::FileNotOpen);
         return;
@@ -150,7 +150,7 @@ void TextFile::readLine(std::string& line) {
 }
 
 bool TextFile::eof() {
-    if (pendingIoResult() != 0) return true;
+    if (failureCode_ != io::Ok) return true;
     if (fd_ < 0) {
         fail(io::FileNotOpen);
         return true;
@@ -161,7 +161,7 @@ bool TextFile::eof() {
 }
 
 void TextFile::write(std::string_view text) {
-    if (pendingIoResult() != 0) return;
+    if (failureCode_ != io::Ok) return;
     if (fd_ < 0) {
         fail(io::FileNotOpen);
         return;
@@ -175,24 +175,22 @@ void TextFile::write(std::string_view text) {
 }
 
 void TextFile::writeLine(std::string_view text) {
-    if (pendingIoResult() != 0) return;
+    if (failureCode_ != io::Ok) return;
     write(text);
     write("\r\n");
 }
 
 void TextFile::fail(int code) {
     if (code == io::Ok) code = io::GeneralFailure;  // a failure must never read as success
-    failIo(code);
-    lastCode_ = code;
     if (failureCode_ == io::Ok) failureCode_ = code;
 }
 
-bool TextFile::flush() {
+void TextFile::flush() {
     if (!buffer_.empty() && fileOpFault(FileOp::Write, name_) != 0) {
         int err = errno;
         buffer_.clear();
         fail(ioCodeForErrno(err, name_));
-        return false;
+        return;
     }
     std::size_t done = 0;
     while (done < buffer_.size()) {
@@ -202,12 +200,11 @@ bool TextFile::flush() {
             int err = n < 0 ? errno : ENOSPC;
             buffer_.clear();
             fail(ioCodeForErrno(err, name_));
-            return false;
+            return;
         }
         done += static_cast<std::size_t>(n);
     }
     buffer_.clear();
-    return true;
 }
 
 }  // namespace vantrel::platform

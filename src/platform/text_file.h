@@ -1,5 +1,7 @@
 // A named text file read or written a line at a time; lines are at most 255 characters, written
-// with CR LF, and a pending file error code stops every read and write of a line.
+// with CR LF. The file keeps its first failure: after it every read and write of a line does
+// nothing, and the caller reads it at the end (failure(), or the answer of close()), so that a
+// failed step is not followed by output that passes for whole.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +19,7 @@ class TextFile {
 
     TextFile() = default;
     explicit TextFile(std::string name) : name_(std::move(name)) {}
-    ~TextFile();  // closes (and writes out) an open file, leaving the pending code alone
+    ~TextFile();  // closes (and writes out) an open file
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
@@ -25,17 +27,19 @@ class TextFile {
     void assign(std::string name);
     const std::string& name() const { return name_; }
 
-    // Opens the named file for reading from its start.
+    // Opens the named file for reading from its start; the failure kept before is forgotten.
     [[nodiscard]] IoResult openRead();
-    // Creates the named file, or empties it, for writing.
+    // Creates the named file, or empties it, for writing; the failure kept before is forgotten.
     [[nodiscard]] IoResult create();
-    // Writes out what is buffered and closes; a file that is not open fails with 103.
+    // Writes out what is buffered and closes. Answers the file's first failure since it was
+    // opened (the failed open, read or write, else the close's own); a file that is not open
+    // fails with 103.
     IoResult close();
     bool isOpen() const { return fd_ >= 0; }
 
     // The next line without its line end (LF, CR LF, or a CR alone as older Mac programs write
     // it). Characters after the 255th are skipped
-    // up to the line end. Gives "" and does nothing while a code is pending.
+    // up to the line end. Gives "" and does nothing after a failure.
     std::string readLine();
     // The same into `line`, whose room is used again (no allocation per line of a long file).
     void readLine(std::string& line);
@@ -44,18 +48,18 @@ class TextFile {
     void giveUpLinesLongerThan(std::size_t bytes) { longestLine_ = bytes; }
     // True when the last line read was given up so.
     bool lastLineGivenUp() const { return givenUp_; }
-    // True at the end of the file, and always while a code is pending.
+    // True at the end of the file, and always after a failure.
     bool eof();
     // Reading: the bytes of the file taken by the lines read so far.
     std::uint64_t bytesRead() const { return offset_ + next_; }
 
-    // Writes the text followed by CR LF. Does nothing while a code is pending.
+    // Writes the text followed by CR LF. Does nothing after a failure.
     void writeLine(std::string_view text);
-    // Writes the text as it stands. Does nothing while a code is pending.
+    // Writes the text as it stands. Does nothing after a failure.
     void write(std::string_view text);
-    // The first read or write of a line that failed since the file was opened or created (a
-    // success when none did), so that its reader tells a file read to its end from one cut
-    // short by an error.
+    // The first operation that failed since the file was opened or created (the open itself,
+    // a read or write of a line; a success when none did), so that its reader tells a file read
+    // to its end from one cut short by an error.
     IoResult failure() const {
         return failureCode_ == io::Ok ? IoResult{} : IoResult{failureCode_, name_};
     }
@@ -63,8 +67,8 @@ class TextFile {
   private:
     enum class Mode { Closed, Reading, Writing };
     bool fill();  // reads more into the buffer; false at the end or on failure
-    bool flush();
-    void fail(int code);      // sets the pending code and keeps the file's first failure
+    void flush();
+    void fail(int code);      // keeps the file's first failure
     void forgetDescriptor();  // after close: no descriptor, nothing buffered
     void closeQuietly();
 
@@ -78,7 +82,6 @@ class TextFile {
     bool atEnd_ = false;        // reading: the file has nothing more after buffer_
     std::uint64_t offset_ = 0;  // reading: where buffer_ starts in the file
     int failureCode_ = io::Ok;  // the first failure since the open
-    int lastCode_ = io::Ok;     // the latest failure, for close()
 };
 
 }  // namespace vantrel::platform

@@ -56,7 +56,6 @@ std::optional<std::vector<StockEntry>> readStocks(Session& session) {
     StockEntry entry;
     while (!index.eof() && index.read(entry)) stocks.push_back(entry);
     index.close();
-    platform::takeIoResult();
     return stocks;
 }
 

@@ -24,10 +24,10 @@ bool inDataFolder(ProgramState& state, const std::string& path) {
 
 }  // namespace
 
-bool writeHistoryFile(ProgramState& state, const std::string& path,
-                      const std::vector<std::string>& lines) {
+std::optional<platform::IoResult> writeHistoryFile(ProgramState& state, const std::string& path,
+                                                   const std::vector<std::string>& lines) {
     WriterLock lock;
-    if (inDataFolder(state, path) && !LockForChange(state, lock)) return false;
+    if (inDataFolder(state, path) && !LockForChange(state, lock)) return std::nullopt;
     std::string text;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
@@ -39,9 +39,8 @@ bool writeHistoryFile(ProgramState& state, const std::string& path,
     // The program chose the name, not the user: a link there (to anywhere) is refused, never
     // written through or replaced.
     return platform::replaceOutputFile(
-               path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-               platform::LinkAtTarget::Refuse)
-        .ok();
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        platform::LinkAtTarget::Refuse);
 }
 
 }  // namespace vantrel

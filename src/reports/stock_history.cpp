@@ -60,11 +60,11 @@ void writeToFile(Session& session, const StockEntry& stock, const std::vector<Pr
                  PriceDigits digits) {
     const std::string name = historyFileName(stock);
     OpenWaitBox(session.App, "Now writing to file, please wait...", "Writing");
-    const bool written =
+    const std::optional<platform::IoResult> written =
         writeHistoryFile(session.State, name, historyFileLines(stock, records, digits));
     CloseWaitBox(session.App);
-    if (!written || platform::takeIoResult() != 0) {
-        platform::takeIoResult();
+    // The message names no code: a refused lock and a failed write read alike.
+    if (!written || !*written) {
         ShowMessage(session.App, "A write error has occurred - history file not written correctly!",
                     "Disk Error");
         return;

@@ -34,7 +34,6 @@ void ReadStartupSettings(ProgramState& state, const std::string& folder) {
     StartupSettings read;
     bool ok = state.StartupFile.open() && state.StartupFile.read(read);
     state.StartupFile.close();
-    platform::takeIoResult();
     state.Settings = ok ? read : StartupSettings{};
 }
 

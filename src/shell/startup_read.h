@@ -23,7 +23,7 @@ std::string SettingsDirectoryForStart(const std::string& startDir);
 // its one settings record and closes it. When any of this fails (missing, shorter than a record,
 // unreadable) Settings is all zero except Country 28. A file longer than one record gives its first
 // record; a data path whose length byte is beyond its capacity is cut to the capacity. Nothing is
-// reported and no error stays pending.
+// reported.
 void ReadStartupSettings(ProgramState& state, const std::string& folder = "");
 
 }  // namespace vantrel

@@ -223,15 +223,13 @@ TEST_F(DataFilesRobustness, AFileBeyondAnyTheProgramWritesIsRefusedNotReadWhole)
     const std::uintmax_t size = std::filesystem::file_size(index);
     ReindexStocks(session.State);
     EXPECT_TRUE(errorShown(prompts));
-    EXPECT_FALSE(DeleteIndexRecord(session.State, 1));
-    EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
+    EXPECT_EQ(DeleteIndexRecord(session.State, 1).code, DamagedFileCode);
     EXPECT_EQ(std::filesystem::file_size(index), size);
     // The same for a price file.
     const std::string prices = priceFile("BIG");
     writePrices("BIG", {price("01-06-1993", 4901)});
     std::filesystem::resize_file(prices, PriceRecord::Size * (std::uintmax_t{1} << 34));
-    EXPECT_FALSE(DeletePricesOfDate(prices, "01-06-1993"));
-    EXPECT_EQ(platform::takeIoResult(), DamagedFileCode);
+    EXPECT_EQ(DeletePricesOfDate(prices, "01-06-1993").code, DamagedFileCode);
     EXPECT_EQ(std::filesystem::file_size(prices), PriceRecord::Size * (std::uintmax_t{1} << 34));
     EXPECT_EQ(workingCopiesIn(data()), "");
     std::filesystem::remove(index);
@@ -265,7 +263,6 @@ TEST_F(DataFilesRobustness, APriceOfNoiseIsInsertedWithoutTouchingTheOtherRecord
         const bool ok =
             InsertPriceRecord(session.State, session.State.PriceFile, session.State.NewPriceRecord);
         session.State.PriceFile.close();
-        platform::takeIoResult();
         const std::string now = readFileBytes(path);
         EXPECT_FALSE(errorShown(prompts));
         ASSERT_TRUE(ok);
@@ -303,15 +300,13 @@ TEST_F(DataFilesRobustness, ADataPathHoldingANulNamesNoFile) {
         session.State.Settings.DataPath = path;
         ReindexStocks(session.State);
         BindIndexFile(session.State);
-        EXPECT_FALSE(session.State.IndexFile.open());
-        EXPECT_EQ(platform::takeIoResult(), platform::io::PathNotFound);
+        EXPECT_EQ(session.State.IndexFile.open().code, platform::io::PathNotFound);
         EXPECT_FALSE(
             replaceFileContents(IndexFilePath(session.State), std::vector<std::uint8_t>(38, 'q')));
         EXPECT_FALSE(platform::eraseFile(IndexFilePath(session.State)));
         EXPECT_FALSE(
             platform::renameFile(IndexFilePath(session.State), OldIndexFilePath(session.State)));
         EXPECT_FALSE(platform::fileExists(victim + nul));
-        platform::takeIoResult();
         EXPECT_EQ(readFileBytes(victim), content);
     }
     EXPECT_EQ(workingCopiesIn(dir.prefix()), "");

@@ -217,9 +217,7 @@ TEST_F(DatabaseCheckTest, EachDamageIsFoundAndNamedAndTheRepairMendsOnlyWhatTheS
                               f.repairable == c.expected.repairable);
         }
         EXPECT_TRUE(named) << describe(found);
-        platform::takeIoResult();
         RepairDatabase(session.State);
-        platform::takeIoResult();
         const DatabaseCheck after = CheckDatabase(session.State);
         if (c.mended) {
             EXPECT_TRUE(after.sound()) << describe(after);

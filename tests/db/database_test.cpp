@@ -15,14 +15,12 @@ class DatabaseTest : public ::testing::Test {
     Session session;
 
     void SetUp() override {
-        platform::takeIoResult();
         session.State.Settings = StartupSettings{};
         session.State.Settings.DataPath = dir.prefix();
     }
     void TearDown() override {
         session.State.IndexFile.close();
         session.State.PriceFile.close();
-        platform::takeIoResult();
         session.State.Settings = StartupSettings{};
     }
     test::TempDir dir;
@@ -65,7 +63,6 @@ TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
     BindPriceFile(session.State);
     EXPECT_EQ(session.State.PriceFile.name(), dir.prefix() + "FCO.pce");
     EXPECT_FALSE(session.State.PriceFile.isOpen());
-    EXPECT_EQ(platform::pendingIoResult(), 0);  // the close of a closed file is dropped
 
     ASSERT_TRUE(session.State.PriceFile.rewrite());
     PriceRecord written;
@@ -81,12 +78,12 @@ TEST_F(DatabaseTest, BindPriceFileNamesTheCurrentStocksFileWithoutOpeningIt) {
     EXPECT_EQ(back, written);
 }
 
-TEST_F(DatabaseTest, BindingKeepsAnEarlierPendingCodeForTheCommandsCheck) {
+TEST_F(DatabaseTest, BindingAfterAFailedOpenNamesTheIndex) {
     session.State.IndexFile.assign(dir.prefix() + "absent.idx");
-    EXPECT_FALSE(session.State.IndexFile.open());
+    EXPECT_EQ(session.State.IndexFile.open().code, 2);
     BindIndexFile(session.State);
     EXPECT_EQ(session.State.IndexFile.name(), dir.prefix() + "stock.idx");
-    EXPECT_EQ(platform::takeIoResult(), 2);
+    EXPECT_FALSE(session.State.IndexFile.isOpen());
 }
 
 TEST_F(DatabaseTest, TheIndexKeepsTheMarketIndexEntryAsRecord0) {
@@ -106,12 +103,11 @@ TEST_F(DatabaseTest, TheIndexKeepsTheMarketIndexEntryAsRecord0) {
     EXPECT_EQ(session.State.CurrentStock.Ticker, "######");
     EXPECT_EQ(session.State.CurrentStock.Name.size(), 30u);
     StockEntry unchanged = session.State.CurrentStock;
-    EXPECT_FALSE(session.State.IndexFile.seek(3));
+    EXPECT_EQ(session.State.IndexFile.seek(3).code, 145);
     ASSERT_TRUE(session.State.IndexFile.seek(2));
-    EXPECT_FALSE(session.State.IndexFile.read(
-        session.State.CurrentStock));  // past the end: the buffer stays
+    // Past the end: the buffer stays.
+    EXPECT_EQ(session.State.IndexFile.read(session.State.CurrentStock).code, 100);
     EXPECT_EQ(session.State.CurrentStock, unchanged);
-    EXPECT_EQ(platform::takeIoResult(), 100);
 }
 
 }  // namespace

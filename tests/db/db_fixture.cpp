@@ -56,16 +56,11 @@ bool ScriptedPrompts::sawMessage(const std::string& text, const std::string& tit
 }
 
 void DbTest::SetUp() {
-    platform::takeIoResult();
     std::filesystem::create_directory(dir.path() / "data");
     session.State.UserPrompts = prompts.hooks();
     session.State.StartDir = dir.path().string();
     session.State.Settings.DataPath = data();
     session.State.Settings.SortOrder = 'N';
-}
-
-void DbTest::TearDown() {
-    platform::takeIoResult();
 }
 
 }  // namespace vantrel::test

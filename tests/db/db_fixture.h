@@ -57,7 +57,6 @@ class ScriptedPrompts {
 class DbTest : public ::testing::Test, public DataFolder {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     ScriptedPrompts prompts;
     Session session;  // fresh for each test, asking through `prompts`

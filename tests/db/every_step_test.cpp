@@ -83,7 +83,6 @@ class EveryStep : public DbTest, public EveryStepHarness {
         session.State.Settings = s;
         prompts.shown.clear();
         prompts.answers.clear();
-        platform::takeIoResult();
     }
     void placeHostileFiles() const {
         const fs::path outside = dir.path() / "outside";
@@ -123,7 +122,6 @@ class EveryStep : public DbTest, public EveryStepHarness {
         prompts.shown.clear();
         const bool noSettings = !fs::exists(start() + "/startup.dat");
         const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
-        platform::takeIoResult();
         return ready || (noSettings && !prompts.shown.empty() &&
                          prompts.shown.front().text.rfind("Cannot find startup file", 0) == 0);
     }
@@ -182,22 +180,18 @@ TEST_F(EveryStep, DeletingAStockRemovesItAndItsPricesOrNeither) {
                                    "ZED.pce.deleted is a link, not a price file set "
                                    "aside: it is left as it is.");
     };
-    checkWithHostileFiles({"delete stock",
-                           [this] {
-                               (void)DeleteStockRecord(session.State, 1, "ZED   ");
-                               CheckIO(session.State);
-                           },
-                           linkLeftAside},
-                          {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
+    checkWithHostileFiles(
+        {"delete stock",
+         [this] { CheckIO(session.State, DeleteStockRecord(session.State, 1, "ZED   ")); },
+         linkLeftAside},
+        {Hostile::IndexIsDevice, Hostile::PricesAreDevice});
 }
 
 TEST_F(EveryStep, DeletingPricesOfADateLeavesTheOldOrTheNewFile) {
-    checkWithHostileFiles({"delete prices",
-                           [this] {
-                               (void)DeletePricesOfDate(priceFile("ZED"), "02-06-1994");
-                               CheckIO(session.State);
-                           }},
-                          {Hostile::PricesAreDevice});
+    checkWithHostileFiles(
+        {"delete prices",
+         [this] { CheckIO(session.State, DeletePricesOfDate(priceFile("ZED"), "02-06-1994")); }},
+        {Hostile::PricesAreDevice});
 }
 
 TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
@@ -206,10 +200,8 @@ TEST_F(EveryStep, InsertingAPriceAtItsPlaceOrAtTheEndLeavesTheOldOrTheNewFile) {
                                [serial, this] {
                                    session.State.CurrentStock = StockEntry::padded("Zed", "ZED");
                                    BindPriceFile(session.State);
-                                   if (!session.State.PriceFile.open()) {
-                                       CheckIO(session.State);
+                                   if (!CheckIO(session.State, session.State.PriceFile.open()))
                                        return;
-                                   }
                                    session.State.NewPriceRecord = DataFolder::price("x", serial);
                                    (void)InsertPriceRecord(session.State, session.State.PriceFile,
                                                            session.State.NewPriceRecord);
@@ -234,9 +226,9 @@ TEST_F(EveryStep, AdjustingForASplitLeavesTheOldOrTheNewFile) {
     checkWithHostileFiles({"split",
                            [this] {
                                SplitPlan plan;
-                               (void)AdjustForSplit(session.State, session.Clock.today(), "ZED",
-                                                    5268, {2, 1}, WriteMode::Write, plan);
-                               CheckIO(session.State);
+                               CheckIO(session.State,
+                                       AdjustForSplit(session.State, session.Clock.today(), "ZED",
+                                                      5268, {2, 1}, WriteMode::Write, plan));
                            },
                            adjustedNotJournaled},
                           {Hostile::PricesAreDevice});

@@ -99,7 +99,6 @@ TEST_F(FileSearchTest, EachSearchTellsFoundAbsentAndUnreadableApart) {
         EXPECT_FALSE(failed.found);
         EXPECT_EQ(failed.code, platform::io::HardwareFailure);
         EXPECT_EQ(failed.file, c.file);
-        platform::takeIoResult();
     }
 }
 

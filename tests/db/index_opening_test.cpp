@@ -26,10 +26,9 @@ TEST_F(IndexOpening, AnIndexThatFailsToOpenIsNeverEmptied) {
         return ++opens > 1 ? EIO : 0;
     });
     std::int64_t count = -1;
-    const bool opened = OpenIndexForList(session.State, 1, count);
+    const platform::IoResult opened = OpenIndexForList(session.State, 1, count);
     platform::setFileOpHook({});
-    EXPECT_FALSE(opened);
-    EXPECT_NE(platform::takeIoResult(), 0);
+    EXPECT_EQ(opened.code, platform::io::HardwareFailure);
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), before);
 
     std::filesystem::remove(data() + "stock.idx");

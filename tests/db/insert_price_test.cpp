@@ -19,7 +19,6 @@ class InsertPriceTest : public DbTest {
         session.State.CurrentStock = StockEntry::padded("Acme", "ACME");
         BindPriceFile(session.State);
         if (!session.State.PriceFile.open()) {
-            platform::takeIoResult();
             ASSERT_TRUE(session.State.PriceFile.rewrite());
         }
     }

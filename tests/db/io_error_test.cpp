@@ -1,4 +1,4 @@
-// The messages of real file failures, CheckIO's taking of the pending code, and Terminate.
+// The messages of real file failures, reported by CheckIO from the failed result, and Terminate.
 #include "db/io_error.h"
 
 #include <gtest/gtest.h>
@@ -62,120 +62,123 @@ TEST(CheckIO, EachFailureOfTheFileLayerShowsItsMessage) {
     const StockEntry::Bytes record = StockEntry::padded("Big Hill Mining Co.", "BHM").encode();
     struct Case {
         const char* what;
-        std::function<void(const std::string& dir)> run;
+        std::function<void(const std::string& dir, platform::IoResult& failed)> run;
         std::string message;
     } cases[] = {
         {"a file that is not there",
-         [](const std::string& dir) { (void)RecordFile(dir + "absent.idx").open(kSize); },
+         [](const std::string& dir, platform::IoResult& failed) {
+             failed = RecordFile(dir + "absent.idx").open(kSize);
+         },
          "*** I/O Error #2 : File Not Found"},
         {"a folder on the way that is not there",
-         [](const std::string& dir) { (void)RecordFile(dir + "gone/stock.idx").open(kSize); },
+         [](const std::string& dir, platform::IoResult& failed) {
+             failed = RecordFile(dir + "gone/stock.idx").open(kSize);
+         },
          "*** I/O Error #3 : Path Not Found"},
         {"no file handle left",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              FailingOperation fail({FileOp::Open, FileOp::OpenForWriting}, EMFILE);
-             (void)RecordFile(dir + "stock.idx").open(kSize);
+             failed = RecordFile(dir + "stock.idx").open(kSize);
          },
          "*** I/O Error #4 : Too Many Open Files"},
         {"access refused",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              FailingOperation fail({FileOp::Open, FileOp::OpenForWriting}, EACCES);
-             (void)RecordFile(dir + "stock.idx").open(kSize);
+             failed = RecordFile(dir + "stock.idx").open(kSize);
          },
          "*** I/O Error #5 : File Access Denied"},
         {"a handle the system no longer knows",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
              FailingOperation fail({FileOp::Read}, EBADF);
              std::array<std::uint8_t, kSize> bytes{};
-             (void)f.read(bytes);
+             failed = f.read(bytes);
          },
          "*** I/O Error #6 : Invalid file handle"},
         {"a read past the last record",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
              ASSERT_TRUE(f.seek(1));
              std::array<std::uint8_t, kSize> bytes{};
-             (void)f.read(bytes);
+             failed = f.read(bytes);
          },
          "*** I/O Error #100 : Disk Read Error"},
         {"a full disk",
-         [&](const std::string& dir) {
+         [&](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
              FailingOperation fail({FileOp::Write}, ENOSPC);
-             (void)f.write(record);
+             failed = f.write(record);
          },
          "*** I/O Error #101 : Disk Full"},
         {"a record of another length",
-         [&](const std::string& dir) {
+         [&](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize - 1));
-             (void)f.write(record);
+             failed = f.write(record);
          },
          "*** I/O Error #144 : Record Length Mismatch"},
         {"a seek beyond the end",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
-             (void)f.seek(5);
+             failed = f.seek(5);
          },
          "*** I/O Error #145 : Seek Beyond End Of File"},
         {"a read-only medium",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              FailingOperation fail({FileOp::OpenForWriting}, EROFS);
-             (void)RecordFile(dir + "new.idx").rewrite(kSize);
+             failed = RecordFile(dir + "new.idx").rewrite(kSize);
          },
          "*** I/O Error #150 : Disk Is Write Protected"},
         {"a device that is gone",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              FailingOperation fail({FileOp::Open, FileOp::OpenForWriting}, ENXIO);
-             (void)RecordFile(dir + "stock.idx").open(kSize);
+             failed = RecordFile(dir + "stock.idx").open(kSize);
          },
          "*** I/O Error #152 : Drive Not Ready"},
         {"a device under a data file's name",
-         [](const std::string&) {
+         [](const std::string&, platform::IoResult& failed) {
              TypedRecordFile<StockEntry> f;
              f.assign("/dev/null");
-             (void)f.open();
+             failed = f.open();
          },
          "*** I/O Error #154 : Data On Disk Is Corrupted"},
         {"an input/output error of the device",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
              FailingOperation fail({FileOp::Read}, EIO);
              std::array<std::uint8_t, kSize> bytes{};
-             (void)f.read(bytes);
+             failed = f.read(bytes);
          },
          "*** I/O Error #162 : Hardware Failure"},
         {"a read of a file that was not opened",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              std::array<std::uint8_t, kSize> bytes{};
-             (void)f.read(bytes);
+             failed = f.read(bytes);
          },
          "*** I/O Error #103 : Unknown Cause."},
         {"a rename across file systems",
-         [](const std::string& dir) {
+         [](const std::string& dir, platform::IoResult& failed) {
              FailingOperation fail({FileOp::Rename}, EXDEV);
-             (void)platform::renameFile(dir + "stock.idx", dir + "old.idx");
+             failed = platform::renameFile(dir + "stock.idx", dir + "old.idx");
          },
          "*** I/O Error #17 : Unknown Cause."},
         {"an error the file layer has no code for",
-         [&](const std::string& dir) {
+         [&](const std::string& dir, platform::IoResult& failed) {
              RecordFile f(dir + "stock.idx");
              ASSERT_TRUE(f.open(kSize));
              FailingOperation fail({FileOp::Write}, EINVAL);
-             (void)f.write(record);
+             failed = f.write(record);
          },
          "*** I/O Error #31 : Unknown Cause."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::takeIoResult();
         test::TempDir dir;
         {
             RecordFile index(dir.prefix() + "stock.idx");
@@ -183,9 +186,9 @@ TEST(CheckIO, EachFailureOfTheFileLayerShowsItsMessage) {
             ASSERT_TRUE(index.write(record));
         }
         SinkCapture sink;
-        c.run(dir.prefix());
-        EXPECT_FALSE(CheckIO(sink.state));
-        EXPECT_TRUE(CheckIO(sink.state));  // the code was taken
+        platform::IoResult failed;
+        c.run(dir.prefix(), failed);
+        EXPECT_FALSE(CheckIO(sink.state, failed));
         ASSERT_EQ(sink.shown.size(), 1u);
         EXPECT_EQ(sink.shown[0].text, c.message);
         EXPECT_EQ(sink.shown[0].title, "Error");
@@ -235,14 +238,15 @@ TEST(ShowIOError, ShowsTheTextTitledErrorOnlyForCodes1To255) {
     EXPECT_EQ(sink.shown[0].title, "Error");
 }
 
-TEST(CheckIO, OnlyTheFirstOfTwoChecksAfterOneFailureReports) {
-    platform::takeIoResult();
+// The check shows the result it is given, each failure once, and nothing for a success.
+TEST(CheckIO, ShowsTheFailureItIsGivenAndNothingForASuccess) {
     test::TempDir dir;
     SinkCapture sink;
     platform::RecordFile f(dir.prefix() + "absent.idx");
-    EXPECT_FALSE(f.open(38));
-    EXPECT_FALSE(CheckIO(sink.state));
-    EXPECT_TRUE(CheckIO(sink.state));
+    const platform::IoResult opened = f.open(38);
+    EXPECT_FALSE(CheckIO(sink.state, opened));
+    EXPECT_TRUE(CheckIO(sink.state, platform::ioSucceeded(dir.prefix() + "stock.idx")));
+    EXPECT_TRUE(CheckIO(sink.state, platform::IoResult{}));
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, "*** I/O Error #2 : File Not Found");
 }
@@ -250,7 +254,6 @@ TEST(CheckIO, OnlyTheFirstOfTwoChecksAfterOneFailureReports) {
 // Each run's program state has prompts of its own: a report reaches the user of that run only, and
 // a state given none writes to stderr.
 TEST(CheckIO, ReportsThroughThePromptsOfTheStateItIsGiven) {
-    platform::takeIoResult();
     SinkCapture first;
     SinkCapture second;
     EXPECT_FALSE(CheckIO(first.state, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
@@ -262,13 +265,6 @@ TEST(CheckIO, ReportsThroughThePromptsOfTheStateItIsGiven) {
     EXPECT_FALSE(CheckIO(unset, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: *** I/O Error #2 : File Not Found\n");
     EXPECT_EQ(first.shown.size(), 1u);
-}
-
-TEST(CheckIO, NoCodeNoBox) {
-    platform::takeIoResult();
-    SinkCapture sink;
-    EXPECT_TRUE(CheckIO(sink.state));
-    EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST(TerminateDeathTest, RestoresTheTerminalAndEndsWithExitCode0) {

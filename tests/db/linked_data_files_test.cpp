@@ -54,7 +54,8 @@ TEST_F(LinkedDataFiles, ASafeRewriteChangesTheLinkedFileAndKeepsTheLink) {
         std::function<void(LinkedDataFiles&, const std::string& bytes)> check;
     };
     const Case cases[] = {
-        {"re-index", "stock.idx", [this](LinkedDataFiles&) { ReindexStocks(session.State); },
+        {"re-index", "stock.idx",
+         [this](LinkedDataFiles&) { EXPECT_TRUE(ReindexStocks(session.State)); },
          [](LinkedDataFiles&, const std::string& bytes) {
              const auto entries = decodeRecords<StockEntry>(bytes);
              ASSERT_EQ(entries.size(), 3u);
@@ -80,7 +81,6 @@ TEST_F(LinkedDataFiles, ASafeRewriteChangesTheLinkedFileAndKeepsTheLink) {
             const fs::path link = data() + c.name;
             const fs::path linkText = fs::read_symlink(link);
             c.rewrite(*this);
-            EXPECT_EQ(platform::takeIoResult(), 0);
             ASSERT_TRUE(fs::is_symlink(link)) << "the link was replaced by a plain file";
             EXPECT_EQ(fs::read_symlink(link), linkText);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));

@@ -34,7 +34,6 @@ TEST_F(PriceAdditionTest, AMissingFileIsCreatedAndAFileOnFileTakesTheRecordAtIts
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1].DateText, "NEW");
     EXPECT_FALSE(session.State.PriceFile.isOpen());
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(PriceAdditionTest, AFullFileOrOneThatCannotBeOpenedIsLeftAsItIs) {
@@ -42,9 +41,6 @@ TEST_F(PriceAdditionTest, AFullFileOrOneThatCannotBeOpenedIsLeftAsItIs) {
     const std::string full = readFileBytes(priceFile("ACME"));
     EXPECT_EQ(add(20), PriceAddition::Full);
     EXPECT_EQ(readFileBytes(priceFile("ACME")), full);
-    EXPECT_EQ(platform::pendingIoResult(), 0);
-
-    // Not a plain file: it is not created over, and the cause waits for the caller.
     std::filesystem::remove(priceFile("ACME"));
     std::filesystem::create_symlink("/dev/null", priceFile("ACME"));
     EXPECT_EQ(add(20), PriceAddition::Unreadable);

@@ -27,7 +27,6 @@ TEST_F(RecordDeletionTest, AnIndexRecordGoesAndTheOthersKeepTheirOrderAndBytes) 
     ASSERT_TRUE(DeleteIndexRecord(session.State, 1));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
     EXPECT_EQ(workingCopiesIn(data()), "");
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
@@ -44,8 +43,7 @@ TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeFileBytes(data() + "stock.idx", c.bytes);
-        EXPECT_FALSE(DeleteIndexRecord(session.State, c.record));
-        EXPECT_EQ(platform::takeIoResult(), c.code);
+        EXPECT_EQ(DeleteIndexRecord(session.State, c.record).code, c.code);
         EXPECT_EQ(readFileBytes(data() + "stock.idx"), c.bytes);
     }
     // A record cut short at the end is taken back; the whole ones are kept.
@@ -54,8 +52,7 @@ TEST_F(RecordDeletionTest, AnIndexThatCannotBeDeletedFromIsLeftAsItWas) {
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), bytesOf({three[0], three[2]}));
 
     fs::remove(data() + "stock.idx");
-    EXPECT_FALSE(DeleteIndexRecord(session.State, 1));
-    EXPECT_EQ(platform::takeIoResult(), 2);
+    EXPECT_EQ(DeleteIndexRecord(session.State, 1).code, 2);
     EXPECT_FALSE(fs::exists(data() + "stock.idx"));
 }
 
@@ -78,7 +75,6 @@ TEST_F(RecordDeletionTest, AFailedPriceRewriteLeavesTheFileWhole) {
     const std::string before = readFileBytes(priceFile("ACME"));
     fs::create_directory(priceFile("ACME") + ".$$$");
     EXPECT_FALSE(DeletePricesOfDate(priceFile("ACME"), "a"));
-    EXPECT_NE(platform::takeIoResult(), 0);
     EXPECT_EQ(readFileBytes(priceFile("ACME")), before);
 }
 

@@ -22,9 +22,6 @@ std::string real6Text(double v) {
 
 class RecordLayoutTest : public ::testing::Test {
   protected:
-    void SetUp() override { platform::takeIoResult(); }
-    void TearDown() override { platform::takeIoResult(); }
-
     template <typename Record>
     std::string writeToFile(const Record& r) {
         TypedRecordFile<Record> f;

@@ -97,7 +97,6 @@ TEST_F(ReindexTest, AMissingIndexIsReportedAndNothingIsWritten) {
               (std::vector<Shown>{{"message", "*** I/O Error #2 : File Not Found", "Error"}}));
     EXPECT_FALSE(std::filesystem::exists(data() + "stock.idx"));
     EXPECT_EQ(prompts.waitBoxOpen, 0);
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(ReindexTest, ARecordCutShortAtTheEndIsTakenBackAndTheWholeOnesSorted) {

@@ -170,9 +170,9 @@ TEST_F(SplitAdjustment, AJournalThatIsALinkIsNotWrittenThrough) {
     writeFileBytes(dir.prefix() + "victim", "keep");
     std::filesystem::create_symlink(dir.prefix() + "victim", SplitsJournalPath(session.State));
     SplitPlan plan;
-    EXPECT_FALSE(
-        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::Write, plan));
-    EXPECT_EQ(platform::takeIoResult(), platform::io::AccessDenied);
+    EXPECT_EQ(
+        AdjustForSplit(session.State, kMadeOn, "ZED", 5000, {2, 1}, WriteMode::Write, plan).code,
+        platform::io::AccessDenied);
     EXPECT_EQ(readFileBytes(dir.prefix() + "victim"), "keep");
 }
 

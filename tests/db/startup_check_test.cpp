@@ -165,7 +165,6 @@ TEST_F(StartupCheckTest, ASettingsFileThatIsThereButCannotBeOpenedNeverOffersAFi
               (std::vector<Shown>{{"message", "*** I/O Error #5 : File Access Denied", "Error"},
                                   {"message", kTerminating, "Terminating"}}));
     EXPECT_EQ(readFileBytes(start() + "/DATA/stock.idx"), "kept");
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAskedForAgain) {
@@ -184,7 +183,6 @@ TEST_F(StartupCheckTest, SettingsThatCannotBeWrittenAreReportedByTheirCauseAndAs
     EXPECT_FALSE(fs::exists(start() + "/startup.dat"));
     EXPECT_FALSE(fs::exists(dir.path() / "gone"));
     EXPECT_EQ(platform::currentDirectory(), start());
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(StartupCheckTest, AStartFolderThatHasGoneIsReportedBeforeAnythingIsWritten) {
@@ -201,7 +199,6 @@ TEST_F(StartupCheckTest, AStartFolderThatHasGoneIsReportedBeforeAnythingIsWritte
     EXPECT_FALSE(fs::exists(start() + "/stocks/stock.idx"));
     EXPECT_FALSE(fs::exists(start() + "/stocks/stocks"));
     EXPECT_FALSE(fs::exists(start() + "/startup.dat"));
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(StartupCheckTest, APathTypedWithAFinalSeparatorIsCreatedWithoutItAndStoredWithIt) {
@@ -346,7 +343,6 @@ TEST_F(StartupCheckTest, AnOldIdxThatIsNoFileIsNotGivenTheIndexName) {
                 {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
         EXPECT_FALSE(fs::exists(fs::symlink_status(data() + "stock.idx")));
         EXPECT_EQ(fs::symlink_status(data() + "OLD.IDX").type(), kind);
-        platform::takeIoResult();
     }
 }
 
@@ -358,7 +354,6 @@ TEST_F(StartupCheckTest, NoIndexAndNoOldIdxIsFatal) {
         prompts.messages(),
         (std::vector<Shown>{
             {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause) {
@@ -377,7 +372,6 @@ TEST_F(StartupCheckTest, AnIndexThatIsThereButCannotBeOpenedIsReportedByItsCause
             {"message", "ERROR - Cannot locate index file!  Unable to continue...", "Fatal"}}));
     EXPECT_EQ(readFileBytes(data() + "OLD.IDX"), old);
     EXPECT_TRUE(fs::is_directory(data() + "stock.idx"));
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 TEST_F(StartupCheckTest, ASettingsFileTooShortForItsRecordIsReportedBeforeTheIndexIsSought) {

@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.append(in.rest());
     const std::string path = vantrel::fuzz::WriteScratchFile("quotes.txt", file);
 
-    vantrel::platform::takeIoResult();
     vantrel::platform::TextFile text(path);
     FUZZ_CHECK(text.openRead().ok());
     std::vector<std::string> lines;
@@ -54,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = text.bytesRead();
     }
     FUZZ_CHECK(read == file.size());
-    FUZZ_CHECK(vantrel::platform::pendingIoResult() == 0);
-    (void)text.close();
+    FUZZ_CHECK(text.failure().ok());
+    FUZZ_CHECK(text.close().ok());
     FUZZ_CHECK(lines == expectedLines(file));
     return 0;
 }

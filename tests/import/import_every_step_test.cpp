@@ -36,10 +36,7 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         };
         session.State.UserPrompts = std::move(p);
     }
-    ~ImportEveryStep() override {
-        platform::setFileOpHook({});
-        platform::takeIoResult();
-    }
+    ~ImportEveryStep() override { platform::setFileOpHook({}); }
     std::string root() const override { return dir.path().string(); }
     void writeDatabase() override {
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
@@ -62,11 +59,9 @@ class ImportEveryStep : public ::testing::Test, public DataFolder, public EveryS
         writeFileBytes(root() + "/quotes.txt", quotes);
         messages.clear();
         result = ImportResult{};
-        platform::takeIoResult();
     }
     bool nextStartWorks() override {
         const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
-        platform::takeIoResult();
         return ready;
     }
     bool failureReported() const override {

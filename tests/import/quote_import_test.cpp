@@ -236,7 +236,6 @@ TEST_F(QuoteImport, AWriteFailureStopsTheImportNamingTheFileAndKeepsWhatWasWritt
     EXPECT_EQ(damaged.ioError, 154);
     EXPECT_EQ(damaged.ioErrorFile, priceFile("BHM"));
     EXPECT_EQ(readFileBytes(priceFile("BHM")), std::string(40, 'x'));
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 // A line with no end in sight (a binary file, a file of one endless line) is given up every
@@ -348,7 +347,6 @@ TEST_F(QuoteImport, UserDefIsReadWholeOrNotAtAll) {
     EXPECT_EQ(garbage->DateLayout.size(), 12u);
     EXPECT_EQ(garbage->DatePos.size(), 5u);
     EXPECT_EQ(PositionValue(garbage->DatePos), 0);
-    EXPECT_EQ(platform::pendingIoResult(), 0);
 }
 
 }  // namespace

@@ -63,12 +63,10 @@ class CommandEveryStep : public MaintainSession, public EveryStepHarness {
                                data() + device);
         }
         messages.clear();
-        platform::takeIoResult();
     }
     bool nextStartWorks() override {
         const StartupSettings kept = session.State.Settings;
         const bool ready = RunStartupCheck(session.State) == StartupOutcome::Ready;
-        platform::takeIoResult();
         session.State.Settings = kept;
         return ready;
     }
@@ -191,11 +189,11 @@ TEST_F(CommandEveryStep, SavingTheColoursRewritesTheSettingsWhole) {
 }
 
 TEST_F(CommandEveryStep, WritingTheHistoryFileReplacesItWhole) {
-    check(
-        {"history file", [this] {
-             if (!writeHistoryFile(session.State, data() + "ZED.HST", {"Zed", "01-07-1994  10.00"}))
-                 CheckIO(session.State);
-         }});
+    check({"history file", [this] {
+               const auto written = writeHistoryFile(session.State, data() + "ZED.HST",
+                                                     {"Zed", "01-07-1994  10.00"});
+               if (written) CheckIO(session.State, *written);
+           }});
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 namespace vantrel::test {
 
 MaintainSession::MaintainSession() {
-    platform::takeIoResult();
     session.Clock = platform::Clock::FixedAt(1994, 7, 5);
     std::filesystem::create_directory(dir.path() / "data");
     ProgramState& state = session.State;

@@ -77,7 +77,6 @@ TEST_F(SortOrderSession, AMissingStartupFileIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(dir.prefix() + "startup.dat"));
     EXPECT_EQ(readFileBytes(data() + "stock.idx"), index);
     EXPECT_EQ(session.State.Settings.SortOrder, 'N');
-    EXPECT_EQ(platform::pendingIoResult(), 0);
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir.path())) {
         if (!e.is_directory()) left.push_back(e.path().filename().string());

@@ -15,8 +15,6 @@ namespace {
 
 class DirectoryTest : public ::testing::Test {
   protected:
-    void SetUp() override { takeIoResult(); }
-    void TearDown() override { takeIoResult(); }
     test::TempDir dir;
 };
 
@@ -25,15 +23,12 @@ TEST_F(DirectoryTest, ChangesAndMakesDirectories) {
     EXPECT_EQ(currentDirectory(), dir.path().string());
     EXPECT_TRUE(makeDirectory("Data"));
     EXPECT_TRUE(directoryExists("Data"));
-    EXPECT_FALSE(makeDirectory("Data"));
-    EXPECT_EQ(takeIoResult(), 5);
-    EXPECT_FALSE(makeDirectory("no/such"));
-    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_EQ(makeDirectory("Data").code, 5);
+    EXPECT_EQ(makeDirectory("no/such").code, 3);
 
     EXPECT_TRUE(changeDirectory("Data"));
     EXPECT_EQ(currentDirectory(), dir.prefix() + "Data");
-    EXPECT_FALSE(changeDirectory("missing"));
-    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_EQ(changeDirectory("missing").code, 3);
     EXPECT_TRUE(changeDirectory(".."));
     EXPECT_EQ(currentDirectory(), dir.path().string());
 }
@@ -43,7 +38,6 @@ TEST_F(DirectoryTest, FileExistsOnlyForFiles) {
     EXPECT_TRUE(fileExists(dir.prefix() + "a.pce"));
     EXPECT_FALSE(fileExists(dir.prefix() + "b.pce"));
     EXPECT_FALSE(fileExists(dir.path().string()));
-    EXPECT_EQ(pendingIoResult(), 0);
 }
 
 TEST_F(DirectoryTest, WhyUnreadableGivesTheSystemsReason) {
@@ -56,7 +50,6 @@ TEST_F(DirectoryTest, WhyUnreadableGivesTheSystemsReason) {
     setFileOpHook([](FileOp op, const std::string&) { return op == FileOp::Open ? EACCES : 0; });
     EXPECT_EQ(whyUnreadable(file), std::string("Permission denied"));
     setFileOpHook({});
-    EXPECT_EQ(pendingIoResult(), 0);
 }
 
 TEST_F(DirectoryTest, ExpandsToAFullPathKeepingCase) {
@@ -140,10 +133,15 @@ TEST_F(DirectoryTest, FindFilesListsMatchingNamesSorted) {
     ASSERT_EQ(dirs.size(), 1u);
     EXPECT_TRUE(dirs[0].isDirectory);
     EXPECT_EQ(findFiles(dir.path().string(), "*", SearchKind::Both).size(), 4u);
-    EXPECT_EQ(pendingIoResult(), 0);
+    const auto listed = listFiles(dir.path().string(), "*", SearchKind::Both);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->size(), 4u);
 
     EXPECT_TRUE(findFiles(dir.prefix() + "missing", "*.*").empty());
-    EXPECT_EQ(takeIoResult(), 3);
+    const auto missing = listFiles(dir.prefix() + "missing", "*.*");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.result().code, 3);
+    EXPECT_EQ(missing.result().name, dir.prefix() + "missing");
 }
 
 }  // namespace

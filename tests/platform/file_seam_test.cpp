@@ -27,11 +27,7 @@ namespace fs = std::filesystem;
 
 class FileSeamTest : public ::testing::Test {
   protected:
-    void SetUp() override { takeIoResult(); }
-    void TearDown() override {
-        setFileOpHook({});
-        takeIoResult();
-    }
+    void TearDown() override { setFileOpHook({}); }
     // Fails every operation of kind `op` with `err`; counts what passed the seam.
     void failEvery(FileOp op, int err) {
         setFileOpHook([this, op, err](FileOp seen, const std::string&) {
@@ -87,10 +83,8 @@ TEST_F(FileSeamTest, EachKindOfOperationFailsWithTheCodeOfItsError) {
         IoResult r = c.run(f);
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.name, name);
-        EXPECT_EQ(takeIoResult(), c.code);
         (void)f.close();
         setFileOpHook({});
-        takeIoResult();
         EXPECT_EQ(dir.read("a.dat"), "abcdefgh");  // a refused step changed nothing
     }
 }
@@ -101,11 +95,9 @@ TEST_F(FileSeamTest, TextFilesAndDirectoriesPassTheSeamToo) {
     ASSERT_TRUE(out.create());
     out.writeLine("lost");
     EXPECT_EQ(out.close().code, 101);
-    EXPECT_EQ(takeIoResult(), 101);
 
     failEvery(FileOp::MakeDirectory, EROFS);
-    EXPECT_FALSE(makeDirectory(dir.prefix() + "sub"));
-    EXPECT_EQ(takeIoResult(), 150);
+    EXPECT_EQ(makeDirectory(dir.prefix() + "sub").code, 150);
     EXPECT_FALSE(fs::exists(dir.path() / "sub"));
 }
 
@@ -148,7 +140,6 @@ TEST_F(FileSeamTest, ANewFileThatCannotBeWrittenWholeIsRemovedAgain) {
         IoResult r = writeNewFile(temp, std::vector<std::uint8_t>{'x'});
         EXPECT_EQ(r.code, 101);
         EXPECT_EQ(r.name, temp);
-        EXPECT_EQ(takeIoResult(), 101);
         EXPECT_FALSE(fs::exists(temp));
     }
 }
@@ -177,7 +168,6 @@ TEST_F(FileSeamTest, AReplacementRenamesOverTheOldFileAndAFailedRenameLeavesIt) 
     dir.write("temp.$$$", "new");
     failEvery(FileOp::Rename, EIO);
     EXPECT_EQ(replaceFile(dir.prefix() + "temp.$$$", target).code, 162);
-    EXPECT_EQ(takeIoResult(), 162);
     EXPECT_EQ(dir.read("stock.idx"), "old");
     setFileOpHook({});
     ASSERT_TRUE(replaceFile(dir.prefix() + "temp.$$$", target));

@@ -1,4 +1,4 @@
-// The errno table and the pending-code rule.
+// The errno table and the results of failed operations.
 #include "platform/io_result.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +29,19 @@ TEST(IoCodeForErrno, MissingNameInMissingDirectoryIsPathNotFound) {
     EXPECT_EQ(ioCodeForErrno(ENOENT, "bare-name.dat"), 2);
 }
 
-TEST(PendingIoResult, FailureReplacesSuccessLeavesTakeClears) {
-    takeIoResult();
-    EXPECT_EQ(pendingIoResult(), 0);
-    failIo(2);
-    failIo(0);  // a success: leaves the code
-    EXPECT_EQ(pendingIoResult(), 2);
-    failIo(5);  // a later failure replaces it
-    EXPECT_EQ(takeIoResult(), 5);
-    EXPECT_EQ(takeIoResult(), 0);
-}
-
-TEST(PendingIoResult, ErrnoFailureNeverReadsAsSuccess) {
-    takeIoResult();
-    EXPECT_NE(failIoFromErrno(0), 0);
-    EXPECT_NE(takeIoResult(), 0);
+TEST(IoFailed, AFailureNeverReadsAsSuccessAndKeepsItsName) {
+    test::TempDir dir;
+    const IoResult coded = ioFailed(5, "a.dat");
+    EXPECT_EQ(coded.code, 5);
+    EXPECT_EQ(coded.name, "a.dat");
+    EXPECT_FALSE(coded);
+    EXPECT_EQ(ioFailed(0, "b.dat").code, io::GeneralFailure);
+    EXPECT_NE(ioFailedFromErrno(0, "c.dat").code, 0);
+    EXPECT_NE(failureCodeForErrno(0), 0);
+    const IoResult missing = ioFailedFromErrno(ENOENT, dir.prefix() + "nodir/absent.dat");
+    EXPECT_EQ(missing.code, io::PathNotFound);
+    EXPECT_EQ(missing.name, dir.prefix() + "nodir/absent.dat");
+    EXPECT_TRUE(ioSucceeded("d.dat"));
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ namespace {
 
 class PrinterTest : public ::testing::Test {
   protected:
-    void SetUp() override { takeIoResult(); }
-    void TearDown() override {
-        ::unsetenv("VANTREL_PRINTER");
-        takeIoResult();
-    }
+    void TearDown() override { ::unsetenv("VANTREL_PRINTER"); }
     test::TempDir dir;
 };
 
@@ -42,21 +38,21 @@ TEST_F(PrinterTest, APipeCommandReceivesTheLines) {
     EXPECT_EQ(dir.read("piped.txt"), "through the pipe\r\n");
 }
 
-TEST_F(PrinterTest, NothingIsPrintedWhileACodeIsPendingAndErrorsAreNotDetected) {
-    ::setenv("VANTREL_PRINTER", (dir.prefix() + "lpt1.txt").c_str(), 1);
-    Printer p;
-    failIo(2);
-    p.writeLine("lost");
-    EXPECT_EQ(takeIoResult(), 2);
-    p.writeLine("kept");
-    p.endJob();
-    EXPECT_EQ(dir.read("lpt1.txt"), "kept\r\n");
-
+// A job whose destination cannot be opened drops its lines and tells so at its end; the printer
+// is then ready for the next job.
+TEST_F(PrinterTest, AJobThatCannotBeOpenedDropsItsLinesAndTheNextJobPrints) {
     ::setenv("VANTREL_PRINTER", (dir.prefix() + "nodir/lpt1.txt").c_str(), 1);
-    Printer nowhere;
-    nowhere.writeLine("dropped");
-    nowhere.endJob();
-    EXPECT_EQ(pendingIoResult(), 0);
+    Printer p;
+    p.writeLine("dropped");
+    p.formFeed();
+    const PrintOutcome failed = p.endJob();
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(dir.exists("nodir"));
+
+    ::setenv("VANTREL_PRINTER", (dir.prefix() + "lpt1.txt").c_str(), 1);
+    p.writeLine("kept");
+    EXPECT_TRUE(p.endJob().ok());
+    EXPECT_EQ(dir.read("lpt1.txt"), "kept\r\n");
 }
 
 TEST_F(PrinterTest, TheEndOfAJobTellsWhetherTheOutputArrived) {
@@ -84,7 +80,6 @@ TEST_F(PrinterTest, TheEndOfAJobTellsWhetherTheOutputArrived) {
         EXPECT_EQ(outcome.destination, c.destination);
         EXPECT_EQ(outcome.ok(), c.problem.empty()) << c.destination << ": " << outcome.problem;
         EXPECT_EQ(outcome.problem.substr(0, c.problem.size()), c.problem);
-        EXPECT_EQ(pendingIoResult(), 0);
     }
     EXPECT_EQ(dir.read("paper.txt").size(), 2000u * 62 + 3);
     // A job that printed nothing ends well and opens nothing.

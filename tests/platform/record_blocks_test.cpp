@@ -1,5 +1,5 @@
 // Block reads of record files: whole records only, a reused buffer, and the codes of files
-// that cannot be read, left as answers and never as the pending code.
+// that cannot be read, given as answers.
 #include "platform/record_blocks.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,6 @@ TEST(RecordBlockReader, ReadsWholeRecordsInBlocks) {
 
 TEST(RecordBlockReader, FilesThatCannotBeReadAnswerTheirCode) {
     test::TempDir dir;
-    takeIoResult();
     std::filesystem::create_directory(dir.path() / "folder");
     struct Case {
         std::string path;
@@ -50,7 +49,6 @@ TEST(RecordBlockReader, FilesThatCannotBeReadAnswerTheirCode) {
         std::vector<std::uint8_t> buffer;
         EXPECT_EQ(file.read(0, 1, buffer), 0u);
     }
-    EXPECT_EQ(pendingIoResult(), 0);
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ Rec rec(std::uint8_t v) {
 
 class RecordFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { takeIoResult(); }
-    void TearDown() override { takeIoResult(); }
-
     // A file of `count` records 0, 1, 2, ...
     std::string makeFile(const std::string& name, int count) {
         RecordFile f(dir.prefix() + name);
@@ -61,7 +58,6 @@ TEST_F(RecordFileTest, WritesWholeRecordsAndReadsThemBackInPlace) {
     ASSERT_TRUE(f.write(rec(7)));
     EXPECT_EQ(f.size(), 4);
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(takeIoResult(), 0);
     EXPECT_EQ(dir.read("a.dat").substr(4, 4), std::string("\x09\x0A\xAA\x55", 4));
 }
 
@@ -88,45 +84,37 @@ TEST_F(RecordFileTest, ReadPastTheEndGives100AndLeavesTheRecord) {
     ASSERT_TRUE(f.read(r));
     Rec before = {1, 2, 3, 4};
     r = before;
-    EXPECT_FALSE(f.read(r));
+    EXPECT_EQ(f.read(r).code, 100);
     EXPECT_EQ(r, before);
-    EXPECT_EQ(takeIoResult(), 100);
 }
 
 TEST_F(RecordFileTest, OpeningFailsWithTheDosCodeOfTheCause) {
     RecordFile missing(dir.prefix() + "absent.dat");
-    EXPECT_FALSE(missing.open(4));
-    EXPECT_EQ(takeIoResult(), 2);
+    EXPECT_EQ(missing.open(4).code, 2);
 
     RecordFile noDir(dir.prefix() + "nodir/absent.dat");
-    EXPECT_FALSE(noDir.open(4));
-    EXPECT_EQ(takeIoResult(), 3);
-    EXPECT_FALSE(noDir.rewrite(4));
-    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_EQ(noDir.open(4).code, 3);
+    EXPECT_EQ(noDir.rewrite(4).code, 3);
 
     ASSERT_EQ(::mkdir((dir.prefix() + "sub").c_str(), 0755), 0);
     RecordFile aDirectory(dir.prefix() + "sub");
-    EXPECT_FALSE(aDirectory.open(4));
-    EXPECT_EQ(takeIoResult(), 5);
+    EXPECT_EQ(aDirectory.open(4).code, 5);
 }
 
 TEST_F(RecordFileTest, OperationsOnAClosedFileGive103) {
     RecordFile f(dir.prefix() + "a.dat");
     Rec r{};
-    EXPECT_FALSE(f.close());
-    EXPECT_EQ(takeIoResult(), 103);
-    EXPECT_FALSE(f.read(r));
-    EXPECT_EQ(takeIoResult(), 103);
-    EXPECT_FALSE(f.write(r));
-    EXPECT_EQ(takeIoResult(), 103);
+    EXPECT_EQ(f.close().code, 103);
+    EXPECT_EQ(f.read(r).code, 103);
+    EXPECT_EQ(f.write(r).code, 103);
     EXPECT_EQ(f.size(), 0);
-    EXPECT_EQ(takeIoResult(), 103);
+    EXPECT_EQ(f.byteLength(), -1);
 }
 
-TEST_F(RecordFileTest, APendingCodeDoesNotStopRecordOperations) {
-    failIo(2);
+TEST_F(RecordFileTest, AFailureDoesNotStopTheLaterOperations) {
     RecordFile f(dir.prefix() + "a.dat");
     ASSERT_TRUE(f.rewrite(4));
+    EXPECT_EQ(f.seek(3).code, 145);
     ASSERT_TRUE(f.write(rec(5)));
     ASSERT_TRUE(f.seek(0));
     Rec r{};
@@ -134,7 +122,6 @@ TEST_F(RecordFileTest, APendingCodeDoesNotStopRecordOperations) {
     EXPECT_EQ(r, rec(5));
     EXPECT_EQ(f.size(), 1);
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(takeIoResult(), 2);  // left as it was by the successes
 }
 
 TEST_F(RecordFileTest, SeekFurtherThanTheEndGives145) {
@@ -142,8 +129,7 @@ TEST_F(RecordFileTest, SeekFurtherThanTheEndGives145) {
     RecordFile f(name);
     ASSERT_TRUE(f.open(4));
     EXPECT_TRUE(f.seek(2));  // just after the last record: where an append goes
-    EXPECT_FALSE(f.seek(3));
-    EXPECT_EQ(takeIoResult(), 145);
+    EXPECT_EQ(f.seek(3).code, 145);
     EXPECT_EQ(f.position(), 2);
 }
 
@@ -151,8 +137,7 @@ TEST_F(RecordFileTest, RenameKeepsTheNewNameAndNeverReplacesAFile) {
     std::string a = makeFile("a.dat", 1);
     std::string b = makeFile("b.dat", 2);
     RecordFile f(a);
-    EXPECT_FALSE(f.rename(b));
-    EXPECT_EQ(takeIoResult(), 5);
+    EXPECT_EQ(f.rename(b).code, 5);
     EXPECT_EQ(dir.read("b.dat").size(), 8u);
 
     ASSERT_TRUE(f.rename(dir.prefix() + "c.dat"));
@@ -163,10 +148,8 @@ TEST_F(RecordFileTest, RenameKeepsTheNewNameAndNeverReplacesAFile) {
     f.close();
 
     RecordFile absent(dir.prefix() + "absent.dat");
-    EXPECT_FALSE(absent.rename(dir.prefix() + "d.dat"));
-    EXPECT_EQ(takeIoResult(), 2);
-    EXPECT_FALSE(f.rename(dir.prefix() + "nodir/c.dat"));
-    EXPECT_EQ(takeIoResult(), 3);
+    EXPECT_EQ(absent.rename(dir.prefix() + "d.dat").code, 2);
+    EXPECT_EQ(f.rename(dir.prefix() + "nodir/c.dat").code, 3);
 }
 
 TEST_F(RecordFileTest, EraseRemovesTheFileAndReportsAMissingOne) {
@@ -176,8 +159,7 @@ TEST_F(RecordFileTest, EraseRemovesTheFileAndReportsAMissingOne) {
     EXPECT_TRUE(f.erase());
     EXPECT_FALSE(dir.exists("a.dat"));
     EXPECT_FALSE(f.isOpen());
-    EXPECT_FALSE(f.erase());
-    EXPECT_EQ(takeIoResult(), 2);
+    EXPECT_EQ(f.erase().code, 2);
 }
 
 // A range of a file copied to another descriptor: file to file by the system, or through a
@@ -215,15 +197,13 @@ TEST_F(RecordFileTest, CopiesARangeToAFileOrAPipeAndTellsWhatCannotBeCopied) {
         EXPECT_EQ(from.copyBytesTo(full, "/dev/full", 0, 400).code, io::DiskFull);
         ::close(full);
     }
-    takeIoResult();
 }
 
 TEST_F(RecordFileTest, AFullDiskGives101) {
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     RecordFile f("/dev/full");
     ASSERT_TRUE(f.open(4));
-    EXPECT_FALSE(f.write(rec(1)));
-    EXPECT_EQ(takeIoResult(), 101);
+    EXPECT_EQ(f.write(rec(1)).code, 101);
     (void)f.close();
 }
 
@@ -239,10 +219,10 @@ TEST_F(RecordFileTest, AReadOnlyFileOpensForReadingAndRefusesEveryChangeWith5) {
         Rec r{};
         bool ok = f.open(4) && f.readOnly() && f.read(r) && r == rec(0);
         IoResult write = f.write(rec(9));
-        ok = ok && write.code == 5 && write.name == name && takeIoResult() == 5;
-        ok = ok && f.truncateBytes(0).code == 5 && takeIoResult() == 5 && f.size() == 2;
+        ok = ok && write.code == 5 && write.name == name;
+        ok = ok && f.truncateBytes(0).code == 5 && f.size() == 2;
         IoResult rewrite = f.rewrite(4);
-        ok = ok && rewrite.code == 5 && takeIoResult() == 5;
+        ok = ok && rewrite.code == 5;
         return ok;
     };
     if (::geteuid() != 0) {

@@ -1,4 +1,4 @@
-// Text files: line ends, the 255-character limit, and the pending-code rule.
+// Text files: line ends, the 255-character limit, and the first failure that stops a file.
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,6 @@ namespace {
 
 class TextFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { takeIoResult(); }
-    void TearDown() override { takeIoResult(); }
-
     std::vector<std::string> readAll(const std::string& name) {
         TextFile f(dir.prefix() + name);
         EXPECT_TRUE(f.openRead());
@@ -41,7 +38,6 @@ TEST_F(TextFileTest, ReadsLinesEndedByLfCrLfOrCrAndALastLineWithoutEnd) {
     EXPECT_EQ(readAll("mac.txt"), (std::vector<std::string>{"one", "two", "", "three"}));
     dir.write("empty.txt", "");
     EXPECT_TRUE(readAll("empty.txt").empty());
-    EXPECT_EQ(takeIoResult(), 0);
 }
 
 TEST_F(TextFileTest, LongLinesAreCutAt255AndTheRestSkipped) {
@@ -113,68 +109,71 @@ TEST_F(TextFileTest, WritesLinesEndedByCrLf) {
     EXPECT_EQ(dir.read("out.txt"), "first\r\na,b\r\n");
 }
 
-TEST_F(TextFileTest, APendingCodeStopsReadingAndWriting) {
+// A failed line stops its file alone: the later lines of that file do nothing, and the close
+// answers the first failure; another file goes on.
+TEST_F(TextFileTest, AFailedLineStopsItsOwnFileUntilItIsOpenedAgain) {
     dir.write("in.txt", "one\ntwo\n");
     TextFile in(dir.prefix() + "in.txt");
     ASSERT_TRUE(in.openRead());
     TextFile out(dir.prefix() + "out.txt");
     ASSERT_TRUE(out.create());
+    TextFile other(dir.prefix() + "other.txt");
+    ASSERT_TRUE(other.create());
 
-    failIo(5);
-    EXPECT_TRUE(in.eof());
-    EXPECT_EQ(in.readLine(), "");
-    out.writeLine("lost");
-    EXPECT_EQ(takeIoResult(), 5);
-
-    // Once taken, work goes on where it stood.
-    EXPECT_FALSE(in.eof());
-    EXPECT_EQ(in.readLine(), "one");
-    out.writeLine("kept");
-    out.close();
-    EXPECT_EQ(dir.read("out.txt"), "kept\r\n");
-}
-
-TEST_F(TextFileTest, AFileKeepsItsFirstFailedLineUntilItIsOpenedAgain) {
-    dir.write("in.txt", "one\ntwo\n");
-    TextFile in(dir.prefix() + "in.txt");
-    ASSERT_TRUE(in.openRead());
     setFileOpHook([](FileOp op, const std::string&) { return op == FileOp::Read ? EIO : 0; });
     EXPECT_EQ(in.readLine(), "");
     setFileOpHook({});
-    EXPECT_EQ(takeIoResult(), 162);
-    // The pending code is gone; the file still tells that it was not read to its end.
+    // The file tells that it was not read to its end, and reads no further.
     EXPECT_EQ(in.failure().code, 162);
     EXPECT_EQ(in.failure().name, dir.prefix() + "in.txt");
-    in.close();
+    EXPECT_TRUE(in.eof());
+    EXPECT_EQ(in.readLine(), "");
+    EXPECT_EQ(in.close().code, 162);
     EXPECT_EQ(in.failure().code, 162);
 
+    out.writeLine("first");
+    out.readLine();  // a read of a file open for writing: 104
+    out.writeLine("lost");
+    other.writeLine("kept");
+    const IoResult closed = out.close();
+    EXPECT_EQ(closed.code, 104);
+    EXPECT_EQ(closed.name, dir.prefix() + "out.txt");
+    EXPECT_EQ(dir.read("out.txt"), "first\r\n");  // what was taken before the failure
+    EXPECT_TRUE(other.close());
+    EXPECT_EQ(dir.read("other.txt"), "kept\r\n");
+
+    // Opened again, the file starts afresh.
     ASSERT_TRUE(in.openRead());
     EXPECT_TRUE(in.failure());
     EXPECT_EQ(in.readLine(), "one");
     in.close();
+}
+
+// A full disk is met when the buffer is written out: the close tells it.
+TEST_F(TextFileTest, AWriteThatFailsIsToldByTheClose) {
+    TextFile full("/dev/full");
+    ASSERT_TRUE(full.create());
+    full.writeLine("lost");
+    EXPECT_EQ(full.close().code, 101);
+    EXPECT_EQ(full.failure().code, 101);
+}
+
+TEST_F(TextFileTest, ErrorsOfTextFilesUseTheDosCodes) {
+    TextFile missing(dir.prefix() + "absent.txt");
+    EXPECT_EQ(missing.openRead().code, 2);
+    EXPECT_EQ(missing.failure().code, 2);
+    TextFile noDir(dir.prefix() + "nodir/out.txt");
+    EXPECT_EQ(noDir.create().code, 3);
+
+    TextFile closed(dir.prefix() + "x.txt");
+    closed.readLine();
+    EXPECT_EQ(closed.failure().code, 103);
+    EXPECT_EQ(closed.close().code, 103);
 
     TextFile out(dir.prefix() + "out.txt");
     ASSERT_TRUE(out.create());
     out.readLine();
     EXPECT_EQ(out.failure().code, 104);
-}
-
-TEST_F(TextFileTest, ErrorsOfTextFilesUseTheDosCodes) {
-    TextFile missing(dir.prefix() + "absent.txt");
-    EXPECT_FALSE(missing.openRead());
-    EXPECT_EQ(takeIoResult(), 2);
-    TextFile noDir(dir.prefix() + "nodir/out.txt");
-    EXPECT_FALSE(noDir.create());
-    EXPECT_EQ(takeIoResult(), 3);
-
-    TextFile closed(dir.prefix() + "x.txt");
-    closed.readLine();
-    EXPECT_EQ(takeIoResult(), 103);
-
-    TextFile out(dir.prefix() + "out.txt");
-    ASSERT_TRUE(out.create());
-    out.readLine();
-    EXPECT_EQ(takeIoResult(), 104);
 }
 
 // A pipe under a data file's name (a damaged folder, or a name typed for an import) is refused
@@ -187,11 +186,11 @@ TEST_F(TextFileTest, APipeUnderTheNameIsRefusedWithoutWaiting) {
         {
             ::alarm(5);
             TextFile in(pipe);
-            bool ok = !in.openRead() && takeIoResult() == 5;
+            bool ok = in.openRead().code == 5;
             TextFile out(pipe);
-            ok = ok && !out.create() && takeIoResult() != 0;
+            ok = ok && !out.create();
             RecordFile records(pipe);
-            ok = ok && !records.open(39) && takeIoResult() == 5;
+            ok = ok && records.open(39).code == 5;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -25,7 +25,6 @@ class SplitAnalysis : public ::testing::Test, public DataFolder {
     SplitAnalysis() {
         std::filesystem::create_directory(data());
         session.State.Settings.DataPath = data();
-        platform::takeIoResult();
     }
     ~SplitAnalysis() override {}
 

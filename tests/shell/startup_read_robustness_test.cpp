@@ -43,7 +43,6 @@ void expectCleanRead(const StartupSettings& expected) {
     ReadStartupSettings(session.State);
     EXPECT_EQ(session.State.Settings, expected);
     EXPECT_LE(session.State.Settings.DataPath.size(), StartupSettings::DataPathCapacity);
-    EXPECT_EQ(platform::takeIoResult(), 0);
     EXPECT_FALSE(session.State.StartupFile.isOpen());
 }
 

@@ -1,5 +1,5 @@
 // The read of startup.dat at start: a sound file gives its settings, a missing or damaged one
-// the defaults or clamped values, never a crash and never a pending error.
+// the defaults or clamped values, never a crash.
 #include "shell/startup_read.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,6 @@ TEST(StartupRead, FilesAndWhatTheyGive) {
         ReadStartupSettings(session.State);
         EXPECT_EQ(session.State.Settings, c.expected);
         EXPECT_LE(session.State.Settings.DataPath.size(), StartupSettings::DataPathCapacity);
-        EXPECT_EQ(platform::takeIoResult(), 0);
         EXPECT_FALSE(session.State.StartupFile.isOpen());
         // The file is only read.
         if (c.present) {
@@ -86,7 +85,6 @@ TEST(StartupRead, DirectoryInTheWayGivesDefaults) {
     session.State.Settings = sample();
     ReadStartupSettings(session.State);
     EXPECT_EQ(session.State.Settings, StartupSettings{});
-    EXPECT_EQ(platform::takeIoResult(), 0);
 }
 
 TEST(StartupRead, StartDirectoryHasNoSeparatorAtItsEnd) {
