@@ -514,6 +514,8 @@ std::string searchedPriceText(double value, double stored, SearchStart start) {
 // that their arithmetic goes on side by side.
 struct Thousandths {
     std::uint64_t parts = 0;
+    std::uint64_t whole = 0;      // parts / 1000
+    std::size_t thousandths = 0;  // parts % 1000
     bool negative = false;
     bool ok = false;
 };
@@ -538,6 +540,8 @@ struct Thousandths {
     const bool up = (rest > half) | ((rest == half) & ((parts & 1) != 0));
     parts += up ? 1 : 0;
     t.parts = parts;
+    t.whole = parts / 1000;
+    t.thousandths = static_cast<std::size_t>(parts - t.whole * 1000);
     t.negative = (bits >> 63) != 0;
     t.ok = parts < (std::uint64_t{1} << 53) &&
            threeDecimalsReadBack(value, significand, up ? (std::uint64_t{1} << shift) - rest : rest,
@@ -551,16 +555,14 @@ struct Thousandths {
     if (t.negative && t.parts != 0) *at++ = '-';  // "-0" is 0
     // The whole part and the decimals without their trailing zeros. The texts of the parts
     // below 1000 are taken whole from the table (4 bytes written, the text's length kept).
-    const std::uint64_t whole = t.parts / 1000;
-    if (whole < 1000) {
-        std::memcpy(at, kThreeDigits.whole[whole], 4);
-        at += kThreeDigits.wholeLength[whole];
+    if (t.whole < 1000) {
+        std::memcpy(at, kThreeDigits.whole[t.whole], 4);
+        at += kThreeDigits.wholeLength[t.whole];
     } else {
-        at = writeUnsigned(whole, at);
+        at = writeUnsigned(t.whole, at);
     }
-    const auto thousandths = static_cast<std::size_t>(t.parts - whole * 1000);
-    std::memcpy(at, kThreeDigits.decimals[thousandths], 4);
-    at += kThreeDigits.decimalsLength[thousandths];
+    std::memcpy(at, kThreeDigits.decimals[t.thousandths], 4);
+    at += kThreeDigits.decimalsLength[t.thousandths];
     return at;
 }
 
