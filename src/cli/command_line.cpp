@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
@@ -21,11 +23,41 @@ namespace {
 
 constexpr const char* kProgram = "vantrel";
 
-const CommandInfo* findCommand(const std::string& name) {
-    const auto& all = Commands();
-    auto it =
-        std::find_if(all.begin(), all.end(), [&](const CommandInfo& c) { return c.name == name; });
-    return it == all.end() ? nullptr : &*it;
+// The commands by name, in the order of the help. A command's description is made only when
+// it is asked for: a run makes the one it runs, not the whole table (which the help and the
+// completion scripts take, through Commands()).
+struct CommandEntry {
+    std::string_view name;
+    CommandInfo (*describe)();
+};
+
+constexpr CommandEntry kCommandEntries[] = {
+    {"stocks", StocksCommandInfo},
+    {"history", HistoryCommandInfo},
+    {"advice", AdviceCommandInfo},
+    {"add-price", AddPriceCommandInfo},
+    {"import", ImportCommandInfo},
+    {"fetch", FetchCommandInfo},
+    {"chart", ChartCommandInfo},
+    {"paths", PathsCommandInfo},
+    // Changes to the data, beyond adding prices.
+    {"set-price", SetPriceCommandInfo},
+    {"delete-price", DeletePriceCommandInfo},
+    {"set-index", SetIndexCommandInfo},
+    {"add-stock", AddStockCommandInfo},
+    {"delete-stock", DeleteStockCommandInfo},
+    {"sort-order", SortOrderCommandInfo},
+    {"split", SplitCommandInfo},
+    {"check", CheckCommandInfo},
+    {"export", ExportCommandInfo},
+    {"backup", BackupCommandInfo},
+};
+
+std::optional<CommandInfo> findCommand(const std::string& name) {
+    for (const CommandEntry& entry : kCommandEntries) {
+        if (entry.name == name) return entry.describe();
+    }
+    return std::nullopt;
 }
 
 int usageError(std::ostream& err, const std::string& text) {
@@ -104,29 +136,13 @@ int CommandIo::busy(const std::string& text) const {
 }
 
 const std::vector<CommandInfo>& Commands() {
-    // A new command joins here (and in commands.h); the help, the manual's list and the
+    // A new command joins kCommandEntries (and commands.h); the help, the manual's list and the
     // completion scripts take the names and options from this table.
-    static const std::vector<CommandInfo> commands = {
-        StocksCommandInfo(),
-        HistoryCommandInfo(),
-        AdviceCommandInfo(),
-        AddPriceCommandInfo(),
-        ImportCommandInfo(),
-        FetchCommandInfo(),
-        ChartCommandInfo(),
-        PathsCommandInfo(),
-        // Changes to the data, beyond adding prices.
-        SetPriceCommandInfo(),
-        DeletePriceCommandInfo(),
-        SetIndexCommandInfo(),
-        AddStockCommandInfo(),
-        DeleteStockCommandInfo(),
-        SortOrderCommandInfo(),
-        SplitCommandInfo(),
-        CheckCommandInfo(),
-        ExportCommandInfo(),
-        BackupCommandInfo(),
-    };
+    static const std::vector<CommandInfo> commands = [] {
+        std::vector<CommandInfo> all;
+        for (const CommandEntry& entry : kCommandEntries) all.push_back(entry.describe());
+        return all;
+    }();
     return commands;
 }
 
@@ -217,8 +233,8 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         break;
     }
     if (at >= arguments.size()) return usageError(err, "no command given");
-    const CommandInfo* command = findCommand(arguments[at]);
-    if (command == nullptr) return usageError(err, "unknown command " + arguments[at]);
+    const std::optional<CommandInfo> command = findCommand(arguments[at]);
+    if (!command) return usageError(err, "unknown command " + arguments[at]);
 
     const std::span<const std::string> words = arguments.subspan(at + 1);
     if (directoryGiven && !asksForHelp(words)) {

@@ -508,18 +508,26 @@ std::string searchedPriceText(double value, double stored, SearchStart start) {
     return roundToReal6Inline(negative ? -magnitude : magnitude) == roundToReal6Inline(value);
 }
 
-// The shortest text of a finite `value` written at `out` (18 characters at most), when three
-// decimals or fewer read back and the value is in the reach of 64-bit arithmetic, as the
-// prices of a file are: the end of the text, or nullptr with nothing written when the text must
-// be searched for. A writer of many prices pays this rather than the general way.
-[[gnu::always_inline]] inline char* writeThreeDecimalPrice(double value, char* out) {
+// A finite `value` as a whole number of thousandths, when three decimals or fewer read back and
+// the value is in the reach of 64-bit arithmetic, as the prices of a file are (`ok`); otherwise
+// its text must be searched for. The prices of a row are all taken so before any is written, so
+// that their arithmetic goes on side by side.
+struct Thousandths {
+    std::uint64_t parts = 0;
+    std::uint64_t whole = 0;      // parts / 1000
+    std::size_t thousandths = 0;  // parts % 1000
+    bool negative = false;
+    bool ok = false;
+};
+
+[[gnu::always_inline]] inline Thousandths thousandthsOf(double value) {
+    Thousandths t;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const int shift = 1075 - biased;
     if (shift <= 0 || shift >= 64) {
-        if (value != 0) return nullptr;
-        *out = '0';
-        return out + 1;
+        t.ok = value == 0;
+        return t;
     }
     // roundedTo's 64-bit way for three decimals: the product stays below 2^63.
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1}
@@ -531,26 +539,39 @@ std::string searchedPriceText(double value, double stored, SearchStart start) {
     // To nearest, ties to even, without a branch: the prices of a file go either way.
     const bool up = (rest > half) | ((rest == half) & ((parts & 1) != 0));
     parts += up ? 1 : 0;
-    if (parts >= (std::uint64_t{1} << 53)) return nullptr;
-    const bool negative = (bits >> 63) != 0;
-    if (!threeDecimalsReadBack(value, significand, up ? (std::uint64_t{1} << shift) - rest : rest,
-                               parts, negative))
-        return nullptr;
+    t.parts = parts;
+    t.whole = parts / 1000;
+    t.thousandths = static_cast<std::size_t>(parts - t.whole * 1000);
+    t.negative = (bits >> 63) != 0;
+    t.ok = parts < (std::uint64_t{1} << 53) &&
+           threeDecimalsReadBack(value, significand, up ? (std::uint64_t{1} << shift) - rest : rest,
+                                 parts, t.negative);
+    return t;
+}
+
+// The text of thousandths that read back (thousandthsOf) at `out`: the end of the text.
+[[gnu::always_inline]] inline char* writeThousandths(const Thousandths& t, char* out) {
     char* at = out;
-    if (negative && parts != 0) *at++ = '-';  // "-0" is 0
+    if (t.negative && t.parts != 0) *at++ = '-';  // "-0" is 0
     // The whole part and the decimals without their trailing zeros. The texts of the parts
     // below 1000 are taken whole from the table (4 bytes written, the text's length kept).
-    const std::uint64_t whole = parts / 1000;
-    if (whole < 1000) {
-        std::memcpy(at, kThreeDigits.whole[whole], 4);
-        at += kThreeDigits.wholeLength[whole];
+    if (t.whole < 1000) {
+        std::memcpy(at, kThreeDigits.whole[t.whole], 4);
+        at += kThreeDigits.wholeLength[t.whole];
     } else {
-        at = writeUnsigned(whole, at);
+        at = writeUnsigned(t.whole, at);
     }
-    const auto thousandths = static_cast<std::size_t>(parts - whole * 1000);
-    std::memcpy(at, kThreeDigits.decimals[thousandths], 4);
-    at += kThreeDigits.decimalsLength[thousandths];
+    std::memcpy(at, kThreeDigits.decimals[t.thousandths], 4);
+    at += kThreeDigits.decimalsLength[t.thousandths];
     return at;
+}
+
+// The shortest text of a finite `value` written at `out` (18 characters at most) when
+// thousandthsOf makes it: the end of the text, or nullptr with nothing written when the text
+// must be searched for. A writer of many prices pays this rather than the general way.
+[[gnu::always_inline]] inline char* writeThreeDecimalPrice(double value, char* out) {
+    const Thousandths t = thousandthsOf(value);
+    return t.ok ? writeThousandths(t, out) : nullptr;
 }
 
 }  // namespace
@@ -696,14 +717,14 @@ void RecordWriter::writeDayRow(double dateSerial, double high, double low, doubl
     const char separator = format_ == OutputFormat::Tsv ? '\t' : ',';
     char* const start = buffer_.get() + used_;
     char* at = start;
+    // The three prices are taken apart first; one that no three decimals make (or no number)
+    // is written the general way, and so is its row.
+    const Thousandths prices[] = {thousandthsOf(high), thousandthsOf(low), thousandthsOf(close)};
+    if (!(prices[0].ok && prices[1].ok && prices[2].ok)) return asCells();
     if (dates_.write(dateSerial, at)) at += 10;
-    for (const double price : {high, low, close}) {
+    for (const Thousandths& price : prices) {
         *at++ = separator;
-        // A price that is no number, or whose text is longer than three decimals make it,
-        // is written the general way, and so is its row (nothing of it is kept here).
-        char* const end = std::isfinite(price) ? writeThreeDecimalPrice(price, at) : nullptr;
-        if (end == nullptr) return asCells();
-        at = end;
+        at = writeThousandths(price, at);
     }
     *at++ = separator;
     at = writeInteger(volume, at);

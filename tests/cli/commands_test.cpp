@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "cli/command_line.h"
 #include "cli_fixture.h"
 #include "support/file_bytes.h"
 
@@ -39,6 +40,16 @@ class Commands : public CliDatabase {
         EXPECT_EQ(workingCopiesIn(dataDir), "");
     }
 };
+
+// Each command of the help is run by the name the help gives it, with its own help text.
+TEST_F(Commands, EveryCommandOfTheHelpIsFoundByItsName) {
+    for (const cli::CommandInfo& command : cli::Commands()) {
+        SCOPED_TRACE(command.name);
+        const CliRun r = run({command.name, "--help"});
+        EXPECT_EQ(r.exitCode, cli::kExitOk) << r.err;
+        EXPECT_EQ(r.out, cli::CommandHelp(command));
+    }
+}
 
 TEST_F(Commands, LineErrorsHelpAndVersion) {
     const Case cases[] = {

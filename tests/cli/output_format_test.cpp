@@ -171,6 +171,42 @@ TEST(RecordWriter, WritesLongTablesAsTheSingleValueTexts) {
     EXPECT_EQ(wide.str(), all);
 }
 
+// A day's prices written as a row in place read the same as the same five cells, in every form:
+// prices of three decimals, of more, of whole parts past a thousand, negative, not numbers,
+// volumes of every length, and a date that is no day.
+TEST(RecordWriter, ADayRowIsTheRowOfItsCells) {
+    const std::vector<Field> fields = {{"date", FieldType::Date},
+                                       {"high", FieldType::Price},
+                                       {"low", FieldType::Price},
+                                       {"close", FieldType::Price},
+                                       {"volume", FieldType::Integer}};
+    const double prices[] = {0.05,         0.5,   21.125, 999.999,      1000,
+                             1000.5,       -2.25, -0.0,   123456.125,   1e-5,
+                             123456789.75, 1e15,  7.0625, std::nan(""), INFINITY};
+    const std::int32_t volumes[] = {0, 7, 999, 1000, 999999, 1000000, 2147483647, -1, -2147483647};
+    for (const OutputFormat format : {OutputFormat::Csv, OutputFormat::Tsv, OutputFormat::Json}) {
+        std::ostringstream fast, general;
+        {
+            RecordWriter dayRows(fast, format, fields);
+            RecordWriter cellRows(general, format, fields);
+            const double first = MakeDateSerial(2024, 2, 20);
+            for (std::size_t i = 0; i < 400; ++i) {
+                const double serial = i == 17 ? first + 0.5 : first + static_cast<double>(i);
+                const double high = roundToReal6(prices[i % std::size(prices)]);
+                const double low = roundToReal6(prices[(i / 3) % std::size(prices)]);
+                const double close = roundToReal6(prices[(i * 7) % std::size(prices)]);
+                const std::int32_t volume = volumes[i % std::size(volumes)];
+                dayRows.writeDayRow(serial, high, low, close, volume);
+                const Cell cells[] = {Cell::DateSerial(serial), Cell::Price(high), Cell::Price(low),
+                                      Cell::Price(close), Cell::Integer(volume)};
+                cellRows.write(cells);
+            }
+        }
+        EXPECT_EQ(fast.str(), general.str());
+        EXPECT_NE(fast.str().find("-2.25"), std::string::npos);
+    }
+}
+
 TEST(RecordWriter, ASummaryIsOneObjectOrOneRow) {
     const Field fields[] = {{"added", FieldType::Integer}, {"dry_run", FieldType::Boolean}};
     const Cell values[] = {Cell::Integer(12), Cell::Boolean(true)};
