@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/file_seam.h"
+#include "platform/write_all.h"
 
 namespace vantrel::platform {
 
@@ -29,14 +30,8 @@ IoResult appendToFile(const std::string& path, std::string_view text) {
     };
     if (::fstat(fd, &st) != 0) return fail(errno);
     if (!S_ISREG(st.st_mode)) return fail(EACCES);
-    std::size_t done = 0;
     if (!text.empty() && fileOpFault(FileOp::Write, path) != 0) return fail(errno);
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-    }
+    if (const int err = writeAll(fd, text.data(), text.size()); err != 0) return fail(err);
     if (fileOpFault(FileOp::Sync, path) != 0 || ::fsync(fd) != 0) return fail(errno);
     if (::close(fd) != 0 && errno != EINTR) return ioFailedFromErrno(errno, path);
     return ioSucceeded(path);

@@ -10,6 +10,7 @@
 
 #include "platform/file_seam.h"
 #include "platform/record_file.h"
+#include "platform/write_all.h"
 
 namespace vantrel::platform {
 namespace {
@@ -81,14 +82,8 @@ IoResult writeNewFileKeeping(const std::string& path, std::span<const NewFilePar
             continue;
         }
         const std::span<const std::uint8_t> bytes = part.bytes;
-        std::size_t done = 0;
         if (!bytes.empty() && fileOpFault(FileOp::Write, path) != 0) return fail(errno);
-        while (done < bytes.size()) {
-            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-            done += static_cast<std::size_t>(n);
-        }
+        if (const int err = writeAll(fd, bytes.data(), bytes.size()); err != 0) return fail(err);
     }
     if (fileOpFault(FileOp::Sync, path) != 0 || ::fsync(fd) != 0) return fail(errno);
     if (keep != nullptr) {

@@ -9,6 +9,7 @@
 
 #include "platform/file_seam.h"
 #include "platform/io_result.h"
+#include "platform/write_all.h"
 
 namespace vantrel::platform {
 namespace {
@@ -22,14 +23,9 @@ TextFile::~TextFile() {
 void TextFile::closeQuietly() {
     if (fd_ < 0) return;
     if (mode_ == Mode::Writing && !buffer_.empty() && fileOpFault(FileOp::Write, name_) == 0) {
-        // Out of the first-failure rule: what was accepted for writing still reaches the file.
-        std::size_t done = 0;
-        while (done < buffer_.size()) {
-            ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
+        // Out of the first-failure rule: what was accepted for writing still reaches the file
+        // (a failure of this last write has no one left to tell).
+        (void)writeAll(fd_, buffer_.data(), buffer_.size());
     }
     ::close(fd_);
     forgetDescriptor();
@@ -192,17 +188,10 @@ void TextFile::flush() {
         fail(ioCodeForErrno(err, name_));
         return;
     }
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int err = n < 0 ? errno : ENOSPC;
-            buffer_.clear();
-            fail(ioCodeForErrno(err, name_));
-            return;
-        }
-        done += static_cast<std::size_t>(n);
+    if (const int err = writeAll(fd_, buffer_.data(), buffer_.size()); err != 0) {
+        buffer_.clear();
+        fail(ioCodeForErrno(err, name_));
+        return;
     }
     buffer_.clear();
 }
