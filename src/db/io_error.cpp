@@ -1,4 +1,4 @@
-// The error-code texts, CheckIO and Terminate.
+// The error-code texts and CheckIO.
 #include "db/io_error.h"
 
 #include <cstdio>
@@ -9,11 +9,6 @@
 
 namespace vantrel {
 namespace {
-
-std::function<void()>& restoreSlot() {
-    static std::function<void()> restore;
-    return restore;
-}
 
 struct CodeText {
     int code;
@@ -77,18 +72,6 @@ bool CheckIO(const ProgramState& state, const platform::IoResult& result) {
     if (result.ok()) return true;
     ShowIOError(state, result.code);
     return false;
-}
-
-std::function<void()> setTerminalRestore(std::function<void()> restore) {
-    std::function<void()> old = std::move(restoreSlot());
-    restoreSlot() = std::move(restore);
-    return old;
-}
-
-void Terminate() {
-    if (restoreSlot()) restoreSlot()();
-    std::fflush(nullptr);
-    std::exit(0);
 }
 
 }  // namespace vantrel

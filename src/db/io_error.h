@@ -1,5 +1,5 @@
 // Reporting of file errors: the message of each error code, the check that commands make after
-// their file work, and the orderly end of the program.
+// their file work.
 #pragma once
 
 #include <functional>
@@ -22,11 +22,5 @@ void ShowIOError(const ProgramState& state, int code);
 // shown (ShowIOError) and false answered. A failure is shown only where a command reports it:
 // the result reaches this check as a value, never through shared state.
 bool CheckIO(const ProgramState& state, const platform::IoResult& result);
-
-// What Terminate calls to give the terminal back (colours, screen, modes) before the end.
-// The shell sets it; by default nothing is done.
-std::function<void()> setTerminalRestore(std::function<void()> restore);
-// Gives the terminal back and ends the program with exit code 0. Does not return.
-[[noreturn]] void Terminate();
 
 }  // namespace vantrel

@@ -249,10 +249,4 @@ StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state) {
     }
 }
 
-bool StartupCheck(ProgramState& state) {
-    const StartupCheckResult result = RunStartupCheckBeforeFirstScreen(state);
-    if (result.outcome == StartupOutcome::Terminate) Terminate();
-    return result.dataFolderRepairsDue;
-}
-
 }  // namespace vantrel

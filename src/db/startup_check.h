@@ -29,9 +29,6 @@ struct StartupCheckResult {
         : outcome(o), dataFolderRepairsDue(due) {}
 };
 StartupCheckResult RunStartupCheckBeforeFirstScreen(ProgramState& state);
-// RunStartupCheckBeforeFirstScreen, then Terminate when the program cannot go on. True when the
-// data folder's repairs are due.
-[[nodiscard]] bool StartupCheck(ProgramState& state);
 
 // The folder of the startup.dat in use: SettingsDir, else StartDir.
 std::string SettingsFolder(ProgramState& state);

@@ -16,7 +16,14 @@ void FirstIdle(Session& session, MainApp& app) {
     const DateOrder order = DateOrderOf(session.State.Settings.DateFormat);
     if (f.FirstIdlePending) {
         f.FirstIdlePending = false;
-        const bool dataFolderRepairsDue = StartupCheck(session.State);
+        const StartupCheckResult checked = RunStartupCheckBeforeFirstScreen(session.State);
+        if (checked.outcome == StartupOutcome::Terminate) {
+            // The program cannot go on (the user declined, or the index cannot be found): the
+            // run ends here, as after Exit, with the terminal given back by its usual way.
+            app.endModal(ui::cm::Quit);
+            return;
+        }
+        const bool dataFolderRepairsDue = checked.dataFolderRepairsDue;
         // The start's re-index is a repair too: while another program is changing the
         // database it is left to the next start rather than keep the user waiting.
         WriterLock lock(session.State.Writers);

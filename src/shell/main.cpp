@@ -54,12 +54,9 @@ int main(int argc, char** argv) {
     backend.setInputTap([&probe](std::string_view bytes) { probe->heard(bytes); });
     std::unique_ptr<vantrel::gfx::ProbedPresenter> charts;
     if (!probe->none()) charts = std::make_unique<vantrel::gfx::ProbedPresenter>(*probe);
-    // The orderly end from inside a command gives the terminal back first.
-    vantrel::setTerminalRestore([&backend] { backend.stop(); });
     // On a terminal smaller than the desktop a notice shows instead, and keys wait for it.
     vantrel::ui::SizeGuard guarded(backend);
     int code = vantrel::RunVantrel(guarded, charts.get());
-    vantrel::setTerminalRestore({});
     backend.setInputTap({});
     backend.stop();
     return code;

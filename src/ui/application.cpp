@@ -74,6 +74,12 @@ void Application::getEvent(Event& e) {
         std::optional<Event> ev = fetch(0);
         if (!ev) {
             idle();
+            // A run that its idle pass ended (the start found it cannot go on) ends without
+            // another frame or a wait.
+            if (endState() != 0) {
+                e = Event{};
+                return;
+            }
             flush();
             int wait = buttons_ ? (repeating_ ? kAutoRepeatMs : kAutoDelayMs) : kIdleWaitMs;
             ev = fetch(wait);

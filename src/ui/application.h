@@ -38,7 +38,8 @@ class Application : public Group {
     // then given to the status line, which turns its keys into commands. Override to filter
     // (call this first, then change or clear e).
     virtual void getEvent(Event& e);
-    // Runs while the program waits for input, in every loop, nested ones included.
+    // Runs while the program waits for input, in every loop, nested ones included. An idle pass
+    // that ends the application (endModal(cm::Quit)) ends the run at once.
     virtual void idle();
     // The one-event put-back queue: the next getEvent returns e (a second put replaces it).
     void putEvent(const Event& e);

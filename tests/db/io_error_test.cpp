@@ -1,4 +1,4 @@
-// The messages of real file failures, reported by CheckIO from the failed result, and Terminate.
+// The messages of real file failures, reported by CheckIO from the failed result.
 #include "db/io_error.h"
 
 #include <gtest/gtest.h>
@@ -265,15 +265,6 @@ TEST(CheckIO, ReportsThroughThePromptsOfTheStateItIsGiven) {
     EXPECT_FALSE(CheckIO(unset, platform::ioFailed(platform::io::FileNotFound, "a.pce")));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: *** I/O Error #2 : File Not Found\n");
     EXPECT_EQ(first.shown.size(), 1u);
-}
-
-TEST(TerminateDeathTest, RestoresTheTerminalAndEndsWithExitCode0) {
-    EXPECT_EXIT(
-        {
-            setTerminalRestore([] { std::fputs("terminal restored", stderr); });
-            Terminate();
-        },
-        ::testing::ExitedWithCode(0), "terminal restored");
 }
 
 }  // namespace

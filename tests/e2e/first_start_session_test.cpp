@@ -63,6 +63,25 @@ TEST_F(SessionTest, FirstStartThenSecondStartInTheSameDirectory) {
     EXPECT_TRUE(colours);
 }
 
+TEST_F(SessionTest, AStartThatCannotGoOnEndsTheRunAtOnce) {
+    // No database and the offer to create one declined: the program cannot go on. The run
+    // ends after the answer, as after Alt+X, and no screen is drawn behind the question.
+    int presentsAtTheEnd = 0;
+    term.expect([&](HeadlessBackend& t) { shows(t, "create it?"); })
+        .keys("n")
+        .expect([&](HeadlessBackend& t) {
+            shows(t, "Terminating");
+            presentsAtTheEnd = t.presents();
+        })
+        .keys("Enter")
+        .keys("F1 F1 F1");  // never reached
+    EXPECT_EQ(RunVantrel(term), 0);
+    EXPECT_EQ(term.stepsLeft(), 3u);
+    EXPECT_LE(term.presents(), presentsAtTheEnd + 1);  // the box taken down, nothing after
+    EXPECT_FALSE(dir.exists("startup.dat"));
+    EXPECT_FALSE(dir.exists("DATA/stock.idx"));
+}
+
 TEST_F(SessionTest, HelpFileInTheStartDirectoryThatIsDamagedShowsCannotOpen) {
     writeDatabase(28);
     dir.write("stock.hlp", "VTHELP but not really a help file");

@@ -128,16 +128,18 @@ TEST_F(FirstIdleTest, DamagedColourChoiceGivesTheStandardPalette) {
     }
 }
 
-TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheProgramWithExitCodeZero) {
-    // No startup.dat: the check asks whether to create it; the scripted user says No.
-    EXPECT_EXIT(
-        {
-            term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
-            MainApp app(term, session, menus);
-            app.run();
-            std::exit(1);  // not reached: the check ends the program
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST_F(FirstIdleTest, DecliningToCreateStartupFileEndsTheRunAsExitDoes) {
+    // No startup.dat: the check asks whether to create it; the scripted user says No. The run
+    // ends after the "Terminating" box, as Exit ends it; the keys after it are never read.
+    term.keys("Enter Enter");  // "~N~o" is the default; then the "Terminating" box
+    term.keys("F5 F5");
+    MainApp app(term, session, menus);
+    EXPECT_EQ(app.run(), ui::cm::Quit);
+    EXPECT_EQ(term.stepsLeft(), 2u);
+    EXPECT_FALSE(dir.exists("startup.dat"));
+    // Nor does the start go on to its re-index.
+    EXPECT_EQ(namesInIndex(),
+              (std::vector<std::string>{"Market Index", "Zeta Holdings", "Alpha Mines"}));
 }
 
 }  // namespace
