@@ -191,14 +191,14 @@ std::vector<PriceExtent> ReadPriceExtents(ProgramState& state, const Database& d
     const std::set<std::string> unsorted = PriceFilesMarkedUnsorted(database.dataDir);
     const std::size_t n = database.entries.size();
     std::vector<PriceExtent> extents(n);
+    auto extentOf = [&](std::size_t i) {
+        const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
+        return ReadPriceExtent(path, unsorted.count(path) == 0 ? PriceFileOrder::Sorted
+                                                               : PriceFileOrder::MaybeUnsorted);
+    };
     std::atomic<std::size_t> next{1};
     auto work = [&] {
-        for (std::size_t i = next++; i < n; i = next++) {
-            const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
-            extents[i] =
-                ReadPriceExtent(path, unsorted.count(path) == 0 ? PriceFileOrder::Sorted
-                                                                : PriceFileOrder::MaybeUnsorted);
-        }
+        for (std::size_t i = next++; i < n; i = next++) extents[i] = extentOf(i);
     };
     const unsigned threads =
         std::min<unsigned>(4, std::max(1u, std::thread::hardware_concurrency()));
@@ -206,16 +206,13 @@ std::vector<PriceExtent> ReadPriceExtents(ProgramState& state, const Database& d
     for (unsigned t = 1; t < threads && n > 64; ++t) helpers.emplace_back(work);
     work();
     for (std::thread& h : helpers) h.join();
-    // The repairs are writes under the lock, which is the program's own: made here, on this
-    // thread, for the few files found cut short (nearly always none).
+    // The repairs are writes under the run's lock: made here, on this thread, for the few files
+    // found cut short (nearly always none).
     for (std::size_t i = 1; i < n; ++i) {
-        if (!extents[i].cutShort) continue;
-        const std::string path = PriceFileNameIn(database.dataDir, database.entries[i].Ticker);
-        if (RepairCutPriceFile(state, path)) {
-            extents[i] =
-                ReadPriceExtent(path, unsorted.count(path) == 0 ? PriceFileOrder::Sorted
-                                                                : PriceFileOrder::MaybeUnsorted);
-        }
+        if (extents[i].cutShort &&
+            RepairCutPriceFile(state,
+                               PriceFileNameIn(database.dataDir, database.entries[i].Ticker)))
+            extents[i] = extentOf(i);
     }
     return extents;
 }

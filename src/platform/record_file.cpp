@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_seam.h"
+#include "platform/write_all.h"
 
 namespace vantrel::platform {
 namespace {
@@ -192,12 +193,8 @@ IoResult RecordFile::copyBytesTo(int fd, const std::string& target, std::int64_t
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ioFailedFromErrno(errno, name_);
         if (n == 0) return ioFailed(io::ReadPastEnd, name_);
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(fd, buffer.data() + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return ioFailedFromErrno(w < 0 ? errno : ENOSPC, target);
-            done += w;
-        }
+        if (const int err = writeAll(fd, buffer.data(), static_cast<std::size_t>(n)); err != 0)
+            return ioFailedFromErrno(err, target);
         from += n;
         left -= n;
     }
